@@ -1,0 +1,180 @@
+#include "app/Services.h"
+
+namespace Services {
+
+TextTableModel& ListeMots()
+{
+    // Never destroyed: windows may still refer to it while the program ends.
+    static TextTableModel* model = new TextTableModel(kColonnesListeMots);
+    return *model;
+}
+
+void reinitialiserEtat()
+{
+    ContenuCase.clear();
+    NbCasesHoriz = 0;
+    NbCasesVert = 0;
+    MenuQuViH = 0;
+    MenuQuViV = 0;
+    MenuMoCrH = 0;
+    MenuMoCrV = 0;
+    NbCasesLibres = 0;
+    NbCasesReservees = 0;
+    NumCaseHorizDep.clear();
+    NumCaseHorizArr.clear();
+    NumCaseVertDep.clear();
+    NumCaseVertArr.clear();
+    CouleurCasesMoCr.clear();
+    NumCasesMoCr.clear();
+    NumColMotMyst = 0;
+    LargeurCase = 0;
+    HauteurCase = 0;
+    LargeurCadre = 0;
+    HauteurCadre = 0;
+    OffsetGa = 0;
+    OffsetHa = 0;
+    TaillePoliceGrille = 0;
+    HauteurImprimee = 0;
+    OmbreDroite = 0;
+    OmbreBas = 0;
+    NbMotsEntree = 0;
+    NbLettresEntree = 0;
+    MotRetenu.clear();
+    MotRetenuIndex.clear();
+    MotRetenuPourVerif.clear();
+    CoordMot.clear();
+    NbMotsRetenus = 0;
+    NbMotsHoriz = 0;
+    NbMotsVert = 0;
+    MotRejete.clear();
+    NbMotsRejetes = 0;
+    MotRetenuHasHori.redim(150);
+    MotRetenuHasHori.clear();
+    MotRetenuHasVert.redim(150);
+    MotRetenuHasVert.clear();
+    MotRetenuHasard.redim(300);
+    MotRetenuHasard.clear();
+    CoordQuelvine.clear();
+    CoordMotsEntiers.clear();
+    Direction.clear();
+    Quelvine.clear();
+    QuelvineMaj.clear();
+    QuelvineAlea = false;
+    MotACacher.clear();
+    MotACacherMaj.clear();
+    BoutonCompleterChoisi = 0;
+    LettresPourCompleter.clear();
+    QuelvineMoCr.clear();
+    MotMystere.clear();
+    MotMystereMaj.clear();
+    MotMystereSansAccents.clear();
+    MotMystereAvecAccents.clear();
+    TitreQuvi.clear();
+    AnnonceQuVi.clear();
+    TitreMoCr.clear();
+    TitreColMcrH.clear();
+    TitreColMcrV.clear();
+    TitreMoMy.clear();
+    TitreAnag.clear();
+    ImageQuVi = QImage();
+    CheminFichierImage.clear();
+    NomImage.clear();
+    ImageAvecFichier = false;
+    TypeDirection = 0;
+    NbTentatives = 0;
+    CroisementsPlus = false;
+    TypeAccents = 0;
+    NumColonne = 0;
+    LettresAccentuees = false;
+    ColonneDefinitions = 0;
+    OmbrePortee = false;
+    SansNumerosMoCr = false;
+    SansNumerosMoMy = false;
+    TaillePoliceTexte = 0;
+    PoliceGrille.clear();
+    PoliceTexte.clear();
+    PoliceGrillePrefs.clear();
+    PoliceTextePrefs.clear();
+    CouleurCases = QColor(0, 0, 0);
+    CouleurNumHoriz = QColor(0, 0, 0);
+    CouleurNumVert = QColor(0, 0, 0);
+    CouleurMotMyst = QColor(0, 0, 0);
+    CoulCasesPrefs = QColor(0, 0, 0);
+    CoulNumHPrefs = QColor(0, 0, 0);
+    CoulNumVPrefs = QColor(0, 0, 0);
+    CoulMoMyPrefs = QColor(0, 0, 0);
+    TaillePoliceListe = 0;
+    Voir10Etapes = false;
+    NumerationMCr = 0;
+    TronquerLigne = false;
+    FntrDemarrage = 0;
+    PrefsFolder.clear();
+    PremierDemarrage = false;
+    FormatDePage = PageSetup();
+    ParametresImprimante.clear();
+    ImpressionReponses = false;
+    ImpressionNB = false;
+    Impression1ereLettre = false;
+    ImpressionListeMajuscules = false;
+    ImpressionLettresCroisements = false;
+    ImpressionMotsEntiers = false;
+    NbColonnesAImprimer = 0;
+    ImpressionEnCours = false;
+    NomFichierOuvert.clear();
+    CheminFichierOuvert.clear();
+    DossierFichierOuvert.clear();
+    TypeFichier.clear();
+    VersionFichier = 0;
+    Createur.clear();
+    Dirty = false;
+    NePasQuitter = false;
+    OuvrirMemeType = false;
+    LargeurFenetre = 0;
+    HauteurFenetre = 0;
+    GaucheFenetre = 0;
+    SommetFenetre = 0;
+    PremiereOuvertureFenetre = false;
+    BoutonFermeturePresse = false;
+    DemarrageApplication = false;
+    OuvertureFichier = false;
+    OuvertureFichierQuVi = false;
+    OuvertureFichierMoCr = false;
+    OuvertureFichierMoMy = false;
+    Jouer = false;
+    RetourJeuPossible = false;
+    NomVersion.clear();
+    NumeroVersion = 0;
+    NombreAuHasard.seed(0x5eed);
+    ListeMots().deleteAllRows();
+}
+void ValeursDeDemarrage()
+{
+    NbCasesHoriz = 16;
+    NbCasesVert = 16;
+    MenuQuViH = 16;
+    MenuQuViV = 16;
+    MenuMoCrH = 21;
+    MenuMoCrV = 21;
+    CouleurCases = kCouleurCasesDefaut;
+    CouleurNumHoriz = kCouleurNumHorizDefaut;
+    CouleurNumVert = kCouleurNumVertDefaut;
+    CouleurMotMyst = kCouleurMotMystDefaut;
+    CoulCasesPrefs = kCouleurCasesDefaut;
+    CoulNumHPrefs = kCouleurNumHorizDefaut;
+    CoulNumVPrefs = kCouleurNumVertDefaut;
+    CoulMoMyPrefs = kCouleurMotMystDefaut;
+    TaillePoliceListe = 12;
+    TypeAccents = 0;
+    NumColonne = 2;
+    OmbrePortee = true;
+    Voir10Etapes = true;
+    NumerationMCr = 1;
+    TronquerLigne = true;
+    NePasQuitter = false;
+    LargeurFenetre = 1000;
+    HauteurFenetre = 750;
+    NomVersion = QStringLiteral("3.3.1");
+    NumeroVersion = 331;
+}
+
+} // namespace Services

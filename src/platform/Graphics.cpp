@@ -1,0 +1,194 @@
+#include "platform/Graphics.h"
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+QFont Graphics::currentFont() const
+{
+    QFont f(family_);
+    f.setPixelSize(qMax(1, qRound(textSize_)));
+    f.setBold(bold_);
+    f.setItalic(italic_);
+    f.setUnderline(underline_);
+    return f;
+}
+
+double Graphics::stringWidth(const QString& text) const
+{
+    return QFontMetricsF(currentFont()).horizontalAdvance(text);
+}
+double Graphics::textHeight() const { return QFontMetricsF(currentFont()).height(); }
+double Graphics::textAscent() const { return QFontMetricsF(currentFont()).ascent(); }
+double Graphics::textDescent() const { return QFontMetricsF(currentFont()).descent(); }
+
+QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
+{
+    QStringList out;
+    const QStringList paragraphs = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
+                                       .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                       .split(QLatin1Char('\n'));
+    if (wrapWidth <= 0)
+        return paragraphs;
+    QFontMetricsF fm(currentFont());
+    for (const QString& para : paragraphs) {
+        QString line;
+        const QStringList words = para.split(QLatin1Char(' '));
+        for (int i = 0; i < words.size(); ++i) {
+            QString word = words[i];
+            QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (fm.horizontalAdvance(candidate) <= wrapWidth || (line.isEmpty() && word.isEmpty())) {
+                line = candidate;
+                continue;
+            }
+            if (!line.isEmpty()) {
+                out << line;
+                line.clear();
+            }
+            // A word wider than the line is broken character by character.
+            while (fm.horizontalAdvance(word) > wrapWidth && word.size() > 1) {
+                int n = 1;
+                while (n < word.size() && fm.horizontalAdvance(word.left(n + 1)) <= wrapWidth)
+                    ++n;
+                out << word.left(n);
+                word = word.mid(n);
+            }
+            line = word;
+        }
+        out << line;
+    }
+    return out;
+}
+
+int Graphics::drawString(const QString& text, double x, double y, double wrapWidth, bool condense)
+{
+    if (condense && wrapWidth > 0) {
+        QFontMetricsF fm(currentFont());
+        drawTextLine(fm.elidedText(text, Qt::ElideRight, wrapWidth), x, y);
+        return 1;
+    }
+    const QStringList lines = wrapLines(text, wrapWidth);
+    double h = textHeight();
+    for (int i = 0; i < lines.size(); ++i)
+        drawTextLine(lines[i], x, y + i * h);
+    return static_cast<int>(lines.size());
+}
+
+PainterGraphics::PainterGraphics(QPainter* painter, int width, int height, std::function<void()> newPage)
+    : painter_(painter), width_(width), height_(height), newPage_(std::move(newPage))
+{
+}
+
+void PainterGraphics::applyPen()
+{
+    QPen pen(foreColor());
+    pen.setWidthF(penWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    painter_->setPen(pen);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
+{
+    applyPen();
+    painter_->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterGraphics::drawRect(double x, double y, double w, double h)
+{
+    applyPen();
+    // The outline lies inside the rectangle, as on the original surfaces.
+    double p = penWidth();
+    painter_->drawRect(QRectF(x + p / 2, y + p / 2, w - p, h - p));
+}
+
+void PainterGraphics::fillRect(double x, double y, double w, double h)
+{
+    painter_->fillRect(QRectF(x, y, w, h), foreColor());
+}
+
+void PainterGraphics::drawOval(double x, double y, double w, double h)
+{
+    applyPen();
+    painter_->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::fillOval(double x, double y, double w, double h)
+{
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(foreColor());
+    painter_->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::fillPolygon(const QPolygonF& points)
+{
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(foreColor());
+    painter_->drawPolygon(points);
+}
+
+void PainterGraphics::drawPicture(const QImage& picture, double x, double y, double w, double h,
+                                  double sx, double sy, double sw, double sh)
+{
+    if (picture.isNull())
+        return;
+    QRectF source = (sw < 0 || sh < 0) ? QRectF(picture.rect()) : QRectF(sx, sy, sw, sh);
+    painter_->drawImage(QRectF(x, y, w, h), picture, source);
+}
+
+void PainterGraphics::drawTextLine(const QString& text, double x, double y)
+{
+    painter_->setPen(foreColor());
+    painter_->setFont(currentFont());
+    painter_->drawText(QPointF(x, y), text);
+}
+
+void PainterGraphics::nextPage()
+{
+    if (newPage_)
+        newPage_();
+}
+
+RecordingGraphics::Op& RecordingGraphics::add(Kind k, double x, double y, double w, double h)
+{
+    Op op;
+    op.kind = k;
+    op.x = x;
+    op.y = y;
+    op.w = w;
+    op.h = h;
+    op.color = foreColor();
+    op.font = textFont();
+    op.size = textSize();
+    op.bold = bold();
+    op.penWidth = penWidth();
+    ops_.push_back(op);
+    return ops_.back();
+}
+
+void RecordingGraphics::fillPolygon(const QPolygonF& points)
+{
+    add(Kind::Polygon, 0, 0, 0, 0).polygon = points;
+}
+
+void RecordingGraphics::drawTextLine(const QString& text, double x, double y)
+{
+    add(Kind::Text, x, y, 0, 0).text = text;
+}
+
+std::vector<RecordingGraphics::Op> RecordingGraphics::opsOf(Kind k) const
+{
+    std::vector<Op> out;
+    for (const auto& op : ops_)
+        if (op.kind == k)
+            out.push_back(op);
+    return out;
+}
+
+QStringList RecordingGraphics::texts() const
+{
+    QStringList out;
+    for (const auto& op : ops_)
+        if (op.kind == Kind::Text)
+            out << op.text;
+    return out;
+}
