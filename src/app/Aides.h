@@ -1,0 +1,73 @@
+#pragma once
+#include <QString>
+
+// Tooltips and the two help texts, looked up under "Aides.<name>".
+namespace Aides {
+QString HelpTEntree01(const QString& language = QString());
+QString HelpTEntree02(const QString& language = QString());
+QString HelpTEntree03(const QString& language = QString());
+QString HelpTEntree16(const QString& language = QString());
+QString HelpTEntree04(const QString& language = QString());
+QString HelpTEntree05(const QString& language = QString());
+QString HelpTEntree10(const QString& language = QString());
+QString HelpTEntree12(const QString& language = QString());
+QString HelpTEntree11(const QString& language = QString());
+QString HelpTEntree14(const QString& language = QString());
+QString HelpTEntree15(const QString& language = QString());
+QString HelpTEntree06(const QString& language = QString());
+QString HelpTEntree07(const QString& language = QString());
+QString HelpTEntree08(const QString& language = QString());
+QString HelpTEntree09(const QString& language = QString());
+QString HelpTQuVi01(const QString& language = QString());
+QString HelpTQuVi02(const QString& language = QString());
+QString HelpTQuVi03(const QString& language = QString());
+QString HelpTQuVi04(const QString& language = QString());
+QString HelpTQuVi05(const QString& language = QString());
+QString HelpTQuVi06(const QString& language = QString());
+QString HelpTQuVi09(const QString& language = QString());
+QString HelpTQuVi10(const QString& language = QString());
+QString HelpTQuVi19(const QString& language = QString());
+QString HelpTQuVi11(const QString& language = QString());
+QString HelpTQuVi12(const QString& language = QString());
+QString HelpTQuVi13(const QString& language = QString());
+QString HelpTQuVi14(const QString& language = QString());
+QString HelpTQuVi15(const QString& language = QString());
+QString HelpTQuVi16(const QString& language = QString());
+QString HelpTQuVi17(const QString& language = QString());
+QString HelpTQuVi20(const QString& language = QString());
+QString HelpTMoCr01(const QString& language = QString());
+QString HelpTMoCr02(const QString& language = QString());
+QString HelpTMoCr03(const QString& language = QString());
+QString HelpTMoCr04(const QString& language = QString());
+QString HelpTMoCr05(const QString& language = QString());
+QString HelpTMoCr06(const QString& language = QString());
+QString HelpTMoCr07(const QString& language = QString());
+QString HelpTMoCr08(const QString& language = QString());
+QString HelpTMoCr09(const QString& language = QString());
+QString HelpTMoCr10(const QString& language = QString());
+QString HelpTMoCr11(const QString& language = QString());
+QString HelpTMoMy01(const QString& language = QString());
+QString HelpTMoMy02(const QString& language = QString());
+QString HelpTMoMy03(const QString& language = QString());
+QString HelpTMoMy04(const QString& language = QString());
+QString HelpTListes01(const QString& language = QString());
+QString HelpTListes02(const QString& language = QString());
+QString HelpTListes03(const QString& language = QString());
+QString HelpTPrefs01(const QString& language = QString());
+QString HelpTPrefs02(const QString& language = QString());
+QString HelpTPrefs03(const QString& language = QString());
+QString HelpTPrefs04(const QString& language = QString());
+QString HelpTPrefs05(const QString& language = QString());
+QString HelpTPrefs06(const QString& language = QString());
+QString HelpTPrefs07(const QString& language = QString());
+QString HelpTPrefs08(const QString& language = QString());
+QString HelpTPrefs09(const QString& language = QString());
+QString HelpTPrefs10(const QString& language = QString());
+QString HelpTPrefs11(const QString& language = QString());
+QString HelpTPrefs12(const QString& language = QString());
+QString HelpTPrefs13(const QString& language = QString());
+QString HelpTPrefs14(const QString& language = QString());
+QString HelpTAnagram01(const QString& language = QString());
+QString HelpTAide1(const QString& language = QString());
+QString HelpTAide2(const QString& language = QString());
+}
