@@ -1,0 +1,103 @@
+#pragma once
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+#include "platform/ui/AnchoredLayout.h"
+
+class QAction;
+
+// One implicit instance per window class, created on first use: the class
+// derives from InstanceUnique<itself>. instance() builds the window and then
+// runs its Open() event; exists() tells whether it is alive (closing a window
+// destroys it).
+template <class T>
+class InstanceUnique {
+public:
+    static T* instance()
+    {
+        if (instance_.isNull()) {
+            T* w = new T();
+            instance_ = w;
+            w->Open();
+        }
+        return instance_.data();
+    }
+    static bool exists() { return !instance_.isNull(); }
+
+private:
+    static inline QPointer<T> instance_;
+};
+
+// Base of the main windows (word entry, puzzles, anagrams, play, lists): the
+// menu bar built from Menu_Fr with handlers registered by item name, the
+// enabling pass before a menu opens or a shortcut fires, the window events,
+// the shared window rectangle, and absolute placement of the controls.
+class FenetrePrincipale : public QMainWindow {
+    Q_OBJECT
+public:
+    // designSize: the size for which the controls' positions are given.
+    explicit FenetrePrincipale(QSize designSize, QWidget* parent = nullptr);
+    ~FenetrePrincipale() override;
+
+    // Window events, for derived windows to fill in.
+    virtual void Open() {}
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    virtual void Moved() {}
+    virtual void Resized() {}
+    // Return true to stop the close (appQuitting: the application is quitting).
+    virtual bool CancelClose(bool appQuitting) { return false; }
+    virtual void Close() {}
+    virtual void EnableMenuItems() {}
+
+    // Menus.
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    bool hasMenuHandler(const QString& itemName) const { return handlers_.contains(itemName); }
+    QAction* menuItem(const QString& itemName) const;
+    // The enabling pass: auto-enable rule, then EnableMenuItems().
+    void updateMenus();
+    // Carries out a menu item as if chosen (runs the enabling pass first and
+    // does nothing when the item ends up disabled). Returns true when handled.
+    bool chooseMenu(const QString& itemName);
+
+    // Shared rectangle: applies Services' window rectangle to this window
+    // (with Services::PremiereOuvertureFenetre set meanwhile).
+    void appliquerRectanglePartage();
+
+    // Surface on which controls are placed, and their placement.
+    QWidget* contenu() const { return contenu_; }
+    AnchoredLayout* disposition() const { return layout_; }
+    void place(QWidget* control, int x, int y, int w, int h, int locks = AnchoredLayout::Left | AnchoredLayout::Top)
+    {
+        layout_->place(control, x, y, w, h, locks);
+    }
+
+    // The frontmost main window, if any.
+    static FenetrePrincipale* active();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenuBar();
+    bool dispatch(const QString& itemName);
+    QWidget* contenu_;
+    AnchoredLayout* layout_;
+    QHash<QString, std::function<bool()>> handlers_;
+    QHash<QString, QAction*> actions_;
+    bool closingForQuit_ = false;
+    friend bool quitterApplication();
+};
+
+// Quits the application: asks every open main window's CancelClose(true) and
+// stops when one answers true; otherwise closes the windows and ends the
+// event loop. Returns false when the quit was stopped.
+bool quitterApplication();
+// Hook run just before the event loop ends (the application object writes the
+// preference files there).
+void setAvantQuitter(std::function<void()> hook);

@@ -1,0 +1,34 @@
+#pragma once
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QVector>
+
+class QWidget;
+
+// Absolute placement of controls, each locked to some of its parent's edges:
+// when the parent is resized, a control locked left and right stretches, one
+// locked right only moves, and so on. Controls are placed once at their
+// design geometry, relative to the design size of the parent.
+class AnchoredLayout : public QObject {
+    Q_OBJECT
+public:
+    enum Lock { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+    AnchoredLayout(QWidget* parent, QSize designSize);
+    // Places the control at (x, y, w, h) of the design size with the given locks.
+    void place(QWidget* control, int x, int y, int w, int h, int locks = Left | Top);
+    void relayout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Item {
+        QWidget* control;
+        QRect design;
+        int locks;
+    };
+    QWidget* parent_;
+    QSize design_;
+    QVector<Item> items_;
+};
