@@ -88,15 +88,3 @@ void BM_Recopie400Lignes(benchmark::State& state)
 }
 BENCHMARK(BM_Recopie400Lignes)->Unit(benchmark::kMicrosecond);
 } // namespace
-
-// All the files of bench/ are linked into one program. This main is weak so
-// that another benchmark file may bring its own; there is one either way.
-__attribute__((weak)) int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
