@@ -1,0 +1,79 @@
+#pragma once
+// Every call that the crossword window makes into other windows, dialogs and
+// document routines, one small function each, so that each call site has one
+// place to be wired to its window or routine. Those whose window or routine
+// is not part of the program yet note the call in journal() and do the least
+// that keeps the crossword usable (said for each below).
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace NavigationMCr {
+
+// Calls made to windows and routines that are not there yet, in order
+// ("montrerEntreeMots", "ouvrirDocument:/chemin", ...), for the tests.
+QStringList& journal();
+
+// Other main windows, shown (created on first use).
+void montrerEntreeMots();            // journal only
+void nouveauFichierEntree();         // journal only
+void montrerQuelvine();              // journal only
+void montrerMotMystere();            // journal only
+void montrerAccueil();               // journal only
+void montrerAPropos();               // journal only
+void montrerPreferences();           // journal only
+void montrerJeu();                   // journal only
+void verifierMiseAJour();            // journal only
+
+// The mode key of the lists window, the list routines and the preferences.
+// Kept here until the shared module declares Services::FenetreParent.
+void definirFenetreParent(const QString& mode);
+QString fenetreParent();
+
+// The list preparation that ends a composition: the down words, the across
+// words, then their validation, which enables "Imprimer" and makes it the
+// default button. Until the lists routines are there, the lists are the
+// word arrays themselves and the validation enables the button directly.
+void preparerListes();
+void montrerListes();                // journal only
+void fermerListes();                 // journal only
+// The word-table row of across (horizontal) or down word `numero` as the
+// lists hold it; -1 when there is none. Until the lists are there: the row
+// recorded with the word (Services::MotRetenuIndex).
+int ligneTableMot(bool horizontal, int numero);
+
+// The crossword print-options dialog. Until it is there: the dialog's
+// first-opening defaults (title from the document name when empty, answer
+// page on, black and white off), then the window's page printing at once.
+void montrerOptionsImpression();
+
+// Documents.
+// The save prompt "Enregistrer les modifications ?" with "Oui", "Non" and
+// "Annuler": sets NePasQuitter false, then "Oui" saves; true to go on; false
+// after "Annuler" or when the save asked for did not happen (NePasQuitter true).
+bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument);
+// Writes the current document of the kind; true when written. Until the
+// document writer is there: journal, nothing written, false.
+bool enregistrerDocument(const QString& typeDocument, bool avecDialogue);
+// The open dialog with plain text and the four document types; empty when cancelled.
+QString choisirFichierAOuvrir(QWidget* parent);
+void ouvrirDocument(const QString& chemin);          // journal only
+void importerAncienFichier(const QString& chemin);   // journal only
+// The preference files, after a confirmed page setup.
+void ecrirePreferences();            // journal only
+
+// A picture of the application ("BtnEntree2"...); a null image when missing.
+QImage image(const QString& nom);
+
+// The colour picker on a colour with a prompt; nothing when cancelled.
+std::optional<QColor> choisirCouleur(const QColor& couleur, const QString& invite, QWidget* parent);
+// Tests answer the colour picker instead of the user (an empty function: the real picker).
+using ReponseCouleur = std::function<std::optional<QColor>(const QColor& couleur, const QString& invite)>;
+void setReponseCouleur(ReponseCouleur r);
+
+} // namespace NavigationMCr
