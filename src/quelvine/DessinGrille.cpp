@@ -32,13 +32,13 @@ void DessinGrilleQuelvine::Peindre(int etat, int width, int height, Graphics& g,
         break;
     case 0:
         DessinerGrilleVierge(width, height, g);
-        if (DessinerCoinReserve) {
-            if (NumCaseHorizDep.inBounds(CompteurReserves)) {
+        if (reserve.DessinerCoinReserve) {
+            if (NumCaseHorizDep.inBounds(reserve.CompteurReserves)) {
                 g.setForeColor(couleurCoin());
-                g.fillRect(NumCaseHorizDep(CompteurReserves) * LargeurCase + OffsetGa,
-                           NumCaseVertDep(CompteurReserves) * HauteurCase + OffsetHa, LargeurCase, HauteurCase);
+                g.fillRect(NumCaseHorizDep(reserve.CompteurReserves) * LargeurCase + OffsetGa,
+                           NumCaseVertDep(reserve.CompteurReserves) * HauteurCase + OffsetHa, LargeurCase, HauteurCase);
             }
-            DessinerCoinReserve = false;
+            reserve.DessinerCoinReserve = false;
         }
         break;
     default:

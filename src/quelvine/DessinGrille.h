@@ -4,6 +4,7 @@
 #include <memory>
 #include "platform/Graphics.h"
 #include "platform/Shapes.h"
+#include "quelvine/FenetreReserve.h"
 
 // Drawing of the Quelvine grid, one routine for every surface: the screen
 // canvas, a printed page and the clipboard picture. It reads the grid and
@@ -21,8 +22,7 @@ public:
     // Window state read by the drawing.
     bool TransfertPressePapier = false;  // the clipboard copy computed the geometry itself
     bool PlacementEffectue = false;      // a placement ran since the last reset
-    bool DessinerCoinReserve = false;    // one-shot corner mark of the reserve
-    int CompteurReserves = 0;
+    FenetreReserve::Etat reserve;        // the reserve's clicks and its one-shot corner mark
 
     // Shape tree of the last placed-grid drawing, rebuilt at every call.
     std::shared_ptr<Shapes::Group> GrilleQuViVect;

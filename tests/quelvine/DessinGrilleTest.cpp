@@ -268,10 +268,10 @@ TEST_F(DessinGrilleTest, EmptyGridLinesStopAtTheFrameSize)
 
 TEST_F(DessinGrilleTest, CornerMarkShowsOnceAfterTheFirstClick)
 {
-    dessin.CompteurReserves = 1;
+    dessin.reserve.CompteurReserves = 1;
     NumCaseHorizDep(1) = 2;
     NumCaseVertDep(1) = 1;
-    dessin.DessinerCoinReserve = true;
+    dessin.reserve.DessinerCoinReserve = true;
     dessin.Peindre(0, 404, 404, g, true, false);
     bool trouve = false;
     for (const auto& op : g.opsOf(Kind::FillRect))
@@ -282,7 +282,7 @@ TEST_F(DessinGrilleTest, CornerMarkShowsOnceAfterTheFirstClick)
             EXPECT_EQ(op.w, 40);
         }
     EXPECT_TRUE(trouve);
-    EXPECT_FALSE(dessin.DessinerCoinReserve);
+    EXPECT_FALSE(dessin.reserve.DessinerCoinReserve);
     RecordingGraphics h(404, 404);
     dessin.Peindre(0, 404, 404, h, true, false);
     for (const auto& op : h.opsOf(Kind::FillRect))
