@@ -2,6 +2,7 @@
 #include <QtGlobal>
 #include <cmath>
 #include "app/Services.h"
+#include "entry/FormesLettres.h"
 
 namespace DessinServices {
 
@@ -53,50 +54,9 @@ void InitialiserTableau()
         }
 }
 
-namespace {
-bool estLettreMajuscule(QChar c)
-{
-    static const QString accentuees = QStringLiteral("ÄÅÀÃÂÁÉÊËÈÍÎÏÌÖÕÓÔÒØÜÚÛÙÇÑÆŒ");
-    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || accentuees.contains(c);
-}
-}
+QString MettreEnTirets(const QString& word) { return Services::MettreEnTirets(word); }
 
-QString MettreEnTirets(const QString& word)
-{
-    QString out;
-    const QString maj = word.toUpper();
-    for (QChar c : maj) {
-        out += estLettreMajuscule(c) ? QLatin1Char('_') : c;
-        out += QLatin1Char(' ');
-    }
-    return out;
-}
-
-QString MettreEnMajuscules(const QString& text, int mode)
-{
-    const QList<uint> codes = text.toUpper().toUcs4();
-    QString out;
-    for (uint u : codes) {
-        if (mode == 0) {
-            static const QString depuis = QStringLiteral("ÄÅÀÃÂÁÉÊËÈÍÎÏÌÖÕÓÔÒØÜÚÛÙÇÑ");
-            static const QString vers = QStringLiteral("AAAAAAEEEEIIIIOOOOOOUUUUCN");
-            QChar c = u <= 0xFFFF ? QChar(static_cast<char16_t>(u)) : QChar();
-            int i = depuis.indexOf(c);
-            if (i >= 0)
-                out += vers[i];
-            else if (u == 0xC6)
-                out += QStringLiteral("AE");
-            else if (u == 0x152)
-                out += QStringLiteral("OE");
-            else if ((u >= 65 && u <= 90) || (u >= 97 && u <= 122))
-                out += QChar(static_cast<char16_t>(u));
-        } else {
-            if ((u >= 65 && u <= 90) || (u >= 97 && u <= 122) || (u >= 192 && u != 8217))
-                out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
-        }
-    }
-    return mode == 2 ? out.toLower() : out;
-}
+QString MettreEnMajuscules(const QString& text, int mode) { return Services::MettreEnMajuscules(text, mode); }
 
 int NombreDeLettres(const QString& text)
 {
