@@ -78,6 +78,7 @@ FntrMotACacher::FntrMotACacher()
     BtnRecommencer->setAutoDefault(false);
     BtnValiderMotACacher->setAutoDefault(false);
 
+    ChampMotACacher->installEventFilter(this);
     connect(ChampMotACacher, &QLineEdit::textChanged, this, [this] { ChampMotACacher_TextChange(); });
     connect(ChampCompleterLettres, &QLineEdit::textChanged, this, [this] { ChampCompleterLettres_TextChange(); });
     connect(BtnCacherMot, &QRadioButton::toggled, this, [this] { BtnCacherMot_Action(); });
@@ -92,13 +93,11 @@ void FntrMotACacher::Open()
 {
     const int N = NbCasesLibres;
     // Controls' open handlers, in the order of the form.
-    if (!Quelvine.isEmpty()) {
+    const bool propose = !Quelvine.isEmpty();
+    if (propose)
         ChampMotACacher->setText(Quelvine);
-        ChampMotACacher->setSelection(0, 10000);
-    } else if (!MotACacherMaj.isEmpty()) {
+    else if (!MotACacherMaj.isEmpty())
         ChampMotACacher->setText(MotACacher);
-        ChampMotACacher->deselect();
-    }
     TexteLongueurMotACacher->setText(texteCompte(DessinServices::NombreDeLettres(ChampMotACacher->text())));
     if (!LettresPourCompleter.isEmpty())
         ChampCompleterLettres->setText(LettresPourCompleter);
@@ -123,6 +122,10 @@ void FntrMotACacher::Open()
         else
             BtnAleatoire->setChecked(true);
     }
+    // A word found by the placement is offered selected whole; an imposed
+    // word that did not fit, unselected.
+    selectionInitiale_ = propose;
+    appliquerSelection();
     NavigationQuelvine::centrerFenetreDialogue(this);
 }
 
@@ -256,4 +259,32 @@ void FntrMotACacher::Event_Close()
 {
     if (FntrPlacementQuelvine::exists())
         FntrPlacementQuelvine::instance()->Canvas1->repaint();
+}
+
+void FntrMotACacher::appliquerSelection()
+{
+    if (selectionInitiale_)
+        ChampMotACacher->setSelection(0, 10000);
+    else
+        ChampMotACacher->deselect();
+}
+
+void FntrMotACacher::showEvent(QShowEvent* e)
+{
+    DialogueSansFermeture::showEvent(e);
+    appliquerSelection();
+}
+
+bool FntrMotACacher::eventFilter(QObject* o, QEvent* e)
+{
+    // The focus that showing gives the word field would select its whole
+    // text: the first focus keeps the selection the opening chose.
+    if (o == ChampMotACacher && e->type() == QEvent::FocusIn && premierAffichage_) {
+        premierAffichage_ = false;
+        ChampMotACacher->removeEventFilter(this);
+        QCoreApplication::sendEvent(ChampMotACacher, e);
+        appliquerSelection();
+        return true;
+    }
+    return DialogueSansFermeture::eventFilter(o, e);
 }

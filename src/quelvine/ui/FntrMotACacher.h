@@ -43,7 +43,14 @@ public:
     // The given letters repeated over n cells: ABC over 8 gives ABCABCAB.
     static QString repeter(const QString& lettres, int n);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void appliquerSelection();
+    bool selectionInitiale_ = false;
+    bool premierAffichage_ = true;
     bool motCourantValide() const;
     void fermer();
 };
