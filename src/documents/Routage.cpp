@@ -1,4 +1,5 @@
 #include "documents/Routage.h"
+#include <QList>
 #include <algorithm>
 
 namespace Documents {

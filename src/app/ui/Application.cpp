@@ -31,7 +31,8 @@ bool autreFenetreVisible()
 {
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     for (QWidget* w : fenetres) {
-        if (w->isWindow() && w->isVisible() && !qobject_cast<FntrAccueil_old*>(w))
+        const Qt::WindowType genre = w->windowType();
+        if ((genre == Qt::Window || genre == Qt::Dialog) && w->isVisible() && !qobject_cast<FntrAccueil_old*>(w))
             return true;
     }
     return false;

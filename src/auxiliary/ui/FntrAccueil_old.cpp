@@ -139,7 +139,9 @@ void FntrAccueil_old::BevelButton2_Action()
 void FntrAccueil_old::PushButton1_Action()
 {
     // The open main windows answer first, through the save prompt when their
-    // document has unsaved changes; any of them may stop the quit.
+    // document has unsaved changes; any of them may stop the quit. A refusal
+    // left over from an earlier command must not stop this one.
+    Services::NePasQuitter = false;
     quitterApplication();
 }
 
