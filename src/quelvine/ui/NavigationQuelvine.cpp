@@ -1,10 +1,13 @@
 #include "quelvine/ui/NavigationQuelvine.h"
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QWidget>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
+#include "app/ui/Images.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "preferences/FichierPreferences.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
@@ -16,7 +19,7 @@ void montrerEntreeMots() {}
 void nouveauFichierEntree() {}
 void montrerMotsCroises() {}
 void montrerMotMystere() {}
-void montrerAccueil() {}
+void montrerAccueil() { FntrAccueil_old::instance()->show(); }
 void montrerAPropos() {}
 void montrerPreferences() {}
 void montrerListes() {}
@@ -63,27 +66,14 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
 
 bool enregistrerDocument(const QString&, bool) { return false; }
 void exporterQuelvine() {}
-void ecrirePreferences() {}
+void ecrirePreferences() { Services::EcrirePrefs(); }
 void ouvrirDocument(const QString&) {}
 void importerAncienFichier(const QString&) {}
 
-void centrerFenetreDialogue(QWidget* f)
-{
-    using namespace Services;
-    if (DemarrageApplication) {
-        QScreen* ecran = QGuiApplication::primaryScreen();
-        const QSize s = ecran ? ecran->size() : QSize(1280, 800);
-        f->move(static_cast<int>((s.width() - f->width()) * 0.5),
-                static_cast<int>((s.height() - f->height() - 20) * 0.5 + 20));
-        f->show();
-        return;
-    }
-    f->move(static_cast<int>(GaucheFenetre + (LargeurFenetre - f->width()) * 0.5),
-            static_cast<int>(SommetFenetre + (HauteurFenetre - f->height()) * 0.5 + 20));
-}
+void centrerFenetreDialogue(QWidget* f) { Services::CentrerFenetreDialogue(f); }
 
 QImage image(const QString& nom)
 {
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(nom));
+    return Images::charger(nom);
 }
 }
