@@ -21,6 +21,8 @@
 #include "quelvine/ui/FntrMotForce.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "printing/ui/FntrPrepImpression.h"
+#include "platform/ui/Clipboard.h"
+#include <QRegularExpression>
 #include "support/TestSupport.h"
 
 // Shared state reset, a word table, a responder that records what the
