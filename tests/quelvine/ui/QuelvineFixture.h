@@ -23,6 +23,7 @@
 #include "printing/ui/FntrPrepImpression.h"
 #include "platform/ui/Clipboard.h"
 #include <QRegularExpression>
+#include <QToolButton>
 #include "support/TestSupport.h"
 
 // Shared state reset, a word table, a responder that records what the
