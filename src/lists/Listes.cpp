@@ -292,10 +292,10 @@ void fermer()
 {
     if (!ouvert)
         return;
-    ouvert = false;
     ListesMots* o = objet();
     o->retenus().reinitialiser();
     o->rejetes().reinitialiser();
+    ouvert = false;
     Q_EMIT o->fermee();
 }
 

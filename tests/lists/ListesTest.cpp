@@ -6,11 +6,6 @@
 #include "lists/Listes.h"
 #include "support/TestSupport.h"
 
-// Readable texts in the failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 using Listes::Cote;
