@@ -357,6 +357,8 @@ void remplirRejetes() { remplirRejetesDans(listes()); }
 Mode ecrireListes(bool indexEtCoordonnees)
 {
     const Mode mode = modeDe(Services::FenetreParent, false);
+    if (mode == Mode::Aucun)
+        return mode;
     ListesMots& o = listes();
     const TextTableModel& gauche = o.retenus().lignes();
     const TextTableModel& droite = o.rejetes().lignes();

@@ -40,9 +40,13 @@
 //   "Copier les mots", as its last step: FntrListes::fermerListes() (or
 //     Listes::fermer() where no window code is at hand), so that the next
 //     reach fills the lists again from the shared state.
-//   once, when the puzzle window exists: Listes::definirFenetrePuzzle(mode,
-//     {...}) with what ValiderListeMots and "Valider" do to that window
-//     (print button enabled and default, list-font sample and pop-up).
+//   once, at start-up: Listes::definirFenetrePuzzle(mode, {...}) with what
+//     Services::ValiderListeMots and "Valider" do to the puzzle window of that
+//     mode: enable its print button and make it the default button; show
+//     Services::PoliceTexte in its list-font sample and select a row of its
+//     list-font pop-up. The functions should reach the window through its
+//     instance() (building it when needed): a document read before the window
+//     exists must still find the print button enabled.
 #include <QObject>
 #include <QString>
 #include <QStringList>
