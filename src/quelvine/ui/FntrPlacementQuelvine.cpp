@@ -23,9 +23,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "printing/ui/FntrPrepImpression.h"
+#include "lists/Listes.h"
 #include "quelvine/DessinPage.h"
 #include "quelvine/DessinServices.h"
-#include "quelvine/FenetreParent.h"
+#include "app/Services.h"
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrMotForce.h"
@@ -107,6 +108,7 @@ FntrPlacementQuelvine::FntrPlacementQuelvine() : FenetrePrincipale(QSize(1000, 7
     AddMenuHandler(QStringLiteral("QuelvineExporter"), [this] { return QuelvineExporter_Action(); });
     AddMenuHandler(QStringLiteral("QuelvineJouer"), [this] { return QuelvineJouer_Action(); });
 
+    NavigationQuelvine::enregistrerAupresDesListes();
     // The controls' open handlers run before the window's own.
     ouvrirControles();
     show();
@@ -285,7 +287,7 @@ void FntrPlacementQuelvine::remplirPolices(QComboBox* menu, const QString& polic
     menu->blockSignals(true);
     menu->clear();
     int choisi = -1;
-    const QStringList familles = QFontDatabase::families();
+    const QStringList familles = Listes::policesInstallees();
     for (int i = 0; i < familles.size(); ++i) {
         menu->addItem(familles.at(i));
         if (familles.at(i).compare(police, Qt::CaseInsensitive) == 0)
@@ -361,6 +363,13 @@ void FntrPlacementQuelvine::ouvrirControles()
     BtnCroisementsPlus->setChecked(CroisementsPlus);
     BtnForcer->setText(TxtQuvi7());
     BtnForcer->setToolTip(Aides::HelpTQuVi09());
+}
+
+void FntrPlacementQuelvine::appliquerPoliceListe(int numIndexPolice)
+{
+    appliquerExemplePolice();
+    if (numIndexPolice >= 0 && numIndexPolice < MenuPoliceListes1->count())
+        MenuPoliceListes1->setCurrentIndex(numIndexPolice);
 }
 
 void FntrPlacementQuelvine::appliquerExemplePolice()

@@ -151,6 +151,8 @@ public:
     static QImage lireImage(const QString& chemin);
     // The grid drawn as for the clipboard copy (what "Copier la grille" puts there).
     QImage imageGrille();
+    // The lists window's "Valider": the list font's sample and row.
+    void appliquerPoliceListe(int numIndexPolice);
 
 private:
     void creerControles();

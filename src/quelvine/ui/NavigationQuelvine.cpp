@@ -6,6 +6,8 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
+#include "lists/Listes.h"
+#include "lists/ui/FntrListes.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "preferences/FichierPreferences.h"
 #include "platform/ui/Dialogs.h"
@@ -22,28 +24,40 @@ void montrerMotMystere() {}
 void montrerAccueil() { FntrAccueil_old::instance()->show(); }
 void montrerAPropos() {}
 void montrerPreferences() {}
-void montrerListes() {}
-void fermerListes() {}
+void montrerListes() { FntrListes::afficher(); }
+void fermerListes() { FntrListes::fermerListes(); }
 void jouer() {}
 
 QVector<int> lignesMotsRetenus()
 {
-    // The placed-word records follow the lists window's order once the
-    // lists are validated.
+    // The retained list of the lists window, top to bottom: the print order.
     QVector<int> lignes;
-    for (int n = 1; n <= qMin(Services::NbMotsRetenus, Services::kMaxMotsRetenus); ++n)
-        lignes << Services::MotRetenuIndex(n);
+    for (const Listes::LigneListe& l : Listes::lignesEnOrdre(Listes::Cote::Retenus))
+        lignes << l.ligneTable;
     return lignes;
 }
 
 void preparerListes()
 {
-    // Validation of the lists marks a finished grid.
-    if (FntrPlacementQuelvine::exists()) {
+    enregistrerAupresDesListes();
+    Services::PreparerListeRejetes();
+    Services::PreparerListeRetenus();
+    Services::ValiderListeMots();
+}
+
+void enregistrerAupresDesListes()
+{
+    Listes::FenetrePuzzle f;
+    f.rendreImprimable = [] {
         auto* w = FntrPlacementQuelvine::instance();
         w->BtnImprimer->setEnabled(true);
         w->BtnImprimer->setDefault(true);
-    }
+    };
+    f.appliquerPoliceListe = [](int numIndexPolice) {
+        auto* w = FntrPlacementQuelvine::instance();
+        w->appliquerPoliceListe(numIndexPolice);
+    };
+    Listes::definirFenetrePuzzle(Listes::Mode::Quelvine, f);
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)

@@ -28,6 +28,8 @@ QVector<int> lignesMotsRetenus();
 // The list preparation that ends a placement: rejected list, retained list,
 // then their validation (which enables and defaults "Imprimer").
 void preparerListes();
+// Tells the lists how to make this window printable and show the list font.
+void enregistrerAupresDesListes();
 // Play window: the current grid's words loaded, a new game, shown.
 void jouer();
 

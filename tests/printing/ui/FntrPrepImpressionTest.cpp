@@ -27,6 +27,7 @@ protected:
         w->BtnImprimer->setDefault(true);
         w->BtnLignes->setEnabled(true);
         ColonneDefinitions = 3;
+        preparerListes();
     }
     static QString executer(const QString& programme, const QStringList& args)
     {
@@ -199,9 +200,7 @@ TEST_F(ImpressionQuelvine, TextCopyHoldsTheAnnouncementAndTheClues)
     grilleAvecListe();
     AnnonceQuVi = QStringLiteral("Quelvine : ");
     Quelvine = QStringLiteral("été");
-    MotRetenuIndex(1) = 2;
-    MotRetenuIndex(2) = 0;
-    MotRetenuIndex(3) = 1;
+    // The lists give the print order: sorted by word.
     fenetre()->QuelvineCopierTexte_Action();
     EXPECT_EQ(Clipboard::text(),
               QStringLiteral("Quelvine :   _ _ _ \n\ndéf. arbre\ndéf. chat\ndéf. porte\n"));

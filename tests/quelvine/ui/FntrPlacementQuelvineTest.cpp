@@ -4,7 +4,7 @@
 #include <QGroupBox>
 #include "app/Textes.h"
 #include <QPainter>
-#include "quelvine/FenetreParent.h"
+#include "app/Services.h"
 
 using namespace Services;
 
@@ -252,12 +252,11 @@ TEST_F(FenetreQuelvine, LevelsLetterFormAndCrossingRuleGoToTheSharedState)
 TEST_F(FenetreQuelvine, GridFontMarksTheDocumentListFontOnlyTheSample)
 {
     auto* w = fenetre();
-    const QStringList familles = QFontDatabase::families();
-    ASSERT_GE(familles.size(), 2);
+    ASSERT_GE(w->MenuPoliceGrille->count(), 2);
     EXPECT_EQ(w->MenuPoliceGrille->currentText(), QStringLiteral("DejaVu Sans"));
     EXPECT_FALSE(Dirty);
-    const int autre = familles.indexOf(QStringLiteral("DejaVu Serif"));
-    w->MenuPoliceListes1->setCurrentIndex(familles.indexOf(QStringLiteral("DejaVu Sans Mono")));
+    const int autre = w->MenuPoliceGrille->findText(QStringLiteral("DejaVu Serif"));
+    w->MenuPoliceListes1->setCurrentIndex(w->MenuPoliceListes1->findText(QStringLiteral("DejaVu Sans Mono")));
     EXPECT_EQ(PoliceTexte, QStringLiteral("DejaVu Sans Mono"));
     EXPECT_EQ(w->ExemplePoliceListe1->font().family(), QStringLiteral("DejaVu Sans Mono"));
     EXPECT_FALSE(Dirty);

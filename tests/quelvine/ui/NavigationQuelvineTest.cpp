@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include "app/Textes.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
-#include "quelvine/FenetreParent.h"
+#include "app/Services.h"
 
 using namespace Services;
 
 namespace {
-class NavigationQuelvine : public QuelvineFixture {
+class NavigationFenetre : public QuelvineFixture {
 protected:
     static void supprimerFermees() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     int questions() const
@@ -27,7 +27,7 @@ struct CasNavigation {
     bool dirtyApres;
 };
 
-class Boutons : public NavigationQuelvine, public ::testing::WithParamInterface<CasNavigation> {};
+class Boutons : public NavigationFenetre, public ::testing::WithParamInterface<CasNavigation> {};
 
 TEST_P(Boutons, NavigationButtonsGoThroughTheSavePrompt)
 {
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, Boutons,
                                            // "Oui" whose save does not happen counts as "Annuler".
                                            CasNavigation{true, 0, false, true}));
 
-TEST_F(NavigationQuelvine, NavigationStoresTheWindowRectangle)
+TEST_F(NavigationFenetre, NavigationStoresTheWindowRectangle)
 {
     auto* w = fenetre();
     w->resize(1100, 800);
@@ -72,7 +72,7 @@ TEST_F(NavigationQuelvine, NavigationStoresTheWindowRectangle)
     EXPECT_EQ(HauteurFenetre, 800);
 }
 
-TEST_F(NavigationQuelvine, OpenWithACancelledDialogKeepsTheWindow)
+TEST_F(NavigationFenetre, OpenWithACancelledDialogKeepsTheWindow)
 {
     auto* w = fenetre();
     Dirty = true;
@@ -89,7 +89,7 @@ TEST_F(NavigationQuelvine, OpenWithACancelledDialogKeepsTheWindow)
     EXPECT_TRUE(filtre);
 }
 
-TEST_F(NavigationQuelvine, OpenClosesTheWindowOnceAFileIsChosen)
+TEST_F(NavigationFenetre, OpenClosesTheWindowOnceAFileIsChosen)
 {
     auto* w = fenetre();
     cheminOuvrir = QStringLiteral("/tmp/grille.KZ2");
@@ -99,7 +99,7 @@ TEST_F(NavigationQuelvine, OpenClosesTheWindowOnceAFileIsChosen)
     EXPECT_FALSE(BoutonFermeturePresse);
 }
 
-TEST_F(NavigationQuelvine, NewHidesTheWindowWithItsGrid)
+TEST_F(NavigationFenetre, NewHidesTheWindowWithItsGrid)
 {
     auto* w = fenetre();
     grilleRemplie(8, 8);
@@ -111,7 +111,7 @@ TEST_F(NavigationQuelvine, NewHidesTheWindowWithItsGrid)
     EXPECT_EQ(ContenuCase(1, 1), 'Q');
 }
 
-TEST_F(NavigationQuelvine, PlayHidesTheWindowWithoutPrompt)
+TEST_F(NavigationFenetre, PlayHidesTheWindowWithoutPrompt)
 {
     auto* w = fenetre();
     Dirty = true;
@@ -122,7 +122,7 @@ TEST_F(NavigationQuelvine, PlayHidesTheWindowWithoutPrompt)
     EXPECT_EQ(questions(), 0);
 }
 
-TEST_F(NavigationQuelvine, QuitAsksOnlyWithUnsavedChanges)
+TEST_F(NavigationFenetre, QuitAsksOnlyWithUnsavedChanges)
 {
     auto* w = fenetre();
     Dirty = false;
@@ -135,7 +135,7 @@ TEST_F(NavigationQuelvine, QuitAsksOnlyWithUnsavedChanges)
     EXPECT_TRUE(w->CancelClose(true));
 }
 
-TEST_F(NavigationQuelvine, CloseBoxBringsBackTheStartWindow)
+TEST_F(NavigationFenetre, CloseBoxBringsBackTheStartWindow)
 {
     auto* w = fenetre();
     EXPECT_TRUE(BoutonFermeturePresse);
@@ -148,7 +148,7 @@ TEST_F(NavigationQuelvine, CloseBoxBringsBackTheStartWindow)
 }
 
 // Placement through the window.
-class PlacementFenetre : public NavigationQuelvine {};
+class PlacementFenetre : public NavigationFenetre {};
 
 TEST_F(PlacementFenetre, PlacerRunsThePlacementAndMarksTheDocument)
 {

@@ -21,6 +21,9 @@
 #include "quelvine/ui/FntrMotForce.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "printing/ui/FntrPrepImpression.h"
+#include "app/Textes.h"
+#include "lists/Listes.h"
+#include "quelvine/ui/NavigationQuelvine.h"
 #include "platform/ui/Clipboard.h"
 #include <QRegularExpression>
 #include <QToolButton>
@@ -55,8 +58,15 @@ protected:
         Printing::setPdfOutput(QString());
         Services::ListeMots().deleteAllRows();
     }
+    // The list preparation that ends a placement.
+    static void preparerListes()
+    {
+        Services::FenetreParent = Services::NomFenetre1();
+        NavigationQuelvine::preparerListes();
+    }
     static void fermerTout()
     {
+        Listes::fermer();
         Services::NePasQuitter = false;
         if (FntrMotForce::exists())
             delete FntrMotForce::instance();
@@ -101,6 +111,7 @@ protected:
             for (int j = 0; j < 4; ++j)
                 CoordMot(n, j) = coord[n - 1][j];
             MotRetenuIndex(n) = n - 1;
+            MotRetenu(n) = ListeMots().cell(n - 1, 0);
         }
         Quelvine = QStringLiteral("été");
         QuelvineMaj = QStringLiteral("ETE");
