@@ -7,37 +7,13 @@
 #include <QTextStream>
 #include <vector>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
+#include "entry/FormesLettres.h"
+#include "entry/LigneMots.h"
 #include "platform/Random.h"
 #include "quelvine/ComposeurQuelvine.h"
 
 namespace {
-
-// Capitals without accents, as the word table's letter column holds them.
-QString capitalesSansAccents(const QString& mot)
-{
-    const QString accentues[] = {QStringLiteral("ÄÅÀÃÂÁ"), QStringLiteral("ÉÊËÈ"), QStringLiteral("ÍÎÏÌ"),
-                                 QStringLiteral("ÖÕÓÔÒØ"), QStringLiteral("ÜÚÛÙ"), QStringLiteral("Ç"),
-                                 QStringLiteral("Ñ")};
-    const char bases[] = {'A', 'E', 'I', 'O', 'U', 'C', 'N'};
-    QString resultat;
-    for (QChar c : mot.toUpper()) {
-        bool remplace = false;
-        for (int i = 0; i < 7 && !remplace; ++i)
-            if (accentues[i].contains(c)) {
-                resultat += QLatin1Char(bases[i]);
-                remplace = true;
-            }
-        if (remplace)
-            continue;
-        if (c == QChar(0xC6))
-            resultat += QStringLiteral("AE");
-        else if (c == QChar(0x152))
-            resultat += QStringLiteral("OE");
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            resultat += c;
-    }
-    return resultat;
-}
 
 // n words of the French word list whose letters number 3 to 12, drawn with a fixed seed.
 QStringList motsFrancais(int n)
@@ -49,7 +25,7 @@ QStringList motsFrancais(int n)
             QTextStream in(&f);
             while (!in.atEnd()) {
                 const QString m = in.readLine().trimmed();
-                const qsizetype l = capitalesSansAccents(m).size();
+                const qsizetype l = Services::MettreEnMajuscules(m, 0).size();
                 if (l >= 3 && l <= 12)
                     v.push_back(m);
             }
@@ -67,12 +43,10 @@ QStringList motsFrancais(int n)
 
 void remplirTable(const QStringList& mots)
 {
+    Random hasard(7);
     QVector<QStringList> lignes;
-    for (const QString& m : mots) {
-        const QString lettres = capitalesSansAccents(m);
-        lignes.push_back({m, QString::number(lettres.size()), lettres, QString(), m.toUpper(), m.toLower(),
-                          QString(), QString(), QString()});
-    }
+    for (const QString& m : mots)
+        lignes.push_back(Services::ConstruireLigneMots(m, QString(), hasard));
     Services::ListeMots().setAllRows(lignes);
     Services::NbMotsEntree = static_cast<int>(mots.size());
 }
@@ -80,10 +54,7 @@ void remplirTable(const QStringList& mots)
 void grilleVide(int cote)
 {
     Services::NbCasesHoriz = Services::NbCasesVert = cote;
-    Services::ContenuCase.fill(-1);
-    for (int x = 1; x <= cote; ++x)
-        for (int y = 1; y <= cote; ++y)
-            Services::ContenuCase(x, y) = 0;
+    Services::InitialiserTableau();
     Services::NbCasesReservees = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include "app/Services.h"
+#include "entry/FormesLettres.h"
 
 namespace quelvine {
 
@@ -651,11 +652,11 @@ QString lettresRepetees(const QString& lettres, int n)
     return QString::fromStdU32String(resultat);
 }
 
-void ValiderQuelvineMot(const QString& mot, const QString& formeDesLettres)
+void ValiderQuelvineMot(const QString& mot)
 {
     Services::BoutonCompleterChoisi = 0;
     Services::Quelvine = mot;
-    Services::QuelvineMaj = formeDesLettres;
+    Services::QuelvineMaj = Services::MettreEnMajuscules(mot, Services::TypeAccents);
 }
 
 void ValiderLettresAuHasard(Random& hasard)
@@ -665,8 +666,7 @@ void ValiderLettresAuHasard(Random& hasard)
     Services::QuelvineAlea = true;
     for (int i = 0; i < Services::NbCasesLibres; ++i)
         Services::Quelvine.append(QChar(static_cast<char16_t>(hasard.inRange(65, 90))));
-    // The letter form of capitals A-Z: themselves, or lower case in letter form 2.
-    Services::QuelvineMaj = Services::TypeAccents == 2 ? Services::Quelvine.toLower() : Services::Quelvine;
+    Services::QuelvineMaj = Services::MettreEnMajuscules(Services::Quelvine, Services::TypeAccents);
     Services::AnnonceQuVi.clear();
 }
 

@@ -194,9 +194,9 @@ private:
 
 // The hidden-word dialog's fills, as its "Valider" stores them before the
 // window calls PlacerQuelvine:
-// - a word quelvine: the word as typed and its letter form (the letters that go
-//   into the grid);
-void ValiderQuelvineMot(const QString& mot, const QString& formeDesLettres);
+// - a word quelvine: the word as typed, and its letter form in the grid's
+//   letter form (Services::TypeAccents), the letters that go into the grid;
+void ValiderQuelvineMot(const QString& mot);
 // - Services::NbCasesLibres random capitals A-Z (lower case in letter form 2);
 //   clears the announcement line;
 void ValiderLettresAuHasard(Random& hasard);

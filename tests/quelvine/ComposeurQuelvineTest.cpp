@@ -296,6 +296,25 @@ TEST_F(RemplissageTest, WordQuelvineTakesTheFreeCellsInReadingOrder)
     EXPECT_EQ(Services::Quelvine, QStringLiteral("Rêve"));
 }
 
+TEST_F(RemplissageTest, TypedWordGoesIntoTheGridInItsLetterForm)
+{
+    // Twelve free cells: the last two rows.
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 6; ++y)
+            Services::ContenuCase(x, y) = y >= 5 ? 0 : 'X';
+    Services::NbCasesLibres = 12;
+    ValiderQuelvineMot(QStringLiteral("porte-monnaie"));
+    EXPECT_EQ(Services::BoutonCompleterChoisi, 0);
+    EXPECT_EQ(Services::Quelvine, QStringLiteral("porte-monnaie"));
+    ComposeurQuelvine c(hasard);
+    EXPECT_TRUE(c.PlacerQuelvine().ecrit);
+    QString lu;
+    for (int y = 5; y <= 6; ++y)
+        for (int x = 1; x <= 6; ++x)
+            lu += QChar(Services::ContenuCase(x, y));
+    EXPECT_EQ(lu, QStringLiteral("PORTEMONNAIE"));
+}
+
 TEST_F(RemplissageTest, RandomFillKeepsTheQuelvineCellsAndEmptiesTheQuelvine)
 {
     ComposeurQuelvine c(hasard);

@@ -1,60 +1,28 @@
-// Helpers shared by the Quelvine generator tests: word-table rows built the way
-// the word entry builds them, an emptied grid, and the French word list.
+// Helpers shared by the Quelvine generator tests: word-table rows built by the
+// word entry's routines, an emptied grid, and the French word list.
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
 #include <vector>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
+#include "entry/FormesLettres.h"
+#include "entry/LigneMots.h"
+#include "platform/Random.h"
 
 namespace testquelvine {
 
-// A word's letter form: capitals without accents (mode 0, Æ and Œ as two
-// letters), capitals with accents (1) or lower case with accents (2); spaces,
-// hyphens, apostrophes, digits and signs dropped.
+// A word's letter form in the given mode, as the word entry makes it.
 QString formeDesLettres(const QString& texte, int mode)
 {
-    const QString majuscules = texte.toUpper();
-    QString resultat;
-    for (char32_t c : majuscules.toStdU32String()) {
-        if (mode == 0) {
-            const QString accentues[] = {QStringLiteral("ÄÅÀÃÂÁ"), QStringLiteral("ÉÊËÈ"), QStringLiteral("ÍÎÏÌ"),
-                                         QStringLiteral("ÖÕÓÔÒØ"), QStringLiteral("ÜÚÛÙ"), QStringLiteral("Ç"),
-                                         QStringLiteral("Ñ")};
-            const char bases[] = {'A', 'E', 'I', 'O', 'U', 'C', 'N'};
-            bool remplace = false;
-            for (int i = 0; i < 7 && !remplace; ++i)
-                if (c < 0x10000 && accentues[i].contains(QChar(static_cast<char16_t>(c)))) {
-                    resultat += QLatin1Char(bases[i]);
-                    remplace = true;
-                }
-            if (remplace)
-                continue;
-            if (c == U'Æ')
-                resultat += QStringLiteral("AE");
-            else if (c == U'Œ')
-                resultat += QStringLiteral("OE");
-            else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-                resultat += QChar(static_cast<char16_t>(c));
-        } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && c != 8217)) {
-            resultat += QString::fromStdU32String(std::u32string(1, c));
-        }
-    }
-    return mode == 2 ? resultat.toLower() : resultat;
+    return Services::MettreEnMajuscules(texte, mode);
 }
 
-// The nine columns of a word-table row.
+// The nine columns of a word-table row, as the word entry builds them.
 QStringList ligneMots(const QString& mot, const QString& definition)
 {
-    const QString a_z = formeDesLettres(mot, 0);
-    return {mot,
-            QStringLiteral("%1").arg(a_z.size(), 3, 10, QLatin1Char('0')),
-            a_z,
-            definition,
-            formeDesLettres(mot, 1),
-            formeDesLettres(mot, 2),
-            QStringLiteral("0"),
-            mot,
-            mot};
+    static Random hasard(7);
+    return Services::ConstruireLigneMots(mot, definition, hasard);
 }
 
 // Fills the word table with these words, in this order, and counts them.
@@ -72,14 +40,9 @@ void grilleVide(int largeur, int hauteur)
 {
     Services::NbCasesHoriz = largeur;
     Services::NbCasesVert = hauteur;
-    Services::ContenuCase.fill(-1);
-    for (int x = 1; x <= largeur; ++x)
-        for (int y = 1; y <= hauteur; ++y)
-            Services::ContenuCase(x, y) = 0;
+    Services::InitialiserTableau();
     Services::NbCasesReservees = 0;
     Services::NbCasesLibres = largeur * hauteur;
-    Services::NbMotsRetenus = 0;
-    Services::NbMotsRejetes = 0;
 }
 
 // Marks the rectangle (x0..x1, y0..y1) as the reserve.
@@ -102,14 +65,12 @@ void formeDeLaGrille(int typeAccents)
     Services::NumColonne = typeAccents == 0 ? 2 : (typeAccents == 1 ? 4 : 5);
 }
 
-const char* const kCheminMotsFrancais = "/usr/share/dict/french";
-
 // The French word list, or nothing when it is not installed.
 const std::vector<QString>& motsFrancais()
 {
     static const std::vector<QString> mots = [] {
         std::vector<QString> v;
-        QFile f(QString::fromLatin1(kCheminMotsFrancais));
+        QFile f(QStringLiteral("/usr/share/dict/french"));
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
             return v;
         QTextStream in(&f);
