@@ -10,6 +10,7 @@
 #include "app/Textes.h"
 #include "quelvine/DessinServices.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "quelvine/ui/MoteurFenetre.h"
 #include "quelvine/ui/NavigationQuelvine.h"
 
 using namespace Services;
@@ -187,41 +188,18 @@ void FntrMotACacher::BtnCompleterLettres_Action()
     }
 }
 
-QString FntrMotACacher::repeter(const QString& lettres, int n)
-{
-    const QList<uint> l = lettres.toUcs4();
-    QList<uint> out;
-    if (l.isEmpty() || n <= 0)
-        return QString();
-    for (int i = 0; i < n; ++i)
-        out << l.at(i % l.size());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(out.constData()), out.size());
-}
+QString FntrMotACacher::repeter(const QString& lettres, int n) { return MoteurFenetre::Repeter(lettres, n); }
 
 void FntrMotACacher::BtnValiderMotACacher_Action()
 {
     if (!BtnValiderMotACacher->isEnabled())
         return;
-    const int N = NbCasesLibres;
     if (BtnAleatoire->isChecked()) {
-        BoutonCompleterChoisi = 1;
-        Quelvine.clear();
-        QuelvineAlea = true;
-        for (int i = 0; i < N; ++i)
-            Quelvine += QChar(static_cast<char16_t>(NombreAuHasard.inRange(65, 90)));
-        QuelvineMaj = DessinServices::MettreEnMajuscules(Quelvine, TypeAccents);
-        AnnonceQuVi.clear();
+        MoteurFenetre::ValiderHasard();
     } else if (BtnCompleterLettres->isChecked()) {
-        BoutonCompleterChoisi = 2;
-        LettresPourCompleter = ChampCompleterLettres->text();
-        Quelvine.clear();
-        QuelvineAlea = true;
-        Quelvine = repeter(LettresPourCompleter, N);
-        QuelvineMaj = Quelvine;
+        MoteurFenetre::ValiderLettres(ChampCompleterLettres->text());
     } else {
-        BoutonCompleterChoisi = 0;
-        Quelvine = ChampMotACacher->text();
-        QuelvineMaj = DessinServices::MettreEnMajuscules(Quelvine, TypeAccents);
+        MoteurFenetre::ValiderMot(ChampMotACacher->text());
         FntrPlacementQuelvine::instance()->BtnMontrerQV->setEnabled(true);
     }
     fermer();

@@ -734,7 +734,7 @@ void FntrPlacementQuelvine::ComposerQuelvine()
 {
     BtnImprimer->setEnabled(false);
     PlacementEffectue() = true;
-    bool complete = false;
+    quelvine::ResultatComposition resultat;
     {
         // The cancel keys are read between two attempts; other input waits.
         CancelWatcher veilleur;
@@ -745,13 +745,13 @@ void FntrPlacementQuelvine::ComposerQuelvine()
             if (Voir10Etapes)
                 Canvas1->repaint();
         };
-        complete = MoteurFenetre::Composer(rappels);
+        resultat = MoteurFenetre::Composer(rappels);
     }
     BtnLignes->setEnabled(true);
     Canvas1->repaint();
     AfficherStatistiques();
-    if (complete && !MotACacherMaj.isEmpty()) {
-        PlacerQuelvine();
+    if (resultat.remplissage) {
+        appliquerRemplissage(*resultat.remplissage);
     } else {
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
@@ -761,29 +761,33 @@ void FntrPlacementQuelvine::ComposerQuelvine()
         Canvas1->repaint();
 }
 
-void FntrPlacementQuelvine::PlacerQuelvine()
+void FntrPlacementQuelvine::PlacerQuelvine() { appliquerRemplissage(MoteurFenetre::RemplirCasesLibres()); }
+
+void FntrPlacementQuelvine::appliquerRemplissage(const quelvine::ResultatRemplissage& r)
 {
-    if (MoteurFenetre::RemplirCasesLibres()) {
-        if (QuelvineAlea) {
-            Quelvine.clear();
-            QuelvineMaj.clear();
-        } else {
-            BtnMontrerQV->setEnabled(true);
-            BtnMontrerQV->setChecked(true);
-        }
+    if (r.marquerQuelvine) {
+        BtnMontrerQV->setEnabled(true);
+        BtnMontrerQV->setChecked(true);
+    }
+    if (r.ecrit) {
         BtnPlacerQV->setDefault(false);
         BtnImprimer->setDefault(true);
     }
-    VerifierGrille();
+    rapporterVerification(r.verification);
 }
 
-void FntrPlacementQuelvine::VerifierGrille()
+void FntrPlacementQuelvine::VerifierGrille() { rapporterVerification(MoteurFenetre::composeur().VerifierGrille()); }
+
+void FntrPlacementQuelvine::rapporterVerification(const quelvine::ResultatVerification& v)
 {
-    const QStringList lignes = MoteurFenetre::Verifier();
-    if (lignes.isEmpty()) {
+    if (v.grilleCorrecte()) {
         MessageGrilleVerifiee();
         return;
     }
+    QStringList lignes;
+    for (const auto& f : v.fantomes)
+        lignes << f.mot + QStringLiteral("    (") + QString::number(f.colonne) + QLatin1Char(';') +
+                      QString::number(f.ligne) + QLatin1Char(')');
     FntrDebug* rapport = FntrDebug::instance();
     rapport->show();
     rapport->raise();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include "app/ui/FenetrePrincipale.h"
+#include "quelvine/ComposeurQuelvine.h"
 #include "quelvine/DessinGrille.h"
 
 class QCheckBox;
@@ -165,4 +166,6 @@ private:
     void rafraichir();
     DessinGrilleQuelvine::Apparence apparenceSysteme() const;
     void enregistrerRectangle();
+    void appliquerRemplissage(const quelvine::ResultatRemplissage& r);
+    void rapporterVerification(const quelvine::ResultatVerification& v);
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 #include <functional>
+#include "quelvine/ComposeurQuelvine.h"
 
 // The Quelvine window's one door to the grid generator: the attempts of a
 // placement, the writing of the free cells, the verification and the
@@ -9,21 +9,25 @@
 // these calls.
 namespace MoteurFenetre {
 
+// The composer of the run, kept for the life of the process: its cover
+// layers and best attempt outlive the window's dialogs.
+quelvine::ComposeurQuelvine& composeur();
+
 struct Rappels {
     std::function<void()> finTentative;  // after each attempt (statistics)
     std::function<bool()> annulation;    // true when the user pressed the cancel keys
     std::function<void()> repeindre;     // immediate repaint when every attempt is shown
 };
 
-// Runs the attempts of a placement; the best attempt stays in the shared
-// state. Returns true when an attempt completed the grid.
-bool Composer(const Rappels& rappels);
-// Writes Services::QuelvineMaj into the free cells when its length equals
-// their number; returns true when written.
-bool RemplirCasesLibres();
-// Searches the finished grid for unintended occurrences of the short placed
-// words; one report line per occurrence, without line end.
-QStringList Verifier();
+// Runs the attempts of a placement with the shared random source.
+quelvine::ResultatComposition Composer(const Rappels& rappels);
+// Writes Services::QuelvineMaj into the free cells, then verifies the grid.
+quelvine::ResultatRemplissage RemplirCasesLibres();
 // The statistics of the placement, or an empty text when no word was entered.
 QString TexteStatistiques();
+// The hidden-word dialog's three fills.
+void ValiderMot(const QString& mot);
+void ValiderHasard();
+void ValiderLettres(const QString& lettres);
+QString Repeter(const QString& lettres, int n);
 }
