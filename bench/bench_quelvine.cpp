@@ -114,15 +114,3 @@ BENCHMARK(BM_Quelvine60Mots16x16)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// The benchmark program's entry point. Weak, so that a single shared entry
-// point in another benchmark file takes precedence without a clash.
-__attribute__((weak)) int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
