@@ -2,8 +2,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +21,7 @@
 #include "crossword/NormalisationMCr.h"
 #include "crossword/ServicesGrilleMCr.h"
 #include "crossword/ui/NavigationMCr.h"
+#include "lists/Listes.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/ui/CancelKeys.h"
@@ -121,18 +120,6 @@ FntrPlacementMotCroise::FntrPlacementMotCroise() : FenetrePrincipale(QSize(1000,
 }
 
 FntrPlacementMotCroise::~FntrPlacementMotCroise() = default;
-
-FntrPlacementMotCroise* FntrPlacementMotCroise::instance()
-{
-    if (instance_.isNull()) {
-        auto* w = new FntrPlacementMotCroise();
-        instance_ = w;
-        w->Open();
-    }
-    return instance_.data();
-}
-
-bool FntrPlacementMotCroise::exists() { return !instance_.isNull(); }
 
 void FntrPlacementMotCroise::creerControles()
 {
@@ -409,8 +396,6 @@ bool FntrPlacementMotCroise::CancelClose(bool) { return NePasQuitter; }
 
 void FntrPlacementMotCroise::Close()
 {
-    if (instance_ == this)
-        instance_ = nullptr;
     if (BoutonFermeturePresse)
         NavigationMCr::montrerAccueil();
 }
@@ -772,7 +757,7 @@ void FntrPlacementMotCroise::BtnSansNumMoCr_Action()
 void FntrPlacementMotCroise::remplirPolices(QComboBox* menu, QString& police,
                                             void (FntrPlacementMotCroise::*change)())
 {
-    const QStringList familles = QFontDatabase::families();
+    const QStringList familles = Listes::policesInstallees();
     if (police.isEmpty() && !familles.isEmpty())
         police = familles.first();
     int choisie = -1;
@@ -820,6 +805,13 @@ void FntrPlacementMotCroise::MenuPoliceListes2_Open()
     remplirPolices(MenuPoliceListes2, PoliceTexte, &FntrPlacementMotCroise::MenuPoliceListes2_Change);
     appliquerExemple();
     MenuPoliceListes2->setToolTip(Aides::HelpTQuVi20());
+}
+
+void FntrPlacementMotCroise::appliquerPoliceListe(int numIndexPolice)
+{
+    appliquerExemple();
+    if (numIndexPolice >= 0 && numIndexPolice < MenuPoliceListes2->count())
+        MenuPoliceListes2->setCurrentIndex(numIndexPolice);
 }
 
 void FntrPlacementMotCroise::MenuPoliceListes2_Change()
@@ -1055,13 +1047,7 @@ bool FntrPlacementMotCroise::FichierOuvrir_Action()
         return false;
     BoutonFermeturePresse = false;
     close();
-    // Current documents end in "Kz" and a digit; everything else goes to the importer.
-    const QString nom = QFileInfo(chemin).fileName();
-    const QString marque = nom.size() >= 3 ? nom.right(3).left(2) : nom.left(2);
-    if (marque.compare(QStringLiteral("Kz"), Qt::CaseInsensitive) == 0)
-        NavigationMCr::ouvrirDocument(chemin);
-    else
-        NavigationMCr::importerAncienFichier(chemin);
+    NavigationMCr::ouvrirFichier(chemin);
     return false;
 }
 

@@ -54,18 +54,11 @@ private:
 // The crossword window: composes a crossword from the word table, shows it in
 // five letter modes with the picks of whole words and of a hidden word,
 // prints it, copies it, and leads to the other windows and to the documents.
-class FntrPlacementMotCroise : public FenetrePrincipale {
+class FntrPlacementMotCroise : public FenetrePrincipale, public InstanceUnique<FntrPlacementMotCroise> {
     Q_OBJECT
 public:
     FntrPlacementMotCroise();
     ~FntrPlacementMotCroise() override;
-
-    // The one crossword window, created (and opened) on first use. A window
-    // that has closed is no longer the instance, even before it is destroyed,
-    // so that a handler that closes it and then reaches the crossword window
-    // again (opening a document) gets a new one.
-    static FntrPlacementMotCroise* instance();
-    static bool exists();
 
     // Controls, in the order of the form.
     CanevasMCr* Canvas1 = nullptr;
@@ -210,9 +203,11 @@ public:
     static MotsCroises::SourceDefinitions definitionsColonne3();
     // Repaints the grid canvas at once.
     void rafraichirCanevas();
+    // After the lists were validated: the live list font in the sample and
+    // row numIndexPolice (an installed-font index) in the list-font pop-up.
+    void appliquerPoliceListe(int numIndexPolice);
 
 private:
-    static inline QPointer<FntrPlacementMotCroise> instance_;
     void creerControles();
     void ouvrirControles();
     void brancherControles();

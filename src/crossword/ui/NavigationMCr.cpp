@@ -4,20 +4,21 @@
 #include <QPushButton>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/Images.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
+#include "documents/Routage.h"
+#include "lists/Listes.h"
+#include "lists/ui/FntrListes.h"
 #include "platform/ui/Dialogs.h"
+#include "preferences/FichierPreferences.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
 
 namespace NavigationMCr {
 
 namespace {
 void noter(const QString& appel) { journal() << appel; }
-
-QString& modeCourant()
-{
-    static QString mode;
-    return mode;
-}
 
 ReponseCouleur& reponseCouleur()
 {
@@ -34,37 +35,67 @@ QStringList& journal()
 
 void montrerEntreeMots() { noter(QStringLiteral("montrerEntreeMots")); }
 void nouveauFichierEntree() { noter(QStringLiteral("nouveauFichierEntree")); }
-void montrerQuelvine() { noter(QStringLiteral("montrerQuelvine")); }
+void montrerQuelvine()
+{
+    noter(QStringLiteral("montrerQuelvine"));
+    FntrPlacementQuelvine::instance()->show();
+}
 void montrerMotMystere() { noter(QStringLiteral("montrerMotMystere")); }
-void montrerAccueil() { noter(QStringLiteral("montrerAccueil")); }
+void montrerAccueil()
+{
+    noter(QStringLiteral("montrerAccueil"));
+    FntrAccueil_old::instance()->show();
+}
 void montrerAPropos() { noter(QStringLiteral("montrerAPropos")); }
 void montrerPreferences() { noter(QStringLiteral("montrerPreferences")); }
 void montrerJeu() { noter(QStringLiteral("montrerJeu")); }
 void verifierMiseAJour() { noter(QStringLiteral("verifierMiseAJour")); }
 
-void definirFenetreParent(const QString& mode) { modeCourant() = mode; }
-QString fenetreParent() { return modeCourant(); }
+void definirFenetreParent(const QString& mode) { Services::FenetreParent = mode; }
+QString fenetreParent() { return Services::FenetreParent; }
+
+void enregistrerAupresDesListes()
+{
+    Listes::FenetrePuzzle f;
+    f.rendreImprimable = [] {
+        auto* w = FntrPlacementMotCroise::instance();
+        w->BtnImprimer->setEnabled(true);
+        w->BtnImprimer->setDefault(true);
+    };
+    f.appliquerPoliceListe = [](int numIndexPolice) {
+        FntrPlacementMotCroise::instance()->appliquerPoliceListe(numIndexPolice);
+    };
+    Listes::definirFenetrePuzzle(Listes::Mode::MotsCroises, f);
+}
 
 void preparerListes()
 {
     noter(QStringLiteral("preparerListes"));
-    if (!FntrPlacementMotCroise::exists())
-        return;
-    FntrPlacementMotCroise* w = FntrPlacementMotCroise::instance();
-    w->BtnImprimer->setEnabled(true);
-    w->BtnImprimer->setDefault(true);
+    enregistrerAupresDesListes();
+    Services::PreparerListeRejetes();
+    Services::PreparerListeRetenus();
+    Services::ValiderListeMots();
 }
 
-void montrerListes() { noter(QStringLiteral("montrerListes")); }
-void fermerListes() { noter(QStringLiteral("fermerListes")); }
+void montrerListes()
+{
+    noter(QStringLiteral("montrerListes"));
+    FntrListes::afficher();
+}
+
+void fermerListes()
+{
+    noter(QStringLiteral("fermerListes"));
+    FntrListes::fermerListes();
+}
 
 int ligneTableMot(bool horizontal, int numero)
 {
-    const int n = horizontal ? Services::NbMotsHoriz : Services::NbMotsVert;
-    if (numero < 1 || numero > n || numero > MotsCroises::kMaxMotsDirection)
+    const QVector<Listes::LigneListe> lignes =
+        Listes::lignesEnOrdre(horizontal ? Listes::Cote::Retenus : Listes::Cote::Rejetes);
+    if (numero < 1 || numero > lignes.size())
         return -1;
-    const int ligne = Services::MotRetenuIndex(horizontal ? MotsCroises::indexHoriz(numero) : MotsCroises::indexVert(numero));
-    return ligne >= 0 && ligne < Services::ListeMots().rows() ? ligne : -1;
+    return lignes[numero - 1].ligneTable;
 }
 
 void montrerOptionsImpression()
@@ -119,20 +150,19 @@ QString choisirFichierAOuvrir(QWidget* parent)
     return Dialogs::ouvrirFichier(Services::NomFenetre2(), types, parent);
 }
 
-void ouvrirDocument(const QString& chemin) { noter(QStringLiteral("ouvrirDocument:") + chemin); }
-void importerAncienFichier(const QString& chemin) { noter(QStringLiteral("importerAncienFichier:") + chemin); }
-void ecrirePreferences() { noter(QStringLiteral("ecrirePreferences")); }
-
-QImage image(const QString& nom)
+void ouvrirFichier(const QString& chemin)
 {
-    static QHash<QString, QImage> chargees;
-    auto it = chargees.find(nom);
-    if (it != chargees.end() && !it->isNull())
-        return *it;
-    QImage img(QStringLiteral(":/pictures/%1.png").arg(nom));
-    chargees.insert(nom, img);
-    return img;
+    noter(QStringLiteral("ouvrirFichier:") + chemin);
+    Documents::transmettre(Documents::destinationOuverture(QFileInfo(chemin).fileName()), chemin);
 }
+
+void ecrirePreferences()
+{
+    noter(QStringLiteral("ecrirePreferences"));
+    Services::EcrirePrefs();
+}
+
+QImage image(const QString& nom) { return Images::charger(nom); }
 
 std::optional<QColor> choisirCouleur(const QColor& couleur, const QString& invite, QWidget* parent)
 {

@@ -1,9 +1,9 @@
 #pragma once
 // Every call that the crossword window makes into other windows, dialogs and
 // document routines, one small function each, so that each call site has one
-// place to be wired to its window or routine. Those whose window or routine
-// is not part of the program yet note the call in journal() and do the least
-// that keeps the crossword usable (said for each below).
+// place to be wired to its window or routine. Every call is noted in
+// journal(); those whose window or routine is not part of the program yet do
+// the least that keeps the crossword usable (said for each below).
 #include <QColor>
 #include <QImage>
 #include <QString>
@@ -15,36 +15,35 @@ class QWidget;
 
 namespace NavigationMCr {
 
-// Calls made to windows and routines that are not there yet, in order
-// ("montrerEntreeMots", "ouvrirDocument:/chemin", ...), for the tests.
+// The calls made, in order ("montrerEntreeMots", "ouvrirFichier:/chemin",
+// ...), for the tests.
 QStringList& journal();
 
 // Other main windows, shown (created on first use).
-void montrerEntreeMots();            // journal only
-void nouveauFichierEntree();         // journal only
-void montrerQuelvine();              // journal only
-void montrerMotMystere();            // journal only
-void montrerAccueil();               // journal only
-void montrerAPropos();               // journal only
-void montrerPreferences();           // journal only
-void montrerJeu();                   // journal only
-void verifierMiseAJour();            // journal only
+void montrerEntreeMots();            // not there yet
+void nouveauFichierEntree();         // not there yet
+void montrerQuelvine();
+void montrerMotMystere();            // not there yet
+void montrerAccueil();
+void montrerAPropos();               // not there yet
+void montrerPreferences();           // not there yet
+void montrerJeu();                   // not there yet
+void verifierMiseAJour();            // not there yet
 
-// The mode key of the lists window, the list routines and the preferences.
-// Kept here until the shared module declares Services::FenetreParent.
+// The mode key of the lists window, the list routines and the preferences
+// (Services::FenetreParent).
 void definirFenetreParent(const QString& mode);
 QString fenetreParent();
 
-// The list preparation that ends a composition: the down words, the across
-// words, then their validation, which enables "Imprimer" and makes it the
-// default button. Until the lists routines are there, the lists are the
-// word arrays themselves and the validation enables the button directly.
+// The list preparation that ends a composition or a reading: the down words,
+// the across words, then their validation, which enables "Imprimer" and makes
+// it the default button. Also tells the lists how to reach this window.
 void preparerListes();
-void montrerListes();                // journal only
-void fermerListes();                 // journal only
+void enregistrerAupresDesListes();
+void montrerListes();
+void fermerListes();
 // The word-table row of across (horizontal) or down word `numero` as the
-// lists hold it; -1 when there is none. Until the lists are there: the row
-// recorded with the word (Services::MotRetenuIndex).
+// lists hold it; -1 when there is none.
 int ligneTableMot(bool horizontal, int numero);
 
 // The crossword print-options dialog. Until it is there: the dialog's
@@ -62,10 +61,10 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument);
 bool enregistrerDocument(const QString& typeDocument, bool avecDialogue);
 // The open dialog with plain text and the four document types; empty when cancelled.
 QString choisirFichierAOuvrir(QWidget* parent);
-void ouvrirDocument(const QString& chemin);          // journal only
-void importerAncienFichier(const QString& chemin);   // journal only
+// A chosen file goes to the document reader or to the importer by its name.
+void ouvrirFichier(const QString& chemin);
 // The preference files, after a confirmed page setup.
-void ecrirePreferences();            // journal only
+void ecrirePreferences();
 
 // A picture of the application ("BtnEntree2"...); a null image when missing.
 QImage image(const QString& nom);

@@ -15,14 +15,20 @@
 #include <QTest>
 #include <QToolButton>
 #include "app/Services.h"
+#include "app/Textes.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/OutilsMCr.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "crossword/ui/NavigationMCr.h"
+#include "documents/Routage.h"
+#include "lists/Listes.h"
+#include "lists/ui/FntrListes.h"
 #include "platform/Graphics.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/TestSupport.h"
 
 using namespace MotsCroises;
@@ -66,11 +72,17 @@ protected:
     }
     static void fermer()
     {
-        if (W::exists()) {
-            Services::NePasQuitter = false;
-            Services::BoutonFermeturePresse = false;
+        Services::NePasQuitter = false;
+        Services::BoutonFermeturePresse = false;
+        if (W::exists())
             W::instance()->close();
-        }
+        if (FntrPlacementQuelvine::exists())
+            FntrPlacementQuelvine::instance()->close();
+        if (FntrAccueil_old::exists())
+            FntrAccueil_old::instance()->close();
+        if (FntrListes::exists())
+            FntrListes::instance()->close();
+        Listes::fermer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A window with a composed crossword of 40 words.
@@ -464,6 +476,7 @@ TEST_F(FenetreMCr, NavigationAsksBeforeLeavingAChangedCrossword)
         EXPECT_TRUE(questions.isEmpty());
         EXPECT_TRUE(journalContient(QString::fromLatin1(c.cible)));
         EXPECT_FALSE(journalContient(QStringLiteral("montrerAccueil")));
+        fermer();
         EXPECT_FALSE(Services::BoutonFermeturePresse);
         // Changed and "Annuler": the window stays.
         w = W::instance();
@@ -499,6 +512,7 @@ TEST_F(FenetreMCr, CloseBoxShowsTheStartWindowUnlessStopped)
     Services::NePasQuitter = false;
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(journalContient(QStringLiteral("montrerAccueil")));
+    EXPECT_TRUE(FntrAccueil_old::exists());
     // Closed but not yet destroyed, it is no longer the instance.
     EXPECT_FALSE(W::exists());
     W* nouvelle = W::instance();
@@ -507,30 +521,48 @@ TEST_F(FenetreMCr, CloseBoxShowsTheStartWindowUnlessStopped)
 
 TEST_F(FenetreMCr, OpenSendsCurrentDocumentsToTheReader)
 {
+    using D = Documents::Destination;
     struct Cas {
         const char* chemin;
-        const char* appel;
-    } cas[] = {{"/tmp/grille.KZ3", "ouvrirDocument:/tmp/grille.KZ3"},
-               {"/tmp/prefs.Kz0", "ouvrirDocument:/tmp/prefs.Kz0"},
-               {"/tmp/Kz", "ouvrirDocument:/tmp/Kz"},
-               {"/tmp/ancien.Kv3", "importerAncienFichier:/tmp/ancien.Kv3"},
-               {"/tmp/texte.txt", "importerAncienFichier:/tmp/texte.txt"},
-               {"/tmp/nu.Kz", "importerAncienFichier:/tmp/nu.Kz"}};
+        D destination;
+    } cas[] = {{"/tmp/grille.KZ3", D::Lecteur},       {"/tmp/prefs.Kz0", D::Lecteur},
+               {"/tmp/Kz", D::Lecteur},               {"/tmp/ancien.Kv3", D::Importateur},
+               {"/tmp/texte.txt", D::Importateur},    {"/tmp/nu.Kz", D::Importateur}};
+    std::vector<std::pair<D, QString>> recus;
+    bool fenetreFermee = false;
+    Documents::setObservateur([&](D d, const QString& c) {
+        recus.emplace_back(d, c);
+        // The crossword window is closed before the document is read, so that
+        // the reader gets a new one.
+        fenetreFermee = !W::exists();
+    });
     for (const Cas& c : cas) {
         W* w = W::instance();
-        NavigationMCr::journal().clear();
+        recus.clear();
         chemin = QString::fromLatin1(c.chemin);
         w->FichierOuvrir_Action();
-        EXPECT_TRUE(journalContient(QString::fromLatin1(c.appel))) << c.chemin;
-        EXPECT_FALSE(W::exists());
+        ASSERT_EQ(recus.size(), 1u) << c.chemin;
+        EXPECT_EQ(recus[0].first, c.destination) << c.chemin;
+        EXPECT_EQ(recus[0].second, chemin);
+        EXPECT_TRUE(fenetreFermee);
         EXPECT_FALSE(journalContient(QStringLiteral("montrerAccueil")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // A cancelled dialog closes nothing.
+    recus.clear();
     W* w = W::instance();
     chemin.clear();
     w->FichierOuvrir_Action();
     EXPECT_TRUE(W::exists());
+    EXPECT_TRUE(recus.empty());
+    // "Annuler" at the save prompt stops before the dialog.
+    Services::Dirty = true;
+    reponse = 2;
+    chemin = QStringLiteral("/tmp/grille.Kz3");
+    w->FichierOuvrir_Action();
+    EXPECT_TRUE(W::exists());
+    EXPECT_TRUE(recus.empty());
+    Documents::setObservateur({});
 }
 
 TEST_F(FenetreMCr, NewHidesTheWindowAndEmptiesTheWordEntry)
@@ -551,7 +583,7 @@ TEST_F(FenetreMCr, NewHidesTheWindowAndEmptiesTheWordEntry)
 
 TEST_F(FenetreMCr, FontsAndColoursChangeTheLiveValues)
 {
-    const QStringList familles = QFontDatabase::families();
+    const QStringList familles = Listes::policesInstallees();
     ASSERT_FALSE(familles.isEmpty());
     Services::PoliceGrille = kPolice.toLower();
     Services::PoliceTexte.clear();
@@ -678,6 +710,29 @@ TEST_F(FenetreMCr, CopiesTheGridAndTheClues)
     EXPECT_TRUE(texte.startsWith(QStringLiteral("Horizontalement \tVerticalement \n\n1) def ")));
     EXPECT_EQ(texte.count(QLatin1Char('\n')), 2 + std::max(Services::NbMotsHoriz, Services::NbMotsVert));
     EXPECT_TRUE(journalContient(QStringLiteral("fermerListes")));
+    EXPECT_FALSE(Listes::existe());
+    // Printing right after it fills the lists again from the shared state.
+    EXPECT_EQ(w->definitionsImprimees()(false, 1),
+              Services::ListeMots().cell(Services::MotRetenuIndex(151), 7));
+}
+
+TEST_F(FenetreMCr, ValidatedListsReachTheWindow)
+{
+    W* w = composee();
+    w->BtnImprimer->setEnabled(false);
+    const QStringList familles = Listes::policesInstallees();
+    const int index = static_cast<int>(familles.size()) - 1;
+    Services::FenetreParent = Services::NomFenetre2();
+    Listes::validerRevue(familles.last(), index);
+    EXPECT_TRUE(w->BtnImprimer->isEnabled());
+    EXPECT_TRUE(w->BtnImprimer->isDefault());
+    EXPECT_EQ(w->MenuPoliceListes2->currentIndex(), index);
+    EXPECT_EQ(Services::PoliceTexte, familles.last());
+    // The lists hold the across and down words in number order.
+    const auto horiz = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    ASSERT_EQ(horiz.size(), Services::NbMotsHoriz);
+    EXPECT_EQ(horiz[0].mot, Services::MotRetenu(1));
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Rejetes).size(), Services::NbMotsVert);
 }
 
 TEST_F(FenetreMCr, ScreenshotOfAComposedCrossword)
