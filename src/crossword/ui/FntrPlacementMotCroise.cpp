@@ -1054,8 +1054,10 @@ bool FntrPlacementMotCroise::FichierOuvrir_Action()
 bool FntrPlacementMotCroise::FileQuit_Action()
 {
     NePasQuitter = false;
-    if (Dirty)
-        NavigationMCr::sauverAvantChangement(this, QStringLiteral("Type3"));
+    // The quit that follows starts afresh (it clears the prompt's answer), so
+    // an "Annuler" stops it here: the command counts as handled.
+    if (Dirty && !NavigationMCr::sauverAvantChangement(this, QStringLiteral("Type3")))
+        return true;
     return false;
 }
 

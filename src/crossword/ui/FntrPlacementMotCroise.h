@@ -163,7 +163,8 @@ public:
     void MenuPoliceListes2_Change();
     void ExemplePoliceListe2_Open();
 
-    // Menu handlers (each returns false: the command goes on to its default).
+    // Menu handlers (each returns false: the command goes on to its default;
+    // the quit command returns true when the save prompt stopped it).
     bool FichierEnregistrer_Action();
     bool FichierEnregistrersous_Action();
     bool FichierFormatdimpression_Action();

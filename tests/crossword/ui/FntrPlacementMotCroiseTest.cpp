@@ -629,6 +629,7 @@ TEST_F(FenetreMCr, PrintsPuzzleAndAnswerPagesToPdf)
     W* w = composee();
     Services::TitreMoCr = QStringLiteral("Grille du jour");
     Services::ColonneDefinitions = 3;
+    Services::ImpressionReponses = true;
     const QString pdf = testsupport::outputPath(QStringLiteral("mots-croises.pdf"));
     QFile::remove(pdf);
     Printing::setPdfOutput(pdf);
@@ -767,4 +768,21 @@ TEST_F(FenetreMCr, PrintedCluesComeFromTheChosenColumnNeverTheAnswers)
     EXPECT_EQ(w->definitionsImprimees()(true, 1), QStringLiteral("def ") + Services::ListeMots().cell(ligne, 0));
     // A word the lists do not know has no clue.
     EXPECT_TRUE(w->definitionsImprimees()(true, Services::NbMotsHoriz + 1).isEmpty());
+}
+
+TEST_F(FenetreMCr, QuitStopsWhenTheSavePromptIsCancelled)
+{
+    W* w = W::instance();
+    Services::Dirty = true;
+    reponse = 2;  // "Annuler"
+    w->chooseMenu(QStringLiteral("FileQuit"));
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_TRUE(W::exists());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(Services::Dirty);
+    // "Non": the quit goes on and closes the window without asking again.
+    reponse = 1;
+    w->chooseMenu(QStringLiteral("FileQuit"));
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_FALSE(W::exists());
 }
