@@ -115,6 +115,7 @@ FntrPlacementMotCroise::FntrPlacementMotCroise() : FenetrePrincipale(QSize(1000,
     creerControles();
     brancherControles();
     ajouterGestionnairesMenus();
+    NavigationMCr::enregistrerAupresDesListes();
     ouvrirControles();
     show();
 }
