@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "app/Services.h"
-#include "mystery/GeometrieMoMy.h"
+#include "app/ServicesGrille.h"
 #include "mystery/GrilleMotMystere.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"
@@ -55,7 +55,7 @@ int code(int col, int row)
 GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool toutes, bool premieres, bool transfert)
 {
     if (!transfert)
-        DimensionCases(largeur, hauteur, g, false);
+        Services::DimensionCases(largeur, hauteur, g, false);
 
     const bool noirEtBlanc = Services::ImpressionEnCours && Services::ImpressionNB;
     const QColor couleurCases = noirEtBlanc ? QColor(255, 255, 255) : Services::CouleurCases;
@@ -200,7 +200,7 @@ QImage ImageGrilleMoMy(bool toutes, bool premieres, const PageSetup& page)
     {
         QPainter p(&mesure);
         PainterGraphics gm(&p, largeurPage, hauteurPage);
-        DimensionCases(largeurPage, hauteurPage, gm, true);
+        Services::DimensionCases(largeurPage, hauteurPage, gm, true);
     }
 
     const int w = std::max(1, Services::LargeurCadre + m);

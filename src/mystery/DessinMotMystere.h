@@ -38,7 +38,8 @@ using GroupeFormesMoMy = std::vector<FormeMoMy>;
 //   number cell ("Toutes", "Premières"; both false for "Aucune");
 //   transfert: the caller has already computed the geometry (clipboard copy),
 //   which is then used as it stands.
-// Black and white applies only while Services::ImpressionEnCours. Sets
+// The geometry is Services::DimensionCases over the area. Black and white
+// applies only while Services::ImpressionEnCours. Sets
 // Services::OmbreDroite and OmbreBas to 8 and returns the group drawn; the
 // surface is left at the grid font and size, in black.
 GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool toutes, bool premieres,

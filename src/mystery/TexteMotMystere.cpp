@@ -29,11 +29,4 @@ QString TexteIndicesMoMy(const DefinitionDuRang& definition, Random& rnd)
     return texte;
 }
 
-bool EstDocumentActuel(const QString& nomAffiche)
-{
-    if (nomAffiche.size() < 3)
-        return false;
-    return nomAffiche.right(3).left(2).compare(QLatin1String("Kz"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace MoMy

@@ -16,9 +16,4 @@ using DefinitionDuRang = std::function<QString(int i)>;
 // Every clue line ends with a line feed.
 QString TexteIndicesMoMy(const DefinitionDuRang& definition, Random& rnd);
 
-// Whether a chosen file goes to the reader of current documents (its name
-// ends in ".Kz" and one character, in any letter case) rather than to the
-// importer of earlier documents and plain text.
-bool EstDocumentActuel(const QString& nomAffiche);
-
 } // namespace MoMy

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
 #include "mystery/DessinMotMystere.h"
-#include "mystery/GeometrieMoMy.h"
+#include "app/ServicesGrille.h"
 #include "mystery/GrilleMotMystere.h"
 #include "mystery/MoMyTestSupport.h"
 #include "platform/Graphics.h"
@@ -46,44 +46,6 @@ protected:
     TravailMoMy travail;
 };
 } // namespace
-
-TEST_F(Dessin, GeometryOnScreenAndWhilePrinting)
-{
-    Services::NbCasesHoriz = 8;
-    Services::NbCasesVert = 3;
-    RecordingGraphics g(767, 716);
-    DimensionCases(767, 716, g, false);
-    EXPECT_EQ(Services::LargeurCase, 95);  // min(763 / 8, 712 / 3)
-    EXPECT_EQ(Services::HauteurCase, 95);
-    EXPECT_EQ(Services::LargeurCadre, 760);
-    EXPECT_EQ(Services::HauteurCadre, 285);
-    EXPECT_EQ(Services::OffsetGa, 2);
-    EXPECT_EQ(Services::OffsetHa, 2);
-    // The smallest size whose ascent reaches half a cell.
-    const int taille = Services::TaillePoliceGrille;
-    EXPECT_GE(g.textAscent(), 95 * 0.5);
-    g.setTextSize(taille - 1);
-    EXPECT_LT(g.textAscent(), 95 * 0.5);
-
-    DimensionCases(767, 716, g, true);
-    EXPECT_EQ(Services::OffsetGa, 0);
-
-    Services::ImpressionEnCours = true;
-    DimensionCases(523, 385, g, false);
-    g.setTextFont(Services::PoliceGrille);
-    g.setTextSize(18);
-    const int t = static_cast<int>(g.textHeight());
-    EXPECT_EQ(Services::OffsetHa, 2 * t);
-    EXPECT_EQ(Services::HauteurImprimee, 2 * t);
-    EXPECT_EQ(Services::OffsetGa, (523 - Services::LargeurCadre) / 2);
-
-    // No row at all, or an area too small: no division by zero, a cell of 1.
-    Services::ImpressionEnCours = false;
-    Services::NbCasesVert = 0;
-    DimensionCases(0, 0, g, false);
-    EXPECT_EQ(Services::LargeurCase, 1);
-    EXPECT_EQ(Services::TaillePoliceGrille, 6);
-}
 
 TEST_F(Dessin, EmptyGridDrawsOnlyTheClearedArea)
 {

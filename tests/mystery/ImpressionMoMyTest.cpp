@@ -226,14 +226,3 @@ TEST_F(Impression, ClueTextForTheClipboard)
     Services::NbMotsRetenus = 0;
     EXPECT_EQ(TexteIndicesMoMy(definition, rnd), S(u"_ _ _ _ \n\n"));
 }
-
-TEST(FichiersMoMy, CurrentDocumentsGoToTheReader)
-{
-    const struct {
-        const char* nom;
-        bool actuel;
-    } cas[] = {{"grille.Kz4", true}, {"grille.kz4", true}, {"g.KZ1", true}, {"grille.Kv4", false},
-               {"notes.txt", false}, {"Kz", false}, {"", false}, {"x.Kz", false}};
-    for (const auto& c : cas)
-        EXPECT_EQ(EstDocumentActuel(QString::fromLatin1(c.nom)), c.actuel) << c.nom;
-}
