@@ -58,6 +58,13 @@ TEST_F(Dessin, EmptyGridDrawsOnlyTheClearedArea)
     EXPECT_EQ(g.ops()[0].x, 2);
     EXPECT_EQ(g.ops()[0].w, 765);
     EXPECT_EQ(g.ops()[0].color, QColor(255, 255, 255));
+
+    // A composed grid in an area too small for any cell: nothing fails.
+    grilleFixe();
+    RecordingGraphics petit(3, 3);
+    const GroupeFormesMoMy minuscule = DessinerMotMystere(3, 3, petit, true, true);
+    EXPECT_EQ(Services::LargeurCase, 0);
+    EXPECT_FALSE(minuscule.empty());
 }
 
 TEST_F(Dessin, LetterModesShapesAndOrder)
