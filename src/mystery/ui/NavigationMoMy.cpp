@@ -6,6 +6,7 @@
 #include "auxiliary/ui/NavigationAccueil.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Dialogs.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
 
 namespace NavigationMoMy {
 
@@ -62,8 +63,11 @@ void AfficherFenetreEntree()
 
 void AfficherFenetreQuelvine()
 {
-    // FntrPlacementQuelvine::instance()->show() plugs in here.
-    observe(QStringLiteral("FntrPlacementQuelvine"));
+    if (observe(QStringLiteral("FntrPlacementQuelvine")))
+        return;
+    FntrPlacementQuelvine* w = FntrPlacementQuelvine::instance();
+    w->show();
+    w->raise();
 }
 
 void AfficherFenetreMotCroise()
