@@ -1,18 +1,23 @@
 #include "crossword/ui/NavigationMCr.h"
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QPushButton>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "app/ui/Images.h"
+#include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
+#include "auxiliary/ui/VerificationMiseAJour.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/Routage.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
 #include "platform/ui/Dialogs.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "preferences/FichierPreferences.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
 namespace NavigationMCr {
@@ -40,16 +45,32 @@ void montrerQuelvine()
     noter(QStringLiteral("montrerQuelvine"));
     FntrPlacementQuelvine::instance()->show();
 }
-void montrerMotMystere() { noter(QStringLiteral("montrerMotMystere")); }
+void montrerMotMystere()
+{
+    noter(QStringLiteral("montrerMotMystere"));
+    FntrPlacementMotMystere::instance()->show();
+}
 void montrerAccueil()
 {
     noter(QStringLiteral("montrerAccueil"));
     FntrAccueil_old::instance()->show();
 }
-void montrerAPropos() { noter(QStringLiteral("montrerAPropos")); }
-void montrerPreferences() { noter(QStringLiteral("montrerPreferences")); }
+void montrerAPropos()
+{
+    noter(QStringLiteral("montrerAPropos"));
+    FntrAPropos::instance()->Show();
+}
+void montrerPreferences()
+{
+    noter(QStringLiteral("montrerPreferences"));
+    afficherPreferences();
+}
 void montrerJeu() { noter(QStringLiteral("montrerJeu")); }
-void verifierMiseAJour() { noter(QStringLiteral("verifierMiseAJour")); }
+void verifierMiseAJour()
+{
+    noter(QStringLiteral("verifierMiseAJour"));
+    Services::VerifierMiseAJour();
+}
 
 void definirFenetreParent(const QString& mode) { Services::FenetreParent = mode; }
 QString fenetreParent() { return Services::FenetreParent; }
@@ -66,6 +87,28 @@ void enregistrerAupresDesListes()
         FntrPlacementMotCroise::instance()->appliquerPoliceListe(numIndexPolice);
     };
     Listes::definirFenetrePuzzle(Listes::Mode::MotsCroises, f);
+
+    // The preferences select the fonts through the window's own pop-ups and
+    // repaint the grid and the three swatches.
+    AppliquerPreferences::Fenetre p;
+    p.choisirPoliceGrille = [](int ligne) {
+        if (FntrPlacementMotCroise::exists() && ligne < FntrPlacementMotCroise::instance()->MenuPolices->count())
+            FntrPlacementMotCroise::instance()->MenuPolices->setCurrentIndex(ligne);
+    };
+    p.choisirPoliceListe = [](int ligne) {
+        if (FntrPlacementMotCroise::exists() && ligne < FntrPlacementMotCroise::instance()->MenuPoliceListes2->count())
+            FntrPlacementMotCroise::instance()->MenuPoliceListes2->setCurrentIndex(ligne);
+    };
+    p.rafraichir = [] {
+        if (!FntrPlacementMotCroise::exists())
+            return;
+        auto* w = FntrPlacementMotCroise::instance();
+        w->repaint();
+        w->ChampCouleurCases->repaint();
+        w->ChampCouleurNumHoriz->repaint();
+        w->ChampCouleurNumVert->repaint();
+    };
+    AppliquerPreferences::definirFenetre(Services::NomFenetre2(), p);
 }
 
 void preparerListes()

@@ -23,12 +23,12 @@ QStringList& journal();
 void montrerEntreeMots();            // not there yet
 void nouveauFichierEntree();         // not there yet
 void montrerQuelvine();
-void montrerMotMystere();            // not there yet
+void montrerMotMystere();
 void montrerAccueil();
-void montrerAPropos();               // not there yet
-void montrerPreferences();           // not there yet
+void montrerAPropos();
+void montrerPreferences();           // Services::FenetreParent set by the caller
 void montrerJeu();                   // not there yet
-void verifierMiseAJour();            // not there yet
+void verifierMiseAJour();
 
 // The mode key of the lists window, the list routines and the preferences
 // (Services::FenetreParent).
@@ -37,8 +37,12 @@ QString fenetreParent();
 
 // The list preparation that ends a composition or a reading: the down words,
 // the across words, then their validation, which enables "Imprimer" and makes
-// it the default button. Also tells the lists how to reach this window.
+// it the default button.
 void preparerListes();
+// Tells the lists and the preferences how to reach the crossword window (done
+// by the window when it is made, and meant to be done once at start-up too,
+// so that a crossword document read before the window exists still ends
+// with "Imprimer" enabled).
 void enregistrerAupresDesListes();
 void montrerListes();
 void fermerListes();

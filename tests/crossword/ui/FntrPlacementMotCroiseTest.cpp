@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/OutilsMCr.h"
@@ -28,6 +29,9 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "preferences/ui/AppliquerPreferences.h"
+#include "preferences/ui/FntrPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/TestSupport.h"
 
@@ -80,6 +84,12 @@ protected:
             FntrPlacementQuelvine::instance()->close();
         if (FntrAccueil_old::exists())
             FntrAccueil_old::instance()->close();
+        if (FntrPlacementMotMystere::exists())
+            FntrPlacementMotMystere::instance()->close();
+        if (FntrPreferences::exists())
+            FntrPreferences::instance()->hide();
+        if (FntrAPropos::exists())
+            FntrAPropos::instance()->hide();
         if (FntrListes::exists())
             FntrListes::instance()->close();
         Listes::fermer();
@@ -444,10 +454,12 @@ TEST_F(FenetreMCr, MenusEnabledByThePrintButton)
     EXPECT_TRUE(w->chooseMenu(QStringLiteral("QuelvineListes")) || true);
     EXPECT_EQ(NavigationMCr::fenetreParent(), QStringLiteral("Mots croisés"));
     EXPECT_TRUE(journalContient(QStringLiteral("montrerListes")));
+    NavigationMCr::definirFenetreParent(QString());
     w->chooseMenu(QStringLiteral("QuelvinePreferences"));
-    EXPECT_TRUE(journalContient(QStringLiteral("montrerPreferences")));
+    EXPECT_EQ(NavigationMCr::fenetreParent(), QStringLiteral("Mots croisés"));
+    EXPECT_TRUE(FntrPreferences::exists() && FntrPreferences::instance()->isVisible());
     w->chooseMenu(QStringLiteral("AProposDe"));
-    EXPECT_TRUE(journalContient(QStringLiteral("montrerAPropos")));
+    EXPECT_TRUE(FntrAPropos::exists() && FntrAPropos::instance()->isVisible());
     w->chooseMenu(QStringLiteral("FichierEnregistrer"));
     EXPECT_FALSE(journalContient(QStringLiteral("enregistrerDocument:Type3:0")));  // disabled while not dirty
     Services::Dirty = true;
@@ -785,4 +797,19 @@ TEST_F(FenetreMCr, QuitStopsWhenTheSavePromptIsCancelled)
     w->chooseMenu(QStringLiteral("FileQuit"));
     EXPECT_EQ(questions.size(), 2);
     EXPECT_FALSE(W::exists());
+}
+
+TEST_F(FenetreMCr, AppliedPreferencesSelectTheLiveFonts)
+{
+    W* w = W::instance();
+    const QStringList familles = Listes::policesInstallees();
+    ASSERT_GE(familles.size(), 2);
+    Services::PoliceGrille = familles[1];
+    Services::PoliceTexte = familles[0];
+    Services::FenetreParent = Services::NomFenetre2();
+    bool changer = false;
+    AppliquerPreferences::appliquerAuxFenetres(changer);
+    EXPECT_EQ(w->MenuPolices->currentIndex(), 1);
+    EXPECT_EQ(w->MenuPoliceListes2->currentIndex(), 0);
+    EXPECT_EQ(w->ExemplePoliceListe2->font().family(), QFont(familles[0]).family());
 }
