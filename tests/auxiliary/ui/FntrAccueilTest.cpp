@@ -42,7 +42,7 @@ public:
     bool annulerSauvegarde = true;
 };
 
-class Accueil : public ::testing::Test {
+class FenetreAccueil : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(Accueil, FormAsDesigned)
+TEST_F(FenetreAccueil, FormAsDesigned)
 {
     FntrAccueil_old* w = FntrAccueil_old::instance();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Accueil"));
@@ -110,7 +110,7 @@ TEST_F(Accueil, FormAsDesigned)
     EXPECT_EQ(suivantAuClavier(w->PushButton1), w->BevelButton1);
 }
 
-TEST_F(Accueil, VersionLineAndPlacement)
+TEST_F(FenetreAccueil, VersionLineAndPlacement)
 {
     Services::NomVersion = QStringLiteral("3.3.1");
     FntrAccueil_old* w = FntrAccueil_old::instance();
@@ -126,7 +126,7 @@ TEST_F(Accueil, VersionLineAndPlacement)
     EXPECT_EQ(w->StaticText8->text(), QStringLiteral("Version 3.3.1"));
 }
 
-TEST_F(Accueil, ClosingSetsTheFlagAndTheNextUseBuildsANewWindow)
+TEST_F(FenetreAccueil, ClosingSetsTheFlagAndTheNextUseBuildsANewWindow)
 {
     FntrAccueil_old* w = FntrAccueil_old::instance();
     w->move(5, 5);
@@ -141,7 +141,7 @@ TEST_F(Accueil, ClosingSetsTheFlagAndTheNextUseBuildsANewWindow)
     EXPECT_TRUE(Services::BoutonFermeturePresse);
 }
 
-TEST_F(Accueil, NewListShowsWordEntryThenCloses)
+TEST_F(FenetreAccueil, NewListShowsWordEntryThenCloses)
 {
     int appels = 0;
     bool accueilOuvertPendantAppel = false;
@@ -162,7 +162,7 @@ TEST_F(Accueil, NewListShowsWordEntryThenCloses)
     EXPECT_FALSE(FntrAccueil_old::exists());
 }
 
-TEST_F(Accueil, NewListWithoutWordEntryWindowKeepsTheStartWindow)
+TEST_F(FenetreAccueil, NewListWithoutWordEntryWindowKeepsTheStartWindow)
 {
     ::Accueil::setOuvrirNouvelleListe([] { return false; });
     FntrAccueil_old* w = FntrAccueil_old::instance();
@@ -170,7 +170,7 @@ TEST_F(Accueil, NewListWithoutWordEntryWindowKeepsTheStartWindow)
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(Accueil, OpenRoutesTheChosenFile)
+TEST_F(FenetreAccueil, OpenRoutesTheChosenFile)
 {
     QString reponse;
     QStringList filtres;
@@ -211,7 +211,7 @@ TEST_F(Accueil, OpenRoutesTheChosenFile)
     EXPECT_FALSE(Services::BoutonFermeturePresse);
 }
 
-TEST_F(Accueil, QuitByButtonAndKeys)
+TEST_F(FenetreAccueil, QuitByButtonAndKeys)
 {
     FntrAccueil_old* w = FntrAccueil_old::instance();
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);
@@ -224,7 +224,7 @@ TEST_F(Accueil, QuitByButtonAndKeys)
     EXPECT_EQ(quitte, 5);
 }
 
-TEST_F(Accueil, QuitStopsWhenAWindowKeepsItsUnsavedChanges)
+TEST_F(FenetreAccueil, QuitStopsWhenAWindowKeepsItsUnsavedChanges)
 {
     auto* document = new FenetreDocument;
     document->setAttribute(Qt::WA_DeleteOnClose);
@@ -239,7 +239,7 @@ TEST_F(Accueil, QuitStopsWhenAWindowKeepsItsUnsavedChanges)
     detruireFenetresFermees();
 }
 
-TEST_F(Accueil, EarlierRefusalDoesNotStopTheQuit)
+TEST_F(FenetreAccueil, EarlierRefusalDoesNotStopTheQuit)
 {
     // A window without changes answers with the shared refusal flag, as the
     // main windows do; an "Annuler" of an earlier prompt is forgotten.
@@ -256,7 +256,7 @@ TEST_F(Accueil, EarlierRefusalDoesNotStopTheQuit)
     detruireFenetresFermees();
 }
 
-TEST_F(Accueil, OpensWithoutPictures)
+TEST_F(FenetreAccueil, OpensWithoutPictures)
 {
     int demandes = 0;
     Images::setChargeur([&](const QString&) { ++demandes; return QImage(); });
@@ -276,7 +276,7 @@ TEST_F(Accueil, OpensWithoutPictures)
     EXPECT_EQ(demandes, 8);
 }
 
-TEST_F(Accueil, Screenshot)
+TEST_F(FenetreAccueil, Screenshot)
 {
     Services::NomVersion = QStringLiteral("3.3.1");
     FntrAccueil_old* w = FntrAccueil_old::instance();
