@@ -1,5 +1,6 @@
 #include "anagrams/ui/NavigationAnag.h"
 #include "app/Services.h"
+#include "auxiliary/ui/FntrAPropos.h"
 #include "app/Textes.h"
 #include "platform/ui/Dialogs.h"
 
@@ -80,7 +81,7 @@ void afficherAPropos()
         remplacantes().aPropos();
         return;
     }
-    // FntrAPropos::instance(), shown, plugs in here.
+    FntrAPropos::instance()->Show();
 }
 
 void afficherPreferences()

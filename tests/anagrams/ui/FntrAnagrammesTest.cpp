@@ -24,6 +24,7 @@
 #include "app/Localisation.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "auxiliary/ui/FntrAPropos.h"
 #include "entry/LigneMots.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
@@ -501,6 +502,24 @@ TEST_F(FntrAnagrammesTest, MenuCommands)
     EXPECT_FALSE(w->chooseMenu(QStringLiteral("QuelvineJouer")));
     EXPECT_EQ(cibles.size(), 2);
     EXPECT_TRUE(FntrAnagrammes::exists());
+}
+
+TEST_F(FntrAnagrammesTest, AboutShowsTheAboutBox)
+{
+    FntrAnagrammes* w = ouvrir();
+    NavigationAnag::Routines r;
+    r.entreeMots = [] { return true; };
+    NavigationAnag::setRoutines(r);
+    EXPECT_FALSE(w->chooseMenu(QStringLiteral("AProposDe")));
+    ASSERT_TRUE(FntrAPropos::exists());
+    FntrAPropos* boite = FntrAPropos::instance();
+    EXPECT_TRUE(boite->isVisible());
+    boite->hide();
+    // Twice: the same box.
+    w->chooseMenu(QStringLiteral("AProposDe"));
+    EXPECT_EQ(FntrAPropos::instance(), boite);
+    // Other tests expect to build the box themselves.
+    delete boite;
 }
 
 TEST_F(FntrAnagrammesTest, QuitWithoutChangesAsksNothing)
