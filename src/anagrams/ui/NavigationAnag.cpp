@@ -1,6 +1,7 @@
 #include "anagrams/ui/NavigationAnag.h"
 #include "app/Services.h"
 #include "auxiliary/ui/FntrAPropos.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include "app/Textes.h"
 #include "platform/ui/Dialogs.h"
 
@@ -90,7 +91,7 @@ void afficherPreferences()
         remplacantes().preferences();
         return;
     }
-    // FntrPreferences::instance(), shown, plugs in here.
+    ::afficherPreferences();
 }
 
 } // namespace NavigationAnag

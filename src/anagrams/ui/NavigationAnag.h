@@ -36,8 +36,7 @@ bool enregistrerDocument(const QString& typeFichier, bool demanderFichier);
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
 
 // The about box FntrAPropos and the preferences dialog FntrPreferences
-// (their single instances, shown). The about box is wired; the preferences
-// dialog is not built yet.
+// (their single instances, shown).
 void afficherAPropos();
 void afficherPreferences();
 

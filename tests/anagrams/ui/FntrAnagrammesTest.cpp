@@ -25,6 +25,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "auxiliary/ui/FntrAPropos.h"
+#include "preferences/ui/FntrPreferences.h"
 #include "entry/LigneMots.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
@@ -520,6 +521,22 @@ TEST_F(FntrAnagrammesTest, AboutShowsTheAboutBox)
     EXPECT_EQ(FntrAPropos::instance(), boite);
     // Other tests expect to build the box themselves.
     delete boite;
+}
+
+TEST_F(FntrAnagrammesTest, PreferencesInTheWordEntryMode)
+{
+    FntrAnagrammes* w = ouvrir();
+    NavigationAnag::Routines r;
+    r.entreeMots = [] { return true; };
+    NavigationAnag::setRoutines(r);
+    const bool existait = FntrPreferences::exists();
+    Services::FenetreParent = QStringLiteral("Quelvine");
+    EXPECT_FALSE(w->chooseMenu(QStringLiteral("QuelvinePreferences")));
+    EXPECT_EQ(Services::FenetreParent, S(u"Entrée"));
+    ASSERT_TRUE(FntrPreferences::exists());
+    FntrPreferences::instance()->hide();
+    if (!existait)
+        delete FntrPreferences::instance();
 }
 
 TEST_F(FntrAnagrammesTest, QuitWithoutChangesAsksNothing)
