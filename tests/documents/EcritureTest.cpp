@@ -308,7 +308,8 @@ TEST(InviteEnregistrement, AnswersAndTheirEffects)
         EXPECT_EQ(sauvegardes, c.sauvegardes) << c.bouton;
         EXPECT_EQ(texte, QStringLiteral("Enregistrer les modifications ?"));
         EXPECT_EQ(boutons, (QStringList{QStringLiteral("Oui"), QStringLiteral("Non"), QStringLiteral("Annuler")}));
-        if (c.sauvegardes)
+        if (c.sauvegardes) {
             EXPECT_EQ(typeSauve, QStringLiteral("Type3"));
+        }
     }
 }
