@@ -1,4 +1,5 @@
 #include "mystery/ui/FntrPlacementMotMystere.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -309,6 +310,28 @@ void FntrPlacementMotMystere::inscrireAupresDesListes()
         w->MenuPoliceListes3->setCurrentIndex(numIndexPolice);
     };
     Listes::definirFenetrePuzzle(Listes::Mode::MotMystere, std::move(f));
+
+    // The preferences select the fonts through the window's pop-up menus, then
+    // redraw the grid and the colour wells.
+    AppliquerPreferences::Fenetre p;
+    p.choisirPoliceGrille = [](int ligne) {
+        if (exists())
+            instance()->MenuPolices->setCurrentIndex(ligne);
+    };
+    p.choisirPoliceListe = [](int ligne) {
+        if (exists())
+            instance()->MenuPoliceListes3->setCurrentIndex(ligne);
+    };
+    p.rafraichir = [] {
+        if (!exists())
+            return;
+        FntrPlacementMotMystere* w = instance();
+        w->Canvas1->update();
+        w->ChampCouleurCases->update();
+        w->ChampCouleurMotMyst->update();
+        w->ChampCouleurNumMoMy->update();
+    };
+    AppliquerPreferences::definirFenetre(Services::NomFenetre3(), std::move(p));
 }
 
 void FntrPlacementMotMystere::AddMenuHandlers()

@@ -1,3 +1,5 @@
+#include "auxiliary/ui/FntrAPropos.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include "mystery/ui/NavigationMoMy.h"
 #include <QColorDialog>
 #include "app/Services.h"
@@ -103,14 +105,16 @@ void AfficherOptionsImpression(FntrPlacementMotMystere* fenetre)
 
 void AfficherPreferences()
 {
-    // FntrPreferences::instance()->show() plugs in here.
-    observe(QStringLiteral("FntrPreferences"));
+    if (observe(QStringLiteral("FntrPreferences")))
+        return;
+    afficherPreferences();
 }
 
 void AfficherAPropos()
 {
-    // FntrAPropos::instance()->show() plugs in here.
-    observe(QStringLiteral("FntrAPropos"));
+    if (observe(QStringLiteral("FntrAPropos")))
+        return;
+    FntrAPropos::instance()->Show();
 }
 
 std::optional<QColor> ChoisirCouleur(const QColor& depart, const QString& invite, QWidget* parent)
