@@ -1,0 +1,296 @@
+#include "app/ui/FenetrePrincipale.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include "app/Services.h"
+#include "app/ui/MenuFr.h"
+
+namespace {
+QPointer<FenetrePrincipale>& derniereActive()
+{
+    static QPointer<FenetrePrincipale> w;
+    return w;
+}
+std::function<void()>& avantQuitter()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Text editing that the platform provides for Cut, Copy and Clear when no
+// window handles them.
+bool texteSelectionne(QWidget* w)
+{
+    if (auto* le = qobject_cast<QLineEdit*>(w))
+        return le->hasSelectedText();
+    if (auto* te = qobject_cast<QTextEdit*>(w))
+        return te->textCursor().hasSelection();
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        return pe->textCursor().hasSelection();
+    return false;
+}
+bool editionTexte(const QString& item, QWidget* w)
+{
+    const bool cut = item == QLatin1String("EditCut"), copy = item == QLatin1String("EditCopy"),
+               clear = item == QLatin1String("EditClear");
+    if (!cut && !copy && !clear)
+        return false;
+    if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        if (cut) le->cut();
+        else if (copy) le->copy();
+        else le->del();
+        return true;
+    }
+    if (auto* te = qobject_cast<QTextEdit*>(w)) {
+        if (cut) te->cut();
+        else if (copy) te->copy();
+        else te->textCursor().removeSelectedText();
+        return true;
+    }
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) {
+        if (cut) pe->cut();
+        else if (copy) pe->copy();
+        else pe->textCursor().removeSelectedText();
+        return true;
+    }
+    return false;
+}
+
+// Shortcuts of the items a window handles go to that window's handler, with
+// the enabling pass first, before any text field can take them for its own
+// editing (the word-entry window's undo and paste commands, for instance).
+// The override is accepted so that the key press arrives here, and the key
+// press is dispatched and consumed; other shortcuts follow Qt's usual route.
+class FiltreRaccourcis : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (!(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        auto* w = qobject_cast<FenetrePrincipale*>(widget->window());
+        if (!w)
+            return false;
+        const QKeySequence seq(k->keyCombination());
+        for (const auto& item : Menu_Fr::items()) {
+            if (item.shortcut.isEmpty() || !item.visible || item.shortcut.matches(seq) != QKeySequence::ExactMatch ||
+                !w->hasMenuHandler(item.name))
+                continue;
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            w->chooseMenu(item.name);
+            return true;
+        }
+        if (event->type() == QEvent::ShortcutOverride)
+            w->updateMenus();
+        return false;
+    }
+};
+} // namespace
+
+FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainWindow(parent)
+{
+    static FiltreRaccourcis* filtre = [] {
+        auto* f = new FiltreRaccourcis;
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    Q_UNUSED(filtre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    contenu_ = new QWidget(this);
+    setCentralWidget(contenu_);
+    contenu_->resize(designSize);
+    layout_ = new AnchoredLayout(contenu_, designSize);
+    buildMenuBar();
+    resize(designSize);
+}
+
+FenetrePrincipale::~FenetrePrincipale() = default;
+
+void FenetrePrincipale::buildMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    QHash<QString, QMenu*> menus;
+    for (const auto& item : Menu_Fr::items()) {
+        using K = Menu_Fr::Item::Kind;
+        if (item.kind == K::Menu) {
+            QMenu* m = bar->addMenu(item.text);
+            m->setObjectName(item.name);
+            connect(m, &QMenu::aboutToShow, this, &FenetrePrincipale::updateMenus);
+            menus.insert(item.name, m);
+            continue;
+        }
+        QMenu* m = menus.value(item.menu);
+        if (!m)
+            continue;
+        QAction* a = item.kind == K::Separator ? m->addSeparator() : m->addAction(item.text);
+        a->setObjectName(item.name);
+        a->setVisible(item.visible);
+        if (item.kind == K::Separator)
+            continue;
+        if (item.kind == K::Quit)
+            a->setMenuRole(QAction::QuitRole);
+        else if (item.kind == K::Preferences)
+            a->setMenuRole(QAction::PreferencesRole);
+        else if (item.kind == K::About)
+            a->setMenuRole(QAction::AboutRole);
+        else
+            a->setMenuRole(QAction::NoRole);
+        // Invisible items get no key: nothing reaches them.
+        if (item.visible && !item.shortcut.isEmpty())
+            a->setShortcut(item.shortcut);
+        a->setEnabled(item.autoEnable);
+        const QString name = item.name;
+        connect(a, &QAction::triggered, this, [this, name] { dispatch(name); });
+        actions_.insert(name, a);
+    }
+}
+
+void FenetrePrincipale::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    handlers_.insert(itemName, std::move(handler));
+}
+
+QAction* FenetrePrincipale::menuItem(const QString& itemName) const { return actions_.value(itemName); }
+
+void FenetrePrincipale::updateMenus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& item : Menu_Fr::items()) {
+        QAction* a = actions_.value(item.name);
+        if (!a)
+            continue;
+        bool on = false;
+        if (item.autoEnable) {
+            if (handlers_.contains(item.name))
+                on = true;
+            else if (item.kind == Menu_Fr::Item::Kind::Quit)
+                on = true;
+            else if (item.name == QLatin1String("EditCut") || item.name == QLatin1String("EditCopy") ||
+                     item.name == QLatin1String("EditClear"))
+                on = texteSelectionne(focus);
+        }
+        a->setEnabled(on);
+    }
+    EnableMenuItems();
+}
+
+bool FenetrePrincipale::chooseMenu(const QString& itemName)
+{
+    updateMenus();
+    QAction* a = menuItem(itemName);
+    if (!a || !a->isEnabled() || !a->isVisible())
+        return false;
+    return dispatch(itemName);
+}
+
+bool FenetrePrincipale::dispatch(const QString& itemName)
+{
+    auto it = handlers_.find(itemName);
+    if (it != handlers_.end() && it.value() && it.value()())
+        return true;
+    if (itemName == QLatin1String("FileQuit")) {
+        quitterApplication();
+        return true;
+    }
+    return editionTexte(itemName, QApplication::focusWidget());
+}
+
+void FenetrePrincipale::appliquerRectanglePartage()
+{
+    Services::PremiereOuvertureFenetre = true;
+    resize(Services::LargeurFenetre, Services::HauteurFenetre);
+    move(Services::GaucheFenetre, Services::SommetFenetre);
+    Services::PremiereOuvertureFenetre = false;
+}
+
+FenetrePrincipale* FenetrePrincipale::active()
+{
+    if (auto* w = qobject_cast<FenetrePrincipale*>(QApplication::activeWindow()))
+        return w;
+    return derniereActive().data();
+}
+
+void FenetrePrincipale::closeEvent(QCloseEvent* event)
+{
+    if (!closingForQuit_ && CancelClose(false)) {
+        event->ignore();
+        return;
+    }
+    Close();
+    event->accept();
+}
+
+void FenetrePrincipale::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (!Services::PremiereOuvertureFenetre && isVisible()) {
+        Services::GaucheFenetre = x();
+        Services::SommetFenetre = y();
+    }
+    Moved();
+}
+
+void FenetrePrincipale::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!Services::PremiereOuvertureFenetre && isVisible()) {
+        Services::LargeurFenetre = width();
+        Services::HauteurFenetre = height();
+    }
+    Resized();
+}
+
+void FenetrePrincipale::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) {
+            derniereActive() = this;
+            Activate();
+        } else {
+            Deactivate();
+        }
+    }
+}
+
+bool FenetrePrincipale::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        derniereActive() = this;
+    return QMainWindow::event(event);
+}
+
+void setAvantQuitter(std::function<void()> hook) { avantQuitter() = std::move(hook); }
+
+bool quitterApplication()
+{
+    QList<FenetrePrincipale*> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<FenetrePrincipale*>(w))
+            fenetres << f;
+    for (FenetrePrincipale* f : fenetres)
+        if (f->CancelClose(true))
+            return false;
+    for (FenetrePrincipale* f : fenetres) {
+        f->closingForQuit_ = true;
+        f->close();
+    }
+    if (avantQuitter())
+        avantQuitter()();
+    QCoreApplication::quit();
+    return true;
+}

@@ -1,0 +1,146 @@
+#include "platform/ui/ListBox.h"
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+ListBox::ListBox(QWidget* parent) : QTreeView(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) {
+        Q_EMIT cellAction(i.row(), i.column());
+    });
+}
+
+void ListBox::setTable(TextTableModel* model)
+{
+    table_ = model;
+    setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { Q_EMIT change(); });
+    applyWidths();
+}
+
+void ListBox::setColumnWidths(const QString& widths)
+{
+    widths_ = widths;
+    applyWidths();
+}
+
+void ListBox::applyWidths()
+{
+    if (!table_)
+        return;
+    const QStringList parts = widths_.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int total = viewport()->width() > 0 ? viewport()->width() : width();
+    for (int c = 0; c < table_->columns(); ++c) {
+        if (c >= parts.size()) {
+            setColumnHidden(c, parts.size() > 0);
+            continue;
+        }
+        QString p = parts[c].trimmed();
+        int w;
+        if (p.endsWith(QLatin1Char('%')))
+            w = static_cast<int>(total * p.chopped(1).toDouble() / 100.0);
+        else
+            w = p.toInt();
+        setColumnHidden(c, w <= 0);
+        if (w > 0)
+            setColumnWidth(c, w);
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    applyWidths();
+}
+
+void ListBox::setMultipleSelection(bool multiple)
+{
+    setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void ListBox::setDragReorder(bool enabled)
+{
+    setDragEnabled(enabled);
+    setAcceptDrops(enabled);
+    setDropIndicatorShown(enabled);
+    setDragDropMode(enabled ? QAbstractItemView::InternalMove : QAbstractItemView::NoDragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+}
+
+void ListBox::setHeadingsVisible(bool visible) { setHeaderHidden(!visible); }
+
+int ListBox::listCount() const { return table_ ? table_->rows() : 0; }
+
+QVector<int> ListBox::selectedRows() const
+{
+    QVector<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int ListBox::listIndex() const
+{
+    QVector<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (!selectionModel())
+        return;
+    if (row < 0 || row >= listCount()) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    selectionModel()->select(model()->index(row, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+bool ListBox::selected(int row) const
+{
+    return selectionModel() && row >= 0 && row < listCount() && selectionModel()->isRowSelected(row, QModelIndex());
+}
+
+void ListBox::setSelected(int row, bool on)
+{
+    if (!selectionModel() || row < 0 || row >= listCount())
+        return;
+    selectionModel()->select(model()->index(row, 0),
+                             (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
+}
+
+void ListBox::dropEvent(QDropEvent* event)
+{
+    // Internal move of one row: done on the model directly so that the row
+    // keeps all its cells, then reported.
+    int from = listIndex();
+    QModelIndex target = indexAt(event->position().toPoint());
+    int to = target.isValid() ? target.row() : listCount() - 1;
+    if (from < 0 || !table_ || dragDropMode() != QAbstractItemView::InternalMove) {
+        event->ignore();
+        return;
+    }
+    if (target.isValid() && dropIndicatorPosition() == QAbstractItemView::BelowItem && to < from)
+        ++to;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (from != to) {
+        table_->moveRow(from, to);
+        setListIndex(to);
+        Q_EMIT rowDragged(from, to);
+    }
+}

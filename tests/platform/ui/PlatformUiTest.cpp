@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
+#include "platform/ui/CancelKeys.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Printing.h"
+#include "support/TestSupport.h"
+
+TEST(Dialogs, ResponderAnswersAndFiltersAcceptBothCases)
+{
+    QStringList vus;
+    Dialogs::setResponder([&](const Dialogs::Demande& d) {
+        vus << d.texte;
+        Dialogs::Reponses r;
+        r.bouton = 2;
+        r.chemin = QStringLiteral("/tmp/x.Kz1");
+        return r;
+    });
+    EXPECT_EQ(Dialogs::questionOuiNonAnnuler(QStringLiteral("Enregistrer les modifications ?")), Dialogs::Reponse::Annuler);
+    // Without "Annuler" an out-of-range answer becomes the last button.
+    EXPECT_EQ(Dialogs::questionOuiNonAnnuler(QStringLiteral("Q"), true), Dialogs::Reponse::Non);
+    EXPECT_EQ(Dialogs::ouvrirFichier(QStringLiteral("Ouvrir"), {{QStringLiteral("Entree"), {QStringLiteral("Kz1")}}}),
+              QStringLiteral("/tmp/x.Kz1"));
+    Dialogs::setResponder({});
+    EXPECT_EQ(vus.size(), 3);
+    const QString f = Dialogs::filtre({{QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}}});
+    for (const char* pat : {"*.Kz1", "*.kz1", "*.KZ1", "*.Kv1", "*.kv1", "*.KV1"})
+        EXPECT_TRUE(f.contains(QString::fromLatin1(pat))) << pat;
+}
+
+TEST(ListBox, SelectionAndHiddenColumns)
+{
+    TextTableModel model(3);
+    for (int i = 0; i < 5; ++i)
+        model.addRow({QString::number(i), QStringLiteral("x"), QStringLiteral("y")});
+    ListBox box;
+    box.resize(300, 200);
+    box.setTable(&model);
+    box.setColumnWidths(QStringLiteral("50%,0%,40"));
+    EXPECT_TRUE(box.isColumnHidden(1));
+    EXPECT_FALSE(box.isColumnHidden(2));
+    int changes = 0;
+    QObject::connect(&box, &ListBox::change, [&] { ++changes; });
+    EXPECT_EQ(box.listIndex(), -1);
+    box.setMultipleSelection(true);
+    box.setSelected(3, true);
+    box.setSelected(1, true);
+    EXPECT_EQ(box.selectedRows(), (QVector<int>{1, 3}));
+    EXPECT_EQ(box.listIndex(), 1);
+    box.setListIndex(4);
+    EXPECT_EQ(box.selectedRows(), (QVector<int>{4}));
+    EXPECT_GE(changes, 3);
+    model.moveRow(4, 0);
+    EXPECT_EQ(model.cell(0, 0), QStringLiteral("4"));
+    EXPECT_EQ(model.cell(4, 0), QStringLiteral("3"));
+}
+
+TEST(CancelWatcher, EscapeIsSeenOtherInputHeldBack)
+{
+    QWidget w;
+    w.show();
+    CancelWatcher watch;
+    EXPECT_FALSE(watch.poll());
+    QApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    EXPECT_FALSE(watch.poll());
+    QApplication::postEvent(&w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Period, Qt::ControlModifier, QStringLiteral(".")));
+    EXPECT_TRUE(watch.poll());
+}
+
+TEST(Printing, PdfOutputHasPagesInPoints)
+{
+    const QString pdf = testsupport::outputPath(QStringLiteral("printing-smoke.pdf"));
+    QFile::remove(pdf);
+    Printing::setPdfOutput(pdf);
+    PageSetup setup;
+    {
+        auto job = PrintJob::begin(setup, nullptr, QStringLiteral("essai"));
+        ASSERT_TRUE(job);
+        Graphics& g = job->graphics();
+        EXPECT_NEAR(g.width(), setup.pageWidth(), 1.0);
+        g.setTextFont(QStringLiteral("DejaVu Sans"));
+        g.setTextSize(18);
+        g.drawString(QStringLiteral("Page un"), 10, 30);
+        g.drawRect(10, 40, 200, 200);
+        g.nextPage();
+        g.drawString(QStringLiteral("Page deux"), 10, 30);
+        job->finish();
+    }
+    Printing::setPdfOutput(QString());
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext absent";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Page un")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page deux")));
+    EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
+}
