@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -190,15 +191,18 @@ BoutonRadio::BoutonRadio(const QString& texte, QWidget* parent) : QRadioButton(t
         if (on)
             Q_EMIT action();
     });
+    connect(this, &QRadioButton::clicked, this, [this] {
+        // Chosen again while selected: the action runs again (a new draw
+        // for "Hasard"); a click that selects it ran it through toggled.
+        if (!etatChange_)
+            Q_EMIT action();
+        etatChange_ = false;
+    });
 }
 
 void BoutonRadio::nextCheckState()
 {
-    if (isChecked()) {
-        // Chosen again: the action runs again (a new draw for "Hasard").
-        Q_EMIT action();
-        return;
-    }
+    etatChange_ = true;
     QRadioButton::nextCheckState();
 }
 
@@ -607,16 +611,29 @@ void FntrEntreeMots::selectionnerBtnLong()
 
 void FntrEntreeMots::remplacerLignes(const QVector<QStringList>& lignes)
 {
-    const bool selection = ListeMots->selCount() > 0;
+    const bool selection = ListeMots->selectionModel()->hasSelection();
     Services::ListeMots().setAllRows(lignes);
     // The rows that were selected are gone: the selection changed.
     if (selection)
         ListeMots_Change();
 }
 
+QVector<int> FntrEntreeMots::lignesChoisies() const
+{
+    // From the selection's ranges: quick however the rows were picked.
+    QVector<int> lignes;
+    const int n = Services::ListeMots().rows();
+    for (const QItemSelectionRange& r : ListeMots->selectionModel()->selection())
+        for (int i = std::max(0, r.top()); i <= r.bottom() && i < n; ++i)
+            lignes.push_back(i);
+    std::sort(lignes.begin(), lignes.end());
+    lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
+    return lignes;
+}
+
 void FntrEntreeMots::supprimerLignesChoisies(const QVector<int>& lignes)
 {
-    const bool selection = ListeMots->selCount() > 0;
+    const bool selection = ListeMots->selectionModel()->hasSelection();
     supprimerLignes(Services::ListeMots(), lignes);
     if (selection)
         ListeMots_Change();
@@ -781,7 +798,7 @@ void FntrEntreeMots::ListeMots_Change()
     BtnAnagrammes->setEnabled(n);
     MenuDefinitions->setEnabled(n);
 
-    if (ListeMots->selCount() == 0) {
+    if (!ListeMots->selectionModel()->hasSelection()) {
         BtnSupprimer->setEnabled(false);
         BtnRecopier->setEnabled(true);
         BtnExtraire->setEnabled(true);
@@ -867,6 +884,19 @@ void apresTri(ListBox* liste)
 }
 }  // namespace
 
+void FntrEntreeMots::restaurerBoutonsTri(bool alpha, bool alphaInv, bool hasard, bool long_, bool longInv)
+{
+    const std::pair<BoutonRadio*, bool> etats[] = {
+        {BtnAlpha, alpha}, {BtnAlphaInv, alphaInv}, {BtnHasard, hasard}, {BtnLong, long_}, {BtnLongInv, longInv}};
+    for (const auto& [radio, coche] : etats) {
+        if (!coche)
+            continue;
+        const QSignalBlocker bloque(radio);
+        radio->setChecked(true);
+        return;
+    }
+}
+
 void FntrEntreeMots::BtnAlpha_Action()
 {
     trier(Services::ListeMots(), Tri::Alpha);
@@ -914,7 +944,7 @@ void FntrEntreeMots::BtnSupprimer_Open()
 void FntrEntreeMots::BtnSupprimer_Action()
 {
     TextTableModel& table = Services::ListeMots();
-    supprimerLignesChoisies(ListeMots->selectedRows());
+    supprimerLignesChoisies(lignesChoisies());
     ChampNbMots->setText(etiquetteMots(table.rows()));
     const bool ouvert = porteSuppression(table.rows());
     BtnQuelvine->setEnabled(ouvert);
@@ -947,7 +977,7 @@ void FntrEntreeMots::MenuDefinitions_Change()
         return;
     Services::ColonneDefinitions = colonne;
     ListeMots->setColumnWidths(largeursColonnes(colonne));
-    if (ListeMots->selCount() > 0)
+    if (ListeMots->selectionModel()->hasSelection())
         BtnMelanger1->setEnabled(ligne == 1);
 }
 
@@ -956,7 +986,7 @@ void FntrEntreeMots::BtnMelanger1_Open() { BtnMelanger1->setText(Services::TxtAn
 void FntrEntreeMots::BtnMelanger1_Action()
 {
     TextTableModel& table = Services::ListeMots();
-    for (int r : ListeMots->selectedRows()) {
+    for (int r : lignesChoisies()) {
         table.setCell(r, 7, Services::Anagramme(table.cell(r, 7), 1, platform::plainRandom()));
         Services::Dirty = true;
     }

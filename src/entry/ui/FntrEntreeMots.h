@@ -64,6 +64,9 @@ Q_SIGNALS:
 
 protected:
     void nextCheckState() override;
+
+private:
+    bool etatChange_ = false;
 };
 
 // A canvas that shows only its backdrop picture.
@@ -195,6 +198,10 @@ public:
     bool EditionColler_Action();
     bool MenuAide_Action();
 
+    // Sets the five sort radios as a document stored them, without sorting:
+    // row numbers of a stored puzzle refer to the stored order.
+    void restaurerBoutonsTri(bool alpha, bool alphaInv, bool hasard, bool long_, bool longInv);
+
     // The paste command on a given text (the clipboard's, or the text the
     // middle button or the field's context menu hands over).
     void collerTexte(const QString& texte);
@@ -217,6 +224,8 @@ private:
     // selected, the selection change is reported as the list would.
     void remplacerLignes(const QVector<QStringList>& lignes);
     void supprimerLignesChoisies(const QVector<int>& lignes);
+    // The selected rows, ascending.
+    QVector<int> lignesChoisies() const;
 
     bool ListeA2Elements = false;
     bool ListeA1Element = false;
