@@ -120,6 +120,7 @@ void reinitialiserEtat()
     ImpressionMotsEntiers = false;
     NbColonnesAImprimer = 0;
     ImpressionEnCours = false;
+    FenetreParent.clear();
     NomFichierOuvert.clear();
     CheminFichierOuvert.clear();
     DossierFichierOuvert.clear();

@@ -116,6 +116,9 @@ inline bool ImpressionLettresCroisements{false};
 inline bool ImpressionMotsEntiers{false};
 inline int NbColonnesAImprimer{0};
 inline bool ImpressionEnCours{false};
+// Mode key: the localised name of the window a shared routine works for,
+// compared without regard to letter case.
+inline QString FenetreParent;
 inline QString NomFichierOuvert;
 inline QString CheminFichierOuvert;
 inline QString DossierFichierOuvert;

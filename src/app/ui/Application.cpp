@@ -1,10 +1,248 @@
 #include "app/ui/Application.h"
 #include <QApplication>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QScreen>
 #include <QTimer>
+#include <utility>
+#include "BuildInfo.h"
+#include "app/Services.h"
+#include "app/ServicesGrille.h"
+#include "app/ui/FenetrePrincipale.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "documents/Routage.h"
+#include "platform/Random.h"
+#include "platform/ui/Printing.h"
+#include "preferences/FichierPreferences.h"
+
+namespace {
+Quelvine3* leApp = nullptr;
+
+std::function<void()>& jeuRemplacant()
+{
+    static std::function<void()> r;
+    return r;
+}
+
+// True when a window other than the start window is on the screen.
+bool autreFenetreVisible()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (QWidget* w : fenetres) {
+        const Qt::WindowType genre = w->windowType();
+        if ((genre == Qt::Window || genre == Qt::Dialog) && w->isVisible() && !qobject_cast<FntrAccueil_old*>(w))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+namespace Services {
+
+QString texteVersion(int majeure, int mineure, int corrective)
+{
+    return QString::number(majeure) + QLatin1Char('.') + QString::number(mineure) + QLatin1Char('.') +
+           QString::number(corrective);
+}
+
+int numeroVersion(int majeure, int mineure, int corrective)
+{
+    return majeure * 100 + mineure * 10 + corrective;
+}
+
+void lancerJeuAuDemarrage()
+{
+    if (jeuRemplacant()) {
+        jeuRemplacant()();
+        return;
+    }
+    // The play window plugs in here: hide the word-entry and Quelvine
+    // windows, prepare and validate the lists, then load the game into the
+    // play window (EtatPlacement 2) and redraw its grid.
+}
+
+void setLancerJeuAuDemarrage(std::function<void()> routine)
+{
+    jeuRemplacant() = std::move(routine);
+}
+
+} // namespace Services
+
+EnvironnementDemarrage EnvironnementDemarrage::systeme()
+{
+    EnvironnementDemarrage env;
+    const QList<QScreen*> ecrans = QGuiApplication::screens();
+    env.ecranDisponible = ecrans.isEmpty() ? QSize(1000, 750) : ecrans.first()->availableGeometry().size();
+    env.polices = QFontDatabase::families();
+    env.substitut = &Services::FamilleSubstituee;
+    env.graine = platform::clockSeed();
+    return env;
+}
+
+Quelvine3::Quelvine3(QObject* parent) : QObject(parent)
+{
+    leApp = this;
+}
+
+Quelvine3::~Quelvine3()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (leApp == this)
+        leApp = nullptr;
+}
+
+Quelvine3* Quelvine3::App()
+{
+    return leApp;
+}
+
+QDate Quelvine3::BuildDate()
+{
+    return QDate::fromString(QStringLiteral(QUELVINE_BUILD_DATE), QStringLiteral("dd/MM/yyyy"));
+}
+
+void Quelvine3::Open(const EnvironnementDemarrage& env)
+{
+    using namespace Services;
+    DemarrageApplication = true;
+    FormatDePage = PageSetup();
+
+    CouleurCases = CoulCasesPrefs = kCouleurCasesDefaut;
+    CouleurNumHoriz = CoulNumHPrefs = kCouleurNumHorizDefaut;
+    CouleurNumVert = CoulNumVPrefs = kCouleurNumVertDefaut;
+    CouleurMotMyst = CoulMoMyPrefs = kCouleurMotMystDefaut;
+
+    TaillePoliceListe = 12;
+    Voir10Etapes = true;
+    TypeAccents = 0;
+    OmbrePortee = true;
+    NumColonne = 2;
+    NePasQuitter = false;
+    NumerationMCr = 1;
+    MenuQuViH = MenuQuViV = 16;
+    MenuMoCrH = MenuMoCrV = 21;
+    NbCasesHoriz = NbCasesVert = 16;
+    TronquerLigne = true;
+
+    LargeurFenetre = 1000;
+    HauteurFenetre = 750;
+    const QPoint coin = PositionRectangleDemarrage(env.ecranDisponible, QSize(LargeurFenetre, HauteurFenetre));
+    GaucheFenetre = coin.x();
+    SommetFenetre = coin.y();
+
+    NomVersion = texteVersion(kVersionMajeure, kVersionMineure, kVersionCorrective);
+    NumeroVersion = numeroVersion(kVersionMajeure, kVersionMineure, kVersionCorrective);
+
+    NombreAuHasard.seed(env.graine);
+
+    PolicesParDefaut(env.polices, env.substitut);
+
+    LirePrefs();
+
+    FntrAccueil_old::instance();
+
+    DemarrageApplication = false;
+    ouvert_ = true;
+    ouvrirDocumentsEnAttente();
+}
+
+void Quelvine3::recevoirDocument(const QString& chemin)
+{
+    enAttente_.append(chemin);
+    if (ouvert_)
+        ouvrirDocumentsEnAttente();
+}
+
+void Quelvine3::ouvrirDocumentsEnAttente()
+{
+    if (enAttente_.isEmpty())
+        return;
+    // Each document as an event of its own, after the current one.
+    QTimer::singleShot(0, this, [this] {
+        const QStringList documents = std::exchange(enAttente_, {});
+        for (const QString& chemin : documents)
+            OpenDocument(chemin);
+    });
+}
+
+void Quelvine3::OpenDocument(const QString& chemin)
+{
+    using namespace Services;
+    // The start-up choice 2 closes the start window first. (Choice 1 names
+    // the splash window, which start-up never shows.)
+    if (FntrDemarrage == 2 && FntrAccueil_old::exists())
+        FntrAccueil_old::instance()->close();
+
+    const QString nom = QFileInfo(chemin).fileName();
+    Documents::transmettre(Documents::destinationBureau(nom), chemin);
+
+    if (TypeFichier.compare(QLatin1String("Type2"), Qt::CaseInsensitive) == 0 && FntrDemarrage == 12) {
+        Jouer = true;
+        lancerJeuAuDemarrage();
+    } else {
+        Jouer = false;
+    }
+
+    // The document's window replaces the start window. When no other window
+    // shows anything (the file was refused), the start window stays so that
+    // the user is never left without a window.
+    if (autreFenetreVisible()) {
+        if (FntrAccueil_old::exists())
+            FntrAccueil_old::instance()->close();
+        BoutonFermeturePresse = true;
+    }
+}
+
+void Quelvine3::Close()
+{
+    if (ferme_)
+        return;
+    ferme_ = true;
+    Services::EcrirePrefs();
+}
+
+void Quelvine3::installer()
+{
+    qApp->installEventFilter(this);
+    setAvantQuitter([this] { Close(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &Quelvine3::Close);
+}
+
+bool Quelvine3::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen && watched == qApp) {
+        const QString chemin = static_cast<QFileOpenEvent*>(event)->file();
+        if (!chemin.isEmpty())
+            recevoirDocument(chemin);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 int runQuelvine(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    QCoreApplication::setApplicationName(QStringLiteral("quelvine"));
+    QCoreApplication::setApplicationVersion(
+        Services::texteVersion(Quelvine3::kVersionMajeure, Quelvine3::kVersionMineure, Quelvine3::kVersionCorrective));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quelvine"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quelvine"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/IconeAppli.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Preferences::setDialogueMiseEnPage([](PageSetup& setup) { return Printing::pageSetupDialog(setup); });
+
+    Quelvine3 quelvine;
+    quelvine.installer();
+    // Files named on the command line are opened as documents after start-up.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (const QString& a : arguments) {
+        if (!a.startsWith(QLatin1Char('-')))
+            quelvine.recevoirDocument(QFileInfo(a).absoluteFilePath());
+    }
+    QTimer::singleShot(0, &quelvine, [&quelvine] { quelvine.Open(); });
     return app.exec();
 }

@@ -231,6 +231,7 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event)
         return;
     }
     Close();
+    setProperty(kProprieteFermee, true);
     event->accept();
 }
 
@@ -278,6 +279,8 @@ void setAvantQuitter(std::function<void()> hook) { avantQuitter() = std::move(ho
 
 bool quitterApplication()
 {
+    // A quit is a new command: the answer of an earlier save prompt does not stop it.
+    Services::NePasQuitter = false;
     QList<FenetrePrincipale*> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<FenetrePrincipale*>(w))

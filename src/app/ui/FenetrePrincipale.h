@@ -11,19 +11,23 @@ class QAction;
 // derives from InstanceUnique<itself>. instance() builds the window and then
 // runs its Open() event; exists() tells whether it is alive (closing a window
 // destroys it).
+// Dynamic property set on a window once its close has been accepted.
+inline constexpr const char* kProprieteFermee = "quelvineFermee";
+
 template <class T>
 class InstanceUnique {
 public:
     static T* instance()
     {
-        if (instance_.isNull()) {
+        if (!exists()) {
             T* w = new T();
             instance_ = w;
             w->Open();
         }
         return instance_.data();
     }
-    static bool exists() { return !instance_.isNull(); }
+    // A window that was closed is gone, even before its deferred deletion.
+    static bool exists() { return !instance_.isNull() && !instance_->property(kProprieteFermee).toBool(); }
 
 private:
     static inline QPointer<T> instance_;

@@ -73,6 +73,10 @@ TEST(FenetrePrincipale, InstanceOpensOnceAndEnablingPass)
     // Invisible items never run.
     EXPECT_FALSE(w->chooseMenu(QStringLiteral("MenuAide")));
     w->close();
+    // Gone as soon as it is closed, before its deferred deletion.
+    EXPECT_FALSE(FenetreEssai::exists());
+    EXPECT_NE(FenetreEssai::instance(), w);
+    FenetreEssai::instance()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(FenetreEssai::exists());
 }

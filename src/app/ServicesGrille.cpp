@@ -1,0 +1,137 @@
+#include "app/ServicesGrille.h"
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <algorithm>
+#include "app/Services.h"
+#include "platform/Graphics.h"
+
+namespace Services {
+
+namespace {
+// Truncation toward zero of a computation done in floating point.
+int tronquer(double v)
+{
+    return static_cast<int>(v);
+}
+}
+
+void DimensionCases(int largeur, int hauteur, Graphics& g, bool sansMarge)
+{
+    // A grid without columns or rows has no cells to size: side 0 instead of a
+    // division by zero.
+    int candidatH = 0;
+    int candidatV = 0;
+    if (NbCasesHoriz > 0 && NbCasesVert > 0) {
+        candidatH = std::max(0, tronquer((largeur - 4) / static_cast<double>(NbCasesHoriz)));
+        candidatV = std::max(0, tronquer((hauteur - 4) / static_cast<double>(NbCasesVert)));
+    }
+    LargeurCase = candidatH;
+    HauteurCase = candidatV;
+    if (LargeurCase > HauteurCase)
+        LargeurCase = HauteurCase;
+    else
+        HauteurCase = LargeurCase;
+    const int cote = LargeurCase;
+
+    LargeurCadre = NbCasesHoriz * cote;
+    HauteurCadre = NbCasesVert * cote;
+
+    if (ImpressionEnCours) {
+        OffsetGa = tronquer((largeur - LargeurCadre) * 0.5);
+        g.setTextFont(PoliceGrille);
+        g.setTextSize(18);
+        const double t = g.textHeight();
+        OffsetHa = tronquer(2 * t);
+        HauteurImprimee = OffsetHa;
+    } else {
+        OffsetGa = sansMarge ? 0 : 2;
+        OffsetHa = sansMarge ? 0 : 2;
+    }
+
+    // The first size whose ascent reaches half the cell side; the search stops
+    // at a fixed largest size so that it always ends.
+    g.setTextFont(PoliceGrille);
+    for (int taille = kTaillePoliceGrilleMin; taille <= kTaillePoliceGrilleMax; ++taille) {
+        g.setTextSize(taille);
+        TaillePoliceGrille = taille;
+        if (g.textAscent() >= cote * 0.5)
+            break;
+    }
+}
+
+void InitialiserTableau()
+{
+    NbMotsRejetes = 0;
+    NbMotsRetenus = 0;
+    ContenuCase.fill(-1);
+    // Only cells inside the arrays: a grid size beyond them is cut to what the
+    // arrays hold.
+    const int derniereColonne = std::min(NbCasesHoriz, ContenuCase.ubound1());
+    const int derniereLigne = std::min(NbCasesVert, ContenuCase.ubound2());
+    for (int col = 1; col <= derniereColonne; ++col) {
+        for (int lig = 1; lig <= derniereLigne; ++lig) {
+            ContenuCase(col, lig) = 0;
+            NumCasesMoCr(col, lig) = 0;
+        }
+    }
+}
+
+QPoint PositionCentreeEcran(QSize ecran, QSize fenetre)
+{
+    const int gauche = tronquer((ecran.width() - fenetre.width()) * 0.5);
+    const int sommet = tronquer((ecran.height() - 20 - fenetre.height()) * 0.5 + 20);
+    return {gauche, sommet};
+}
+
+QPoint PositionDansRectanglePartage(QSize fenetre)
+{
+    const int gauche = tronquer(GaucheFenetre + (LargeurFenetre - fenetre.width()) * 0.5);
+    const int sommet = tronquer(SommetFenetre + (HauteurFenetre - fenetre.height()) * 0.5 + 20);
+    return {gauche, sommet};
+}
+
+QPoint PositionRectangleDemarrage(QSize disponible, QSize fenetre)
+{
+    const int gauche = tronquer((disponible.width() - fenetre.width()) * 0.5);
+    const int sommet = tronquer((disponible.height() - fenetre.height()) * 0.5 + 40);
+    return {gauche, sommet};
+}
+
+namespace {
+QString choisirPolice(const QString& voulue, const QString& actuelle, const QStringList& installees,
+                      const SubstitutPolice& substitut)
+{
+    for (const QString& famille : installees) {
+        if (famille.compare(voulue, Qt::CaseInsensitive) == 0)
+            return voulue;
+    }
+    if (!actuelle.isEmpty())
+        return actuelle;
+    // Not installed under that name: the family the system draws instead,
+    // never an arbitrary one while a substitute exists.
+    const QString remplacante = substitut ? substitut(voulue) : QString();
+    if (!remplacante.isEmpty())
+        return remplacante;
+    return installees.isEmpty() ? QString() : installees.first();
+}
+}
+
+void PolicesParDefaut(const QStringList& installees, const SubstitutPolice& substitut)
+{
+    PoliceGrille = choisirPolice(QStringLiteral("Helvetica"), PoliceGrille, installees, substitut);
+    PoliceTexte = choisirPolice(QStringLiteral("Times"), PoliceTexte, installees, substitut);
+    PoliceTextePrefs = PoliceTexte;
+    PoliceGrillePrefs = PoliceGrille;
+}
+
+QString FamilleSubstituee(const QString& nom)
+{
+    return QFontInfo(QFont(nom)).family();
+}
+
+void PolicesParDefaut()
+{
+    PolicesParDefaut(QFontDatabase::families(), &FamilleSubstituee);
+}
+
+} // namespace Services

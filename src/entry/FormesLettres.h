@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+
+class Random;
+
+// Other forms of a word: its letter forms (the letters the puzzles place in
+// grid cells), its blank pattern (where the solver writes the answer) and its
+// anagrams. Pure functions: they read no shared state and never fail; an
+// empty text gives an empty result. Characters are Unicode code points.
+namespace Services {
+
+// Letter-form modes.
+inline constexpr int kFormeSansAccents = 0;   // capitals A to Z, accents folded (É -> E, Œ -> OE)
+inline constexpr int kFormeMajuscules = 1;    // capitals keeping their accents
+inline constexpr int kFormeMinuscules = 2;    // lower case keeping their accents
+
+// Anagram modes: 1 shuffled; any other value sorted.
+inline constexpr int kAnagrammeAleatoire = 1;
+inline constexpr int kAnagrammeAlphabetique = 2;
+
+// The letter form of a text. The text is upper-cased first, then:
+// mode 0 keeps A to Z and folds the 28 accented capitals
+//   ÄÅÀÃÂÁ ÉÊËÈ ÍÎÏÌ ÖÕÓÔÒØ ÜÚÛÙ Ç Ñ (one letter) and Æ Œ (AE, OE);
+// any other mode keeps A to Z, a to z and every code point from 192 on but
+//   the typographic apostrophe (U+2019); mode 2 then lower-cases the result.
+// Digits, spaces, hyphens, apostrophes and punctuation are dropped in every
+// mode. The result is taken through Mac OS Roman ("?" for what it lacks).
+// "Cœur": COEUR, CŒUR, cœur.
+QString MettreEnMajuscules(const QString& texte, int mode);
+
+// The blank pattern: the text upper-cased, then every character followed by
+// a space, with A to Z and the 28 accented capitals of the fold table shown
+// as "_". Other characters (digits, hyphens, apostrophes, Ý...) stay as they
+// are. "mot" gives "_ _ _ ". No change of encoding.
+QString MettreEnTirets(const QString& texte);
+
+// An anagram: the text taken through Mac OS Roman and lower-cased, every
+// character (spaces, hyphens, apostrophes and digits too) shuffled with the
+// given random source (mode 1) or sorted (any other mode). The sorted order
+// puts every character below "a" (space, apostrophe, hyphen, digits) first,
+// then the letters alphabetically, an accented letter right after its plain
+// letter (é after e, œ after o), then everything else by code; one word
+// always gives one result. "chat" sorted gives "acht".
+QString Anagramme(const QString& texte, int mode, Random& rnd);
+// The same, drawing on the program's plain random source.
+QString Anagramme(const QString& texte, int mode);
+
+} // namespace Services

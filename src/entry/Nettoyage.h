@@ -1,0 +1,72 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The text-cleaning chain that turns prose into a list of distinct useful
+// words. Every routine takes a text and returns a text; none keeps state,
+// shows anything or fails. An empty text gives an empty text.
+//
+// A word is a run of characters between spaces (U+0020 only: a no-break
+// space, a carriage return or any other character belongs to the word it
+// touches). Lengths count Unicode code points. Comparisons of words ignore
+// letter case (simple Unicode case folding, as QString's case-insensitive
+// comparison does).
+namespace Services {
+
+// Every line feed and every tab replaced by a space; nothing else changes
+// (carriage returns and other control characters pass through).
+QString OterRetoursTabs(const QString& texte);
+
+// Each run of spaces reduced to one space, then the white space at both ends
+// removed (QString::trimmed: spaces, tabs, line ends and the other Unicode
+// white space). Only U+0020 is collapsed inside the text.
+QString OterDoubleEspace(const QString& texte);
+
+// Every ASCII character of code 33 to 44, 46 to 64, 91 to 96 or 123 to 126
+// (punctuation, symbols and digits, all printable ASCII but the hyphen-minus
+// and the letters) replaced by a space. Codes from 127 on (accented letters,
+// the typographic apostrophe, guillemets...) are untouched, so "l'été" gives
+// "l été" while "l’été" and "porte-avions" stay single words.
+QString OterPonctuation(const QString& texte);
+
+// The text without its words of fewer than 3 characters. When the text holds
+// no such word it comes back unchanged; otherwise the result is collapsed and
+// trimmed as OterDoubleEspace does (and a word that the trimming shortens
+// below 3 characters at either end goes too).
+QString OterMotsCourts(const QString& texte);
+
+// The text in lower case (Unicode case mapping), then taken through Mac OS
+// Roman: a character that Mac OS Roman lacks becomes "?".
+QString OterMajuscules(const QString& texte);
+
+// The text without the words of the list of useless words
+// (Services::MotsAEliminer(): words separated by spaces, every one of them
+// applied, the first too), matched as whole words ignoring case; the result
+// collapsed and trimmed as OterDoubleEspace does. A list word inside a longer
+// word is kept ("aura" removes "aura", not "auras").
+QString OterMotsInutiles(const QString& texte);
+// The same with a list given as a text of words separated by spaces; an
+// empty list removes nothing (the text is still collapsed and trimmed).
+QString OterMotsInutiles(const QString& texte, const QString& motsAEliminer);
+
+// The first occurrence of every word (ignoring case), unchanged and in text
+// order, separated by single spaces, with no space at either end.
+QString OterDoublons(const QString& texte);
+
+// The whole cleaning chain of the extraction, in its order: OterRetoursTabs,
+// OterDoubleEspace, OterPonctuation, OterDoubleEspace, OterMotsCourts,
+// OterMajuscules, OterMotsInutiles, OterDoublons. The result is empty or
+// words in lower case of at least 3 characters, pairwise different,
+// separated by single spaces.
+QString NettoyerTexte(const QString& texte);
+QString NettoyerTexte(const QString& texte, const QString& motsAEliminer);
+
+// The words that the extraction turns into rows: the cleaned text cut at its
+// spaces, in text order. An empty list when the cleaning leaves nothing.
+QStringList MotsExtraits(const QString& texte);
+QStringList MotsExtraits(const QString& texte, const QString& motsAEliminer);
+
+// Number of Unicode code points of a text (a lone surrogate counts as one).
+int NombreCaracteres(QStringView texte);
+
+} // namespace Services

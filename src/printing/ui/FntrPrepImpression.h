@@ -1,0 +1,45 @@
+#pragma once
+#include "quelvine/ui/DialogueQuelvine.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Imprimer le quelvine": title, announcement line, answer page and capitals
+// before a Quelvine grid is printed. Created on the first request, then
+// shown and hidden, never closed; its check boxes store their choice when
+// clicked, its print button stores the two texts and starts printing.
+class FntrPrepImpression : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpression> {
+    Q_OBJECT
+public:
+    FntrPrepImpression();
+    void Open();
+
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* BtnCol0 = nullptr;
+    QRadioButton* BtnCol1 = nullptr;
+    QRadioButton* BtnCol2 = nullptr;
+    QRadioButton* BtnCol3 = nullptr;
+    QRadioButton* BtnCol4 = nullptr;
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLineEdit* ChampTitreQuVi = nullptr;
+    QLabel* Canvas1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* ChampAnnonceQuvi = nullptr;
+    QCheckBox* BtnImprimerMajuscules = nullptr;
+
+    void BtnCol_Action(int n);
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void CheckBox1_Action();
+    void BtnImprimerMajuscules_Action();
+
+private:
+    QRadioButton* colonne(int n) const;
+};

@@ -1,0 +1,64 @@
+#include "quelvine/FenetreReserve.h"
+#include <QtGlobal>
+#include <cmath>
+#include <utility>
+#include "app/Services.h"
+
+using namespace Services;
+
+namespace FenetreReserve {
+
+namespace {
+// Column or row counted from 0 of a coordinate on an axis of cell side s.
+int depuis0(int v, int s) { return static_cast<int>(std::floor(static_cast<double>(v) / s)); }
+}
+
+Resultat Clic(Etat& e, int x, int y)
+{
+    const int L = LargeurCase;
+    const int H = HauteurCase;
+    if (x >= LargeurCadre || y >= HauteurCadre || x < 0 || y < 0 || L <= 0 || H <= 0)
+        return Resultat::Ignore;
+    if (e.ReservesDefendues)
+        return Resultat::Ignore;
+    if (!e.Coin1Pose && e.CompteurReserves >= 1)
+        return Resultat::Refuse;
+    if (!e.Coin1Pose) {
+        e.CompteurReserves = 1;
+        NumCaseHorizDep(1) = depuis0(x, L);
+        NumCaseVertDep(1) = depuis0(y, H);
+        NumCaseHorizDep(0) = depuis0(x, L) + 1;
+        NumCaseVertDep(0) = depuis0(y, H) + 1;
+        e.DessinerCoinReserve = true;
+        e.Coin1Pose = true;
+        return Resultat::PremierCoin;
+    }
+    NumCaseHorizArr(1) = depuis0(x, L) + 1;
+    NumCaseVertArr(1) = depuis0(y, H) + 1;
+    if (NumCaseVertArr(1) <= NumCaseVertDep(1)) {
+        NumCaseVertDep(1) = NumCaseVertDep(0);
+        NumCaseVertArr(1) = depuis0(y, H);
+    }
+    if (NumCaseHorizArr(1) <= NumCaseHorizDep(1)) {
+        NumCaseHorizDep(1) = NumCaseHorizDep(0);
+        NumCaseHorizArr(1) = depuis0(x, L);
+    }
+    e.Coin1Pose = false;
+    for (int i = 1; i <= e.CompteurReserves; ++i) {
+        if (NumCaseHorizArr(i) < NumCaseHorizDep(i))
+            std::swap(NumCaseHorizArr(i), NumCaseHorizDep(i));
+        if (NumCaseVertArr(i) < NumCaseVertDep(i))
+            std::swap(NumCaseVertArr(i), NumCaseVertDep(i));
+        NumCaseHorizDep(i) += 1;
+        NumCaseVertDep(i) += 1;
+        // The click lies inside the frame, so the bounds stay inside the grid.
+        for (int c = qMax(1, NumCaseHorizDep(i)); c <= qMin(NumCaseHorizArr(i), NbCasesHoriz); ++c)
+            for (int r = qMax(1, NumCaseVertDep(i)); r <= qMin(NumCaseVertArr(i), NbCasesVert); ++r) {
+                ContenuCase(c, r) = -1;
+                NbCasesReservees += 1;
+            }
+    }
+    NbCasesLibres = NbCasesVert * NbCasesHoriz - NbCasesReservees;
+    return Resultat::ReserveFaite;
+}
+}

@@ -1,0 +1,100 @@
+#include "quelvine/ui/FntrMotForce.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "quelvine/DessinServices.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "quelvine/ui/NavigationQuelvine.h"
+
+using namespace Services;
+
+FntrMotForce::FntrMotForce()
+{
+    setWindowTitle(QStringLiteral("Mot forcé"));
+    setFixedSize(528, 139);
+    setWindowModality(Qt::ApplicationModal);
+    QFont douze = QApplication::font();
+    douze.setPixelSize(12);
+
+    ChampMotForce = new QLineEdit(this);
+    ChampMotForce->setGeometry(66, 43, 442, 22);
+    ChampMotForce->setFont(douze);
+    StaticText1 = new QLabel(QStringLiteral("Mot à cacher dans la grille (6 lettres au moins) :"), this);
+    StaticText1->setGeometry(66, 14, 395, 20);
+    StaticText1->setFont(douze);
+    Canvas1 = new QLabel(this);
+    Canvas1->setGeometry(11, 3, 47, 133);
+    Canvas1->setPixmap(QPixmap::fromImage(NavigationQuelvine::image(QStringLiteral("Logo3V1"))));
+    Canvas1->setScaledContents(true);
+    Canvas1->setEnabled(false);
+    BtnValiderMotForce = new QPushButton(QStringLiteral("Valider"), this);
+    BtnValiderMotForce->setGeometry(417, 99, 91, 20);
+    BtnValiderMotForce->setEnabled(false);
+    BtnValiderMotForce->setDefault(true);
+    BtnValiderMotForce->setAutoDefault(false);
+    BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    BtnAnnuler->setGeometry(321, 99, 84, 20);
+    BtnAnnuler->setAutoDefault(false);
+    TexteLongueurMotForce = new QLabel(QStringLiteral(" Le mot proposé compte 0 lettre."), this);
+    TexteLongueurMotForce->setGeometry(66, 74, 252, 20);
+    TexteLongueurMotForce->setTextFormat(Qt::PlainText);
+    QFont geneva(QStringLiteral("Geneva"));
+    geneva.setFamily(QFontInfo(geneva).family());
+    geneva.setPixelSize(10);
+    TexteLongueurMotForce->setFont(geneva);
+
+    connect(ChampMotForce, &QLineEdit::textChanged, this, [this] { ChampMotForce_TextChange(); });
+    connect(BtnValiderMotForce, &QPushButton::clicked, this, [this] { BtnValiderMotForce_Action(); });
+    connect(BtnAnnuler, &QPushButton::clicked, this, [this] { BtnAnnuler_Action(); });
+}
+
+void FntrMotForce::Open()
+{
+    if (!MotACacher.isEmpty())
+        ChampMotForce->setText(MotACacher);
+    ChampMotForce->setFocus();
+    StaticText1->setText(TxtMofor1());
+    BtnValiderMotForce->setText(TxtValider());
+    BtnAnnuler->setText(TxtAnnuler());
+    // Written after the pre-fill, from the characters as typed.
+    TexteLongueurMotForce->setText(TexteMot1() + QString::number(ChampMotForce->text().toUcs4().size()) +
+                                   TexteMot2());
+    setWindowTitle(NomFenetre4());
+    NavigationQuelvine::centrerFenetreDialogue(this);
+}
+
+void FntrMotForce::ChampMotForce_TextChange()
+{
+    const int n = DessinServices::NombreDeLettres(ChampMotForce->text());
+    TexteLongueurMotForce->setText(TexteMot1() + QString::number(n) + TexteMot2());
+    if (n > 30) {
+        TexteLongueurMotForce->setText(TexteMot3());
+        BtnValiderMotForce->setEnabled(false);
+    } else {
+        BtnValiderMotForce->setEnabled(n >= 6);
+    }
+}
+
+void FntrMotForce::BtnValiderMotForce_Action()
+{
+    if (!BtnValiderMotForce->isEnabled())
+        return;
+    MotACacher = ChampMotForce->text();
+    MotACacherMaj = DessinServices::MettreEnMajuscules(MotACacher, TypeAccents);
+    auto* w = FntrPlacementQuelvine::instance();
+    w->ReservesDefendues() = true;
+    w->PlacementQV();
+    oublier(this);
+    fermerDefinitivement();
+}
+
+void FntrMotForce::BtnAnnuler_Action()
+{
+    if (FntrPlacementQuelvine::exists())
+        FntrPlacementQuelvine::instance()->BtnForcer->setChecked(false);
+    hide();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "quelvine/ui/DialogueQuelvine.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Mot forcé": the hidden word imposed before a placement, 6 to 30 letters
+// in the grid's letter form. "Valider" places at once and closes the
+// dialog; "Annuler" unticks "Forcé" and only hides it.
+class FntrMotForce : public DialogueSansFermeture, public DialogueUnique<FntrMotForce> {
+    Q_OBJECT
+public:
+    FntrMotForce();
+    void Open();
+
+    QLineEdit* ChampMotForce = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* Canvas1 = nullptr;
+    QPushButton* BtnValiderMotForce = nullptr;
+    QPushButton* BtnAnnuler = nullptr;
+    QLabel* TexteLongueurMotForce = nullptr;
+
+    void ChampMotForce_TextChange();
+    void BtnValiderMotForce_Action();
+    void BtnAnnuler_Action();
+
+    // "Valider" is enabled for 6 to 30 letters.
+    static bool longueurAcceptee(int n) { return n >= 6 && n <= 30; }
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <functional>
+#include "quelvine/ComposeurQuelvine.h"
+
+// The Quelvine window's one door to the grid generator: the attempts of a
+// placement, the writing of the free cells, the verification and the
+// statistics text. The window handles controls, repaints and dialogs around
+// these calls.
+namespace MoteurFenetre {
+
+// The composer of the run, kept for the life of the process: its cover
+// layers and best attempt outlive the window's dialogs.
+quelvine::ComposeurQuelvine& composeur();
+
+struct Rappels {
+    std::function<void()> finTentative;  // after each attempt (statistics)
+    std::function<bool()> annulation;    // true when the user pressed the cancel keys
+    std::function<void()> repeindre;     // immediate repaint when every attempt is shown
+};
+
+// Runs the attempts of a placement with the shared random source.
+quelvine::ResultatComposition Composer(const Rappels& rappels);
+// Writes Services::QuelvineMaj into the free cells, then verifies the grid.
+quelvine::ResultatRemplissage RemplirCasesLibres();
+// The statistics of the placement, or an empty text when no word was entered.
+QString TexteStatistiques();
+// The hidden-word dialog's three fills.
+void ValiderMot(const QString& mot);
+void ValiderHasard();
+void ValiderLettres(const QString& lettres);
+QString Repeter(const QString& lettres, int n);
+}

@@ -1,0 +1,93 @@
+#include "quelvine/ui/NavigationQuelvine.h"
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QWidget>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
+#include "app/ui/Images.h"
+#include "lists/Listes.h"
+#include "lists/ui/FntrListes.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "preferences/FichierPreferences.h"
+#include "platform/ui/Dialogs.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+
+namespace NavigationQuelvine {
+
+// Windows that other parts of the program build; each call is wired here
+// when its window exists.
+void montrerEntreeMots() {}
+void nouveauFichierEntree() {}
+void montrerMotsCroises() {}
+void montrerMotMystere() {}
+void montrerAccueil() { FntrAccueil_old::instance()->show(); }
+void montrerAPropos() {}
+void montrerPreferences() {}
+void montrerListes() { FntrListes::afficher(); }
+void fermerListes() { FntrListes::fermerListes(); }
+void jouer() {}
+
+QVector<int> lignesMotsRetenus()
+{
+    // The retained list of the lists window, top to bottom: the print order.
+    QVector<int> lignes;
+    for (const Listes::LigneListe& l : Listes::lignesEnOrdre(Listes::Cote::Retenus))
+        lignes << l.ligneTable;
+    return lignes;
+}
+
+void preparerListes()
+{
+    enregistrerAupresDesListes();
+    Services::PreparerListeRejetes();
+    Services::PreparerListeRetenus();
+    Services::ValiderListeMots();
+}
+
+void enregistrerAupresDesListes()
+{
+    Listes::FenetrePuzzle f;
+    f.rendreImprimable = [] {
+        auto* w = FntrPlacementQuelvine::instance();
+        w->BtnImprimer->setEnabled(true);
+        w->BtnImprimer->setDefault(true);
+    };
+    f.appliquerPoliceListe = [](int numIndexPolice) {
+        auto* w = FntrPlacementQuelvine::instance();
+        w->appliquerPoliceListe(numIndexPolice);
+    };
+    Listes::definirFenetrePuzzle(Listes::Mode::Quelvine, f);
+}
+
+bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
+{
+    using namespace Services;
+    const int r = Dialogs::question(MsgEnregistrer(), {TxtOui(), TxtNon(), TxtAnnuler()}, fenetre);
+    NePasQuitter = false;
+    if (r == 0) {
+        // A "Oui" whose save does not happen counts as "Annuler".
+        if (enregistrerDocument(typeDocument, true))
+            return true;
+        NePasQuitter = true;
+        return false;
+    }
+    if (r == 1)
+        return true;
+    NePasQuitter = true;
+    return false;
+}
+
+bool enregistrerDocument(const QString&, bool) { return false; }
+void exporterQuelvine() {}
+void ecrirePreferences() { Services::EcrirePrefs(); }
+void ouvrirDocument(const QString&) {}
+void importerAncienFichier(const QString&) {}
+
+void centrerFenetreDialogue(QWidget* f) { Services::CentrerFenetreDialogue(f); }
+
+QImage image(const QString& nom)
+{
+    return Images::charger(nom);
+}
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include "entry/FormesLettres.h"
+#include "entry/Nettoyage.h"
+#include "platform/Encodings.h"
+#include "platform/Random.h"
+#include <algorithm>
+
+using namespace Services;
+
+namespace {
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+QString trie(QString s)
+{
+    std::sort(s.begin(), s.end());
+    return s;
+}
+} // namespace
+
+TEST(FormesLettres, LetterFormsOfTheWorkedExamples)
+{
+    struct Cas {
+        const char16_t* mot;
+        const char16_t* mode0;
+        const char16_t* mode1;
+        const char16_t* mode2;
+    };
+    const Cas cas[] = {
+        {u"Cœur", u"COEUR", u"CŒUR", u"cœur"},
+        {u"Noël 24", u"NOEL", u"NOËL", u"noël"},
+        {u"porte-avions", u"PORTEAVIONS", u"PORTEAVIONS", u"porteavions"},
+        {u"l’été", u"LETE", u"LÉTÉ", u"lété"},
+        {u"l'été", u"LETE", u"LÉTÉ", u"lété"},
+        {u"Ægir", u"AEGIR", u"ÆGIR", u"ægir"},
+        {u"pomme de terre", u"POMMEDETERRE", u"POMMEDETERRE", u"pommedeterre"},
+        {u"l‘été", u"LETE", u"L‘ÉTÉ", u"l‘été"},          // U+2018 survives modes 1 and 2
+        {u"a–b—c…", u"ABC", u"A–B—C…", u"a–b—c…"},         // dashes and ellipsis too
+        {u"Ÿves", u"VES", u"ŸVES", u"ÿves"},               // a letter outside the fold table
+        {u"Ýa", u"A", u"?A", u"?a"},                       // Ý is not in Mac OS Roman
+        {u"straße", u"STRASSE", u"STRASSE", u"strasse"},
+        {u"123 !?", u"", u"", u""},
+        {u"×÷", u"", u"?÷", u"?÷"},                         // codes from 192 on are kept (× is not in Mac OS Roman)
+        {u"😀ab", u"AB", u"?AB", u"?ab"},
+        {u"", u"", u"", u""},
+    };
+    for (const Cas& c : cas) {
+        const QString mot = S(c.mot);
+        EXPECT_EQ(MettreEnMajuscules(mot, 0), S(c.mode0)) << mot.toStdString();
+        EXPECT_EQ(MettreEnMajuscules(mot, 1), S(c.mode1)) << mot.toStdString();
+        EXPECT_EQ(MettreEnMajuscules(mot, 2), S(c.mode2)) << mot.toStdString();
+        // Any other mode behaves as mode 1.
+        EXPECT_EQ(MettreEnMajuscules(mot, 3), S(c.mode1));
+        EXPECT_EQ(MettreEnMajuscules(mot, -1), S(c.mode1));
+    }
+}
+
+TEST(FormesLettres, FoldTableInBothLetterCases)
+{
+    const QString majuscules = S(u"ÄÅÀÃÂÁÉÊËÈÍÎÏÌÖÕÓÔÒØÜÚÛÙÇÑÆŒ");
+    const QString attendu = S(u"AAAAAAEEEEIIIIOOOOOOUUUUCNAEOE");
+    ASSERT_EQ(majuscules.size(), 28);
+    EXPECT_EQ(MettreEnMajuscules(majuscules, 0), attendu);
+    EXPECT_EQ(MettreEnMajuscules(majuscules.toLower(), 0), attendu);
+    EXPECT_EQ(MettreEnMajuscules(majuscules.toLower(), 1), majuscules);
+    EXPECT_EQ(MettreEnMajuscules(majuscules, 2), majuscules.toLower());
+    // Mode 0 keeps nothing but A to Z.
+    for (QChar c : MettreEnMajuscules(S(u"ÝŸÐÞŠŽ€ßĳ"), 0))
+        EXPECT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+TEST(FormesLettres, LetterCountDependsOnTheMode)
+{
+    EXPECT_EQ(MettreEnMajuscules(S(u"Cœur"), 0).size(), 5);
+    EXPECT_EQ(MettreEnMajuscules(S(u"Cœur"), 1).size(), 4);
+    EXPECT_EQ(MettreEnMajuscules(S(u"Cœur"), 2).size(), 4);
+    for (int mode = 0; mode <= 2; ++mode)
+        EXPECT_EQ(MettreEnMajuscules(S(u"éléphant"), mode), MettreEnMajuscules(S(u"ÉLÉPHANT"), mode));
+}
+
+TEST(FormesLettres, BlankPatterns)
+{
+    const struct {
+        const char16_t* mot;
+        const char16_t* attendu;
+    } cas[] = {
+        {u"mot", u"_ _ _ "},
+        {u"l'été", u"_ ' _ _ _ "},
+        {u"l’été", u"_ ’ _ _ _ "},
+        {u"Cœur", u"_ _ _ _ "},
+        {u"Ægir", u"_ _ _ _ "},
+        {u"a-1 b", u"_ - 1   _ "},
+        {u"Ýÿ", u"Ý Ÿ "},
+        {u"😀a", u"😀 _ "},
+        {u"", u""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(MettreEnTirets(S(c.mot)), S(c.attendu)) << S(c.mot).toStdString();
+    const QString mot = S(u"Éléphant-de-mer 42");
+    const QString motif = MettreEnTirets(mot);
+    EXPECT_EQ(motif.size(), 2 * mot.size());
+    EXPECT_TRUE(motif.endsWith(QLatin1Char(' ')));
+    // No change of encoding: what Mac OS Roman lacks stays.
+    EXPECT_EQ(MettreEnTirets(S(u"Ωж")), S(u"Ω Ж "));
+}
+
+TEST(FormesLettres, SortedAnagrams)
+{
+    const struct {
+        const char16_t* mot;
+        const char16_t* attendu;
+    } cas[] = {
+        {u"chat", u"acht"},
+        {u"CHAT", u"acht"},
+        {u"porte-avions", u"-aeinooprstv"},
+        {u"éléphant", u"aééhlnpt"},
+        {u"Été", u"éét"},
+        {u"L'Œuf", u"'flœu"},
+        {u"a1 b", u" 1ab"},
+        {u"zèbre", u"beèrz"},
+        {u"😀ab", u"?ab"},
+        {u"", u""},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(Anagramme(S(c.mot), 2), S(c.attendu)) << S(c.mot).toStdString();
+        EXPECT_EQ(Anagramme(S(c.mot), 0), S(c.attendu));
+        EXPECT_EQ(Anagramme(S(c.mot), 7), S(c.attendu));
+    }
+}
+
+TEST(FormesLettres, ShuffledAnagramsArePermutationsOfTheLowerCasedWord)
+{
+    Random rnd(7);
+    const QString mot = S(u"Porte-Avions d'Été 2");
+    const QString lettres = trie(Encodings::throughMacRoman(mot).toLower());
+    bool different = false;
+    for (int i = 0; i < 50; ++i) {
+        const QString a = Anagramme(mot, 1, rnd);
+        EXPECT_EQ(trie(a), lettres);
+        different = different || a != mot.toLower();
+    }
+    EXPECT_TRUE(different);
+    EXPECT_EQ(Anagramme(S(u"aaa"), 1, rnd), S(u"aaa"));
+    EXPECT_EQ(Anagramme(QString(), 1, rnd), QString());
+
+    // Two different letters come out in either order.
+    bool ab = false, ba = false;
+    for (int i = 0; i < 200 && !(ab && ba); ++i) {
+        const QString a = Anagramme(S(u"AB"), 1, rnd);
+        ab = ab || a == QLatin1String("ab");
+        ba = ba || a == QLatin1String("ba");
+    }
+    EXPECT_TRUE(ab && ba);
+
+    // The same seed gives the same shuffle.
+    Random r1(99), r2(99);
+    EXPECT_EQ(Anagramme(S(u"anticonstitutionnellement"), 1, r1), Anagramme(S(u"anticonstitutionnellement"), 1, r2));
+}
+
+TEST(FormesLettres, ResultsStayInMacRomanAndBadInputIsHarmless)
+{
+    Random rnd(3);
+    QString controles;
+    for (char16_t u = 0; u < 32; ++u)
+        controles.append(QChar(u));
+    const QString entrees[] = {
+        controles,
+        S(u"Ωmega"),  // Ω is in Mac OS Roman, its lower case is not
+        S(u"שלום مرحبا \u200F"),
+        QString(QChar(0xD800)) + S(u"ab") + QChar(0xDC00) + QChar(0xD83D),
+        S(u"e\u0301 \uFEFF 👍🏽 İ"),
+    };
+    for (const QString& e : entrees) {
+        for (const QString& r : {MettreEnMajuscules(e, 0), MettreEnMajuscules(e, 1), MettreEnMajuscules(e, 2),
+                                 Anagramme(e, 1, rnd), Anagramme(e, 2, rnd)}) {
+            for (char32_t cp : r.toUcs4())
+                EXPECT_TRUE(Encodings::representableInMacRoman(cp)) << std::hex << unsigned(cp);
+        }
+        for (QChar c : MettreEnMajuscules(e, 0))
+            EXPECT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        EXPECT_GE(MettreEnTirets(e).size(), e.size());
+    }
+    EXPECT_EQ(Anagramme(S(u"Ωa"), 2, rnd), S(u"?a"));
+}

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+#include "app/Localisation.h"
+#include "entry/Nettoyage.h"
+#include "platform/Encodings.h"
+#include "platform/Random.h"
+#include <QSet>
+
+using namespace Services;
+
+namespace {
+const QString kListeDefaut = QStringLiteral("aient ait als auf aujourd aura");
+
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+struct Cas {
+    const char16_t* entree;
+    const char16_t* attendu;
+};
+
+// ---- The routines written literally, as slow replace loops, to compare with.
+QString referenceDoubleEspace(QString t)
+{
+    qsizetype avant;
+    do {
+        avant = t.size();
+        t.replace(QStringLiteral("  "), QStringLiteral(" "));
+    } while (t.size() != avant);
+    return t.trimmed();
+}
+
+QString referenceMotsCourts(QString t)
+{
+    for (;;) {
+        if (t.isEmpty())
+            return t;
+        QString court;
+        bool trouve = false;
+        for (const QString& mot : t.split(QLatin1Char(' '))) {
+            if (NombreCaracteres(mot) < 3) {
+                court = mot;
+                trouve = true;
+                break;
+            }
+        }
+        if (!trouve)
+            return t;
+        t = QLatin1Char(' ') + t + QLatin1Char(' ');
+        t.replace(QLatin1Char(' ') + court + QLatin1Char(' '), QStringLiteral(" "), Qt::CaseInsensitive);
+        t = referenceDoubleEspace(t);
+    }
+}
+
+QString referenceMotsInutiles(QString t, const QString& liste)
+{
+    t = QLatin1Char(' ') + t + QLatin1Char(' ');
+    for (const QString& mot : liste.split(QLatin1Char(' '))) {
+        const QString motif = QLatin1Char(' ') + mot + QLatin1Char(' ');
+        while (t.contains(motif, Qt::CaseInsensitive))
+            t.replace(motif, QStringLiteral(" "), Qt::CaseInsensitive);
+    }
+    return referenceDoubleEspace(t);
+}
+
+QString referenceDoublons(const QString& t)
+{
+    QStringList gardes;
+    for (const QString& mot : t.split(QLatin1Char(' '))) {
+        if (mot.isEmpty())
+            continue;
+        bool deja = false;
+        for (const QString& g : gardes)
+            deja = deja || QString::compare(g, mot, Qt::CaseInsensitive) == 0;
+        if (!deja)
+            gardes.append(mot);
+    }
+    return gardes.join(QLatin1Char(' '));
+}
+
+QString texteAuHasard(Random& rnd, int longueurMax)
+{
+    // A small alphabet so that words repeat, in several letter cases, with
+    // the characters the routines treat specially.
+    static const QString alphabet = S(u"aAbBéÉœŒ    \r\t-'’,1\u00A0«");
+    QString t;
+    const int n = rnd.inRange(0, longueurMax);
+    for (int i = 0; i < n; ++i)
+        t.append(alphabet[rnd.inRange(0, static_cast<int>(alphabet.size()) - 1)]);
+    return t;
+}
+} // namespace
+
+TEST(Nettoyage, RetoursTabsReplacesOnlyLineFeedsAndTabs)
+{
+    EXPECT_EQ(OterRetoursTabs(S(u"a\nb\tc\rd\u000Be")), S(u"a b c\rd\u000Be"));
+    EXPECT_EQ(OterRetoursTabs(QString()), QString());
+}
+
+TEST(Nettoyage, DoubleEspaceCollapsesSpacesOnlyAndTrimsWhiteSpace)
+{
+    const Cas cas[] = {
+        {u"  a   b  ", u"a b"},
+        {u"\t a  b \n", u"a b"},
+        {u"a\u00A0\u00A0b", u"a\u00A0\u00A0b"},  // a no-break space is no space here
+        {u"a\t\tb", u"a\t\tb"},
+        {u"", u""},
+        {u"     ", u""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(OterDoubleEspace(S(c.entree)), S(c.attendu)) << S(c.entree).toStdString();
+}
+
+TEST(Nettoyage, PonctuationReplacesExactlyTheAsciiRanges)
+{
+    QString tous;
+    for (char16_t u = 0; u < 0xD800; ++u)
+        tous.append(QChar(u));
+    const QString r = OterPonctuation(tous);
+    ASSERT_EQ(r.size(), tous.size());
+    for (int u = 0; u < tous.size(); ++u) {
+        const bool remplace = (u >= 33 && u <= 44) || (u >= 46 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 126);
+        EXPECT_EQ(r[u], remplace ? QChar(u' ') : QChar(char16_t(u))) << "code " << u;
+    }
+    EXPECT_EQ(OterPonctuation(S(u"l'été, porte-avions ; l’été « 42 »")), S(u"l été  porte-avions   l’été «    »"));
+}
+
+TEST(Nettoyage, MotsCourtsRemovesEveryWordUnderThreeCharacters)
+{
+    const Cas cas[] = {
+        {u"a b c", u""},
+        {u"le le le", u""},
+        {u"Le chat et le Chien", u"chat Chien"},
+        {u"Le le LE chat le", u"chat"},
+        {u"chat", u"chat"},
+        {u"chat chien", u"chat chien"},
+        {u"- porte-avions a-t-il", u"porte-avions a-t-il"},
+        {u"« chat »", u"chat"},
+        {u"«chat»", u"«chat»"},
+        {u"chat  chien", u"chat chien"},     // the empty word between two spaces is short
+        {u"abc\t", u"abc\t"},                // nothing short: unchanged, not trimmed
+        {u"x abc ab\t", u"abc"},             // trimming shortens the last word, which goes too
+        {u"x a\r\r a\r\r", u""},             // and so on inwards
+        {u"x \r\r\r abc", u"abc"},
+        {u"chat\rchien", u"chat\rchien"},    // a carriage return joins words
+        {u"😀😀 ab😀", u"ab😀"},               // characters are code points
+        {u"", u""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(OterMotsCourts(S(c.entree)), S(c.attendu)) << S(c.entree).toStdString();
+}
+
+TEST(Nettoyage, MajusculesLowerCasesThroughMacRoman)
+{
+    const Cas cas[] = {
+        {u"ÉTÉ", u"été"},
+        {u"Œuvre ÆGIR", u"œuvre ægir"},
+        {u"Chat😀", u"chat?"},
+        {u"ĀB", u"?b"},
+        {u"", u""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(OterMajuscules(S(c.entree)), S(c.attendu));
+}
+
+TEST(Nettoyage, MotsInutilesRemovesWholeWordsOfTheListInAnyCase)
+{
+    struct CasListe {
+        const char16_t* entree;
+        const char16_t* liste;
+        const char16_t* attendu;
+    };
+    const CasListe cas[] = {
+        {u"aura auras Aura AURA", u"aient ait als auf aujourd aura", u"auras"},
+        {u"aient chat", u"aient ait", u"chat"},           // the first word of the list too
+        {u"ait ait ait chien ait", u"ait", u"chien"},      // neighbouring repeats
+        {u"  chat  chien ", u"", u"chat chien"},           // empty list: only collapsed
+        {u"chat chien", u"ait  aura ", u"chat chien"},     // stray spaces in the list
+        {u"aujourd hui", u"aient ait als auf aujourd aura", u"hui"},
+        {u"", u"ait", u""},
+    };
+    for (const CasListe& c : cas)
+        EXPECT_EQ(OterMotsInutiles(S(c.entree), S(c.liste)), S(c.attendu)) << S(c.entree).toStdString();
+}
+
+TEST(Nettoyage, DoublonsKeepsFirstOccurrence)
+{
+    const Cas cas[] = {
+        {u"Chat chat CHAT", u"Chat"},
+        {u"chat chat chat chat chat", u"chat"},
+        {u"chat chien chat dort chien", u"chat chien dort"},
+        {u"  chat  chien ", u"chat chien"},
+        {u"été ÉTÉ", u"été"},
+        {u"", u""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(OterDoublons(S(c.entree)), S(c.attendu));
+}
+
+TEST(Nettoyage, WorkedExampleStepByStep)
+{
+    const QString texte = S(u"Le chat et le Chien, amis depuis 10 !\nL'été, le chat dort.");
+    QString t = OterDoubleEspace(OterRetoursTabs(texte));
+    EXPECT_EQ(t, S(u"Le chat et le Chien, amis depuis 10 ! L'été, le chat dort."));
+    t = OterDoubleEspace(OterPonctuation(t));
+    EXPECT_EQ(t, S(u"Le chat et le Chien amis depuis L été le chat dort"));
+    t = OterMotsCourts(t);
+    EXPECT_EQ(t, S(u"chat Chien amis depuis été chat dort"));
+    t = OterMajuscules(t);
+    EXPECT_EQ(t, S(u"chat chien amis depuis été chat dort"));
+    t = OterMotsInutiles(t, kListeDefaut);
+    EXPECT_EQ(t, S(u"chat chien amis depuis été chat dort"));
+    t = OterDoublons(t);
+    EXPECT_EQ(t, S(u"chat chien amis depuis été dort"));
+
+    EXPECT_EQ(NettoyerTexte(texte, kListeDefaut), t);
+    EXPECT_EQ(MotsExtraits(texte, kListeDefaut),
+              (QStringList{S(u"chat"), S(u"chien"), S(u"amis"), S(u"depuis"), S(u"été"), S(u"dort")}));
+}
+
+TEST(Nettoyage, ChainEdgeCases)
+{
+    const Cas cas[] = {
+        {u"", u""},
+        {u"a b c", u""},
+        {u"le le le", u""},
+        {u"L'été", u"été"},
+        {u"aujourd'hui", u"hui"},
+        {u"l’été", u"l’été"},
+        {u"porte-avions - a-t-il", u"porte-avions a-t-il"},
+        {u"42 A4", u""},
+        {u"ÉTÉ", u"été"},
+        {u"Chat chat CHAT", u"chat"},
+        {u"« chat » «chien»", u"chat «chien»"},
+        {u"chat\rchien", u"chat\rchien"},
+        {u"il aura des auras", u"des auras"},
+        {u"Aura, AURA ; aura.", u""},
+        {u"#tag #abc", u"tag abc"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(NettoyerTexte(S(c.entree), kListeDefaut), S(c.attendu)) << S(c.entree).toStdString();
+    EXPECT_TRUE(MotsExtraits(QString(), kListeDefaut).isEmpty());
+    EXPECT_TRUE(MotsExtraits(S(u" \t\n ,;. 12 a b"), kListeDefaut).isEmpty());
+}
+
+// The fast routines must give what the literal replace loops give.
+TEST(Nettoyage, RoutinesMatchLiteralAlgorithmsOnRandomTexts)
+{
+    Random rnd(1234);
+    const QString liste = S(u"ab aa bé ÉÉ aab");
+    for (int essai = 0; essai < 4000; ++essai) {
+        const QString t = texteAuHasard(rnd, 24);
+        ASSERT_EQ(OterDoubleEspace(t), referenceDoubleEspace(t)) << t.toStdString();
+        ASSERT_EQ(OterMotsCourts(t), referenceMotsCourts(t)) << t.toStdString();
+        const QString simple = OterDoubleEspace(t);
+        ASSERT_EQ(OterMotsInutiles(simple, liste), referenceMotsInutiles(simple, liste)) << t.toStdString();
+        ASSERT_EQ(OterDoublons(simple), referenceDoublons(simple)) << t.toStdString();
+    }
+}
+
+TEST(Nettoyage, BadInputNeverBreaksTheChainInvariants)
+{
+    QString controles;
+    for (char16_t u = 0; u < 32; ++u)
+        controles.append(QChar(u));
+    controles += QChar(127);
+    const QString entrees[] = {
+        QString(),
+        controles + S(u" chat") + controles,
+        S(u"😀😀😀 chat😀 👍🏽👍🏽 \U0001F1EB\U0001F1F7"),
+        S(u"שלום עולם مرحبا بالعالم \u200Fchat\u200E"),
+        QString(QChar(0xD800)) + S(u"abc ") + QChar(0xDC00) + S(u"def ghi") + QChar(0xD83D),
+        S(u"e\u0301te\u0301 \uFEFFchat \u00A0\u2028\u2029"),
+        QString(3000, QChar(u' ')) + QString(5000, QChar(u'\t')),
+    };
+    for (const QString& e : entrees) {
+        const QString r = NettoyerTexte(e, kListeDefaut);
+        EXPECT_FALSE(r.startsWith(QLatin1Char(' ')));
+        EXPECT_FALSE(r.endsWith(QLatin1Char(' ')));
+        EXPECT_FALSE(r.contains(QStringLiteral("  ")));
+        QSet<QString> vus;
+        for (const QString& mot : MotsExtraits(e, kListeDefaut)) {
+            EXPECT_GE(NombreCaracteres(mot), 3) << mot.toStdString();
+            EXPECT_FALSE(vus.contains(mot.toLower()));
+            vus.insert(mot.toLower());
+            for (char32_t cp : mot.toUcs4())
+                EXPECT_TRUE(Encodings::representableInMacRoman(cp)) << std::hex << unsigned(cp);
+        }
+    }
+    EXPECT_EQ(NettoyerTexte(S(u"😀😀😀 chat😀 chat😀"), kListeDefaut), S(u"??? chat?"));
+}
+
+TEST(Nettoyage, CountsCodePoints)
+{
+    EXPECT_EQ(NombreCaracteres(S(u"")), 0);
+    EXPECT_EQ(NombreCaracteres(S(u"été")), 3);
+    EXPECT_EQ(NombreCaracteres(S(u"a😀")), 2);
+    EXPECT_EQ(NombreCaracteres(QString(QChar(0xD800)) + QChar(0xD800)), 2);
+    EXPECT_EQ(NombreCaracteres(QString(QChar(0xDC00)) + QChar(0xD800)), 2);
+}
+
+TEST(Nettoyage, ChainUsesLocalisedListByDefault)
+{
+    Localisation::setResources(QStringLiteral("fr"), {{QStringLiteral("Services.MotsAEliminer"), QStringLiteral("zorglub chat")}});
+    Localisation::setCurrentLanguage(QStringLiteral("fr"));
+    EXPECT_EQ(NettoyerTexte(QStringLiteral("Le chat et le zorglub dorment")), QStringLiteral("dorment"));
+    EXPECT_EQ(OterMotsInutiles(QStringLiteral("zorglub chat chien")), QStringLiteral("chien"));
+    EXPECT_EQ(MotsExtraits(QStringLiteral("Zorglub, chien !")), QStringList{QStringLiteral("chien")});
+    Localisation::reset();
+}
