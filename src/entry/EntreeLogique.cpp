@@ -2,6 +2,7 @@
 #include <QSet>
 #include <algorithm>
 #include "app/Textes.h"
+#include "entry/Nettoyage.h"
 #include "platform/Random.h"
 #include "platform/TextTableModel.h"
 
@@ -25,28 +26,14 @@ int indexUtf16(const QString& texte, int cp)
     }
     return i;
 }
-
-int longueurVue(QStringView v)
-{
-    int n = static_cast<int>(v.size());
-    for (qsizetype i = 0; i + 1 < v.size(); ++i) {
-        if (v[i].isHighSurrogate() && v[i + 1].isLowSurrogate()) {
-            --n;
-            ++i;
-        }
-    }
-    return n;
-}
 }  // namespace
-
-int longueur(const QString& texte) { return longueurVue(texte); }
 
 int positionSeparateur(const QString& texte)
 {
     const qsizetype i = texte.indexOf(kSeparateur, 0, Qt::CaseInsensitive);
     if (i < 0)
         return 0;
-    return longueurVue(QStringView(texte).left(i)) + 1;
+    return Services::NombreCaracteres(QStringView(texte).left(i)) + 1;
 }
 
 bool echangeOffert(const QString& texte) { return positionSeparateur(texte) > 3; }
@@ -62,34 +49,13 @@ QString etiquetteLignesPluriel(int nbLignes) { return QString::number(nbLignes) 
 
 QString etiquetteMots(int nbMots) { return QString::number(nbMots) + Services::TexteMots(); }
 
-QStringList lignesDuTexte(const QString& texte)
-{
-    if (texte.isEmpty())
-        return {};
-    return texte.split(QLatin1Char('\n'));
-}
-
-LigneDecoupee decouperLigne(const QString& ligne)
-{
-    LigneDecoupee r;
-    const qsizetype i = ligne.indexOf(kSeparateur, 0, Qt::CaseInsensitive);
-    if (i < 0) {
-        r.mot = ligne;
-        return r;
-    }
-    r.mot = ligne.left(i);
-    r.definition = ligne.mid(i + kSeparateur.size());
-    r.avecDefinition = true;
-    return r;
-}
-
 QString insererSeparateur(const QString& texte, int position, int* nouvellePosition)
 {
-    const int total = longueur(texte);
+    const int total = Services::NombreCaracteres(texte);
     const int b = std::clamp(position, 0, total);
     const int i = indexUtf16(texte, b);
     if (nouvellePosition)
-        *nouvellePosition = b + longueur(kSeparateur);
+        *nouvellePosition = b + Services::NombreCaracteres(kSeparateur);
     return texte.left(i) + kSeparateur + texte.mid(i);
 }
 
@@ -130,8 +96,8 @@ ResultatEchange echangerPaires(const QString& texte, Echange mode, Random& hasar
     for (const QString& ligne : lignes) {
         if (ligne.isEmpty())
             continue;
-        const LigneDecoupee d = decouperLigne(ligne);
-        if (!d.avecDefinition) {
+        const Services::MotEtDefinition d = Services::DecouperLigne(ligne);
+        if (!d.avecSeparateur) {
             t += ligne;
         } else {
             bool echanger = true;
@@ -232,7 +198,6 @@ void tirerClesHasard(TextTableModel& table, Random& hasard)
     table.setAllRows(lignes);
 }
 
-bool porteConstruction(int nombre) { return nombre >= 4 && nombre <= 400; }
 bool porteSuppression(int nbLignes) { return nbLignes >= 6 && nbLignes <= 400; }
 bool porteTable(int nbLignes) { return nbLignes > 3; }
 
@@ -240,7 +205,7 @@ int totalLettres(const TextTableModel& table)
 {
     int total = 0;
     for (const QStringList& l : table.allRows())
-        total += longueur(l.value(2));
+        total += Services::NombreCaracteres(l.value(2));
     return total;
 }
 
@@ -286,16 +251,6 @@ QString largeursColonnes(int colonne)
     default:
         return kLargeursInitiales;
     }
-}
-
-bool versLecteurDocuments(const QString& nomAffiche)
-{
-    const QList<uint> cp = nomAffiche.toUcs4();
-    const qsizetype debut = std::max<qsizetype>(0, cp.size() - 3);
-    const QList<uint> trois = cp.mid(debut);
-    const QList<uint> deux = trois.mid(0, 2);
-    const QString s = QString::fromUcs4(reinterpret_cast<const char32_t*>(deux.constData()), deux.size());
-    return s.compare(QStringLiteral("Kz"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace EntreeLogique

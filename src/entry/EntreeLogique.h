@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "entry/LigneMots.h"
 #include "platform/CheckedArray.h"
 
 class Random;
@@ -15,10 +16,7 @@ class TextTableModel;
 namespace EntreeLogique {
 
 // The word-clue separator: space, two hyphens, greater-than sign, space.
-inline const QString kSeparateur = QStringLiteral(" --> ");
-
-// Length of a text in characters (Unicode code points, not UTF-16 units).
-int longueur(const QString& texte);
+inline const QString kSeparateur = QString::fromUtf16(Services::kSeparateurDefinition);
 
 // Position, counted from 1 in characters, of the first separator of the text;
 // 0 when there is none.
@@ -42,19 +40,6 @@ QString etiquetteLignesPluriel(int nbLignes);
 // The word-count label under the table: the count followed by " mots", for
 // every count.
 QString etiquetteMots(int nbMots);
-
-// The pieces of the text between line feeds, empty pieces included; an empty
-// text gives no piece at all.
-QStringList lignesDuTexte(const QString& texte);
-
-// One line split at its first separator. Without separator the word is the
-// whole line and the line has no clue. Nothing is trimmed.
-struct LigneDecoupee {
-    QString mot;
-    QString definition;
-    bool avecDefinition = false;
-};
-LigneDecoupee decouperLigne(const QString& ligne);
 
 // The Tab key: the separator inserted at the insertion point (a selection is
 // dropped, its text stays). Returns the new text; *nouvellePosition receives
@@ -102,10 +87,9 @@ QString cleHasard(Random& hasard);
 // Writes a fresh random key into column 6 of every row.
 void tirerClesHasard(TextTableModel& table, Random& hasard);
 
-// Enabling gates: the builders open the puzzle buttons for 4 to 400 lines or
-// words; the row deletion for 6 to 400 rows; the table's events for more than
-// 3 rows.
-bool porteConstruction(int nombre);
+// Enabling gates (the builders' own, 4 to 400 lines or words, is
+// Services::CompteOuvreLesGrilles): the row deletion opens the puzzle buttons
+// for 6 to 400 rows; the table's events for more than 3 rows.
 bool porteSuppression(int nbLignes);
 bool porteTable(int nbLignes);
 
@@ -121,10 +105,5 @@ int supprimerLignes(TextTableModel& table, const QVector<int>& lignes);
 int colonneDefinitions(int ligneMenu);
 QString largeursColonnes(int colonneDefinitions);
 inline const QString kLargeursInitiales = QStringLiteral("30%,32,0%,70%,0%,0%,0%,0%,0%");
-
-// File > Open: a chosen file goes to the document reader when the first two of
-// the last three characters of its display name are "Kz" in any case, else to
-// the importer of earlier documents and plain text.
-bool versLecteurDocuments(const QString& nomAffiche);
 
 }  // namespace EntreeLogique

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include "entry/EntreeLogique.h"
-#include "entry/EntreeLogiqueTable.h"
 #include "platform/Random.h"
 #include "platform/TextTableModel.h"
 
@@ -56,36 +54,6 @@ TEST(EntreeLogique, LineCountsAndLabels)
     EXPECT_EQ(etiquetteLignesPluriel(1), S("1 lignes"));
     EXPECT_EQ(etiquetteMots(1), S("1 mots"));
     EXPECT_EQ(etiquetteMots(0), S("0 mots"));
-
-    EXPECT_TRUE(lignesDuTexte(QString()).isEmpty());
-    EXPECT_EQ(lignesDuTexte(S("\n\n\n")).size(), 4);
-    EXPECT_EQ(lignesDuTexte(S("a\nb\nc\n")).size(), 4);
-    // A carriage return is an ordinary character of its line.
-    EXPECT_EQ(lignesDuTexte(S("a\rb")).size(), 1);
-}
-
-TEST(EntreeLogique, SplittingALine)
-{
-    struct Cas {
-        const char* ligne;
-        const char* mot;
-        const char* definition;
-        bool avec;
-    } cas[] = {
-        {"chat --> animal domestique", "chat", "animal domestique", true},
-        {"abc --> x --> y", "abc", "x --> y", true},
-        {"chat-->animal", "chat-->animal", "", false},
-        {"chat  --> animal", "chat ", "animal", true},
-        {" --> x", "", "x", true},
-        {"\xC3\xA9l\xC3\xA9phant", "\xC3\xA9l\xC3\xA9phant", "", false},
-        {"chat -->  animal ", "chat", " animal ", true},
-    };
-    for (const auto& c : cas) {
-        const LigneDecoupee d = decouperLigne(S(c.ligne));
-        EXPECT_EQ(d.mot, S(c.mot)) << c.ligne;
-        EXPECT_EQ(d.definition, S(c.definition)) << c.ligne;
-        EXPECT_EQ(d.avecDefinition, c.avec) << c.ligne;
-    }
 }
 
 TEST(EntreeLogique, TabInsertsSeparatorAtTheInsertionPoint)
@@ -249,11 +217,10 @@ TEST(EntreeLogique, Gates)
 {
     struct Cas {
         int n;
-        bool construction, suppression, table;
-    } cas[] = {{0, false, false, false}, {3, false, false, false}, {4, true, false, true}, {5, true, false, true},
-               {6, true, true, true},    {400, true, true, true},   {401, false, false, true}};
+        bool suppression, table;
+    } cas[] = {{0, false, false}, {3, false, false}, {4, false, true}, {5, false, true},
+               {6, true, true},   {400, true, true},  {401, false, true}};
     for (const auto& c : cas) {
-        EXPECT_EQ(porteConstruction(c.n), c.construction) << c.n;
         EXPECT_EQ(porteSuppression(c.n), c.suppression) << c.n;
         EXPECT_EQ(porteTable(c.n), c.table) << c.n;
     }
@@ -282,112 +249,4 @@ TEST(EntreeLogique, ClueColumnsAndWidths)
     EXPECT_EQ(largeursColonnes(3), S("30%,32,0%,70%,0%,0%,0%,0%,0%"));
     EXPECT_EQ(largeursColonnes(7), S("30%,32,0%,0%,0%,0%,0%,70%,0%"));
     EXPECT_EQ(largeursColonnes(8), S("30%,32,0%,0%,0%,0%,0%,0%,70%"));
-}
-
-TEST(EntreeLogique, OpenRoutesByExtension)
-{
-    struct Cas {
-        const char* nom;
-        bool lecteur;
-    } cas[] = {{"liste.Kz1", true},  {"GRILLE.KZ2", true}, {"mots.kz4", true},  {"ancien.Kv1", false},
-               {"texte.txt", false}, {"Kz1", true},        {"sans", false},     {"", false},
-               {"a.kZ3", true},      {"a.Kz", false},      {"\xC3\xA9.Kz1", true}};
-    for (const auto& c : cas)
-        EXPECT_EQ(versLecteurDocuments(S(c.nom)), c.lecteur) << c.nom;
-}
-
-// Building rows from the text (with the word routines).
-
-TEST(EntreeLogiqueTable, LinesBecomeRows)
-{
-    Random r(3);
-    int n = 0;
-    QVector<QStringList> rows = lignesRecopiees(S("chat --> animal\n\nab\ncheval"), r, &n);
-    EXPECT_EQ(n, 4);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(0), S("chat"));
-    EXPECT_EQ(rows[0].value(3), S("animal"));
-    EXPECT_EQ(rows[0].value(2), S("CHAT"));
-    EXPECT_EQ(rows[0].value(1), S("04"));
-    EXPECT_EQ(rows[0].value(8), S("acht"));
-    EXPECT_TRUE(rows[0].value(6).isEmpty());
-    EXPECT_EQ(rows[1].value(3), S("cheval"));
-
-    rows = lignesRecopiees(S("pomme de terre --> l\xC3\xA9gume"), r, &n);
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(rows[0].value(1), S("12"));
-
-    rows = lignesRecopiees(S("\n\n\n"), r, &n);
-    EXPECT_EQ(n, 4);
-    EXPECT_TRUE(rows.isEmpty());
-
-    rows = lignesRecopiees(QString(), r, &n);
-    EXPECT_EQ(n, 0);
-
-    // A word of three characters counts its spaces; the key counts letters only.
-    rows = lignesRecopiees(S("a-b\nab --> longue d\xC3\xA9" "finition\n --> x\nab \n"), r, &n);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value(0), S("a-b"));
-    EXPECT_EQ(rows[0].value(1), S("02"));
-    EXPECT_EQ(rows[1].value(0), S("ab "));
-}
-
-TEST(EntreeLogiqueTable, ProseIsCleanedIntoWords)
-{
-    EXPECT_TRUE(motsExtraits(QString()).isEmpty());
-    EXPECT_TRUE(motsExtraits(S("  \t\n ,;. 12 a b")).isEmpty());
-    EXPECT_EQ(motsExtraits(S("Chat chat CHAT")), QStringList{S("chat")});
-    EXPECT_EQ(motsExtraits(S("l'avion vole.")), (QStringList{S("avion"), S("vole")}));
-    EXPECT_EQ(motsExtraits(S("un porte-monnaie vide")), (QStringList{S("porte-monnaie"), S("vide")}));
-    Random r(5);
-    const QVector<QStringList> rows = lignesDesMots({S("chat"), S("souris")}, r);
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[1].value(0), S("souris"));
-    EXPECT_EQ(rows[1].value(3), S("souris"));
-}
-
-TEST(EntreeLogiqueTable, HugeAndForeignInputStaysQuickAndConsistent)
-{
-    Random r(9);
-    // Lines of 10,000 characters, words in scripts Mac OS Roman lacks.
-    QStringList lignes;
-    for (int i = 0; i < 50; ++i)
-        lignes << QString(10000, QChar(u'a' + i % 26)) + QStringLiteral(" --> d");
-    lignes << S("\xE7\x8C\xAB\xE5\x92\xAA\xE5\x92\xAA --> chat") << S("\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80")
-           << S("\xD0\xBA\xD0\xBE\xD1\x82");
-    int n = 0;
-    QElapsedTimer chrono;
-    chrono.start();
-    QVector<QStringList> rows = lignesRecopiees(lignes.join(QLatin1Char('\n')), r, &n);
-    EXPECT_LT(chrono.elapsed(), 1000);
-    EXPECT_EQ(n, 53);
-    ASSERT_EQ(rows.size(), 53);
-    for (const QStringList& row : rows) {
-        ASSERT_EQ(row.size(), 9);
-        // The key is the decimal length of column 4.
-        const int lg = row[4].toUcs4().size();
-        EXPECT_EQ(row[1], (lg <= 9 ? QStringLiteral("0") : QString()) + QString::number(lg));
-    }
-    EXPECT_EQ(rows[50][0], S("\xE7\x8C\xAB\xE5\x92\xAA\xE5\x92\xAA"));
-    EXPECT_EQ(rows[50][3], S("chat"));
-
-    // 2 MB of prose: the cleaning chain and the rows in well under a second.
-    // Distinct words made of letters (digits are no part of words).
-    auto mot = [](int i) {
-        QString m = QStringLiteral("mot");
-        do {
-            m += QChar(u'a' + i % 26);
-            i /= 26;
-        } while (i > 0);
-        return m;
-    };
-    QString prose;
-    for (int i = 0; prose.size() < 2 * 1024 * 1024; ++i)
-        prose += QStringLiteral("Le %1 et l'autre, %2 ; encore un %1.\n").arg(mot(i % 5000), mot(i));
-    chrono.restart();
-    const QStringList mots = motsExtraits(prose);
-    const QVector<QStringList> rangs = lignesDesMots(mots, r);
-    EXPECT_LT(chrono.elapsed(), 1000);
-    EXPECT_EQ(rangs.size(), mots.size());
-    EXPECT_GT(mots.size(), 5000);
 }

@@ -17,9 +17,11 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "entry/EntreeLogique.h"
-#include "entry/EntreeLogiqueEtat.h"
-#include "entry/EntreeLogiqueTable.h"
+#include "app/ui/Images.h"
+#include "documents/Routage.h"
+#include "entry/FormesLettres.h"
 #include "entry/LigneMots.h"
+#include "entry/Nettoyage.h"
 #include "entry/ui/Navigation.h"
 #include "platform/Random.h"
 #include "platform/ui/Clipboard.h"
@@ -31,13 +33,6 @@ using AL = AnchoredLayout;
 
 namespace {
 constexpr int kGauche = AL::Left, kHaut = AL::Top, kDroite = AL::Right, kBas = AL::Bottom;
-
-// The pictures of the navigation buttons and the logo, from the application's
-// resources; a missing picture gives a null image (no icon, no backdrop).
-QImage imageDuPaquet(const QString& nom)
-{
-    return QImage(QStringLiteral(":/pictures/") + nom + QStringLiteral(".png"));
-}
 
 // "System 12": the system's font at 12 pixels.
 QFont policeSysteme12()
@@ -326,14 +321,11 @@ void FntrEntreeMots::creerControles()
     ChampNbMotsTexte->setObjectName(QStringLiteral("ChampNbMotsTexte"));
     place(ChampNbMotsTexte, 240, 658, 53, 18, kGauche | kBas);
 
-    auto boutonNavigation = [&](const QString& nom, const QString& image, const QColor& fond, int x) {
+    auto boutonNavigation = [&](const QString& nom, const QImage& img, const QColor& fond, int x) {
         auto* b = new BoutonBiseaute(c);
         b->setObjectName(nom);
-        if (!image.isEmpty()) {
-            const QImage img = imageDuPaquet(image);
-            if (!img.isNull())
-                b->setIcon(QIcon(QPixmap::fromImage(img)));
-        }
+        if (!img.isNull())
+            b->setIcon(QIcon(QPixmap::fromImage(img)));
         b->setFont(sys12);
         if (fond.isValid()) {
             QPalette p = b->palette();
@@ -348,9 +340,9 @@ void FntrEntreeMots::creerControles()
         return b;
     };
     const QColor jaunePale(254, 247, 201), jaune(254, 234, 15);
-    BtnQuelvine = boutonNavigation(QStringLiteral("BtnQuelvine"), QStringLiteral("BtnCache2"), jaunePale, 80);
-    BtnMotCroise = boutonNavigation(QStringLiteral("BtnMotCroise"), QStringLiteral("BtnCroise2"), jaunePale, 140);
-    BtnMotMystere = boutonNavigation(QStringLiteral("BtnMotMystere"), QStringLiteral("BtnMystere2"), jaune, 200);
+    BtnQuelvine = boutonNavigation(QStringLiteral("BtnQuelvine"), Images::BtnCache2(), jaunePale, 80);
+    BtnMotCroise = boutonNavigation(QStringLiteral("BtnMotCroise"), Images::BtnCroise2(), jaunePale, 140);
+    BtnMotMystere = boutonNavigation(QStringLiteral("BtnMotMystere"), Images::BtnMystere2(), jaune, 200);
 
     BtnEgal = nouveauBouton(c, Services::TxtEntree3(), sys12);
     BtnEgal->setObjectName(QStringLiteral("BtnEgal"));
@@ -412,10 +404,10 @@ void FntrEntreeMots::creerControles()
 
     Canvas1 = new CanevasFond(c);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setFond(imageDuPaquet(QStringLiteral("Logo3V1")));
+    Canvas1->setFond(Images::Logo3V1());
     place(Canvas1, 358, 20, 43, 133, kGauche | kHaut);
 
-    BtnAnagrammes = boutonNavigation(QStringLiteral("BtnAnagrammes"), QString(), jaunePale, 260);
+    BtnAnagrammes = boutonNavigation(QStringLiteral("BtnAnagrammes"), QImage(), jaunePale, 260);
     BtnAnagrammes->setVisible(false);
 
     MenuDefinitions = new QComboBox(c);
@@ -430,7 +422,7 @@ void FntrEntreeMots::creerControles()
     BtnMelanger1->setObjectName(QStringLiteral("BtnMelanger1"));
     place(BtnMelanger1, 320, 256, 118, 20, kGauche | kHaut);
 
-    BevelButton1 = boutonNavigation(QStringLiteral("BevelButton1"), QStringLiteral("BtnEntree2"), QColor(), 20);
+    BevelButton1 = boutonNavigation(QStringLiteral("BevelButton1"), Images::BtnEntree2(), QColor(), 20);
     BevelButton1->setFont(sysDefaut);
     BevelButton1->setEnabled(true);
     BevelButton1->setToujoursEnfonce(true);
@@ -487,7 +479,7 @@ bool FntrEntreeMots::CancelClose(bool appQuitting)
     // Closing the window with its close box discards its text and table:
     // unsaved changes go through the save prompt first. While quitting, the
     // quit command has already asked.
-    if (!appQuitting) {
+    if (!appQuitting && isVisible()) {
         Services::NePasQuitter = false;
         if (Services::Dirty)
             Navigation::sauverAvantChangement(this, QStringLiteral("Type1"));
@@ -504,7 +496,7 @@ void FntrEntreeMots::Activate()
     MenuDefinitions->setEnabled(table);
 
     const QString t = texte();
-    const int L = longueur(t);
+    const int L = Services::NombreCaracteres(t);
     if (L > 18) {
         NbLignes = lignesDuChamp(t);
         ChampNbMotsTexte->setText(etiquetteLignes(static_cast<int>(NbLignes)));
@@ -551,7 +543,7 @@ void FntrEntreeMots::EnableMenuItems()
     activer("QuelvinePreferences", true);
     activer("AProposDe", true);
     activer("QuelvineJouer", Services::RetourJeuPossible);
-    activer("FichierNouveau", longueur(texte()) > 3);
+    activer("FichierNouveau", Services::NombreCaracteres(texte()) > 3);
     const bool enregistrer = Services::Dirty && Services::ListeMots().rows() > 3;
     activer("FichierEnregistrer", enregistrer);
     activer("FichierEnregistrersous", enregistrer);
@@ -574,6 +566,24 @@ void FntrEntreeMots::Close()
 {
     if (Services::BoutonFermeturePresse)
         Navigation::afficherAccueil();
+}
+
+// --- Entry points for the other windows -------------------------------------
+
+bool FntrEntreeMots::ouvrirNouvelleListe()
+{
+    FntrEntreeMots* w = instance();
+    w->NouveauFichier();
+    return montrer();
+}
+
+bool FntrEntreeMots::montrer()
+{
+    FntrEntreeMots* w = instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w->isVisible();
 }
 
 // --- Methods ---------------------------------------------------------------
@@ -647,7 +657,7 @@ void FntrEntreeMots::finirTable(int nombre, bool avecMenuDefinitions)
     ChampNbMots->setText(etiquetteMots(table.rows()));
     selectionnerBtnLong();
 
-    const bool ouvert = porteConstruction(nombre);
+    const bool ouvert = Services::CompteOuvreLesGrilles(nombre);
     // A puzzle is never started from an empty table, whatever the line count.
     const bool puzzles = ouvert && table.rows() > 0;
     BtnQuelvine->setEnabled(puzzles);
@@ -665,21 +675,20 @@ void FntrEntreeMots::finirTable(int nombre, bool avecMenuDefinitions)
 
 void FntrEntreeMots::RecopierChampTexte()
 {
-    int n = 0;
-    QVector<QStringList> lignes = lignesRecopiees(texte(), platform::plainRandom(), &n);
-    if (n < 1)
+    const Services::LignesConstruites c = Services::LignesParRecopie(texte(), platform::plainRandom());
+    if (c.compte < 1)
         return;
-    remplacerLignes(lignes);
-    finirTable(n, true);
+    remplacerLignes(c.lignes);
+    finirTable(c.compte, true);
 }
 
 void FntrEntreeMots::ExtraireChampTexte()
 {
-    const QStringList mots = motsExtraits(texte());
-    if (mots.isEmpty())
+    const Services::LignesConstruites c = Services::LignesParExtraction(texte(), platform::plainRandom());
+    if (c.compte < 1)
         return;
-    remplacerLignes(lignesDesMots(mots, platform::plainRandom()));
-    finirTable(static_cast<int>(mots.size()), false);
+    remplacerLignes(c.lignes);
+    finirTable(c.compte, false);
 }
 
 void FntrEntreeMots::NouveauFichier()
@@ -743,7 +752,7 @@ bool FntrEntreeMots::ChampTexte_KeyDown(const QString& touche)
 void FntrEntreeMots::ChampTexte_TextChange()
 {
     const QString t = texte();
-    if (longueur(t) < 4)
+    if (Services::NombreCaracteres(t) < 4)
         return;
     NbLignes = lignesDuChamp(t);
     ChampNbMotsTexte->setText(etiquetteLignes(static_cast<int>(NbLignes)));
@@ -1128,19 +1137,17 @@ bool FntrEntreeMots::FichierEnregistrersous_Action()
 
 bool FntrEntreeMots::FichierOuvrir_Action()
 {
+    Services::NePasQuitter = false;
     Services::LargeurFenetre = width();
     Services::HauteurFenetre = height();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
     if (Services::Dirty) {
         const int r = Dialogs::question(Services::MsgEnregistrer(), {Services::TxtOui(), Services::TxtNon()}, this);
-        if (r == 0) {
-            Navigation::enregistrerFichierQuVi(QStringLiteral("Type1"), true);
-            // A save that was cancelled or failed keeps the unsaved list:
-            // nothing is opened over it.
-            if (Services::Dirty)
-                return false;
-        }
+        // A save that was cancelled or failed keeps the unsaved list:
+        // nothing is opened over it.
+        if (r == 0 && !Navigation::enregistrerFichierQuVi(QStringLiteral("Type1"), true))
+            return false;
     }
     const QList<Dialogs::TypeFichier> types{
         {QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}},
@@ -1151,10 +1158,7 @@ bool FntrEntreeMots::FichierOuvrir_Action()
     const QString chemin = Dialogs::ouvrirFichier(QString(), types, this);
     if (chemin.isEmpty())
         return false;
-    if (versLecteurDocuments(QFileInfo(chemin).fileName()))
-        Navigation::ouvrirFichierQuVi(chemin);
-    else
-        Navigation::importerAncienFichier(chemin);
+    Documents::transmettre(Documents::destinationOuverture(QFileInfo(chemin).fileName()), chemin);
     return false;
 }
 

@@ -133,6 +133,15 @@ public:
     void Moved() override;
     void Close() override;
 
+    // What the other windows call. A new word list (the start window's
+    // "Créer une nouvelle grille", the New commands of the puzzle windows):
+    // the window, created on first use, is reset and shown. True when it is
+    // on the screen.
+    static bool ouvrirNouvelleListe();
+    // Shows the window (created on first use) in front, its text and table
+    // as they are. True when it is on the screen.
+    static bool montrer();
+
     // Methods.
     void VerifierListe();
     void RecopierChampTexte();

@@ -1,10 +1,12 @@
 #include "entry/ui/Navigation.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "auxiliary/ui/FntrAPropos.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "auxiliary/ui/FntrAide.h"
 #include "platform/ui/Dialogs.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
 
-// The windows reached from here are wired as they are built; until then a
-// request is only recorded.
 namespace Navigation {
 
 namespace {
@@ -18,10 +20,27 @@ int& demandes()
     static int n = 0;
     return n;
 }
-void demander(Cible c)
+Observateur& observateur()
+{
+    static Observateur o;
+    return o;
+}
+// Records the request; true when it goes to a test observer instead.
+bool demander(Cible c)
 {
     derniere() = c;
     ++demandes();
+    if (observateur()) {
+        observateur()(c);
+        return true;
+    }
+    return false;
+}
+void montrer(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 }  // namespace
 
@@ -32,23 +51,47 @@ void oublierDemandes()
     derniere() = Cible::Aucune;
     demandes() = 0;
 }
+void setObservateur(Observateur o) { observateur() = std::move(o); }
 
-void ouvrirFenetreQuelvine() { demander(Cible::Quelvine); }
+void ouvrirFenetreQuelvine()
+{
+    if (!demander(Cible::Quelvine))
+        montrer(FntrPlacementQuelvine::instance());
+}
+
+// The crossword, mystery-word, anagram and play windows plug in here as they
+// are built.
 void ouvrirFenetreMotCroise() { demander(Cible::MotCroise); }
 void ouvrirFenetreMotMystere() { demander(Cible::MotMystere); }
 void ouvrirFenetreAnagrammes() { demander(Cible::Anagrammes); }
 void ouvrirFenetreJeu() { demander(Cible::Jeu); }
-void afficherAccueil() { demander(Cible::Accueil); }
-void afficherAPropos() { demander(Cible::APropos); }
 void afficherPreferences() { demander(Cible::Preferences); }
-void afficherAide() { demander(Cible::Aide); }
 
-void enregistrerFichierQuVi(const QString& typeFichier, bool sousNom)
+void afficherAccueil()
 {
-    // The document writer comes with the document files; until then nothing
-    // is written and the list stays marked as changed.
+    if (!demander(Cible::Accueil))
+        montrer(FntrAccueil_old::instance());
+}
+
+void afficherAPropos()
+{
+    if (!demander(Cible::APropos))
+        FntrAPropos::instance()->Show();
+}
+
+void afficherAide()
+{
+    if (!demander(Cible::Aide))
+        FntrAide::instance()->ShowModal();
+}
+
+bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom)
+{
+    // The document writer plugs in here; until then nothing is written and
+    // the list stays marked as changed.
     Q_UNUSED(typeFichier);
     Q_UNUSED(sousNom);
+    return false;
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
@@ -57,21 +100,16 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
                                     {Services::TxtOui(), Services::TxtNon(), Services::TxtAnnuler()}, fenetre);
     Services::NePasQuitter = false;
     if (r == 0) {
-        enregistrerFichierQuVi(typeFichier, true);
-        // A save that was cancelled or failed counts as "Annuler".
-        if (Services::Dirty) {
-            Services::NePasQuitter = true;
-            return false;
-        }
-        return true;
+        // A "Oui" whose save does not happen counts as "Annuler".
+        if (enregistrerFichierQuVi(typeFichier, true))
+            return true;
+        Services::NePasQuitter = true;
+        return false;
     }
     if (r == 1)
         return true;
     Services::NePasQuitter = true;
     return false;
 }
-
-void ouvrirFichierQuVi(const QString& chemin) { Q_UNUSED(chemin); }
-void importerAncienFichier(const QString& chemin) { Q_UNUSED(chemin); }
 
 }  // namespace Navigation

@@ -3,6 +3,7 @@
 // code. Each call is one small function so that the windows built later are
 // wired here without touching the word-entry window.
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -20,24 +21,25 @@ void ouvrirFenetreAnagrammes();
 void ouvrirFenetreJeu();
 // Shows the start window again (closing a main window).
 void afficherAccueil();
-// The about box, the preferences dialog, the help window.
+// The about box, the preferences dialog, the help window (modal).
 void afficherAPropos();
 void afficherPreferences();
 void afficherAide();
 
-// The last window asked for, and a count of requests (what tests observe while
-// some windows do not exist yet).
+// The last window asked for and the number of requests.
 Cible derniereCible();
 int nombreDeDemandes();
 void oublierDemandes();
+// Tests: while an observer is set, requests go to it instead of the windows.
+using Observateur = std::function<void(Cible)>;
+void setObservateur(Observateur observateur);
 
 // Documents.
-// Saves the word table as a document ("Type1"); with sousNom, through the save dialog.
-void enregistrerFichierQuVi(const QString& typeFichier, bool sousNom);
-// The shared save prompt ("Oui", "Non", "Annuler"); false when answered "Annuler".
+// Saves the word table as a document of the kind ("Type1"); with sousNom,
+// through the save dialog. True when the document was written.
+bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom);
+// The shared save prompt ("Oui", "Non", "Annuler"): false after "Annuler",
+// and after a "Oui" whose save did not happen. Sets Services::NePasQuitter.
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
-// Reads a current document / imports an earlier document or a plain text.
-void ouvrirFichierQuVi(const QString& chemin);
-void importerAncienFichier(const QString& chemin);
 
 }  // namespace Navigation

@@ -11,8 +11,8 @@
 #include <QMenuBar>
 #include <QTest>
 #include "app/Services.h"
+#include "app/ui/Images.h"
 #include "entry/EntreeLogique.h"
-#include "entry/EntreeLogiqueEtat.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "entry/ui/Navigation.h"
 #include "platform/Random.h"
@@ -32,6 +32,8 @@ protected:
         Services::GaucheFenetre = 40;
         Services::SommetFenetre = 30;
         Navigation::oublierDemandes();
+        // The other windows are not opened: the requests are only recorded.
+        Navigation::setObservateur([](Navigation::Cible) {});
         platform::plainRandom().seed(12345);
         Dialogs::setResponder([this](const Dialogs::Demande& d) {
             demandes.push_back(d);
@@ -51,6 +53,7 @@ protected:
             FntrEntreeMots::instance()->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Dialogs::setResponder({});
+        Navigation::setObservateur({});
     }
 
     // The text typed (or set) into the field.
@@ -245,17 +248,11 @@ TEST_F(EntreeMots, FormFontsColoursAndPictures)
     for (auto* b : {w->BtnQuelvine, w->BtnMotCroise, w->BtnMotMystere, w->BtnAnagrammes, w->BevelButton1})
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(w->BtnAnagrammes->icon().isNull());
-    // Pictures come from the application's resources, when present.
-    struct Image {
-        const char* nom;
-        BoutonBiseaute* b;
-    } images[] = {{"BtnEntree2", w->BevelButton1}, {"BtnCache2", w->BtnQuelvine},
-                  {"BtnCroise2", w->BtnMotCroise}, {"BtnMystere2", w->BtnMotMystere}};
-    for (const auto& i : images)
-        if (!QImage(QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(i.nom))).isNull())
-            EXPECT_FALSE(i.b->icon().isNull()) << i.nom;
-    if (!QImage(QStringLiteral(":/pictures/Logo3V1.png")).isNull())
-        EXPECT_FALSE(w->Canvas1->fond().isNull());
+    // The navigation icons and the logo.
+    for (auto* b : {w->BevelButton1, w->BtnQuelvine, w->BtnMotCroise, w->BtnMotMystere})
+        EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+    EXPECT_EQ(w->Canvas1->fond(), Images::Logo3V1());
+    EXPECT_FALSE(w->Canvas1->fond().isNull());
 
     // The entry window's own button stays pressed and does nothing.
     EXPECT_TRUE(w->BevelButton1->isChecked());
@@ -853,8 +850,9 @@ TEST_F(EntreeMots, ShufflingAnagramsOfSelectedRows)
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         EXPECT_EQ(a, b);
-        if (i != 1 && i != 4)
+        if (i != 1 && i != 4) {
             EXPECT_EQ(apres[i], avant[i]);
+        }
     }
     EXPECT_EQ(colonne(8), alpha);
     EXPECT_TRUE(Services::Dirty);
@@ -1216,6 +1214,25 @@ TEST_F(EntreeMots, ClosingWithUnsavedChangesAsksFirst)
     EXPECT_FALSE(FntrEntreeMots::exists());
 }
 
+TEST_F(EntreeMots, NewListFromTheStartWindowCreatesResetsAndShows)
+{
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(FntrEntreeMots::exists());
+    EXPECT_TRUE(FntrEntreeMots::ouvrirNouvelleListe());
+    w = FntrEntreeMots::instance();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), S("Sans titre"));
+    EXPECT_EQ(w->texte(), QString());
+    // Shown again from a puzzle window: text and table as they were.
+    texte(S("chat\nchien\ncheval\nsouris"));
+    w->BtnRecopier_Action();
+    w->hide();
+    EXPECT_TRUE(FntrEntreeMots::montrer());
+    EXPECT_EQ(lignes(), 4);
+    EXPECT_EQ(w->texte(), S("chat\nchien\ncheval\nsouris"));
+}
+
 // --- Puzzle buttons ------------------------------------------------------------
 
 TEST_F(EntreeMots, PuzzleButtonsStoreCountsAndRectangle)
@@ -1273,6 +1290,28 @@ TEST_F(EntreeMots, HugePasteStaysResponsive)
     EXPECT_FALSE(w->texte().contains(QLatin1Char('\r')));
     EXPECT_TRUE(w->texte().startsWith(S("mot0 --> d\xC3\xA9" "finition")));
     EXPECT_TRUE(w->BtnRecopier->isEnabled());
+}
+
+TEST_F(EntreeMots, BuildingFromTwoMegabytesStaysQuick)
+{
+    QString grand;
+    for (int i = 0; grand.size() < 2 * 1024 * 1024; ++i)
+        grand += QStringLiteral("mot%1 --> d\u00e9finition num\u00e9ro %1\n").arg(i);
+    texte(grand);
+    QElapsedTimer chrono;
+    chrono.start();
+    w->BtnRecopier_Action();
+    QApplication::processEvents();
+    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_GT(lignes(), 50000);
+    // Beyond 400 lines the puzzle buttons stay closed.
+    EXPECT_EQ(puzzles(), S("0000"));
+    EXPECT_EQ(w->ChampNbMots->text(), QString::number(lignes()) + S(" mots"));
+    chrono.restart();
+    w->BtnExtraire_Action();
+    QApplication::processEvents();
+    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_GE(lignes(), 2);
 }
 
 TEST_F(EntreeMots, LargeTableOperationsStayQuickAndConsistent)
