@@ -10,7 +10,9 @@
 #include "BuildInfo.h"
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
+#include "app/ui/Cablage.h"
 #include "app/ui/FenetrePrincipale.h"
+#include "auxiliary/ui/FntrAccueil.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
 #include "platform/Random.h"
@@ -142,6 +144,7 @@ void Quelvine3::Open(const EnvironnementDemarrage& env)
 
     LirePrefs();
 
+    inscrireFenetres();
     FntrAccueil_old::instance();
 
     DemarrageApplication = false;
@@ -171,8 +174,10 @@ void Quelvine3::ouvrirDocumentsEnAttente()
 void Quelvine3::OpenDocument(const QString& chemin)
 {
     using namespace Services;
-    // The start-up choice 2 closes the start window first. (Choice 1 names
-    // the splash window, which start-up never shows.)
+    // The start-up choice 1 closes the splash window (which start-up itself
+    // never shows), the choice 2 the start window.
+    if (FntrDemarrage == 1 && FntrAccueil::exists())
+        FntrAccueil::instance()->close();
     if (FntrDemarrage == 2 && FntrAccueil_old::exists())
         FntrAccueil_old::instance()->close();
 

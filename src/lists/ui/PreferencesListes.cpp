@@ -1,4 +1,5 @@
 #include "lists/ui/PreferencesListes.h"
+#include "preferences/ui/AppliquerPreferences.h"
 
 namespace PreferencesListes {
 namespace {
@@ -11,8 +12,11 @@ std::function<void()>& affichage()
 
 void afficher()
 {
+    // A replacement (tests) takes the place of the dialog.
     if (affichage())
         affichage()();
+    else
+        afficherPreferences();
 }
 
 void definir(std::function<void()> f) { affichage() = std::move(f); }

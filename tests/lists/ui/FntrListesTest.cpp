@@ -295,7 +295,7 @@ TEST_F(FntrListesTest, FontPopUpListsInstalledFontsAndSelectsTheLiveOne)
 TEST_F(FntrListesTest, ZoomButtonsStopAt12And30)
 {
     FntrListes* w = FntrListes::instance();
-    auto taille = [w] { return w->ListeMotsRetenus->font().pixelSize(); };
+    auto taille = [&w] { return w->ListeMotsRetenus->font().pixelSize(); };
     EXPECT_EQ(taille(), 12);
     for (int i = 0; i < 9; ++i)
         w->PushButton2->click();

@@ -1,0 +1,88 @@
+#include "preferences/PreferencesDialogue.h"
+#include "app/Services.h"
+#include "app/Textes.h"
+
+namespace Preferences {
+
+bool memeNom(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
+Cible cibleDe(const QString& cleMode)
+{
+    if (memeNom(cleMode, Services::NomFenetre1()))
+        return Cible::Quelvine;
+    if (memeNom(cleMode, Services::NomFenetre2()))
+        return Cible::MotsCroises;
+    if (memeNom(cleMode, Services::NomFenetre3()))
+        return Cible::MotMystere;
+    if (memeNom(cleMode, Services::NomFenetre11()))
+        return Cible::Listes;
+    return Cible::Aucune;
+}
+
+Cible ciblePuzzleDuTitre(const QString& titre)
+{
+    const Cible c = cibleDe(titre);
+    return c == Cible::Listes ? Cible::Aucune : c;
+}
+
+QString cleDe(Cible cible)
+{
+    switch (cible) {
+    case Cible::Quelvine:
+        return Services::NomFenetre1();
+    case Cible::MotsCroises:
+        return Services::NomFenetre2();
+    case Cible::MotMystere:
+        return Services::NomFenetre3();
+    case Cible::Listes:
+        return Services::NomFenetre11();
+    case Cible::Aucune:
+        break;
+    }
+    return QString();
+}
+
+void rendreVives()
+{
+    Services::CouleurCases = Services::CoulCasesPrefs;
+    Services::CouleurMotMyst = Services::CoulMoMyPrefs;
+    Services::CouleurNumHoriz = Services::CoulNumHPrefs;
+    Services::CouleurNumVert = Services::CoulNumVPrefs;
+    Services::PoliceGrille = Services::PoliceGrillePrefs;
+    Services::PoliceTexte = Services::PoliceTextePrefs;
+}
+
+void couleursOriginales()
+{
+    Services::CoulCasesPrefs = Services::kCouleurCasesDefaut;
+    Services::CoulNumHPrefs = Services::kCouleurNumHorizDefaut;
+    Services::CoulNumVPrefs = Services::kCouleurNumVertDefaut;
+    Services::CoulMoMyPrefs = Services::kCouleurMotMystDefaut;
+}
+
+void parcourirPolices(const QStringList& polices, const QString& policeGrille, const QString& policeListe,
+                      const std::function<void(int)>& choisirGrille, const std::function<void(int)>& choisirListe)
+{
+    for (int i = 0; i < polices.size(); ++i) {
+        if (choisirGrille && memeNom(polices[i], policeGrille))
+            choisirGrille(i);
+        if (choisirListe && memeNom(polices[i], policeListe))
+            choisirListe(i);
+    }
+}
+
+QString inviteCouleurCases() { return Services::TexteCouleurCases(); }
+QString inviteCouleurMotMyst() { return QString::fromUtf16(u"Couleur du mot mystère"); }
+QString inviteCouleurNumHoriz() { return Services::TexteCouleurNumH(); }
+QString inviteCouleurNumVert() { return Services::TexteCouleurNumV(); }
+
+QString messageEcritureImpossible(const QString& dossier)
+{
+    if (dossier.isEmpty())
+        return QString::fromUtf16(u"Les préférences n'ont pas pu être enregistrées : "
+                                  u"le dossier des préférences est introuvable.");
+    return QString::fromUtf16(u"Les préférences n'ont pas pu être enregistrées dans le dossier « %1 ».")
+        .arg(dossier);
+}
+
+}  // namespace Preferences
