@@ -5,6 +5,9 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "auxiliary/ui/FntrAide.h"
 #include "platform/ui/Dialogs.h"
+#include "anagrams/ui/FntrAnagrammes.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
 namespace Navigation {
@@ -59,13 +62,27 @@ void ouvrirFenetreQuelvine()
         montrer(FntrPlacementQuelvine::instance());
 }
 
-// The crossword, mystery-word, anagram and play windows plug in here as they
-// are built.
+void ouvrirFenetreMotMystere()
+{
+    if (!demander(Cible::MotMystere))
+        montrer(FntrPlacementMotMystere::instance());
+}
+
+void ouvrirFenetreAnagrammes()
+{
+    if (!demander(Cible::Anagrammes))
+        FntrAnagrammes::afficher();
+}
+
+void afficherPreferences()
+{
+    if (!demander(Cible::Preferences))
+        ::afficherPreferences();
+}
+
+// The crossword and play windows plug in here as they are built.
 void ouvrirFenetreMotCroise() { demander(Cible::MotCroise); }
-void ouvrirFenetreMotMystere() { demander(Cible::MotMystere); }
-void ouvrirFenetreAnagrammes() { demander(Cible::Anagrammes); }
 void ouvrirFenetreJeu() { demander(Cible::Jeu); }
-void afficherPreferences() { demander(Cible::Preferences); }
 
 void afficherAccueil()
 {

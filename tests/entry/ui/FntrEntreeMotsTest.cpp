@@ -19,6 +19,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -1272,6 +1273,26 @@ TEST_F(EntreeMots, PuzzleButtonsStoreCountsAndRectangle)
     EXPECT_EQ(Navigation::derniereCible(), Navigation::Cible::Anagrammes);
     EXPECT_EQ(Services::NbMotsEntree, 3);
     EXPECT_EQ(Services::NbLettresEntree, 77);
+}
+
+TEST_F(EntreeMots, QuelvineButtonOpensTheQuelvineWindow)
+{
+    Navigation::setObservateur({});
+    texte(S("chat\nchien\ncheval\nsouris"));
+    w->BtnRecopier_Action();
+    ASSERT_TRUE(Services::Dirty);
+    clic(w->BtnQuelvine);
+    ASSERT_TRUE(FntrPlacementQuelvine::exists());
+    auto* q = FntrPlacementQuelvine::instance();
+    EXPECT_TRUE(q->isVisible());
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(Services::NbMotsEntree, 4);
+    // The puzzle window's opening clears the changed flag.
+    EXPECT_FALSE(Services::Dirty);
+    Services::BoutonFermeturePresse = false;
+    q->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FntrPlacementQuelvine::exists());
 }
 
 // --- Bad input -----------------------------------------------------------------
