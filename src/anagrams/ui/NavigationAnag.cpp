@@ -1,5 +1,8 @@
 #include "anagrams/ui/NavigationAnag.h"
 #include "app/Services.h"
+#include "app/ui/Fenetres.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "auxiliary/ui/FntrAPropos.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "app/Textes.h"
@@ -32,8 +35,8 @@ bool afficherQuelvine()
 {
     if (remplacantes().quelvine)
         return remplacantes().quelvine();
-    // FntrPlacementQuelvine::instance(), shown, raised; return true.
-    return false;
+    montrerFenetre<FntrPlacementQuelvine>();
+    return true;
 }
 
 bool afficherMotCroise()
@@ -48,8 +51,8 @@ bool afficherMotMystere()
 {
     if (remplacantes().motMystere)
         return remplacantes().motMystere();
-    // FntrPlacementMotMystere::instance(), shown, raised; return true.
-    return false;
+    montrerFenetre<FntrPlacementMotMystere>();
+    return true;
 }
 
 bool enregistrerDocument(const QString& typeFichier, bool demanderFichier)

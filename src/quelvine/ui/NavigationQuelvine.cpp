@@ -6,7 +6,9 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
+#include "app/ui/Fenetres.h"
 #include "app/ui/Images.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
 #include "auxiliary/ui/FntrAPropos.h"
@@ -23,7 +25,7 @@ namespace NavigationQuelvine {
 void montrerEntreeMots() {}
 void nouveauFichierEntree() {}
 void montrerMotsCroises() {}
-void montrerMotMystere() {}
+void montrerMotMystere() { montrerFenetre<FntrPlacementMotMystere>(); }
 void montrerAccueil() { FntrAccueil_old::instance()->show(); }
 void montrerAPropos() { FntrAPropos::instance()->Show(); }
 void montrerPreferences() { afficherPreferences(); }
