@@ -6,6 +6,7 @@
 #include "auxiliary/ui/FntrAide.h"
 #include "platform/ui/Dialogs.h"
 #include "anagrams/ui/FntrAnagrammes.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
@@ -80,8 +81,13 @@ void afficherPreferences()
         ::afficherPreferences();
 }
 
-// The crossword and play windows plug in here as they are built.
-void ouvrirFenetreMotCroise() { demander(Cible::MotCroise); }
+void ouvrirFenetreMotCroise()
+{
+    if (!demander(Cible::MotCroise))
+        montrer(FntrPlacementMotCroise::instance());
+}
+
+// The play window plugs in here when it is built.
 void ouvrirFenetreJeu() { demander(Cible::Jeu); }
 
 void afficherAccueil()

@@ -19,6 +19,8 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/TestSupport.h"
 
@@ -1275,24 +1277,34 @@ TEST_F(EntreeMots, PuzzleButtonsStoreCountsAndRectangle)
     EXPECT_EQ(Services::NbLettresEntree, 77);
 }
 
-TEST_F(EntreeMots, QuelvineButtonOpensTheQuelvineWindow)
+template <class Fenetre>
+void verifierPassage(FntrEntreeMots* w, QAbstractButton* bouton)
 {
-    Navigation::setObservateur({});
-    texte(S("chat\nchien\ncheval\nsouris"));
+    w->show();
+    w->ChampTexte->setPlainText(QStringLiteral("chat\nchien\ncheval\nsouris"));
     w->BtnRecopier_Action();
     ASSERT_TRUE(Services::Dirty);
-    clic(w->BtnQuelvine);
-    ASSERT_TRUE(FntrPlacementQuelvine::exists());
-    auto* q = FntrPlacementQuelvine::instance();
-    EXPECT_TRUE(q->isVisible());
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    ASSERT_TRUE(Fenetre::exists());
+    auto* f = Fenetre::instance();
+    EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(w->isHidden());
     EXPECT_EQ(Services::NbMotsEntree, 4);
     // The puzzle window's opening clears the changed flag.
     EXPECT_FALSE(Services::Dirty);
     Services::BoutonFermeturePresse = false;
-    q->close();
+    Services::Dirty = false;
+    f->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(FntrPlacementQuelvine::exists());
+    EXPECT_FALSE(Fenetre::exists());
+}
+
+TEST_F(EntreeMots, PuzzleButtonsOpenThePuzzleWindows)
+{
+    Navigation::setObservateur({});
+    verifierPassage<FntrPlacementQuelvine>(w, w->BtnQuelvine);
+    verifierPassage<FntrPlacementMotCroise>(w, w->BtnMotCroise);
+    verifierPassage<FntrPlacementMotMystere>(w, w->BtnMotMystere);
 }
 
 // --- Bad input -----------------------------------------------------------------
