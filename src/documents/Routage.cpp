@@ -10,6 +10,16 @@ Observateur& observateur()
     static Observateur o;
     return o;
 }
+PointEntree& lecteur()
+{
+    static PointEntree p;
+    return p;
+}
+PointEntree& importateur()
+{
+    static PointEntree p;
+    return p;
+}
 }
 
 QString paireTestee(const QString& nom)
@@ -34,14 +44,20 @@ Destination destinationBureau(const QString& nomFichier)
 
 void ouvrirDocument(const QString& chemin)
 {
-    // The document reader fills this in.
-    Q_UNUSED(chemin);
+    if (lecteur())
+        lecteur()(chemin);
 }
 
 void importerDocument(const QString& chemin)
 {
-    // The importer of earlier documents and plain text fills this in.
-    Q_UNUSED(chemin);
+    if (importateur())
+        importateur()(chemin);
+}
+
+void definirPointsEntree(PointEntree l, PointEntree i)
+{
+    lecteur() = std::move(l);
+    importateur() = std::move(i);
 }
 
 void transmettre(Destination destination, const QString& chemin)

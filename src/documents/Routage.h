@@ -22,9 +22,16 @@ Destination destinationBureau(const QString& nomFichier);
 // The two entry points. The reader reads a current-format document into the
 // shared state and shows the window of its kind; the importer does the same
 // for an earlier-format document and loads any other file as plain text into
-// the word-entry window.
+// the word-entry window. They hand the file to the routines that the window
+// side installed (definirPointsEntree); without them (the logic library on
+// its own) a file is ignored.
 void ouvrirDocument(const QString& chemin);
 void importerDocument(const QString& chemin);
+
+// Installed once at start-up by the window side, which owns the windows that
+// a document fills. An empty function leaves that entry point doing nothing.
+using PointEntree = std::function<void(const QString& chemin)>;
+void definirPointsEntree(PointEntree lecteur, PointEntree importateur);
 
 // Hands the file to the entry point that the destination names.
 void transmettre(Destination destination, const QString& chemin);

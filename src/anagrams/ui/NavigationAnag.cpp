@@ -1,4 +1,7 @@
 #include "anagrams/ui/NavigationAnag.h"
+#include "anagrams/ui/FntrAnagrammes.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "app/Services.h"
@@ -57,24 +60,21 @@ bool enregistrerDocument(const QString& typeFichier, bool demanderFichier)
 {
     if (remplacantes().enregistrer)
         return remplacantes().enregistrer(typeFichier, demanderFichier);
-    // Services::EnregistrerFichierQuVi(typeFichier, demanderFichier) plugs in here.
-    return false;
+    QWidget* parent = FntrAnagrammes::exists() ? FntrAnagrammes::instance() : nullptr;
+    return Documents::enregistrerDocument(typeFichier, demanderFichier, parent);
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
 {
     if (remplacantes().sauverAvantChangement)
         return remplacantes().sauverAvantChangement(fenetre, typeFichier);
-    // Services::SauverAvantChangement(fenetre, typeFichier) plugs in here;
-    // meanwhile the same question, with the save through enregistrerDocument.
-    const Dialogs::Reponse r = Dialogs::questionOuiNonAnnuler(Services::MsgEnregistrer(), false, fenetre);
-    Services::NePasQuitter = false;
-    bool continuer = r == Dialogs::Reponse::Non;
-    if (r == Dialogs::Reponse::Oui)
-        continuer = enregistrerDocument(typeFichier, true);
-    if (!continuer)
-        Services::NePasQuitter = true;
-    return continuer;
+    // The save goes through enregistrerDocument, so that a replaced writer
+    // serves the prompt too; a "Oui" whose save does not happen counts as
+    // "Annuler".
+    return Services::SauverAvantChangement(
+        typeFichier,
+        [fenetre](const QString& texte, const QStringList& boutons) { return Dialogs::question(texte, boutons, fenetre); },
+        [](const QString& type) { return enregistrerDocument(type, true); });
 }
 
 void afficherAPropos()

@@ -31,8 +31,7 @@ bool enregistrerDocument(const QString& typeFichier, bool demanderFichier);
 // "Enregistrer les modifications ?" with "Oui", "Non", "Annuler". Returns
 // true when the command may go on ("Non", or "Oui" with a successful save);
 // "Annuler", or "Oui" whose save was cancelled or failed, gives false and
-// sets Services::NePasQuitter. Until the document writer is wired, "Oui"
-// saves nothing and so counts as "Annuler": nothing is ever lost.
+// sets Services::NePasQuitter: nothing is ever lost.
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
 
 // The about box FntrAPropos and the preferences dialog FntrPreferences

@@ -13,6 +13,7 @@
 #include "crossword/GrilleMCr.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/Routage.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
 #include "platform/ui/Dialogs.h"
@@ -167,27 +168,15 @@ void montrerOptionsImpression()
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
 {
-    Services::NePasQuitter = false;
-    switch (Dialogs::questionOuiNonAnnuler(Services::MsgEnregistrer(), false, fenetre)) {
-    case Dialogs::Reponse::Oui:
-        // A save that does not happen counts as "Annuler": nothing is lost.
-        if (enregistrerDocument(typeDocument, true))
-            return true;
-        Services::NePasQuitter = true;
-        return false;
-    case Dialogs::Reponse::Non:
-        return true;
-    case Dialogs::Reponse::Annuler:
-        break;
-    }
-    Services::NePasQuitter = true;
-    return false;
+    // A "Oui" whose save does not happen counts as "Annuler": nothing is lost.
+    return Documents::sauverAvantChangement(fenetre, typeDocument);
 }
 
 bool enregistrerDocument(const QString& typeDocument, bool avecDialogue)
 {
     noter(QStringLiteral("enregistrerDocument:%1:%2").arg(typeDocument).arg(avecDialogue ? 1 : 0));
-    return false;
+    QWidget* parent = FntrPlacementMotCroise::exists() ? FntrPlacementMotCroise::instance() : nullptr;
+    return Documents::enregistrerDocument(typeDocument, avecDialogue, parent);
 }
 
 QString choisirFichierAOuvrir(QWidget* parent)

@@ -60,8 +60,8 @@ void montrerOptionsImpression();
 // "Annuler": sets NePasQuitter false, then "Oui" saves; true to go on; false
 // after "Annuler" or when the save asked for did not happen (NePasQuitter true).
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument);
-// Writes the current document of the kind; true when written. Until the
-// document writer is there: journal, nothing written, false.
+// Writes the current document of the kind (through the save dialog when
+// avecDialogue); true when written. Noted in the journal.
 bool enregistrerDocument(const QString& typeDocument, bool avecDialogue);
 // The open dialog with plain text and the four document types; empty when cancelled.
 QString choisirFichierAOuvrir(QWidget* parent);

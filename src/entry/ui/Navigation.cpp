@@ -7,6 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "anagrams/ui/FntrAnagrammes.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
+#include "documents/ui/EnregistrementDocument.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
@@ -110,29 +112,14 @@ void afficherAide()
 
 bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom)
 {
-    // The document writer plugs in here; until then nothing is written and
-    // the list stays marked as changed.
-    Q_UNUSED(typeFichier);
-    Q_UNUSED(sousNom);
-    return false;
+    QWidget* parent = FntrEntreeMots::exists() ? FntrEntreeMots::instance() : nullptr;
+    return Documents::enregistrerDocument(typeFichier, sousNom, parent);
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
 {
-    const int r = Dialogs::question(Services::MsgEnregistrer(),
-                                    {Services::TxtOui(), Services::TxtNon(), Services::TxtAnnuler()}, fenetre);
-    Services::NePasQuitter = false;
-    if (r == 0) {
-        // A "Oui" whose save does not happen counts as "Annuler".
-        if (enregistrerFichierQuVi(typeFichier, true))
-            return true;
-        Services::NePasQuitter = true;
-        return false;
-    }
-    if (r == 1)
-        return true;
-    Services::NePasQuitter = true;
-    return false;
+    // A "Oui" whose save does not happen counts as "Annuler".
+    return Documents::sauverAvantChangement(fenetre, typeFichier);
 }
 
 }  // namespace Navigation

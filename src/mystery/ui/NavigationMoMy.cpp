@@ -10,6 +10,8 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "auxiliary/ui/NavigationAccueil.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
@@ -41,23 +43,19 @@ void setChoixCouleur(ChoixCouleur c) { choixCouleur() = std::move(c); }
 
 bool SauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
 {
-    const int reponse = Dialogs::question(Services::MsgEnregistrer(),
-                                          {Services::TxtOui(), Services::TxtNon(), Services::TxtAnnuler()}, fenetre);
-    Services::NePasQuitter = false;
-    if (reponse == 1)
-        return true;
-    if (reponse == 0 && EnregistrerFichierQuVi(typeDocument, true))
-        return true;
-    Services::NePasQuitter = true;
-    return false;
+    // A "Oui" whose save does not complete counts as "Annuler".
+    return Services::SauverAvantChangement(
+        typeDocument,
+        [fenetre](const QString& texte, const QStringList& boutons) { return Dialogs::question(texte, boutons, fenetre); },
+        [](const QString& type) { return EnregistrerFichierQuVi(type, true); });
 }
 
 bool EnregistrerFichierQuVi(const QString& typeDocument, bool sousUnNom)
 {
-    // The document writer (Services::EnregistrerFichierQuVi) plugs in here.
-    // Until then nothing is written, and nothing is reported as saved.
-    observe(QStringLiteral("Enregistrer:") + typeDocument + (sousUnNom ? QStringLiteral(":sous") : QString()));
-    return false;
+    if (observe(QStringLiteral("Enregistrer:") + typeDocument + (sousUnNom ? QStringLiteral(":sous") : QString())))
+        return false;
+    QWidget* parent = FntrPlacementMotMystere::exists() ? FntrPlacementMotMystere::instance() : nullptr;
+    return Documents::enregistrerDocument(typeDocument, sousUnNom, parent);
 }
 
 void AfficherFenetreEntree()

@@ -1,7 +1,6 @@
 #pragma once
 // What the mystery-word window reaches in windows and routines that are not
-// part of it, gathered here so that each call site stays one line. Those not
-// built yet in the program are placeholders, each saying what it stands for.
+// part of it, gathered here so that each call site stays one line.
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -40,9 +39,10 @@ void AfficherAPropos();
 // The colour picker with a prompt, starting on a colour; nothing when cancelled.
 std::optional<QColor> ChoisirCouleur(const QColor& depart, const QString& invite, QWidget* parent);
 
-// Tests: while set, every placeholder above reports its name (for instance
+// Tests: while set, every call above reports its name (for instance
 // "FntrEntreeMots", "FntrPrepImpressionMoMy", "Enregistrer:Type4:sous") here
-// instead of acting, and the colour picker asks the chooser below.
+// instead of acting (a save then writes nothing), and the colour picker asks
+// the chooser below.
 using Observateur = std::function<void(const QString& demande)>;
 void setObservateur(Observateur observateur);
 using ChoixCouleur = std::function<std::optional<QColor>(const QColor& depart, const QString& invite)>;

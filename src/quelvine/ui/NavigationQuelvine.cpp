@@ -17,6 +17,8 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "preferences/FichierPreferences.h"
+#include "documents/Routage.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
@@ -81,27 +83,26 @@ void enregistrerAupresDesListes()
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
 {
-    using namespace Services;
-    const int r = Dialogs::question(MsgEnregistrer(), {TxtOui(), TxtNon(), TxtAnnuler()}, fenetre);
-    NePasQuitter = false;
-    if (r == 0) {
-        // A "Oui" whose save does not happen counts as "Annuler".
-        if (enregistrerDocument(typeDocument, true))
-            return true;
-        NePasQuitter = true;
-        return false;
-    }
-    if (r == 1)
-        return true;
-    NePasQuitter = true;
-    return false;
+    // A "Oui" whose save does not happen counts as "Annuler".
+    return Documents::sauverAvantChangement(fenetre, typeDocument);
 }
 
-bool enregistrerDocument(const QString&, bool) { return false; }
-void exporterQuelvine() {}
+namespace {
+QWidget* fenetreQuelvine() { return FntrPlacementQuelvine::exists() ? FntrPlacementQuelvine::instance() : nullptr; }
+} // namespace
+
+bool enregistrerDocument(const QString& typeDocument, bool sousNouveauNom)
+{
+    return Documents::enregistrerDocument(typeDocument, sousNouveauNom, fenetreQuelvine());
+}
+void exporterQuelvine() { Documents::exporterQuelvine(fenetreQuelvine()); }
 void ecrirePreferences() { Services::EcrirePrefs(); }
-void ouvrirDocument(const QString&) {}
-void importerAncienFichier(const QString&) {}
+// The window has closed itself before: the document's window comes up.
+void ouvrirDocument(const QString& chemin) { Documents::transmettre(Documents::Destination::Lecteur, chemin); }
+void importerAncienFichier(const QString& chemin)
+{
+    Documents::transmettre(Documents::Destination::Importateur, chemin);
+}
 
 void centrerFenetreDialogue(QWidget* f) { Services::CentrerFenetreDialogue(f); }
 

@@ -1090,11 +1090,15 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non")}));
     EXPECT_EQ(demandes[1].genre, Dialogs::Demande::Genre::OuvrirFichier);
 
-    // "Oui" whose save does not happen keeps the unsaved list: no open dialog.
+    // "Oui" whose save does not happen (its dialog cancelled) keeps the
+    // unsaved list: no open dialog.
     demandes.clear();
     bouton = 0;
+    chemin.clear();
     w->FichierOuvrir_Action();
-    EXPECT_EQ(demandes.size(), 1u);
+    ASSERT_EQ(demandes.size(), 2u);
+    EXPECT_EQ(demandes[1].genre, Dialogs::Demande::Genre::EnregistrerFichier);
+    EXPECT_TRUE(Services::Dirty);
 
     // Cancelling the open dialog changes nothing.
     demandes.clear();

@@ -1,0 +1,336 @@
+#include "documents/ui/ChargementDocument.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "app/ui/Fenetres.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "crossword/ui/NavigationMCr.h"
+#include "documents/CodecDocument.h"
+#include "documents/ImportAncien.h"
+#include "documents/ImportTexte.h"
+#include "documents/Routage.h"
+#include "entry/EntreeLogique.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "lists/Listes.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "quelvine/ui/MoteurFenetre.h"
+#include "quelvine/ui/NavigationQuelvine.h"
+
+namespace Documents {
+
+namespace {
+
+AfficherJeu& affichageJeu()
+{
+    static AfficherJeu a;
+    return a;
+}
+
+QString texteMessage(const ResultatLecture& r)
+{
+    return r.explication.isEmpty() ? r.message : r.message + QStringLiteral("\n\n") + r.explication;
+}
+
+// Some window (main window or dialog) is on the screen.
+bool fenetreVisible()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (QWidget* w : fenetres) {
+        const Qt::WindowType genre = w->windowType();
+        if ((genre == Qt::Window || genre == Qt::Dialog) && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+// After a refused file: the window that asked may have closed itself before
+// the reading, and the user must never be left without a window. The
+// word-entry window holds the current word table; the start window is there
+// when no list was ever made.
+void garantirUneFenetre()
+{
+    if (fenetreVisible())
+        return;
+    if (FntrEntreeMots::exists())
+        FntrEntreeMots::montrer();
+    else
+        montrerFenetre<FntrAccueil_old>();
+}
+
+// Closes a puzzle window so that the puzzle about to be loaded gets a window
+// built on it (its opening keeps the loaded grid while the loading flag is
+// set); the start window does not come back, and no earlier "Annuler" stops
+// the close.
+template <class T>
+void fermerFenetre()
+{
+    if (!T::exists())
+        return;
+    const bool bouton = Services::BoutonFermeturePresse;
+    Services::BoutonFermeturePresse = false;
+    Services::NePasQuitter = false;
+    T::instance()->close();
+    Services::BoutonFermeturePresse = bouton;
+}
+
+// The three puzzle windows draw the one shared grid: none of them may keep
+// showing it once another puzzle is loaded into it.
+void fermerFenetresPuzzle()
+{
+    fermerFenetre<FntrPlacementQuelvine>();
+    fermerFenetre<FntrPlacementMotCroise>();
+    fermerFenetre<FntrPlacementMotMystere>();
+}
+
+// Selects the stored sort button without running its action: the rows are
+// already in the document's order. With none stored, none stays selected.
+void restaurerTri(FntrEntreeMots* e, TriMots tri)
+{
+    const std::array<bool, 5> b = BooleensDuTri(tri);
+    if (tri != TriMots::Aucun) {
+        e->restaurerBoutonsTri(b[0], b[1], b[2], b[3], b[4]);
+        return;
+    }
+    for (BoutonRadio* r : {e->BtnAlpha, e->BtnAlphaInv, e->BtnHasard, e->BtnLong, e->BtnLongInv}) {
+        const QSignalBlocker bloque(r);
+        r->setAutoExclusive(false);
+        r->setChecked(false);
+        r->setAutoExclusive(true);
+    }
+}
+
+// The word-entry window as the document (or the plain text) has it.
+FntrEntreeMots* remplirEntree(const ResultatLecture& r)
+{
+    FntrEntreeMots* e = FntrEntreeMots::instance();
+    e->setWindowTitle(Services::NomFichierOuvert);
+    e->setTexte(r.texteChamp);
+    if (r.activerEchanges) {
+        e->BtnBrasser->setEnabled(*r.activerEchanges);
+        e->BtnInverser->setEnabled(*r.activerEchanges);
+    }
+    if (r.activerConstruction) {
+        e->BtnRecopier->setEnabled(*r.activerConstruction);
+        e->BtnExtraire->setEnabled(*r.activerConstruction);
+    }
+    e->ChampNbMots->setText(r.libelleNbMots);
+    for (QWidget* w : std::initializer_list<QWidget*>{e->BtnQuelvine, e->BtnMotCroise, e->BtnMotMystere,
+                                                     e->BtnAnagrammes})
+        w->setEnabled(r.activerGrilles);
+    for (QWidget* w : std::initializer_list<QWidget*>{e->GroupBox1, e->BtnAlpha, e->BtnAlphaInv, e->BtnEgal,
+                                                     e->BtnHasard, e->BtnLong, e->BtnLongInv})
+        w->setEnabled(r.activerTri);
+    if (r.tri)
+        restaurerTri(e, *r.tri);
+    if (r.viderAnnulations)
+        EntreeLogique::viderInstantanes(e->TextePourAnnuler, e->CompteurAnnulations);
+    e->ListeMots->scrollToTop();
+    return e;
+}
+
+void preparerListes(const QString& mode)
+{
+    Services::FenetreParent = mode;
+    Services::PreparerListeRejetes();
+    Services::PreparerListeRetenus();
+    Services::ValiderListeMots();
+}
+
+int ligneForme() { return std::clamp(Services::TypeAccents, 0, 2); }
+
+QWidget* chargerQuelvine(bool jeu)
+{
+    using namespace Services;
+    OuvertureFichierQuVi = true;
+    FntrPlacementQuelvine* q = FntrPlacementQuelvine::instance();
+    // A window that was already there did not run its opening.
+    q->ReservesDefendues() = true;
+    q->BtnLignes->setEnabled(true);
+    q->BtnEffacerReserves->setEnabled(true);
+    if (ImageAvecFichier)
+        q->BtnImage->setEnabled(true);
+    q->BtnPlacerQV->setEnabled(true);
+    q->BtnMontrerQV->setEnabled(true);
+    if (!Quelvine.isEmpty())
+        q->BtnMontrerQV->setChecked(true);
+    q->BtnAccentsQuVi->setCurrentIndex(ligneForme());
+    // The size pop-ups show the loaded size without starting a new grid.
+    OuvertureFichierQuVi = true;
+    q->MenuCasesHoriz->setCurrentIndex(std::clamp(NbCasesHoriz - 6, 0, 24));
+    q->MenuCasesVert->setCurrentIndex(std::clamp(NbCasesVert - 6, 0, 24));
+    q->ActiverMenusDimension(true);
+
+    NavigationQuelvine::enregistrerAupresDesListes();
+    preparerListes(NomFenetre1());
+    // The verification of a later fill needs the layers of the placed words.
+    MoteurFenetre::composeur().ReconstruireCouches();
+    q->AfficherStatistiques();
+    q->EtatPlacement = 2;
+    if (jeu && affichageJeu()) {
+        q->hide();
+        affichageJeu()();
+        return nullptr;
+    }
+    montrerFenetre<FntrPlacementQuelvine>();
+    q->Canvas1->update();
+    return q;
+}
+
+QWidget* chargerMotCroise()
+{
+    using namespace Services;
+    OuvertureFichierMoCr = true;
+    FntrPlacementMotCroise* c = montrerFenetre<FntrPlacementMotCroise>();
+    NavigationMCr::enregistrerAupresDesListes();
+    preparerListes(NomFenetre2());
+    c->AfficherStatistiques();
+    c->BtnAccentsMoCr->setCurrentIndex(ligneForme());
+    if (!QuelvineMoCr.isEmpty())
+        c->BtnQuViCr->setChecked(true);
+    c->update();
+    return c;
+}
+
+QWidget* chargerMotMystere()
+{
+    using namespace Services;
+    OuvertureFichierMoMy = true;
+    FntrPlacementMotMystere* m = montrerFenetre<FntrPlacementMotMystere>();
+    FntrPlacementMotMystere::inscrireAupresDesListes();
+    preparerListes(NomFenetre3());
+    m->BtnPlacerMoMy->setEnabled(true);
+    m->BtnAccentsMoMy->setCurrentIndex(ligneForme());
+    m->AfficherInfos();
+    m->update();
+    return m;
+}
+
+} // namespace
+
+bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
+{
+    using namespace Services;
+    if (!r.charge()) {
+        // A file that is no longer there (moved since the dialog, or a stale
+        // path from the desktop) is passed over in silence, as nothing of it
+        // can be shown; every other refusal says why.
+        if (r.statut != Statut::Introuvable && !r.message.isEmpty())
+            Dialogs::message(texteMessage(r), parent);
+        garantirUneFenetre();
+        return false;
+    }
+
+    const bool puzzle =
+        r.fenetre == Fenetre::Quelvine || r.fenetre == Fenetre::Jeu || r.fenetre == Fenetre::MotCroise ||
+        r.fenetre == Fenetre::MotMystere;
+
+    FntrEntreeMots* e = remplirEntree(r);
+    QWidget* fenetreDocument = e;
+    switch (r.fenetre) {
+    case Fenetre::Quelvine:
+    case Fenetre::Jeu:
+        fenetreDocument = chargerQuelvine(r.fenetre == Fenetre::Jeu);
+        break;
+    case Fenetre::MotCroise:
+        fenetreDocument = chargerMotCroise();
+        break;
+    case Fenetre::MotMystere:
+        fenetreDocument = chargerMotMystere();
+        break;
+    case Fenetre::Entree:
+    case Fenetre::Aucune:
+        // A document of an unknown kind loaded its word-entry page: that
+        // window shows it.
+        FntrEntreeMots::montrer();
+        break;
+    }
+    if (puzzle)
+        e->hide();
+
+    if (!r.message.isEmpty())
+        Dialogs::message(texteMessage(r), fenetreDocument);
+
+    // A window that existed before the load ran no opening: no flag may stay
+    // set behind it (a later size change or "Hasard" must work as usual).
+    OuvertureFichier = false;
+    OuvertureFichierQuVi = false;
+    OuvertureFichierMoCr = false;
+    OuvertureFichierMoMy = false;
+    // The windows' openings cleared it: the document's own value comes last.
+    Dirty = r.dirty;
+    return true;
+}
+
+namespace {
+
+ResultatLecture echec(const ContenuFichier& f)
+{
+    ResultatLecture r;
+    r.statut = f.statut;
+    r.message = f.message;
+    return r;
+}
+
+// Before a sound puzzle document changes the shared state, the puzzle windows
+// close: each is built again on the loaded puzzle, and none of them goes on
+// drawing a grid of another kind (closing the mystery-word window forgets its
+// word, so this must come before the load, never after it).
+void preparerFenetres(const ResultatAnalyse& a)
+{
+    if (!a.ok())
+        return;
+    const Genre g = a.document.genre;
+    if (g == Genre::Quelvine || g == Genre::MotCroise || g == Genre::MotMystere)
+        fermerFenetresPuzzle();
+}
+
+} // namespace
+
+bool ouvrirFichierDocument(const QString& chemin)
+{
+    const ContenuFichier f = LireFichier(chemin);
+    if (f.statut != Statut::Charge)
+        return appliquerLecture(echec(f));
+    preparerFenetres(AnalyserDocument(f.octets));
+    ResultatLecture r = LireDocumentDepuisOctets(f.octets, chemin);
+    // The open commands send only current document names here; any other
+    // file comes from the desktop, which sends everything but earlier
+    // documents to the reader: a file that is no document is plain text.
+    if (r.statut == Statut::PasUnDocument &&
+        destinationOuverture(QFileInfo(chemin).fileName()) != Destination::Lecteur)
+        r = ImporterTexteDepuisOctets(f.octets, chemin);
+    return appliquerLecture(r);
+}
+
+bool importerFichierDocument(const QString& chemin)
+{
+    const ContenuFichier f = LireFichier(chemin);
+    if (f.statut != Statut::Charge)
+        return appliquerLecture(echec(f));
+    if (CommenceParLaMagie(f.octets))
+        preparerFenetres(AnalyserAncienDocument(f.octets));
+    return appliquerLecture(ImporterAncienDepuisOctets(f.octets, chemin));
+}
+
+void inscrireChargement()
+{
+    definirPointsEntree([](const QString& chemin) { ouvrirFichierDocument(chemin); },
+                        [](const QString& chemin) { importerFichierDocument(chemin); });
+}
+
+void definirAffichageJeu(AfficherJeu afficher) { affichageJeu() = std::move(afficher); }
+
+} // namespace Documents

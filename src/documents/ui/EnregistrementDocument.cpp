@@ -1,0 +1,129 @@
+#include "documents/ui/EnregistrementDocument.h"
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "app/ui/FenetrePrincipale.h"
+#include "documents/EcritureDocument.h"
+#include "documents/ExportQuelvine.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/TypesFichiers.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "platform/ui/Dialogs.h"
+
+namespace Documents {
+
+namespace {
+
+// The dialog filter of a file type, by its name; only the first (current)
+// extension when `courante`.
+QList<Dialogs::TypeFichier> filtreDuType(const QString& nomType, bool courante)
+{
+    QList<Dialogs::TypeFichier> types;
+    if (const FileTypes::TypeFichier* t = FileTypes::ParNom(nomType)) {
+        QStringList extensions = t->extensions;
+        if (courante && !extensions.isEmpty())
+            extensions = QStringList{extensions.first()};
+        types << Dialogs::TypeFichier{t->nom, extensions};
+    }
+    return types;
+}
+
+// The save dialog of a document. A name typed without an extension would
+// give a file that the open commands do not recognise as a document: it gets
+// the kind's extension, and an existing file of that name is replaced only
+// when the user agrees.
+QString choisirFichierDocument(const QString& nomPropose, const QString& nomType, const QString& extension,
+                               QWidget* parent)
+{
+    QString chemin = Dialogs::enregistrerFichier(QString(), nomPropose, filtreDuType(nomType, true), parent);
+    if (chemin.isEmpty())
+        return QString();
+    if (QFileInfo(chemin).suffix().isEmpty() && !extension.isEmpty()) {
+        chemin += extension;
+        const QFileInfo info(chemin);
+        if (info.exists()) {
+            const int r = Dialogs::question(
+                QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?").arg(info.fileName()),
+                {Services::TxtOui(), Services::TxtNon()}, parent);
+            if (r != 0)
+                return QString();
+        }
+    }
+    return chemin;
+}
+
+// What the windows show once a document is saved.
+void apresEnregistrement()
+{
+    if (FntrEntreeMots::exists())
+        FntrEntreeMots::instance()->setWindowTitle(Services::NomFichierOuvert);
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (QWidget* w : fenetres) {
+        auto* f = qobject_cast<FenetrePrincipale*>(w);
+        if (!f)
+            continue;
+        for (const char* nom : {"FichierEnregistrer", "FichierEnregistrersous"})
+            if (QAction* a = f->menuItem(QString::fromLatin1(nom)))
+                a->setEnabled(false);
+    }
+}
+
+} // namespace
+
+PageEntree pageEntreeCourante()
+{
+    PageEntree page;
+    if (!FntrEntreeMots::exists())
+        return page;
+    const FntrEntreeMots* w = FntrEntreeMots::instance();
+    page.texte = w->texte();
+    page.tri = TriMots::Aucun;
+    const std::pair<const BoutonRadio*, TriMots> boutons[] = {{w->BtnAlpha, TriMots::Alpha},
+                                                             {w->BtnAlphaInv, TriMots::AlphaInv},
+                                                             {w->BtnHasard, TriMots::Hasard},
+                                                             {w->BtnLong, TriMots::Long},
+                                                             {w->BtnLongInv, TriMots::LongInv}};
+    for (const auto& [bouton, tri] : boutons)
+        if (bouton->isChecked())
+            page.tri = tri;
+    return page;
+}
+
+bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* parent)
+{
+    const QString extension = ExtensionDuGenre(GenreDuType(typeFichier));
+    const ResultatEnregistrement r = Services::EnregistrerFichierQuVi(
+        typeFichier, sousNom, pageEntreeCourante(),
+        [parent, extension](const QString& nomPropose, const QString& nomType) {
+            return choisirFichierDocument(nomPropose, nomType, extension, parent);
+        });
+    if (r.enregistre()) {
+        apresEnregistrement();
+        return true;
+    }
+    if (!r.message.isEmpty())
+        Dialogs::message(r.message, parent);
+    return false;
+}
+
+bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
+{
+    return Services::SauverAvantChangement(
+        typeFichier,
+        [fenetre](const QString& texte, const QStringList& boutons) { return Dialogs::question(texte, boutons, fenetre); },
+        [fenetre](const QString& type) { return enregistrerDocument(type, true, fenetre); });
+}
+
+bool exporterQuelvine(QWidget* parent)
+{
+    const ResultatEcriture r = Services::ExportQuelvine([parent](const QString& nomPropose, const QString& nomType) {
+        return Dialogs::enregistrerFichier(QString(), nomPropose, filtreDuType(nomType, false), parent);
+    });
+    if (!r.ecrit && !r.message.isEmpty())
+        Dialogs::message(r.message, parent);
+    return r.ecrit;
+}
+
+} // namespace Documents
