@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,10 +29,16 @@ QString pdfTexte(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Destroys every window, dialogs kept hidden included, so that later tests
+// start from new ones.
 void fermerFenetres()
 {
+    QList<QPointer<QWidget>> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets())
-        w->close();
+        fenetres << w;
+    for (const auto& w : fenetres)
+        if (w)
+            delete w.data();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 } // namespace
