@@ -12,6 +12,7 @@
 #include "preferences/FichierPreferences.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "play/ui/FntrJeuQuelvine.h"
 
 namespace NavigationQuelvine {
 
@@ -26,7 +27,7 @@ void montrerAPropos() {}
 void montrerPreferences() {}
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
-void jouer() {}
+void jouer() { FntrJeuQuelvine::jouer(); }
 
 QVector<int> lignesMotsRetenus()
 {
