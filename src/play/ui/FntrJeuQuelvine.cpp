@@ -188,7 +188,7 @@ void FntrJeuQuelvine::creerControles()
         place(b, x, 693, 48, 48, L::Left | L::Bottom);
         return b;
     };
-    auto etiquette = [this, c](const QString& texte, const QFont& police, Qt::Alignment alignement) {
+    auto etiquette = [c](const QString& texte, const QFont& police, Qt::Alignment alignement) {
         auto* l = new QLabel(texte, c);
         l->setTextFormat(Qt::PlainText);
         l->setFont(police);
