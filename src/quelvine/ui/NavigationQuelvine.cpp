@@ -1,14 +1,21 @@
 #include "quelvine/ui/NavigationQuelvine.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QWidget>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
+#include "app/ui/Fenetres.h"
 #include "app/ui/Images.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
+#include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include "preferences/FichierPreferences.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
@@ -18,13 +25,13 @@ namespace NavigationQuelvine {
 
 // Windows that other parts of the program build; each call is wired here
 // when its window exists.
-void montrerEntreeMots() {}
-void nouveauFichierEntree() {}
-void montrerMotsCroises() {}
-void montrerMotMystere() {}
+void montrerEntreeMots() { FntrEntreeMots::montrer(); }
+void nouveauFichierEntree() { FntrEntreeMots::ouvrirNouvelleListe(); }
+void montrerMotsCroises() { montrerFenetre<FntrPlacementMotCroise>(); }
+void montrerMotMystere() { montrerFenetre<FntrPlacementMotMystere>(); }
 void montrerAccueil() { FntrAccueil_old::instance()->show(); }
-void montrerAPropos() {}
-void montrerPreferences() {}
+void montrerAPropos() { FntrAPropos::instance()->Show(); }
+void montrerPreferences() { afficherPreferences(); }
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
 void jouer() { FntrJeuQuelvine::jouer(); }
@@ -59,6 +66,18 @@ void enregistrerAupresDesListes()
         w->appliquerPoliceListe(numIndexPolice);
     };
     Listes::definirFenetrePuzzle(Listes::Mode::Quelvine, f);
+
+    // The preferences select the fonts through the window's own pop-up menus.
+    AppliquerPreferences::Fenetre p;
+    p.choisirPoliceGrille = [](int ligne) {
+        if (FntrPlacementQuelvine::exists())
+            FntrPlacementQuelvine::instance()->MenuPoliceGrille->setCurrentIndex(ligne);
+    };
+    p.choisirPoliceListe = [](int ligne) {
+        if (FntrPlacementQuelvine::exists())
+            FntrPlacementQuelvine::instance()->MenuPoliceListes1->setCurrentIndex(ligne);
+    };
+    AppliquerPreferences::definirFenetre(Services::NomFenetre1(), p);
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
