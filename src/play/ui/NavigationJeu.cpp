@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
@@ -22,13 +23,24 @@ void signaler(const QString& appel)
 
 void setObservateur(Observateur o) { observateur() = std::move(o); }
 
-// The word-entry window plugs in here:
-//   montrerEntreeMots:   FntrEntreeMots::instance()->show(), raise(), activateWindow()
-//   masquerEntreeMots:   if (FntrEntreeMots::exists()) FntrEntreeMots::instance()->hide()
-//   nouvelleListeEntree: FntrEntreeMots::instance()->NouveauFichier() and its show
-void montrerEntreeMots() { signaler(QStringLiteral("montrerEntreeMots")); }
-void masquerEntreeMots() { signaler(QStringLiteral("masquerEntreeMots")); }
-void nouvelleListeEntree() { signaler(QStringLiteral("nouvelleListeEntree")); }
+void montrerEntreeMots()
+{
+    signaler(QStringLiteral("montrerEntreeMots"));
+    FntrEntreeMots::montrer();
+}
+
+void masquerEntreeMots()
+{
+    signaler(QStringLiteral("masquerEntreeMots"));
+    if (FntrEntreeMots::exists())
+        FntrEntreeMots::instance()->hide();
+}
+
+void nouvelleListeEntree()
+{
+    signaler(QStringLiteral("nouvelleListeEntree"));
+    FntrEntreeMots::ouvrirNouvelleListe();
+}
 
 void montrerQuelvine()
 {

@@ -21,6 +21,7 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
 #include "entry/LigneMots.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include "lists/Listes.h"
 #include "platform/Random.h"
 #include "platform/ui/Dialogs.h"
@@ -78,6 +79,11 @@ protected:
         if (FntrPlacementQuelvine::exists()) {
             BoutonFermeturePresse = false;
             FntrPlacementQuelvine::instance()->close();
+        }
+        if (FntrEntreeMots::exists()) {
+            BoutonFermeturePresse = false;
+            Dirty = false;
+            FntrEntreeMots::instance()->close();
         }
         if (FntrAccueil_old::exists())
             FntrAccueil_old::instance()->close();
@@ -455,8 +461,9 @@ TEST_F(JeuFenetre, TheWordEntryCanResumeAGameWithWordsLeft)
     EXPECT_FALSE(Jouer);
     EXPECT_TRUE(RetourJeuPossible);
     EXPECT_EQ(appels, QStringList{QStringLiteral("montrerEntreeMots")});
+    ASSERT_TRUE(FntrEntreeMots::exists());
+    EXPECT_TRUE(FntrEntreeMots::instance()->isVisible());
     EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), f->size());
-    EXPECT_EQ(QPoint(GaucheFenetre, SommetFenetre), f->pos());
     // Hidden, the window keeps its game and its clock runs on.
     EXPECT_TRUE(f->horlogeEnMarche());
 
@@ -493,6 +500,7 @@ TEST_F(JeuFenetre, TheWayToTheQuelvineWindowKeepsTheResumeFlag)
     FntrJeuQuelvine::jouer();
     FntrJeuQuelvine* f = w();
     f->resize(880, 690);
+    f->move(33, 44);
     for (bool reprise : {true, false}) {
         RetourJeuPossible = reprise;
         Jouer = true;
@@ -503,6 +511,7 @@ TEST_F(JeuFenetre, TheWayToTheQuelvineWindowKeepsTheResumeFlag)
         EXPECT_EQ(RetourJeuPossible, reprise);
         EXPECT_TRUE(FntrPlacementQuelvine::instance()->isVisible());
         EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), QSize(880, 690));
+        EXPECT_EQ(QPoint(GaucheFenetre, SommetFenetre), QPoint(33, 44));
     }
     // Neither way asks anything nor closes the window.
     EXPECT_TRUE(demandes.empty());
@@ -547,10 +556,12 @@ TEST_F(JeuFenetre, StartUpPlayPathLoadsTheGameAndHidesTheOtherWindows)
 {
     composerGrille();
     ASSERT_TRUE(FntrPlacementQuelvine::instance()->isVisible());
+    FntrEntreeMots::montrer();
     setLancerJeuAuDemarrage({});
     Jouer = true;
     lancerJeuAuDemarrage();
     EXPECT_TRUE(appels.contains(QStringLiteral("masquerEntreeMots")));
+    EXPECT_FALSE(FntrEntreeMots::instance()->isVisible());
     EXPECT_FALSE(FntrPlacementQuelvine::instance()->isVisible());
     ASSERT_TRUE(FntrJeuQuelvine::exists());
     FntrJeuQuelvine* f = w();
@@ -688,6 +699,8 @@ TEST_F(JeuFenetre, NewHidesTheWindowForANewWordList)
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(Jouer);
     EXPECT_EQ(appels, QStringList{QStringLiteral("nouvelleListeEntree")});
+    ASSERT_TRUE(FntrEntreeMots::exists());
+    EXPECT_TRUE(FntrEntreeMots::instance()->isVisible());
     EXPECT_TRUE(demandes.empty());
 }
 
