@@ -17,6 +17,7 @@
 #include "documents/Routage.h"
 #include "platform/Random.h"
 #include "platform/ui/Printing.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
 
 namespace {
@@ -60,9 +61,9 @@ void lancerJeuAuDemarrage()
         jeuRemplacant()();
         return;
     }
-    // The play window plugs in here: hide the word-entry and Quelvine
-    // windows, prepare and validate the lists, then load the game into the
-    // play window (EtatPlacement 2) and redraw its grid.
+    // Word-entry and Quelvine windows hidden, the lists prepared and
+    // validated, then the game loaded into the play window and its grid drawn.
+    FntrJeuQuelvine::jouerAuDemarrage();
 }
 
 void setLancerJeuAuDemarrage(std::function<void()> routine)

@@ -19,6 +19,7 @@
 #include "preferences/FichierPreferences.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "play/ui/FntrJeuQuelvine.h"
 
 namespace NavigationQuelvine {
 
@@ -33,7 +34,7 @@ void montrerAPropos() { FntrAPropos::instance()->Show(); }
 void montrerPreferences() { afficherPreferences(); }
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
-void jouer() {}
+void jouer() { FntrJeuQuelvine::jouer(); }
 
 QVector<int> lignesMotsRetenus()
 {
