@@ -1,4 +1,5 @@
 #include "crossword/ui/NavigationMCr.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include <QColorDialog>
 #include <QComboBox>
@@ -74,7 +75,11 @@ void montrerPreferences()
     noter(QStringLiteral("montrerPreferences"));
     afficherPreferences();
 }
-void montrerJeu() { noter(QStringLiteral("montrerJeu")); }
+void montrerJeu()
+{
+    noter(QStringLiteral("montrerJeu"));
+    FntrJeuQuelvine::reprendre();
+}
 void verifierMiseAJour()
 {
     noter(QStringLiteral("verifierMiseAJour"));
