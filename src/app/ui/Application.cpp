@@ -10,6 +10,7 @@
 #include "BuildInfo.h"
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
+#include "app/ui/Cablage.h"
 #include "app/ui/FenetrePrincipale.h"
 #include "auxiliary/ui/FntrAccueil.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
@@ -143,6 +144,7 @@ void Quelvine3::Open(const EnvironnementDemarrage& env)
 
     LirePrefs();
 
+    inscrireFenetres();
     FntrAccueil_old::instance();
 
     DemarrageApplication = false;

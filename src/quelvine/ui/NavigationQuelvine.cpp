@@ -1,14 +1,19 @@
 #include "quelvine/ui/NavigationQuelvine.h"
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QWidget>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
+#include "app/ui/Fenetres.h"
 #include "app/ui/Images.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
+#include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
+#include "preferences/ui/AppliquerPreferences.h"
 #include "preferences/FichierPreferences.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
@@ -20,10 +25,10 @@ namespace NavigationQuelvine {
 void montrerEntreeMots() {}
 void nouveauFichierEntree() {}
 void montrerMotsCroises() {}
-void montrerMotMystere() {}
+void montrerMotMystere() { montrerFenetre<FntrPlacementMotMystere>(); }
 void montrerAccueil() { FntrAccueil_old::instance()->show(); }
-void montrerAPropos() {}
-void montrerPreferences() {}
+void montrerAPropos() { FntrAPropos::instance()->Show(); }
+void montrerPreferences() { afficherPreferences(); }
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
 void jouer() {}
@@ -58,6 +63,18 @@ void enregistrerAupresDesListes()
         w->appliquerPoliceListe(numIndexPolice);
     };
     Listes::definirFenetrePuzzle(Listes::Mode::Quelvine, f);
+
+    // The preferences select the fonts through the window's own pop-up menus.
+    AppliquerPreferences::Fenetre p;
+    p.choisirPoliceGrille = [](int ligne) {
+        if (FntrPlacementQuelvine::exists())
+            FntrPlacementQuelvine::instance()->MenuPoliceGrille->setCurrentIndex(ligne);
+    };
+    p.choisirPoliceListe = [](int ligne) {
+        if (FntrPlacementQuelvine::exists())
+            FntrPlacementQuelvine::instance()->MenuPoliceListes1->setCurrentIndex(ligne);
+    };
+    AppliquerPreferences::definirFenetre(Services::NomFenetre1(), p);
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)

@@ -1,0 +1,39 @@
+#pragma once
+// The one drawing of the crossword grid, for the window's canvas, the printed
+// pages and the clipboard picture: cell squares with their drop shadow,
+// number triangles and labels, the hidden-word cells with their positions,
+// and the letters of the chosen letter mode. It reads the shared grid and
+// options and draws through the Graphics primitives.
+#include <QString>
+class Graphics;
+
+namespace MotsCroises {
+
+// The letters shown (at most one of the four is true; none: no letter).
+struct ModeLettres {
+    bool toutes = false;        // "Toutes"
+    bool premieres = false;     // "Premières": the first letter of every word
+    bool croisements = false;   // "Intersec.": letters shared by two words
+    bool motsEntiers = false;   // "Mots": the words picked by clicking
+};
+
+// What the window adds to the shared state for one drawing.
+struct ContexteDessin {
+    // Words shown whole: entries 1..nbMotsEntiers of Services::CoordMotsEntiers.
+    int nbMotsEntiers = 0;
+    // The caller has computed the geometry (the clipboard copy): keep it.
+    bool transfertPressePapier = false;
+};
+
+// Draws the grid in an area of largeur x hauteur on the surface. Unless
+// transfertPressePapier is set, the geometry is computed first for that area
+// (no margin on screen; centred under the title band while printing). While
+// printing the grid is drawn a third of a cell higher, in black and white when
+// Services::ImpressionNB is set, and the grey letters of mode "Mots" are left
+// out. Leaves OmbreDroite and OmbreBas at 8 and the surface at the grid font.
+void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx);
+
+// Label text of a number cell: the label with one space before and after it.
+QString TexteNumero(const QString& libelle);
+
+} // namespace MotsCroises

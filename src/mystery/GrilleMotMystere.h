@@ -1,0 +1,84 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include "platform/CheckedArray.h"
+
+class Random;
+
+// The mystery-word puzzle: a vertical word of 3 to 30 letters written down one
+// column of Services::ContenuCase, each letter crossed by a word of the word
+// table laid across its row, or standing alone when no word fits.
+//
+// Cell codes of Services::ContenuCase for this puzzle (column, row):
+//   0            empty, no square;
+//   4000 + r     the number cell of row r, just left of the row's first letter;
+//   other > 0    a letter cell holding the letter's Unicode code point.
+// Columns 1 to NbCasesHoriz and rows 1 to NbCasesVert are in use; the index
+// into Services::MotRetenu / MotRetenuIndex is the grid row.
+namespace MoMy {
+
+inline constexpr int kCodeNumero = 4000;       // number cell of row r: kCodeNumero + r
+inline constexpr int kColonneComposition = 16; // the mystery column while composing
+inline constexpr int kMaxLignes = 30;          // rows (letters of the mystery word)
+inline constexpr int kMaxColonnes = 30;
+inline constexpr int kMaxMotsTable = 400;      // table rows the composition reads
+inline constexpr int kMaxCandidats = 30;       // fitting words listed per row
+
+// Whether the cell (col, row) of the shared grid is the number cell of its row.
+// Only the exact code 4000 + row counts, so that a letter whose code point is
+// 4001 or more can never be taken for a number.
+bool EstCaseNumero(int code, int ligne);
+// Whether a cell code is a letter (anything from 33 up that is not the row's
+// number cell).
+bool EstCaseLettre(int code, int ligne);
+
+// Working state of the mystery-word window for composition and the letter
+// list; it lives and dies with the window.
+struct TravailMoMy {
+    // (i, 0) the letter form of table row i - 1 (column Services::NumColonne),
+    // (i, 1) the word as typed (column 0), i = 1 to the word count; composition
+    // empties (i, 0) once word i is placed. Row 0 is never used.
+    CheckedArray2<QString> Mot{kMaxMotsTable, 1};
+    // Lettre(m): how many table words hold letter m of LettresDuMot (m = 1..30).
+    CheckedArray<int> Lettre{kMaxLignes, 0};
+    QString LettresDuMot;   // distinct letters of the mystery word, in order
+    int NbLettresMoMy = 0;
+    int DebutH = 0;         // leftmost column written by the composition (before the shift)
+    int FinH = 0;           // rightmost column written by the composition
+};
+
+// 1-based position of the first occurrence of a letter in a text, compared
+// without regard to letter case, counted in code points; 0 when absent.
+int PositionLettre(const QString& texte, char32_t lettre);
+
+// Resets the grid and its counters: 30 x 30, every cell of the 32 x 32 matrix
+// 0, no retained word, mystery column 16, the clue order back to 300 entries.
+void InitialiserMotMystere(TravailMoMy& t);
+
+// The mystery word in the grid letter form (Services::MotMystereMaj, at most
+// its first 30 letters), the working copy of the table, the distinct letters
+// and how many table words hold each.
+void AnalyserMots(TravailMoMy& t);
+
+// Composes the grid from Services::MotMystere and the word table into the
+// shared state (Services::ContenuCase, MotRetenu, MotRetenuIndex,
+// NbMotsRetenus, NumColMotMyst, NbCasesHoriz, NbCasesVert, MotRetenuHasard).
+// The rows whose letters the fewest table words hold choose first, each
+// drawing among at most 30 fitting words; a row with no fitting word keeps its
+// lone letter. Always completes.
+void ComposerGrilleMoMy(TravailMoMy& t, Random& rnd);
+
+// The rows of the letter availability list: letter, " : ", count; the first
+// half of the letters down the left column, the rest down the right one.
+QVector<QStringList> LignesInfosMoMy(const TravailMoMy& t);
+
+// The letter count of the definition dialog for a typed text.
+struct CompteMotMystere {
+    int lettres = 0;        // letters the grid will hold in the letter form
+    QString texte;          // the count label
+    bool validerActif = false;  // 3 to 30 letters
+};
+CompteMotMystere CompterLettresMotMystere(const QString& saisie, int typeAccents);
+
+} // namespace MoMy

@@ -1,0 +1,192 @@
+#include "mystery/ui/FntrMotMystere.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include "app/ServicesGrille.h"
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
+#include "app/ui/Images.h"
+#include "lists/Listes.h"
+#include "mystery/GrilleMotMystere.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+
+namespace {
+constexpr int kLargeur = 529;
+constexpr int kHauteur = 138;
+
+QFont systeme12()
+{
+    QFont f = QApplication::font();
+    f.setPixelSize(12);
+    return f;
+}
+} // namespace
+
+FntrMotMystere* FntrMotMystere::instance()
+{
+    if (instance_.isNull()) {
+        QWidget* parent = FntrPlacementMotMystere::exists() ? FntrPlacementMotMystere::instance() : nullptr;
+        instance_ = new FntrMotMystere(parent);
+        instance_->Open();
+        instance_->show();
+    }
+    return instance_.data();
+}
+
+bool FntrMotMystere::exists() { return !instance_.isNull(); }
+
+void FntrMotMystere::fermer()
+{
+    if (instance_.isNull())
+        return;
+    FntrMotMystere* d = instance_.data();
+    // The instance ends at once; the object itself goes once the handler
+    // that closed it has returned.
+    instance_.clear();
+    d->fermetureVoulue_ = true;
+    d->hide();
+    d->deleteLater();
+}
+
+FntrMotMystere::FntrMotMystere(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Mot mystère"));
+    setFixedSize(kLargeur, kHauteur);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(systeme12());
+
+    ChampMotMystere = new QLineEdit(this);
+    ChampMotMystere->setObjectName(QStringLiteral("ChampMotMystere"));
+    ChampMotMystere->setGeometry(66, 43, 443, 22);
+    StaticText1 = new QLabel(QStringLiteral("Mot à trouver (30 lettres maximum) :"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setGeometry(66, 14, 395, 20);
+    Canvas1 = new QLabel(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(11, 4, 50, 132);
+    Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Canvas1->setPixmap(QPixmap::fromImage(Images::Logo3V1()));
+    Canvas1->setEnabled(false);
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    BtnValiderMotMystere = new QPushButton(QStringLiteral("Valider"), this);
+    BtnValiderMotMystere->setObjectName(QStringLiteral("BtnValiderMotMystere"));
+    BtnValiderMotMystere->setGeometry(418, 98, 91, 20);
+    BtnValiderMotMystere->setDefault(true);
+    BtnValiderMotMystere->setEnabled(false);
+    BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+    BtnAnnuler->setGeometry(326, 98, 80, 20);
+    BtnAnnuler->setAutoDefault(false);
+    TexteLongueurMotMystere = new QLabel(this);
+    TexteLongueurMotMystere->setObjectName(QStringLiteral("TexteLongueurMotMystere"));
+    TexteLongueurMotMystere->setTextFormat(Qt::PlainText);
+    TexteLongueurMotMystere->setGeometry(66, 74, 252, 20);
+    QFont geneva(Services::FamilleSubstituee(QStringLiteral("Geneva")));
+    geneva.setPixelSize(10);
+    TexteLongueurMotMystere->setFont(geneva);
+
+    connect(ChampMotMystere, &QLineEdit::textChanged, this, [this] { ChampMotMystere_TextChange(); });
+    connect(BtnValiderMotMystere, &QPushButton::clicked, this, [this] { BtnValiderMotMystere_Action(); });
+    connect(BtnAnnuler, &QPushButton::clicked, this, [this] { BtnAnnuler_Action(); });
+
+    // The controls' open events, in creation order.
+    ChampMotMystere_Open();
+    StaticText1_Open();
+    BtnValiderMotMystere_Open();
+    BtnAnnuler_Open();
+    TexteLongueurMotMystere_Open();
+}
+
+void FntrMotMystere::ChampMotMystere_Open()
+{
+    if (Services::MotMystere.isEmpty())
+        return;
+    ChampMotMystere->setText(Services::MotMystere);
+    ChampMotMystere->selectAll();
+}
+
+void FntrMotMystere::ChampMotMystere_TextChange()
+{
+    const MoMy::CompteMotMystere c = MoMy::CompterLettresMotMystere(ChampMotMystere->text(), Services::TypeAccents);
+    TexteLongueurMotMystere->setText(c.texte);
+    BtnValiderMotMystere->setEnabled(c.validerActif);
+}
+
+void FntrMotMystere::StaticText1_Open() { StaticText1->setText(Services::TxtMomy2()); }
+
+void FntrMotMystere::BtnValiderMotMystere_Open() { BtnValiderMotMystere->setText(Services::TxtValider()); }
+
+void FntrMotMystere::BtnValiderMotMystere_Action()
+{
+    if (!BtnValiderMotMystere->isEnabled())
+        return;
+    Services::MotMystere = ChampMotMystere->text();
+    fermer();
+    FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
+    w->AfficherInfos();
+    w->ComposerGrilleMoMy();
+    Services::FenetreParent = Services::NomFenetre3();
+    Services::PreparerListeRejetes();
+    Services::PreparerListeRetenus();
+    Services::ValiderListeMots();
+    Services::Dirty = true;
+    w->BtnDefMotMystere->setDefault(false);
+    w->BtnPlacerMoMy->setEnabled(true);
+    w->BtnMontrerLettres->setEnabled(true);
+    w->BtnPremLettre->setEnabled(true);
+}
+
+void FntrMotMystere::BtnAnnuler_Open() { BtnAnnuler->setText(Services::TxtAnnuler()); }
+
+void FntrMotMystere::BtnAnnuler_Action() { hide(); }
+
+void FntrMotMystere::TexteLongueurMotMystere_Open()
+{
+    // Every character of the field counts here, as typed.
+    TexteLongueurMotMystere->setText(Services::TexteMot1() +
+                                     QString::number(ChampMotMystere->text().toUcs4().size()) +
+                                     Services::TexteMot2());
+}
+
+void FntrMotMystere::Open()
+{
+    setWindowTitle(Services::NomFenetre3());
+    Services::CentrerFenetreDialogue(this);
+}
+
+void FntrMotMystere::keyPressEvent(QKeyEvent* event)
+{
+    // No close box: Escape does not dismiss the dialog. Return acts on
+    // "Valider" only while it is enabled.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (BtnValiderMotMystere->isEnabled())
+            BtnValiderMotMystere->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void FntrMotMystere::closeEvent(QCloseEvent* event)
+{
+    // The window manager's close is ignored: the buttons dismiss the dialog.
+    if (!fermetureVoulue_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,130 @@
+#include "auxiliary/ui/FntrAPropos.h"
+#include "preferences/ui/AppliquerPreferences.h"
+#include "mystery/ui/NavigationMoMy.h"
+#include <QColorDialog>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "auxiliary/ui/NavigationAccueil.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/ui/Dialogs.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+
+namespace NavigationMoMy {
+
+namespace {
+Observateur& observateur()
+{
+    static Observateur o;
+    return o;
+}
+ChoixCouleur& choixCouleur()
+{
+    static ChoixCouleur c;
+    return c;
+}
+// True when a test observes the call instead.
+bool observe(const QString& demande)
+{
+    if (!observateur())
+        return false;
+    observateur()(demande);
+    return true;
+}
+} // namespace
+
+void setObservateur(Observateur o) { observateur() = std::move(o); }
+void setChoixCouleur(ChoixCouleur c) { choixCouleur() = std::move(c); }
+
+bool SauverAvantChangement(QWidget* fenetre, const QString& typeDocument)
+{
+    const int reponse = Dialogs::question(Services::MsgEnregistrer(),
+                                          {Services::TxtOui(), Services::TxtNon(), Services::TxtAnnuler()}, fenetre);
+    Services::NePasQuitter = false;
+    if (reponse == 1)
+        return true;
+    if (reponse == 0 && EnregistrerFichierQuVi(typeDocument, true))
+        return true;
+    Services::NePasQuitter = true;
+    return false;
+}
+
+bool EnregistrerFichierQuVi(const QString& typeDocument, bool sousUnNom)
+{
+    // The document writer (Services::EnregistrerFichierQuVi) plugs in here.
+    // Until then nothing is written, and nothing is reported as saved.
+    observe(QStringLiteral("Enregistrer:") + typeDocument + (sousUnNom ? QStringLiteral(":sous") : QString()));
+    return false;
+}
+
+void AfficherFenetreEntree()
+{
+    // FntrEntreeMots::instance()->show() plugs in here.
+    observe(QStringLiteral("FntrEntreeMots"));
+}
+
+void AfficherFenetreQuelvine()
+{
+    if (observe(QStringLiteral("FntrPlacementQuelvine")))
+        return;
+    FntrPlacementQuelvine* w = FntrPlacementQuelvine::instance();
+    w->show();
+    w->raise();
+}
+
+void AfficherFenetreMotCroise()
+{
+    // FntrPlacementMotCroise::instance()->show() plugs in here.
+    observe(QStringLiteral("FntrPlacementMotCroise"));
+}
+
+void NouveauFichierEntree()
+{
+    if (observe(QStringLiteral("NouveauFichier")))
+        return;
+    Accueil::ouvrirNouvelleListe();
+}
+
+void AfficherAccueil()
+{
+    if (observe(QStringLiteral("FntrAccueil_old")))
+        return;
+    FntrAccueil_old::instance();
+}
+
+void AfficherOptionsImpression(FntrPlacementMotMystere* fenetre)
+{
+    // The print-options dialog FntrPrepImpressionMoMy plugs in here: its print
+    // button stores the title in Services::TitreMoMy, hides itself and calls
+    // ImprimerPageMoMy. Until it exists the pages print at once, with the
+    // current title and options.
+    if (observe(QStringLiteral("FntrPrepImpressionMoMy")))
+        return;
+    fenetre->ImprimerPageMoMy();
+}
+
+void AfficherPreferences()
+{
+    if (observe(QStringLiteral("FntrPreferences")))
+        return;
+    afficherPreferences();
+}
+
+void AfficherAPropos()
+{
+    if (observe(QStringLiteral("FntrAPropos")))
+        return;
+    FntrAPropos::instance()->Show();
+}
+
+std::optional<QColor> ChoisirCouleur(const QColor& depart, const QString& invite, QWidget* parent)
+{
+    if (choixCouleur())
+        return choixCouleur()(depart, invite);
+    const QColor c = QColorDialog::getColor(depart, parent, invite);
+    if (!c.isValid())
+        return std::nullopt;
+    return QColor(c.red(), c.green(), c.blue());
+}
+
+} // namespace NavigationMoMy

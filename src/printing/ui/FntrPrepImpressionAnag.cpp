@@ -1,0 +1,138 @@
+#include "printing/ui/FntrPrepImpressionAnag.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include "anagrams/ui/FntrAnagrammes.h"
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
+#include "app/ui/Images.h"
+
+namespace {
+constexpr int kLargeur = 432;
+constexpr int kHauteur = 220;
+}
+
+FntrPrepImpressionAnag::FntrPrepImpressionAnag()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(QStringLiteral("Imprimer les anagrammes"));
+    setFixedSize(kLargeur, kHauteur);
+    QFont systeme = QApplication::font();
+    systeme.setPixelSize(12);
+    setFont(systeme);
+
+    // Controls in creation order, which is also the tab order; each gets its
+    // design properties before its handlers are connected.
+    PushButton1 = new QPushButton(QStringLiteral("Imprimer"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(293, 180, 105, 20);
+    PushButton1->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &FntrPrepImpressionAnag::PushButton1_Action);
+
+    PushButton2 = new QPushButton(QStringLiteral("Annuler"), this);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setGeometry(187, 180, 84, 20);
+    // Neither default nor cancel button: no key presses it.
+    PushButton2->setAutoDefault(false);
+    PushButton2->setDefault(false);
+    connect(PushButton2, &QPushButton::clicked, this, &FntrPrepImpressionAnag::PushButton2_Action);
+
+    StaticText1 = new QLabel(QStringLiteral("Titre de la grille :"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setTextFormat(Qt::PlainText);
+    StaticText1->setGeometry(88, 19, 100, 20);
+
+    ChampTitreAnag = new QLineEdit(this);
+    ChampTitreAnag->setObjectName(QStringLiteral("ChampTitreAnag"));
+    ChampTitreAnag->setGeometry(88, 45, 311, 22);
+
+    Canvas1 = new QLabel(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setFocusPolicy(Qt::NoFocus);
+    Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QImage logo = Images::Logo3V1();
+    if (!logo.isNull())
+        Canvas1->setPixmap(QPixmap::fromImage(logo));
+    Canvas1->setGeometry(20, 19, 49, 136);
+
+    BtnImprimerReponse = new QCheckBox(QString::fromUtf16(u"Imprimer aussi  la réponse"), this);
+    BtnImprimerReponse->setObjectName(QStringLiteral("BtnImprimerReponse"));
+    BtnImprimerReponse->setGeometry(88, 77, 250, 20);
+    BtnImprimerReponse->setChecked(true);
+    connect(BtnImprimerReponse, &QCheckBox::clicked, this, &FntrPrepImpressionAnag::BtnImprimerReponse_Action);
+
+    setTabOrder(PushButton1, PushButton2);
+    setTabOrder(PushButton2, ChampTitreAnag);
+    setTabOrder(ChampTitreAnag, BtnImprimerReponse);
+}
+
+FntrPrepImpressionAnag::~FntrPrepImpressionAnag() = default;
+
+FntrPrepImpressionAnag* FntrPrepImpressionAnag::afficher()
+{
+    FntrPrepImpressionAnag* d = instance();
+    d->show();
+    d->raise();
+    d->activateWindow();
+    return d;
+}
+
+void FntrPrepImpressionAnag::Open()
+{
+    PushButton1_Open();
+    PushButton2_Open();
+    StaticText1_Open();
+    ChampTitreAnag_Open();
+    BtnImprimerReponse_Open();
+    Event_Open();
+}
+
+void FntrPrepImpressionAnag::Event_Open()
+{
+    // The design title stays; the dialog is placed once, over the shared
+    // main-window rectangle.
+    Services::CentrerFenetreDialogue(this);
+}
+
+void FntrPrepImpressionAnag::PushButton1_Open() { PushButton1->setText(Services::TxtImprimer()); }
+
+void FntrPrepImpressionAnag::PushButton2_Open() { PushButton2->setText(Services::TxtAnnuler()); }
+
+void FntrPrepImpressionAnag::StaticText1_Open() { StaticText1->setText(Services::TxtImpr1()); }
+
+void FntrPrepImpressionAnag::ChampTitreAnag_Open()
+{
+    ChampTitreAnag->setText(Services::TitreAnag.isEmpty() ? Services::NomFichierOuvert : Services::TitreAnag);
+}
+
+void FntrPrepImpressionAnag::BtnImprimerReponse_Open()
+{
+    BtnImprimerReponse->setText(Services::TxtImpr2());
+    Services::ImpressionReponses = true;
+}
+
+void FntrPrepImpressionAnag::BtnImprimerReponse_Action()
+{
+    Services::ImpressionReponses = BtnImprimerReponse->isChecked();
+}
+
+void FntrPrepImpressionAnag::PushButton1_Action()
+{
+    Services::TitreAnag = ChampTitreAnag->text();
+    hide();
+    // The dialog is shown only from the anagram window; should that window be
+    // gone, there is nothing to print (and no window to build for it).
+    if (FntrAnagrammes::exists())
+        FntrAnagrammes::instance()->ImprimerPageAnag();
+}
+
+void FntrPrepImpressionAnag::PushButton2_Action() { hide(); }
+
+void FntrPrepImpressionAnag::reject() {}
+
+void FntrPrepImpressionAnag::closeEvent(QCloseEvent* event) { event->ignore(); }

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+#include <QSet>
+#include "crossword/CompositionMCr.h"
+#include "crossword/DessinMCr.h"
+#include "crossword/GrilleMCr.h"
+#include "crossword/OutilsMCr.h"
+#include "platform/Graphics.h"
+#include "support/TestSupport.h"
+
+using namespace MotsCroises;
+using Kind = RecordingGraphics::Kind;
+using Op = RecordingGraphics::Op;
+
+namespace {
+const QString kPolice = QStringLiteral("DejaVu Sans");
+
+// The horizontal centre of a recorded text (texts are drawn centred on their anchor).
+double centreX(const Op& op)
+{
+    RecordingGraphics m;
+    m.setTextFont(op.font);
+    m.setTextSize(op.size);
+    return op.x + m.stringWidth(op.text) / 2;
+}
+
+// Single-character texts: the letters drawn.
+std::vector<Op> lettres(const RecordingGraphics& g)
+{
+    std::vector<Op> out;
+    for (const Op& op : g.opsOf(Kind::Text))
+        if (op.text.toUcs4().size() == 1 && op.text != QLatin1String(" "))
+            out.push_back(op);
+    return out;
+}
+
+QStringList textesLettres(const RecordingGraphics& g, const QColor& couleur = Qt::black)
+{
+    QStringList s;
+    for (const Op& op : lettres(g))
+        if (op.color == couleur)
+            s << op.text;
+    return s;
+}
+
+std::vector<Op> etiquettes(const RecordingGraphics& g)
+{
+    std::vector<Op> out;
+    for (const Op& op : g.opsOf(Kind::Text))
+        if (op.text.startsWith(QLatin1Char(' ')))
+            out.push_back(op);
+    return out;
+}
+
+const Op* etiquette(const RecordingGraphics& g, const QString& texte, const QColor& couleur)
+{
+    static std::vector<Op> garde;
+    garde = etiquettes(g);
+    for (const Op& op : garde)
+        if (op.text == texte && op.color == couleur)
+            return &op;
+    return nullptr;
+}
+
+class DessinMCr : public ::testing::Test {
+protected:
+    // A small crossword on 11 x 11 cells:
+    //   . 5001 . . 5002        down 1 CRI, down 2 TOIT
+    //   4001 C H A T           across 1 CHAT
+    //   . R . . O
+    //   4002 I R A I           across 2 IRAI
+    //   . . . . T
+    void SetUp() override
+    {
+        testsupport::resetSharedState();
+        Services::PoliceGrille = kPolice;
+        testmcr::grilleVide(11, 11);
+        auto placer = [](const char* l, int c, int r, int dir) {
+            const QString s = QString::fromLatin1(l);
+            PlacerMot(s, s.toLower(), static_cast<int>(s.size()), c, r, dir, true, 0);
+        };
+        placer("CHAT", 2, 2, kHorizontal);
+        placer("CRI", 2, 2, kVertical);
+        placer("TOIT", 5, 2, kVertical);
+        placer("IRAI", 2, 4, kHorizontal);
+    }
+    RecordingGraphics dessiner(const ModeLettres& mode, int nbMotsEntiers = 0)
+    {
+        RecordingGraphics g(769, 718);
+        ContexteDessin ctx;
+        ctx.nbMotsEntiers = nbMotsEntiers;
+        DessinerMotCroise(769, 718, g, mode, ctx);
+        return g;
+    }
+    static ModeLettres toutes() { ModeLettres m; m.toutes = true; return m; }
+};
+} // namespace
+
+TEST_F(DessinMCr, WorkedGeometryOfTheCanvas)
+{
+    Services::OmbrePortee = false;
+    RecordingGraphics g = dessiner(ModeLettres{});
+    EXPECT_EQ(Services::LargeurCase, 64);
+    EXPECT_EQ(Services::OffsetGa, 0);
+    EXPECT_EQ(Services::OmbreDroite, 8);
+    EXPECT_EQ(Services::OmbreBas, 8);
+    // The first drawing clears the area.
+    ASSERT_FALSE(g.ops().empty());
+    EXPECT_EQ(g.ops().front().kind, Kind::FillRect);
+    EXPECT_EQ(g.ops().front().w, 769);
+    // Across number cell (1, 2): triangle (53.33, 80), (53.33, 112), (64, 96) in red.
+    const auto triangles = g.opsOf(Kind::Polygon);
+    ASSERT_EQ(triangles.size(), 4u);
+    // Row 1 holds the two down numbers; the across number of (1, 2) comes next.
+    EXPECT_EQ(triangles[0].color, Services::kCouleurNumVertDefaut);
+    const QPolygonF& t = triangles[2].polygon;
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_NEAR(t[0].x(), 53.333, 0.01);
+    EXPECT_NEAR(t[0].y(), 80, 0.01);
+    EXPECT_NEAR(t[1].y(), 112, 0.01);
+    EXPECT_NEAR(t[2].x(), 64, 0.01);
+    EXPECT_NEAR(t[2].y(), 96, 0.01);
+    EXPECT_EQ(triangles[2].color, Services::kCouleurNumHorizDefaut);
+    const Op* un = etiquette(g, QStringLiteral(" 1 "), Services::kCouleurNumHorizDefaut);
+    ASSERT_TRUE(un);
+    EXPECT_NEAR(centreX(*un), 32, 0.01);
+    EXPECT_EQ(un->size, Services::TaillePoliceGrille);
+    // Eleven cells, each a filled square with a black border.
+    EXPECT_EQ(g.opsOf(Kind::Rect).size(), 11u);
+    EXPECT_EQ(g.opsOf(Kind::FillRect).size(), 12u);
+}
+
+TEST_F(DessinMCr, FiveLetterModes)
+{
+    EXPECT_EQ(textesLettres(dessiner(toutes())).size(), 11);
+    EXPECT_TRUE(lettres(dessiner(ModeLettres{})).empty());
+    ModeLettres premieres;
+    premieres.premieres = true;
+    EXPECT_EQ(textesLettres(dessiner(premieres)), (QStringList{"C", "T", "C", "I"}));
+    ModeLettres croisements;
+    croisements.croisements = true;
+    EXPECT_EQ(textesLettres(dessiner(croisements)), (QStringList{"C", "T", "I", "I"}));
+    ModeLettres mots;
+    mots.motsEntiers = true;
+    Services::CoordMotsEntiers(1, 0) = kVertical;
+    Services::CoordMotsEntiers(1, 1) = 5;
+    Services::CoordMotsEntiers(1, 2) = 2;
+    RecordingGraphics g = dessiner(mots, 1);
+    EXPECT_EQ(textesLettres(g, QColor(180, 180, 180)).size(), 11);
+    EXPECT_EQ(textesLettres(g), (QStringList{"T", "O", "I", "T"}));
+    EXPECT_TRUE(textesLettres(dessiner(mots, 0)).isEmpty());
+}
+
+TEST_F(DessinMCr, NoLettersStillShowsNumbersAndHiddenWord)
+{
+    SetMarqueCache(3, 2, true);
+    Services::NumCasesMoCr(3, 2) = 1;
+    RecordingGraphics g = dessiner(ModeLettres{});
+    EXPECT_TRUE(lettres(g).empty());
+    EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 4u);
+    const Op* marque = etiquette(g, QStringLiteral(" 1 "), Qt::black);
+    ASSERT_TRUE(marque);
+    EXPECT_DOUBLE_EQ(marque->size, 0.6 * Services::TaillePoliceGrille);
+    EXPECT_NEAR(centreX(*marque), 128 + 0.8 * 64, 0.01);
+    bool caseColoree = false;
+    for (const Op& op : g.opsOf(Kind::FillRect))
+        caseColoree |= op.x == 128 && op.y == 64 && op.color == Services::kCouleurMotMystDefaut;
+    EXPECT_TRUE(caseColoree);
+}
+
+TEST_F(DessinMCr, ShadowBandsOnlyWhereNoLetterFollows)
+{
+    RecordingGraphics g = dessiner(ModeLettres{});
+    const auto lignes = g.opsOf(Kind::Line);
+    auto ligne = [&](double x1, double y1, double x2, double y2) {
+        return std::any_of(lignes.begin(), lignes.end(),
+                           [&](const Op& o) { return o.x == x1 && o.y == y1 && o.w == x2 && o.h == y2; });
+    };
+    // H at (3, 2): A to its right, nothing below: eight lines below, none right.
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_TRUE(ligne(128 + k, 128 + k, 128 + k + 64, 128 + k)) << k;
+        EXPECT_FALSE(ligne(192 + k, 64 + k, 192 + k, 64 + k + 64)) << k;
+    }
+    for (const Op& o : lignes)
+        EXPECT_EQ(o.color.red(), o.color.green());
+    EXPECT_EQ(lignes.front().color, QColor(118, 118, 118));
+    Services::OmbrePortee = false;
+    EXPECT_TRUE(dessiner(ModeLettres{}).opsOf(Kind::Line).empty());
+}
+
+TEST_F(DessinMCr, LabelsFollowTheNumberingScheme)
+{
+    Services::NbMotsHoriz = 12;
+    Services::NumerationMCr = 2;
+    RecordingGraphics g = dessiner(ModeLettres{});
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" 13 "), Services::kCouleurNumVertDefaut));
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" 14 "), Services::kCouleurNumVertDefaut));
+    Services::NumerationMCr = 3;
+    g = dessiner(ModeLettres{});
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" A "), Services::kCouleurNumVertDefaut));
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" B "), Services::kCouleurNumVertDefaut));
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" 2 "), Services::kCouleurNumHorizDefaut));
+}
+
+TEST_F(DessinMCr, TwoDigitAcrossLabelsSitFurtherLeft)
+{
+    Services::ContenuCase(1, 7) = 4009;
+    Services::ContenuCase(1, 9) = 4010;
+    RecordingGraphics g = dessiner(ModeLettres{});
+    const Op* neuf = etiquette(g, QStringLiteral(" 9 "), Services::kCouleurNumHorizDefaut);
+    const Op* dix = etiquette(g, QStringLiteral(" 10 "), Services::kCouleurNumHorizDefaut);
+    ASSERT_TRUE(neuf && dix);
+    EXPECT_NEAR(centreX(*neuf), 32, 0.01);
+    EXPECT_NEAR(centreX(*dix), 5 * 64 / 12.0, 0.01);
+}
+
+TEST_F(DessinMCr, CombinedCellHasTwoSmallLabels)
+{
+    Services::NumerationMCr = 3;
+    Services::ContenuCase(7, 7) = codeCombine(4, 7);
+    RecordingGraphics g = dessiner(ModeLettres{});
+    const double gauche = 6 * 64, bas = 7 * 64, T = Services::TaillePoliceGrille;
+    const Op* h = etiquette(g, QStringLiteral(" 4 "), Services::kCouleurNumHorizDefaut);
+    const Op* v = etiquette(g, QStringLiteral(" G "), Services::kCouleurNumVertDefaut);
+    ASSERT_TRUE(h && v);
+    EXPECT_DOUBLE_EQ(h->size, 0.75 * T);
+    EXPECT_NEAR(centreX(*h), gauche + 2 * 64 / 3.0, 0.01);
+    EXPECT_NEAR(h->y, bas - 0.6 * 64, 0.01);
+    EXPECT_NEAR(centreX(*v), gauche + 16, 0.01);
+    EXPECT_NEAR(v->y, bas - 16, 0.01);
+    EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 6u);
+}
+
+TEST_F(DessinMCr, WithoutNumbersFirstLettersStillShow)
+{
+    Services::SansNumerosMoCr = true;
+    ModeLettres premieres;
+    premieres.premieres = true;
+    RecordingGraphics g = dessiner(premieres);
+    EXPECT_TRUE(g.opsOf(Kind::Polygon).empty());
+    EXPECT_TRUE(etiquettes(g).empty());
+    EXPECT_EQ(textesLettres(g).size(), 4);
+}
+
+TEST_F(DessinMCr, PrintedInBlackAndWhiteAThirdOfACellHigher)
+{
+    Services::ImpressionEnCours = true;
+    Services::ImpressionNB = true;
+    SetMarqueCache(3, 2, true);
+    Services::NumCasesMoCr(3, 2) = 1;
+    ModeLettres mots;
+    mots.motsEntiers = true;
+    Services::CoordMotsEntiers(1, 0) = kHorizontal;
+    Services::CoordMotsEntiers(1, 1) = 2;
+    Services::CoordMotsEntiers(1, 2) = 4;
+    RecordingGraphics g(500, 400);
+    DessinerMotCroise(500, 400, g, mots, ContexteDessin{1, false});
+    Services::ImpressionEnCours = false;
+    const double L = Services::LargeurCase;
+    ASSERT_GT(L, 0);
+    EXPECT_GT(Services::OffsetHa, 0);  // under the title band
+    EXPECT_EQ(Services::OffsetGa, (500 - 11 * Services::LargeurCase) / 2);
+    // Only the chosen word, no grey letters.
+    EXPECT_EQ(textesLettres(g), (QStringList{"I", "R", "A", "I"}));
+    EXPECT_TRUE(textesLettres(g, QColor(180, 180, 180)).isEmpty());
+    for (const Op& op : g.opsOf(Kind::Polygon))
+        EXPECT_EQ(op.color, QColor(Qt::black));
+    int grises = 0;
+    for (const Op& op : g.opsOf(Kind::FillRect)) {
+        if (op.color == QColor(196, 196, 196)) {
+            ++grises;
+            EXPECT_NEAR(op.y, Services::OffsetHa + L - L / 3, 0.01);
+        } else {
+            EXPECT_EQ(op.color, QColor(Qt::white));
+        }
+    }
+    EXPECT_EQ(grises, 1);
+}
+
+TEST_F(DessinMCr, ClipboardKeepsTheCallersGeometry)
+{
+    Services::LargeurCase = Services::HauteurCase = 20;
+    Services::OffsetGa = Services::OffsetHa = 2;
+    Services::TaillePoliceGrille = 13;
+    RecordingGraphics g(300, 300);
+    DessinerMotCroise(300, 300, g, toutes(), ContexteDessin{0, true});
+    EXPECT_EQ(Services::LargeurCase, 20);
+    bool carre = false;
+    for (const Op& op : g.opsOf(Kind::Rect))
+        carre |= op.x == 2 + 20 && op.y == 2 + 20 && op.w == 20;
+    EXPECT_TRUE(carre);
+    for (const Op& op : lettres(g))
+        EXPECT_EQ(op.size, 13);
+}
+
+TEST_F(DessinMCr, LettersBeyondLatinOneAreDrawn)
+{
+    // The oe ligature and other letters from code 255 on are letter cells too.
+    Services::ContenuCase(4, 2) = 0x153;
+    EXPECT_TRUE(textesLettres(dessiner(toutes())).contains(QString(QChar(0x153))));
+}
+
+TEST(DessinMCrCompose, LabelsAndLettersOfComposedGrids)
+{
+    testsupport::resetSharedState();
+    Services::PoliceGrille = kPolice;
+    testmcr::remplirTable(testmcr::motsFrancais(60, 21));
+    for (unsigned graine = 1; graine <= 6; ++graine) {
+        Random rnd(graine);
+        ParametresComposition p;
+        ComposerGrilleMCr(Services::ListeMots(), Services::NbMotsEntree, rnd, p);
+        const int H = Services::NbMotsHoriz, V = Services::NbMotsVert;
+        int cellulesLettres = 0;
+        for (int c = 1; c <= Services::NbCasesHoriz; ++c)
+            for (int r = 1; r <= Services::NbCasesVert; ++r)
+                cellulesLettres += estLettre(Services::ContenuCase(c, r));
+        for (int schema = 1; schema <= 3; ++schema) {
+            Services::NumerationMCr = schema;
+            for (int mode = 0; mode < 3; ++mode) {
+                ModeLettres m;
+                m.toutes = mode == 1;
+                m.premieres = mode == 2;
+                RecordingGraphics g(769, 718);
+                DessinerMotCroise(769, 718, g, m, ContexteDessin{});
+                QSet<QString> attendusH, attendusV, vusH, vusV;
+                for (int i = 1; i <= H; ++i)
+                    attendusH << TexteNumero(LibelleHoriz(i));
+                for (int i = 1; i <= V; ++i)
+                    attendusV << TexteNumero(LibelleVert(i, schema, H));
+                for (const Op& op : etiquettes(g)) {
+                    if (op.color == Services::CouleurNumHoriz)
+                        vusH << op.text;
+                    else if (op.color == Services::CouleurNumVert)
+                        vusV << op.text;
+                }
+                EXPECT_EQ(vusH, attendusH) << graine << " " << schema;
+                EXPECT_EQ(vusV, attendusV) << graine << " " << schema;
+                const int n = static_cast<int>(lettres(g).size());
+                EXPECT_EQ(n, mode == 0 ? 0 : mode == 1 ? cellulesLettres : H + V) << graine << " mode " << mode;
+            }
+        }
+    }
+}

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include "crossword/GrilleMCr.h"
+#include "crossword/ImpressionMCr.h"
+#include "crossword/OutilsMCr.h"
+#include "platform/Graphics.h"
+#include "support/TestSupport.h"
+
+using namespace MotsCroises;
+using Kind = RecordingGraphics::Kind;
+using Op = RecordingGraphics::Op;
+
+namespace {
+const QString kPolice = QStringLiteral("DejaVu Sans");
+
+SourceDefinitions definitions()
+{
+    return [](bool horiz, int n) { return QStringLiteral("%1%2").arg(horiz ? QStringLiteral("h") : QStringLiteral("v")).arg(n); };
+}
+
+class ImpressionMCr : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetSharedState();
+        Services::PoliceGrille = kPolice;
+        Services::PoliceTexte = kPolice;
+        Services::TitreMoCr = QStringLiteral("Titre");
+        Services::TitreColMcrH = QStringLiteral("Horizontalement ");
+        Services::TitreColMcrV = QStringLiteral("Verticalement ");
+        testmcr::grilleVide(11, 11);
+        Services::NbMotsHoriz = 3;
+        Services::NbMotsVert = 5;
+    }
+    RecordingGraphics imprimer(ModeLettres mode = {})
+    {
+        RecordingGraphics g(523, 770);
+        ImprimerPagesMCr(g, mode, 0, definitions());
+        return g;
+    }
+    static QStringList textes(const RecordingGraphics& g)
+    {
+        QStringList s;
+        for (const Op& op : g.opsOf(Kind::Text))
+            s << op.text;
+        return s;
+    }
+    static const Op* texte(const RecordingGraphics& g, const QString& t)
+    {
+        static std::vector<Op> garde;
+        garde = g.opsOf(Kind::Text);
+        for (const Op& op : garde)
+            if (op.text == t)
+                return &op;
+        return nullptr;
+    }
+};
+} // namespace
+
+TEST_F(ImpressionMCr, PuzzlePageWithTwoClueColumns)
+{
+    RecordingGraphics g = imprimer();
+    EXPECT_FALSE(Services::ImpressionEnCours);
+    EXPECT_TRUE(g.opsOf(Kind::PageBreak).empty());
+    EXPECT_EQ(textes(g), (QStringList{"Titre ", "Horizontalement ", "Verticalement ", "1) h1 ", "1) v1 ", "2) h2 ",
+                                      "2) v2 ", "3) h3 ", "3) v3 ", "4) v4 ", "5) v5 "}));
+    // The title centred, its baseline at one and a half text heights.
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(18);
+    const Op* titre = texte(g, QStringLiteral("Titre "));
+    EXPECT_NEAR(titre->x, (523 - m.stringWidth(QStringLiteral("Titre "))) * 0.5, 0.01);
+    EXPECT_NEAR(titre->y, 1.5 * m.textHeight(), 0.01);
+    EXPECT_EQ(titre->size, 18);
+    // The empty grid trims to nothing: the headings lie e below the title band.
+    const int bande = static_cast<int>(2 * m.textHeight());
+    const ColonnesDefinitions col = CalculerColonnes(523, 770 - bande, 3, 5);
+    EXPECT_EQ(col.demiLargeur, (523 - 36) / 2);
+    EXPECT_EQ(col.pas, (770 - bande) / 7);
+    const Op* entete = texte(g, QStringLiteral("Verticalement "));
+    EXPECT_TRUE(entete->bold);
+    EXPECT_EQ(entete->x, col.demiLargeur + 36);
+    EXPECT_EQ(entete->y, bande + col.pas);
+    const Op* h1 = texte(g, QStringLiteral("1) h1 "));
+    EXPECT_FALSE(h1->bold);
+    EXPECT_EQ(h1->x, 36);
+    EXPECT_EQ(h1->y, bande + 2 * col.pas);
+    EXPECT_EQ(h1->size, 12);
+    EXPECT_EQ(texte(g, QStringLiteral("5) v5 "))->y, bande + 6 * col.pas);
+}
+
+TEST_F(ImpressionMCr, DownLabelsBySchemeAndWithoutNumbers)
+{
+    Services::NbMotsHoriz = 4;
+    Services::NumerationMCr = 2;
+    QStringList t = textes(imprimer());
+    EXPECT_TRUE(t.contains(QStringLiteral("5) v1 ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("4) h4 ")));
+    Services::NumerationMCr = 3;
+    Services::NbMotsVert = 28;
+    t = textes(imprimer());
+    EXPECT_TRUE(t.contains(QStringLiteral("A) v1 ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Z) v26 ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("AB) v28 ")));
+    // "Sans numéros": no labels, the clues in the shuffled orders.
+    Services::NbMotsVert = 2;
+    Services::SansNumerosMoCr = true;
+    Services::MotRetenuHasHori.redim(3);
+    Services::MotRetenuHasHori(0) = 3;
+    Services::MotRetenuHasHori(1) = 1;
+    Services::MotRetenuHasHori(2) = 2;
+    Services::MotRetenuHasVert.redim(1);
+    Services::MotRetenuHasVert(0) = 2;
+    Services::MotRetenuHasVert(1) = 1;
+    Services::NbMotsHoriz = 3;
+    t = textes(imprimer());
+    EXPECT_EQ(t.mid(3), (QStringList{"h3 ", "v2 ", "h1 ", "v1 ", "h2 "}));
+}
+
+TEST_F(ImpressionMCr, HiddenWordAndAnswerPage)
+{
+    Services::QuelvineMoCr = QStringLiteral("abc");
+    Services::ImpressionReponses = true;
+    // A small crossword so that the grid has letters.
+    testmcr::grilleVide(11, 11);
+    PlacerMot(QStringLiteral("ABC"), QStringLiteral("abc"), 3, 2, 2, kHorizontal, true, 0);
+    Services::NbMotsVert = 0;
+    ModeLettres premieres;
+    premieres.premieres = true;
+    RecordingGraphics g = imprimer(premieres);
+    ASSERT_EQ(g.opsOf(Kind::PageBreak).size(), 1u);
+    const QStringList t = textes(g);
+    const int saut = static_cast<int>(std::find_if(g.ops().begin(), g.ops().end(),
+                                                   [](const Op& o) { return o.kind == Kind::PageBreak; }) -
+                                      g.ops().begin());
+    QStringList page1, page2;
+    for (int i = 0; i < static_cast<int>(g.ops().size()); ++i)
+        if (g.ops()[static_cast<size_t>(i)].kind == Kind::Text)
+            (i < saut ? page1 : page2) << g.ops()[static_cast<size_t>(i)].text;
+    // Puzzle page: the first letter only, the blanks line; answer page: every letter, the word.
+    EXPECT_EQ(page1.count(QStringLiteral("A")), 1);
+    EXPECT_FALSE(page1.contains(QStringLiteral("B")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("_ _ _ ")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("B")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("abc ")));
+    EXPECT_EQ(page1.filter(QStringLiteral("h1")), page2.filter(QStringLiteral("h1")));
+    const Op* tirets = texte(g, QStringLiteral("_ _ _ "));
+    EXPECT_EQ(tirets->size, 14);
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(14);
+    EXPECT_EQ(tirets->x, static_cast<int>((523 - m.stringWidth(QStringLiteral("_ _ _ "))) * 0.5));
+}
+
+TEST_F(ImpressionMCr, PuzzlePageNeverShowsAllLetters)
+{
+    testmcr::grilleVide(11, 11);
+    PlacerMot(QStringLiteral("ABC"), QStringLiteral("abc"), 3, 2, 2, kHorizontal, true, 0);
+    ModeLettres toutes;
+    toutes.toutes = true;
+    EXPECT_FALSE(textes(imprimer(toutes)).contains(QStringLiteral("B")));
+}
+
+TEST_F(ImpressionMCr, WrappedCluesSpaceRowsByTheirOwnHeight)
+{
+    Services::TronquerLigne = false;
+    Services::NbMotsHoriz = 1;
+    Services::NbMotsVert = 3;
+    const QString longue = QStringLiteral("une définition très longue qui ne tient pas sur une seule ligne de la "
+                                          "colonne et qui continue encore bien plus loin que prévu");
+    RecordingGraphics g(523, 770);
+    ImprimerPagesMCr(g, {}, 0, [&](bool horiz, int n) { return horiz ? longue : QStringLiteral("v%1").arg(n); });
+    std::vector<double> yH, yV;
+    for (const Op& op : g.opsOf(Kind::Text)) {
+        if (op.x == 36 && !op.bold)
+            yH.push_back(op.y);
+        else if (op.text.startsWith(QLatin1Char('2')) || op.text.startsWith(QLatin1Char('3')) ||
+                 op.text.startsWith(QStringLiteral("1) v")))
+            yV.push_back(op.y);
+    }
+    ASSERT_GE(yH.size(), 3u);  // the across clue took several lines
+    ASSERT_EQ(yV.size(), 3u);
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(12);
+    const double th = m.textHeight();
+    EXPECT_EQ(yV[1] - yV[0], static_cast<int>(yH.size() * th));
+    EXPECT_EQ(yV[2] - yV[1], static_cast<int>(th));
+    // Truncated clues stay on one line each.
+    Services::TronquerLigne = true;
+    RecordingGraphics g2(523, 770);
+    ImprimerPagesMCr(g2, {}, 0, [&](bool, int) { return longue; });
+    EXPECT_EQ(g2.opsOf(Kind::Text).size(), 1u + 2u + 4u);
+}
+
+TEST(ColonnesMCr, ArithmeticIsGuarded)
+{
+    ColonnesDefinitions c = CalculerColonnes(10, 5, 3, 0);
+    EXPECT_EQ(c.demiLargeur, 0);
+    EXPECT_EQ(c.pas, 1);
+    EXPECT_EQ(c.largeurTexte, 1);
+    c = CalculerColonnes(500, -40, 0, 0);
+    EXPECT_EQ(c.pas, 0);
+    EXPECT_EQ(c.nbLignes, 0);
+}
+
+TEST_F(ImpressionMCr, ClueTextOfTheClipboard)
+{
+    Services::QuelvineMoCr = QStringLiteral("abc");
+    Services::NbMotsHoriz = 2;
+    Services::NbMotsVert = 3;
+    EXPECT_EQ(TexteDefinitionsMCr(definitions(), QStringLiteral("\n")),
+              QStringLiteral("\n_ _ _\nHorizontalement \tVerticalement \n\n"
+                             "1) h1\t1) v1\n2) h2\t2) v2\n\t3) v3\n"));
+    Services::QuelvineMoCr.clear();
+    Services::NbMotsHoriz = 0;
+    Services::NbMotsVert = 0;
+    EXPECT_EQ(TexteDefinitionsMCr(definitions(), QStringLiteral("\r\n")),
+              QStringLiteral("Horizontalement \tVerticalement \r\n\r\n"));
+}
+
+TEST_F(ImpressionMCr, GridPictureOfTheClipboard)
+{
+    // A page whose width and half height give cells of 20 units to a 12 x 10 grid.
+    Services::FormatDePage.layout =
+        QPageLayout(QPageSize(QSizeF(244, 408), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    testmcr::grilleVide(12, 10);
+    PlacerMot(QStringLiteral("ABCDEFGHIJK"), QStringLiteral("x"), 11, 2, 10, kHorizontal, true, 0);
+    Services::OmbrePortee = true;
+    QImage image = ImageGrilleMCr(ModeLettres{}, 0);
+    EXPECT_EQ(Services::LargeurCase, 20);
+    EXPECT_EQ(image.size(), QSize(252, 212));
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);          // white made transparent
+    EXPECT_EQ(QColor(image.pixel(2 + 20 + 10, 2 + 9 * 20 + 10)), Services::CouleurCases);
+    Services::OmbrePortee = false;
+    EXPECT_EQ(ImageGrilleMCr(ModeLettres{}, 0).size(), QSize(244, 204));
+}

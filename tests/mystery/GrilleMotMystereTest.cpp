@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+#include <QSet>
+#include <algorithm>
+#include "entry/FormesLettres.h"
+#include "mystery/GrilleMotMystere.h"
+#include "mystery/MoMyTestSupport.h"
+
+using namespace MoMy;
+using momytest::S;
+
+namespace {
+class Composition : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::resetSharedState(); }
+
+    void composer(const QString& mot, std::uint64_t graine = 1)
+    {
+        Services::MotMystere = mot;
+        Random rnd(graine);
+        ComposerGrilleMoMy(travail, rnd);
+    }
+
+    static int cell(int c, int r) { return Services::ContenuCase(c, r); }
+
+    // The first column holding a letter in row r.
+    static int debutLigne(int r)
+    {
+        for (int c = 1; c <= 31; ++c)
+            if (cell(c, r) > 0 && !EstCaseNumero(cell(c, r), r))
+                return c;
+        return -1;
+    }
+
+    // The letters of row r as a text, from its first letter to the last.
+    static QString lettresLigne(int r)
+    {
+        QString s;
+        for (int c = debutLigne(r); c >= 1 && c <= 31 && cell(c, r) > 0; ++c) {
+            const char32_t cp = static_cast<char32_t>(cell(c, r));
+            s += QString::fromUcs4(&cp, 1);
+        }
+        return s;
+    }
+
+    // Every invariant of a composed grid, whatever the random draws.
+    void verifierInvariants()
+    {
+        SCOPED_TRACE(Services::MotMystere.toStdString());
+        const auto mystere = Services::MotMystereMaj.toUcs4();
+        const int n = Services::NbCasesVert;
+        ASSERT_EQ(n, mystere.size());
+        ASSERT_GE(n, 0);
+        ASSERT_LE(n, 30);
+        EXPECT_EQ(Services::NbMotsRetenus, n);
+        EXPECT_EQ(Services::NbMotsRejetes, 0);
+        EXPECT_GE(Services::NumColMotMyst, 2);
+        EXPECT_LE(Services::NbCasesHoriz, 30);
+        EXPECT_LE(Services::NumColMotMyst, Services::NbCasesHoriz);
+
+        // Clue order: each row exactly once.
+        ASSERT_EQ(Services::MotRetenuHasard.ubound(), n - 1);
+        QVector<int> ordre(Services::MotRetenuHasard.values().begin(), Services::MotRetenuHasard.values().end());
+        std::sort(ordre.begin(), ordre.end());
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(ordre[k], k + 1);
+
+        // Nothing outside the grid.
+        for (int c = 0; c <= 31; ++c)
+            for (int r = 0; r <= 31; ++r)
+                if (r < 1 || r > n || c < 1 || c > Services::NbCasesHoriz) {
+                    EXPECT_EQ(cell(c, r), 0) << c << "," << r;
+                }
+
+        QSet<int> motsUtilises;
+        const int col = Services::NumColMotMyst;
+        for (int r = 1; r <= n; ++r) {
+            SCOPED_TRACE(r);
+            const int debut = debutLigne(r);
+            ASSERT_GE(debut, 2);
+            // The number cell just left of the first letter, nothing else left of it.
+            EXPECT_EQ(cell(debut - 1, r), kCodeNumero + r);
+            for (int c = 0; c < debut - 1; ++c)
+                EXPECT_EQ(cell(c, r), 0);
+            const QString lettres = lettresLigne(r);
+            for (int c = debut + static_cast<int>(lettres.toUcs4().size()); c <= 31; ++c)
+                EXPECT_EQ(cell(c, r), 0);
+            // The row crosses the mystery column at the mystery letter.
+            const char32_t lettre = mystere[r - 1];
+            EXPECT_EQ(QChar::toCaseFolded(static_cast<uint>(cell(col, r))), QChar::toCaseFolded(static_cast<uint>(lettre)));
+            const QString mot = Services::MotRetenu(r);
+            if (mot.toUcs4().size() == 1) {
+                // A lone letter: only the mystery letter in the row.
+                EXPECT_EQ(debut, col);
+                EXPECT_EQ(lettres.toUcs4().size(), 1);
+                EXPECT_EQ(mot.toUcs4().value(0), lettre);
+                // Every word that could cross it is used by another row.
+                for (int i = 0; i < Services::NbMotsEntree; ++i) {
+                    const QString forme = Services::ListeMots().cell(i, Services::NumColonne);
+                    const int p = PositionLettre(forme, lettre);
+                    if (p >= 1 && p <= 15 && forme.toUcs4().size() - p <= 14) {
+                        bool utilise = false;
+                        for (int k = 1; k <= n; ++k)
+                            if (Services::MotRetenu(k).toUcs4().size() > 1 && Services::MotRetenuIndex(k) == i)
+                                utilise = true;
+                        EXPECT_TRUE(utilise) << forme.toStdString() << " could cross row " << r;
+                    }
+                }
+            } else {
+                const int w = Services::MotRetenuIndex(r);
+                ASSERT_GE(w, 0);
+                ASSERT_LT(w, Services::NbMotsEntree);
+                EXPECT_FALSE(motsUtilises.contains(w)) << "word used twice";
+                motsUtilises.insert(w);
+                EXPECT_EQ(mot, Services::ListeMots().cell(w, Services::kColMot));
+                const QString forme = Services::ListeMots().cell(w, Services::NumColonne);
+                EXPECT_EQ(lettres, forme);
+                // The first occurrence of the letter falls on the mystery column.
+                EXPECT_EQ(col - debut + 1, PositionLettre(forme, lettre));
+            }
+        }
+    }
+
+    TravailMoMy travail;
+};
+} // namespace
+
+TEST_F(Composition, InvariantsOverManySeedsAndWords)
+{
+    momytest::remplirTable(momytest::motsCourants());
+    const QStringList mots = {S(u"abc"), S(u"Mystère"), S(u"ELLE"), S(u"arc-en-ciel"), S(u"kiwi"),
+                              S(u"zzz"), S(u"anticonstitutionnellement"), S(u"abcdefghijklmnopqrstuvwxyzabcd"),
+                              S(u"Cœur"), S(u"Où est-il ?")};
+    for (int forme = 0; forme <= 2; ++forme) {
+        Services::TypeAccents = forme;
+        Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+        for (const QString& m : mots)
+            for (std::uint64_t graine = 1; graine <= 40; ++graine) {
+                composer(m, graine);
+                verifierInvariants();
+                if (HasFailure())
+                    return;
+            }
+    }
+}
+
+TEST_F(Composition, RandomTablesKeepTheInvariants)
+{
+    // Random words of random letters, many of them too long to cross.
+    Random gen(99);
+    for (int essai = 0; essai < 30; ++essai) {
+        QStringList lignes;
+        const int nb = gen.inRange(0, 60);
+        for (int i = 0; i < nb; ++i) {
+            QString w;
+            const int len = gen.inRange(3, 30);
+            for (int j = 0; j < len; ++j)
+                w += QChar(u'a' + gen.inRange(0, 7));
+            lignes << w;
+        }
+        momytest::remplirTable(lignes);
+        QString mystere;
+        const int len = gen.inRange(3, 30);
+        for (int j = 0; j < len; ++j)
+            mystere += QChar(u'a' + gen.inRange(0, 9));
+        composer(mystere, static_cast<std::uint64_t>(essai));
+        verifierInvariants();
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(Composition, RarestLetterChoosesFirst)
+{
+    // BAC holds A and B; XAX holds A only. B (1 word) chooses before A (2 words),
+    // so the upper A row cannot take BAC, whatever the draw.
+    momytest::remplirTable({S(u"bac"), S(u"xax")});
+    for (std::uint64_t g = 1; g <= 20; ++g) {
+        composer(S(u"abz"), g);
+        EXPECT_EQ(Services::MotRetenu(1), S(u"xax"));
+        EXPECT_EQ(Services::MotRetenu(2), S(u"bac"));
+        EXPECT_EQ(Services::MotRetenu(3), S(u"Z"));
+    }
+    // Equal counts: the upper row takes the only word.
+    momytest::remplirTable({S(u"bac")});
+    composer(S(u"abz"));
+    EXPECT_EQ(Services::MotRetenu(1), S(u"bac"));
+    EXPECT_EQ(Services::MotRetenu(2), S(u"B"));
+    composer(S(u"baz"));
+    EXPECT_EQ(Services::MotRetenu(1), S(u"bac"));
+    EXPECT_EQ(Services::MotRetenu(2), S(u"A"));
+}
+
+TEST_F(Composition, WorkedGeometryShiftsToColumnTwo)
+{
+    // ABCDEFG crosses C at its 3rd letter: columns 14 to 20, shifted 12 left.
+    momytest::remplirTable({S(u"abcdefg")});
+    composer(S(u"cww"));
+    EXPECT_EQ(travail.DebutH, 14);
+    EXPECT_EQ(travail.FinH, 20);
+    EXPECT_EQ(Services::NumColMotMyst, 4);
+    EXPECT_EQ(Services::NbCasesHoriz, 8);
+    EXPECT_EQ(cell(1, 1), 4001);
+    for (int c = 2; c <= 8; ++c)
+        EXPECT_EQ(cell(c, 1), 'A' + c - 2);
+    EXPECT_EQ(cell(3, 2), 4002);
+    EXPECT_EQ(cell(4, 2), 'W');
+    EXPECT_EQ(cell(3, 3), 4003);
+    EXPECT_EQ(Services::MotRetenuIndex(1), 0);
+}
+
+TEST_F(Composition, EmptyTableGivesLoneLettersInColumnTwo)
+{
+    momytest::remplirTable({});
+    composer(S(u"Été"));
+    EXPECT_EQ(Services::NumColMotMyst, 2);
+    EXPECT_EQ(Services::NbCasesHoriz, 2);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(cell(1, r), 4000 + r);
+    EXPECT_EQ(Services::MotRetenu(1), S(u"E"));
+    EXPECT_EQ(Services::MotRetenu(2), S(u"T"));
+    EXPECT_EQ(Services::NbMotsRetenus, 3);
+}
+
+TEST_F(Composition, CandidateLimits)
+{
+    // Letter first at the 15th place: starts in column 2, nothing shifts.
+    const QString quinze = S(u"bbbbbbbbbbbbbbabbbbbbbbbbbbbb");  // 29 letters, A at 15
+    momytest::remplirTable({quinze});
+    composer(S(u"aqq"));
+    EXPECT_EQ(Services::MotRetenu(1), quinze);
+    EXPECT_EQ(travail.DebutH, 2);
+    EXPECT_EQ(Services::NumColMotMyst, 16);
+    EXPECT_EQ(Services::NbCasesHoriz, 30);
+
+    // At the 16th place, or with more than 14 letters after it: never a candidate.
+    momytest::remplirTable({S(u"bbbbbbbbbbbbbbbabbb"), S(u"abbbbbbbbbbbbbbb"), S(u"bbbbbbbbbbbbbbabbbbbbbbbbbbbbb")});
+    for (std::uint64_t g = 1; g <= 10; ++g) {
+        composer(S(u"aqq"), g);
+        EXPECT_EQ(Services::MotRetenu(1), S(u"A"));
+    }
+    EXPECT_EQ(travail.Lettre(1), 3);  // they still count
+
+    // A word holding the letter twice crosses at the first one.
+    momytest::remplirTable({S(u"banane")});
+    composer(S(u"nqq"));
+    EXPECT_EQ(Services::NumColMotMyst, 4);
+    EXPECT_EQ(cell(2, 1), 'B');
+}
+
+TEST_F(Composition, OnlyTheFirstThirtyFittingWordsAreDrawn)
+{
+    QStringList lignes;
+    for (int i = 0; i < 40; ++i)
+        lignes << QStringLiteral("a%1").arg(QChar(u'b' + i % 20)) + QString(i / 20 + 1, QChar(u'c'));
+    momytest::remplirTable(lignes);
+    QSet<int> tires;
+    for (std::uint64_t g = 1; g <= 300; ++g) {
+        composer(S(u"azz"), g);
+        tires.insert(Services::MotRetenuIndex(1));
+    }
+    EXPECT_GT(tires.size(), 20);
+    for (int w : tires)
+        EXPECT_LT(w, 30);
+}
+
+TEST_F(Composition, RepeatedLettersTakeDifferentWords)
+{
+    momytest::remplirTable({S(u"elle"), S(u"lent"), S(u"ciel"), S(u"bel"), S(u"lame")});
+    for (std::uint64_t g = 1; g <= 20; ++g) {
+        composer(S(u"ELLE"), g);
+        EXPECT_EQ(travail.NbLettresMoMy, 2);
+        EXPECT_EQ(travail.LettresDuMot, S(u"EL"));
+        verifierInvariants();
+    }
+}
+
+TEST_F(Composition, CrossingCellHoldsTheWordsOwnLetter)
+{
+    // Lower-case letter form: the mystery letter is found without regard to case.
+    momytest::remplirTable({S(u"cœur")});
+    Services::TypeAccents = 2;
+    Services::NumColonne = 5;
+    composer(S(u"ŒIL"));
+    EXPECT_EQ(Services::MotMystereMaj, S(u"œil"));
+    EXPECT_EQ(Services::MotRetenu(1), S(u"cœur"));
+    EXPECT_EQ(cell(Services::NumColMotMyst, 1), 0x153);  // œ
+    EXPECT_EQ(cell(Services::NumColMotMyst - 1, 1), 'c');
+}
+
+TEST_F(Composition, LimitsBeyondTheArraysAreHeld)
+{
+    // More rows announced than the table holds, and more than 400.
+    momytest::remplirTable(momytest::motsCourants());
+    Services::NbMotsEntree = 1000;
+    composer(S(u"maison"));
+    verifierInvariants();
+    // A word of 30 letters that grows past 30 in letter form 0 keeps 30 rows.
+    Services::NbMotsEntree = Services::ListeMots().rows();
+    composer(S(u"ŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒŒ"));
+    EXPECT_EQ(Services::NbCasesVert, 30);
+    verifierInvariants();
+    // No letter at all: an empty grid, nothing written.
+    composer(S(u"12 - 34"));
+    EXPECT_EQ(Services::NbCasesVert, 0);
+    EXPECT_EQ(Services::NbMotsRetenus, 0);
+    EXPECT_EQ(Services::MotRetenuHasard.ubound(), -1);
+}
+
+TEST_F(Composition, ResetClearsEverything)
+{
+    momytest::remplirTable(momytest::motsCourants());
+    composer(S(u"maison"));
+    InitialiserMotMystere(travail);
+    EXPECT_EQ(Services::NbCasesHoriz, 30);
+    EXPECT_EQ(Services::NbCasesVert, 30);
+    EXPECT_EQ(Services::NbMotsRetenus, 0);
+    EXPECT_EQ(Services::NumColMotMyst, 16);
+    EXPECT_EQ(travail.DebutH, 16);
+    EXPECT_EQ(travail.FinH, 16);
+    EXPECT_EQ(Services::MotRetenuHasard.ubound(), 300);
+    for (int v : Services::ContenuCase.values())
+        EXPECT_EQ(v, 0);
+}
+
+TEST_F(Composition, LetterCountsAndInfoRows)
+{
+    momytest::remplirTable({S(u"abc"), S(u"bcd"), S(u"cde"), S(u"aaa")});
+    Services::MotMystere = S(u"abcde");
+    AnalyserMots(travail);
+    EXPECT_EQ(travail.LettresDuMot, S(u"ABCDE"));
+    const QVector<QStringList> lignes = LignesInfosMoMy(travail);
+    ASSERT_EQ(lignes.size(), 3);
+    EXPECT_EQ(lignes[0], (QStringList{S(u"A : 2"), S(u"D : 2")}));
+    EXPECT_EQ(lignes[1], (QStringList{S(u"B : 2"), S(u"E : 1")}));
+    EXPECT_EQ(lignes[2], (QStringList{S(u"C : 3"), QString()}));
+
+    const struct {
+        const char16_t* mot;
+        QVector<QStringList> attendu;
+    } cas[] = {
+        {u"", {}},
+        {u"zz-z", {{S(u"Z : 0"), QString()}}},
+        {u"ab", {{S(u"A : 2"), S(u"B : 2")}}},
+    };
+    for (const auto& c : cas) {
+        Services::MotMystere = S(c.mot);
+        AnalyserMots(travail);
+        EXPECT_EQ(LignesInfosMoMy(travail), c.attendu) << QString::fromUtf16(c.mot).toStdString();
+    }
+
+    // Letter form 2: the letters in lower case, counts of column 5.
+    Services::TypeAccents = 2;
+    Services::NumColonne = 5;
+    Services::MotMystere = S(u"Ab");
+    AnalyserMots(travail);
+    EXPECT_EQ(LignesInfosMoMy(travail), (QVector<QStringList>{{S(u"a : 2"), S(u"b : 2")}}));
+}
+
+TEST(DefinitionMotMystere, LetterCountAndValidation)
+{
+    const struct {
+        const char16_t* saisie;
+        int forme;
+        int lettres;
+        bool valider;
+    } cas[] = {
+        {u"", 0, 0, false},
+        {u"ab", 0, 2, false},
+        {u"abc", 0, 3, true},
+        {u"arc-en-ciel", 0, 9, true},
+        {u"CŒUR", 0, 5, true},
+        {u"CŒUR", 1, 4, true},
+        {u"cœur", 2, 4, true},
+        {u"12  34 !", 0, 0, false},
+        {u"abcdefghijklmnopqrstuvwxyzabcd", 0, 30, true},
+        {u"abcdefghijklmnopqrstuvwxyzabcde", 0, 31, false},
+    };
+    for (const auto& c : cas) {
+        const CompteMotMystere r = CompterLettresMotMystere(S(c.saisie), c.forme);
+        SCOPED_TRACE(QString::fromUtf16(c.saisie).toStdString());
+        EXPECT_EQ(r.lettres, c.lettres);
+        EXPECT_EQ(r.validerActif, c.valider);
+        if (c.lettres > 30)
+            EXPECT_EQ(r.texte, S(u"Le mot proposé dépasse les 30 lettres autorisées."));
+        else
+            EXPECT_EQ(r.texte, S(u"Le mot proposé compte ") + QString::number(c.lettres) + S(u" lettres"));
+    }
+}
