@@ -34,8 +34,8 @@ bool MeilleureTentative::lire(int& oxGrille, int& oyGrille) const
     std::copy(motRetenu_.begin(), motRetenu_.end(), MotRetenu.begin());
     std::copy(motRejete_.begin(), motRejete_.end(), MotRejete.begin());
     std::copy(motRetenuIndex_.begin(), motRetenuIndex_.end(), MotRetenuIndex.begin());
-    ContenuCase.values() = contenuCase_;
-    CoordMot.values() = coordMot_;
+    ContenuCase.setValues(contenuCase_);
+    CoordMot.setValues(coordMot_);
     NbMotsHoriz = nbHoriz_;
     NbMotsVert = nbVert_;
     NbMotsRejetes = nbRejetes_;

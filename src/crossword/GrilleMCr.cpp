@@ -106,7 +106,7 @@ bool MarqueCache(int c, int r)
     const auto& m = Services::CouleurCasesMoCr;
     if (!m.inBounds(c, r))
         return false;
-    return m.values()[static_cast<size_t>(c) * static_cast<size_t>(m.ubound2() + 1) + static_cast<size_t>(r)];
+    return m(c, r);
 }
 
 void SetMarqueCache(int c, int r, bool marque)
@@ -114,7 +114,7 @@ void SetMarqueCache(int c, int r, bool marque)
     auto& m = Services::CouleurCasesMoCr;
     if (!m.inBounds(c, r))
         return;
-    m.values()[static_cast<size_t>(c) * static_cast<size_t>(m.ubound2() + 1) + static_cast<size_t>(r)] = marque;
+    m(c, r) = marque;
 }
 
 QString LibelleHoriz(int h) { return QString::number(h); }

@@ -531,8 +531,8 @@ void ComposeurQuelvine::LectureTemporaire()
     Services::NbCasesLibres = e.nbCasesLibres;
     Services::NbMotsRejetes = e.nbMotsRejetes;
     Services::NbMotsRetenus = e.nbMotsRetenus;
-    Services::ContenuCase.values() = std::move(e.contenuCase);
-    Services::CoordMot.values() = std::move(e.coordMot);
+    Services::ContenuCase.setValues(e.contenuCase);
+    Services::CoordMot.setValues(e.coordMot);
     couches_ = std::move(e.couches);
     ligneRejetee_ = std::move(e.ligneRejetee);
     longueurRejetee_ = std::move(e.longueurRejetee);

@@ -1,4 +1,5 @@
 #include "anagrams/ui/NavigationAnag.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
 #include "app/Services.h"
 #include "app/ui/Fenetres.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
@@ -43,8 +44,8 @@ bool afficherMotCroise()
 {
     if (remplacantes().motCroise)
         return remplacantes().motCroise();
-    // FntrPlacementMotCroise::instance(), shown, raised; return true.
-    return false;
+    montrerFenetre<FntrPlacementMotCroise>();
+    return true;
 }
 
 bool afficherMotMystere()

@@ -1,4 +1,5 @@
 #include "app/ui/Cablage.h"
+#include "crossword/ui/NavigationMCr.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "quelvine/ui/NavigationQuelvine.h"
 
@@ -6,4 +7,5 @@ void inscrireFenetres()
 {
     NavigationQuelvine::enregistrerAupresDesListes();
     FntrPlacementMotMystere::inscrireAupresDesListes();
+    NavigationMCr::enregistrerAupresDesListes();
 }

@@ -203,6 +203,12 @@ bool FenetrePrincipale::dispatch(const QString& itemName)
     if (it != handlers_.end() && it.value() && it.value()())
         return true;
     if (itemName == QLatin1String("FileQuit")) {
+        // Without a handler of the window the quit is a new command: the answer
+        // of an earlier save prompt does not stop it. A handler that asked its
+        // own question and answered false leaves that answer for the windows'
+        // cancel-close.
+        if (it == handlers_.end())
+            Services::NePasQuitter = false;
         quitterApplication();
         return true;
     }
@@ -279,8 +285,6 @@ void setAvantQuitter(std::function<void()> hook) { avantQuitter() = std::move(ho
 
 bool quitterApplication()
 {
-    // A quit is a new command: the answer of an earlier save prompt does not stop it.
-    Services::NePasQuitter = false;
     QList<FenetrePrincipale*> fenetres;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* f = qobject_cast<FenetrePrincipale*>(w))

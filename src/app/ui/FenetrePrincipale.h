@@ -98,7 +98,9 @@ private:
     friend bool quitterApplication();
 };
 
-// Quits the application: asks every open main window's CancelClose(true) and
+// Quits the application: asks every open main window's CancelClose(true) (which
+// answer with Services::NePasQuitter, so a caller starting a new command clears
+// it first) and
 // stops when one answers true; otherwise closes the windows and ends the
 // event loop. Returns false when the quit was stopped.
 bool quitterApplication();

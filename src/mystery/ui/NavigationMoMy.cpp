@@ -1,4 +1,6 @@
 #include "auxiliary/ui/FntrAPropos.h"
+#include "app/ui/Fenetres.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "mystery/ui/NavigationMoMy.h"
 #include <QColorDialog>
@@ -74,8 +76,9 @@ void AfficherFenetreQuelvine()
 
 void AfficherFenetreMotCroise()
 {
-    // FntrPlacementMotCroise::instance()->show() plugs in here.
-    observe(QStringLiteral("FntrPlacementMotCroise"));
+    if (observe(QStringLiteral("FntrPlacementMotCroise")))
+        return;
+    montrerFenetre<FntrPlacementMotCroise>();
 }
 
 void NouveauFichierEntree()

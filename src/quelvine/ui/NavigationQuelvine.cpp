@@ -1,4 +1,5 @@
 #include "quelvine/ui/NavigationQuelvine.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -24,7 +25,7 @@ namespace NavigationQuelvine {
 // when its window exists.
 void montrerEntreeMots() {}
 void nouveauFichierEntree() {}
-void montrerMotsCroises() {}
+void montrerMotsCroises() { montrerFenetre<FntrPlacementMotCroise>(); }
 void montrerMotMystere() { montrerFenetre<FntrPlacementMotMystere>(); }
 void montrerAccueil() { FntrAccueil_old::instance()->show(); }
 void montrerAPropos() { FntrAPropos::instance()->Show(); }

@@ -1,0 +1,56 @@
+#pragma once
+// Saving the current document in the current format. The file is written
+// whole into a temporary file that then replaces the target (QSaveFile):
+// a failed or refused save leaves the previous file as it was, writes
+// nothing, and keeps Services::Dirty.
+#include <QString>
+#include <functional>
+#include "documents/DonneesDocument.h"
+
+namespace Documents {
+
+struct ResultatEcriture {
+    bool ecrit = false;
+    QString message;   // French, to show when nothing was written
+};
+
+// Writes the shared state as a document of the kind ("Type1" to "Type4",
+// letter case ignored; written as given) to the path. On success records the
+// file as the open document's (Services::CheminFichierOuvert, NomFichierOuvert)
+// and clears Services::Dirty. A file there that cannot be written is refused
+// with "Le fichier est verrouillé !".
+ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page);
+
+// The save dialog, as the writer uses it: offered a file name and the name
+// of the document's file type ("Entree", "Quelvine", "MotCroise",
+// "MotMystere"), it returns the chosen path, or an empty text when cancelled.
+using ChoisirFichier = std::function<QString(const QString& nomPropose, const QString& nomType)>;
+
+enum class IssueEnregistrement {
+    Enregistre,   // the file is written
+    Annule,       // the dialog was cancelled, or the recorded file no longer exists: nothing changed
+    Refuse,       // nothing written; `message` says why
+};
+struct ResultatEnregistrement {
+    IssueEnregistrement issue = IssueEnregistrement::Annule;
+    QString message;
+    bool enregistre() const { return issue == IssueEnregistrement::Enregistre; }
+};
+
+} // namespace Documents
+
+namespace Services {
+// Save and Save As of a document of the kind. With enregistrerSous, or for a
+// document without a name, the dialog proposes the document's name (or
+// "Sans titre") followed by the kind's extension. A plain Save of a named
+// document rewrites its file when that file still exists and its path ends in
+// the kind's extension (letter case ignored); when it ends in another one,
+// the dialog opens and the other file is left alone; when the file no longer
+// exists, nothing happens. After a save the caller sets the word-entry
+// window's title to Services::NomFichierOuvert and disables
+// "FichierEnregistrer" and "FichierEnregistrersous"; after a refusal it shows
+// the message.
+Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFichier, bool enregistrerSous,
+                                                         const Documents::PageEntree& page,
+                                                         const Documents::ChoisirFichier& choisir);
+}

@@ -1,0 +1,53 @@
+#include "documents/ImportTexte.h"
+#include <QStringDecoder>
+#include "app/Services.h"
+#include "entry/LigneMots.h"
+#include "entry/Nettoyage.h"
+#include "platform/Encodings.h"
+
+namespace Documents {
+
+QString TexteDepuisOctets(const QByteArray& octets)
+{
+    QString texte;
+    if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF")) {
+        QStringDecoder d(octets.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless);
+        texte = d(octets.mid(2));
+    } else {
+        const QByteArray corps = octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets;
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        texte = d(corps);
+        if (d.hasError())
+            texte = Encodings::fromWindows1252(corps);
+    }
+    texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texte;
+}
+
+ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QString& chemin)
+{
+    ResultatLecture res;
+    if (octets.size() > kTailleMaxFichier) {
+        res.statut = Statut::TropVolumineux;
+        res.message = QStringLiteral("Le fichier est trop volumineux pour être ouvert (%1 Mo au plus).")
+                          .arg(kTailleMaxFichier / (1024 * 1024));
+        return res;
+    }
+    const QString texte = TexteDepuisOctets(octets);
+    EnregistrerCheminOuvert(chemin);
+    Services::ListeMots().deleteAllRows();
+    Services::Dirty = false;
+
+    res.statut = Statut::Charge;
+    res.fenetre = Fenetre::Entree;
+    res.texteBrut = true;
+    res.activerConstruction = Services::NombreCaracteres(texte) > 18;
+    res.texteChamp = texte;
+    res.texteChamp.replace(QLatin1Char('\t'), QString::fromUtf16(Services::kSeparateurDefinition));
+    res.dirty = false;
+    return res;
+}
+
+} // namespace Documents

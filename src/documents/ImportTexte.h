@@ -1,0 +1,24 @@
+#pragma once
+// Loading a plain text file into the word-entry window: the file's text
+// becomes the text of its field, ready to be copied or extracted into the
+// word table, which is emptied.
+#include <QByteArray>
+#include <QString>
+#include "documents/LectureDocument.h"
+
+namespace Documents {
+
+// The text of a file's bytes: UTF-8 (its byte-order mark dropped) when the
+// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else
+// Windows-1252. CR LF and lone CR become LF.
+QString TexteDepuisOctets(const QByteArray& octets);
+
+// Loads the bytes as plain text (at most kTailleMaxFichier of them): records
+// the file as the open document, empties the word table, and returns the
+// field's text with each TAB shown as " --> ". BtnRecopier and BtnExtraire
+// open when the text holds more than 18 characters (TABs counted as one).
+// Services::Dirty becomes false; the document kind and the puzzles are left
+// as they are.
+ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QString& chemin);
+
+} // namespace Documents

@@ -1,0 +1,25 @@
+#include "documents/InviteEnregistrement.h"
+#include "app/Services.h"
+#include "app/Textes.h"
+
+namespace Services {
+
+bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& question,
+                           const EnregistrerSous& enregistrer)
+{
+    const int bouton = question(MsgEnregistrer(), {TxtOui(), TxtNon(), TxtAnnuler()});
+    NePasQuitter = false;
+    if (bouton == 0) {
+        // A save that does not happen must not let the unsaved changes go.
+        if (enregistrer(typeFichier))
+            return true;
+        NePasQuitter = true;
+        return false;
+    }
+    if (bouton == 1)
+        return true;
+    NePasQuitter = true;
+    return false;
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The question asked before a command drops a document with unsaved
+// changes: "Enregistrer les modifications ?" with "Oui", "Non", "Annuler".
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace Services {
+
+// Asks the question with its buttons and returns the index of the chosen
+// one (Dialogs::question has this shape: 0 "Oui", 1 "Non", 2 "Annuler";
+// a dialog closed otherwise answers the last button).
+using QuestionBoutons = std::function<int(const QString& texte, const QStringList& boutons)>;
+// Saves the document of the kind through the save dialog (Save As) and tells
+// whether the file was written.
+using EnregistrerSous = std::function<bool(const QString& typeFichier)>;
+
+// The save prompt. Returns true when the caller may go on: "Oui" with the
+// document saved, or "Non". "Annuler", and "Oui" whose save is cancelled or
+// fails, return false and set Services::NePasQuitter (which the windows'
+// cancel-close handlers return); any other answer leaves it false.
+bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& question,
+                           const EnregistrerSous& enregistrer);
+
+}

@@ -1,0 +1,188 @@
+#include "documents/LectureDocument.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include "app/Services.h"
+#include "documents/CodecDocument.h"
+#include "entry/LigneMots.h"
+
+namespace Documents {
+namespace {
+QString nomAffiche(const QString& chemin) { return QFileInfo(chemin).fileName(); }
+
+const QString kSeparateur = QString::fromUtf16(Services::kSeparateurDefinition);
+
+Fenetre fenetreDuGenre(Genre g)
+{
+    switch (g) {
+    case Genre::Entree: return Fenetre::Entree;
+    case Genre::Quelvine: return Services::Jouer ? Fenetre::Jeu : Fenetre::Quelvine;
+    case Genre::MotCroise: return Fenetre::MotCroise;
+    case Genre::MotMystere: return Fenetre::MotMystere;
+    default: return Fenetre::Aucune;
+    }
+}
+
+// The picture of a Quelvine grid: opened again from its path.
+void chargerImageQuelvine(ResultatLecture& res)
+{
+    using namespace Services;
+    // A picture of an earlier grid never stays in the reserve of this one.
+    ImageQuVi = QImage();
+    if (CheminFichierImage.isEmpty()) {
+        ImageAvecFichier = false;
+        return;
+    }
+    // Enabled even when the picture is missing, so that the user can locate it.
+    ImageAvecFichier = true;
+    const QImage image = LireImageSure(CheminFichierImage);
+    if (!image.isNull()) {
+        ImageQuVi = image;
+        return;
+    }
+    res.imageIntrouvable = true;
+    const bool existe = QFileInfo::exists(CheminFichierImage);
+    res.message = existe ? QStringLiteral("L'image %1 ne peut pas être ouverte.").arg(NomImage)
+                         : QStringLiteral("L'image %1 est introuvable.").arg(NomImage);
+    res.explication = QStringLiteral("Localisez-la ou sélectionnez-en une nouvelle.");
+}
+} // namespace
+
+QString MessagePasUnDocument(const QString& chemin)
+{
+    return QStringLiteral("Le fichier « %1 » n'est pas un document Quelvine.").arg(nomAffiche(chemin));
+}
+
+QString MessageEndommage(const QString& chemin)
+{
+    return QStringLiteral("Le document « %1 » est endommagé et ne peut pas être ouvert.").arg(nomAffiche(chemin));
+}
+
+ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
+{
+    ContenuFichier c;
+    const QFileInfo info(chemin);
+    const QString nom = nomAffiche(chemin);
+    if (!info.exists()) {
+        c.statut = Statut::Introuvable;
+        c.message = QStringLiteral("Le fichier « %1 » est introuvable.").arg(nom);
+        return c;
+    }
+    if (!info.isFile()) {
+        c.statut = Statut::Illisible;
+        c.message = QStringLiteral("« %1 » n'est pas un fichier ordinaire et ne peut pas être ouvert.").arg(nom);
+        return c;
+    }
+    if (info.size() > tailleMax) {
+        c.statut = Statut::TropVolumineux;
+        c.message = QStringLiteral("Le fichier « %1 » est trop volumineux pour être ouvert (%2 Mo au plus).")
+                        .arg(nom)
+                        .arg(tailleMax / (1024 * 1024));
+        return c;
+    }
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) {
+        c.statut = Statut::Illisible;
+        c.message = QStringLiteral("Le fichier « %1 » ne peut pas être lu.").arg(nom);
+        return c;
+    }
+    // The file may have grown since its size was taken.
+    c.octets = f.read(tailleMax + 1);
+    if (c.octets.size() > tailleMax) {
+        c.octets.clear();
+        c.statut = Statut::TropVolumineux;
+        c.message = QStringLiteral("Le fichier « %1 » est trop volumineux pour être ouvert (%2 Mo au plus).")
+                        .arg(nom)
+                        .arg(tailleMax / (1024 * 1024));
+        return c;
+    }
+    c.statut = Statut::Charge;
+    return c;
+}
+
+QImage LireImageSure(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.isFile() || info.size() > kTailleMaxImage)
+        return QImage();
+    QImageReader lecteur(chemin);
+    const QSize taille = lecteur.size();
+    if (taille.isValid() && static_cast<qint64>(taille.width()) * taille.height() > kPixelsMaxImage)
+        return QImage();
+    return lecteur.read();
+}
+
+void EnregistrerCheminOuvert(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    Services::CheminFichierOuvert = QDir::toNativeSeparators(info.absoluteFilePath());
+    Services::DossierFichierOuvert = QDir::toNativeSeparators(info.absolutePath());
+    Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
+}
+
+ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const OptionsLecture& options)
+{
+    ResultatLecture res;
+    EnregistrerCheminOuvert(chemin);
+    AppliquerDocument(d);
+    if (d.genre == Genre::Quelvine && options.chargerImage)
+        chargerImageQuelvine(res);
+
+    res.statut = Statut::Charge;
+    res.genre = d.genre;
+    res.fenetre = fenetreDuGenre(d.genre);
+    // The swap buttons open when the first " --> " has three characters at
+    // least before it; an empty text leaves them as they are.
+    if (!d.page.texte.isEmpty())
+        res.activerEchanges = d.page.texte.indexOf(kSeparateur) >= 3;
+    res.texteChamp = d.page.texte;
+    res.texteChamp.replace(QLatin1Char('\t'), kSeparateur);
+    res.tri = TriDesBooleens(d.page.tris);
+    const int lignes = static_cast<int>(d.page.lignes.size());
+    res.libelleNbMots = QString::number(lignes) + QStringLiteral(" mots");
+    res.activerGrilles = true;
+    res.activerTri = lignes > 3;
+    res.viderAnnulations = d.genre == Genre::Entree;
+    res.dirty = d.colonnesCalculees;
+    Services::Dirty = res.dirty;
+    return res;
+}
+
+ResultatLecture LireDocumentDepuisOctets(const QByteArray& octets, const QString& chemin,
+                                         const OptionsLecture& options)
+{
+    const ResultatAnalyse a = AnalyserDocument(octets);
+    ResultatLecture res;
+    switch (a.etat) {
+    case ResultatAnalyse::Etat::PasUnDocument:
+        res.statut = Statut::PasUnDocument;
+        res.message = MessagePasUnDocument(chemin);
+        return res;
+    case ResultatAnalyse::Etat::Endommage:
+        res.statut = Statut::Endommage;
+        res.message = MessageEndommage(chemin);
+        res.explication = QStringLiteral("Détail : %1.").arg(a.detail);
+        return res;
+    case ResultatAnalyse::Etat::Ok:
+        break;
+    }
+    return ChargerDocument(a.document, chemin, options);
+}
+
+} // namespace Documents
+
+namespace Services {
+Documents::ResultatLecture OuvrirFichierQuVi(const QString& chemin)
+{
+    const Documents::ContenuFichier f = Documents::LireFichier(chemin);
+    if (f.statut != Documents::Statut::Charge) {
+        Documents::ResultatLecture res;
+        res.statut = f.statut;
+        res.message = f.message;
+        return res;
+    }
+    return Documents::LireDocumentDepuisOctets(f.octets, chemin);
+}
+}

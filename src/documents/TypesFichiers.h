@@ -1,0 +1,56 @@
+#pragma once
+// The file types that the program names to the system: the four document
+// kinds, the preference file and the two picture formats. Dialogs filter on
+// them by name; the desktop registration (shared-mime-info) lists the same
+// values. Plain data: convert at the call site, e.g. to Dialogs::TypeFichier
+// {nom, extensions}.
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include "documents/DonneesDocument.h"
+
+namespace FileTypes {
+
+struct TypeFichier {
+    QString nom;             // the name dialogs and file creation use
+    QStringList extensions;  // without their point, current format first ("Kz1", "Kv1")
+    QString codeType;        // Mac type code
+    QString codeCreateur;    // Mac creator code (empty for the pictures)
+    QString typeMime;        // empty for all seven
+    bool importe = false;    // declared elsewhere (the pictures)
+    QString conformeA;       // parent type identifier
+    QString identifiant;     // uniform type identifier
+};
+
+// The seven types, in this order: Entree, Quelvine, MotCroise, MotMystere,
+// Preferences, image/jpeg, image/png. The same objects on every call.
+const QVector<TypeFichier>& Tous();
+const TypeFichier& Entree();
+const TypeFichier& Quelvine();
+const TypeFichier& MotCroise();
+const TypeFichier& MotMystere();
+const TypeFichier& Preferences();
+const TypeFichier& Jpeg();
+const TypeFichier& Png();
+
+// Plain text, which the puzzle windows' open dialogs offer ("text/plain"),
+// and the text export's save dialog ("application/text").
+const TypeFichier& TexteBrut();
+const TypeFichier& TexteExport();
+
+// The type of that name (exact spelling), or nullptr.
+const TypeFichier* ParNom(const QString& nom);
+// The types of a filter of names joined by ";" ("Entree;Quelvine"), in its
+// order; unknown names are left out.
+QVector<TypeFichier> Filtre(const QString& noms);
+
+// The filters of the open dialogs.
+inline const QString kFiltreDocuments = QStringLiteral("Entree;Quelvine;MotCroise;MotMystere");
+inline const QString kFiltreGrilles = QStringLiteral("text/plain;Entree;Quelvine;MotCroise;MotMystere");
+inline const QString kFiltreJeu = QStringLiteral("Quelvine");
+inline const QString kFiltreImages = QStringLiteral("image/jpeg;image/png");
+
+// "Entree", "Quelvine", "MotCroise" or "MotMystere" for a document kind.
+QString NomTypeDuGenre(Documents::Genre g);
+
+} // namespace FileTypes

@@ -1,0 +1,256 @@
+#include "entry/EntreeLogique.h"
+#include <QSet>
+#include <algorithm>
+#include "app/Textes.h"
+#include "entry/Nettoyage.h"
+#include "platform/Random.h"
+#include "platform/TextTableModel.h"
+
+namespace EntreeLogique {
+
+namespace {
+// Index in UTF-16 units of the character at position cp (counted from 0 in
+// code points); clamped to the text.
+int indexUtf16(const QString& texte, int cp)
+{
+    if (cp <= 0)
+        return 0;
+    int i = 0;
+    const int n = texte.size();
+    while (i < n && cp > 0) {
+        if (texte.at(i).isHighSurrogate() && i + 1 < n && texte.at(i + 1).isLowSurrogate())
+            i += 2;
+        else
+            i += 1;
+        --cp;
+    }
+    return i;
+}
+}  // namespace
+
+int positionSeparateur(const QString& texte)
+{
+    const qsizetype i = texte.indexOf(kSeparateur, 0, Qt::CaseInsensitive);
+    if (i < 0)
+        return 0;
+    return Services::NombreCaracteres(QStringView(texte).left(i)) + 1;
+}
+
+bool echangeOffert(const QString& texte) { return positionSeparateur(texte) > 3; }
+
+int lignesDuChamp(const QString& texte) { return static_cast<int>(texte.count(QLatin1Char('\n'))) + 1; }
+
+QString etiquetteLignes(int nbLignes)
+{
+    return QString::number(nbLignes) + (nbLignes < 2 ? QStringLiteral(" ligne") : Services::TexteLignes());
+}
+
+QString etiquetteLignesPluriel(int nbLignes) { return QString::number(nbLignes) + Services::TexteLignes(); }
+
+QString etiquetteMots(int nbMots) { return QString::number(nbMots) + Services::TexteMots(); }
+
+QString insererSeparateur(const QString& texte, int position, int* nouvellePosition)
+{
+    const int total = Services::NombreCaracteres(texte);
+    const int b = std::clamp(position, 0, total);
+    const int i = indexUtf16(texte, b);
+    if (nouvellePosition)
+        *nouvellePosition = b + Services::NombreCaracteres(kSeparateur);
+    return texte.left(i) + kSeparateur + texte.mid(i);
+}
+
+QString texteColle(const QString& pressePapiers)
+{
+    QString t = pressePapiers;
+    t.replace(QLatin1Char('\t'), kSeparateur);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+QString texteDepuisTable(const TextTableModel& table)
+{
+    QString t;
+    for (const QStringList& ligne : table.allRows()) {
+        t += ligne.value(0);
+        t += kSeparateur;
+        t += ligne.value(3);
+        t += QLatin1Char('\n');
+    }
+    return t;
+}
+
+ResultatEchange echangerPaires(const QString& texte, Echange mode, Random& hasard)
+{
+    ResultatEchange r;
+    r.normalise = texte;
+    r.normalise.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lignes = r.normalise.split(QLatin1Char('\n'));
+    if (lignes.size() <= 1) {
+        r.texte = r.normalise;
+        return r;
+    }
+    r.reecrit = true;
+    QString t;
+    t.reserve(r.normalise.size() + lignes.size());
+    for (const QString& ligne : lignes) {
+        if (ligne.isEmpty())
+            continue;
+        const Services::MotEtDefinition d = Services::DecouperLigne(ligne);
+        if (!d.avecSeparateur) {
+            t += ligne;
+        } else {
+            bool echanger = true;
+            if (mode == Echange::AuHasard)
+                echanger = hasard.number() > 0.5;
+            if (echanger)
+                t += d.definition + kSeparateur + d.mot;
+            else
+                t += d.mot + kSeparateur + d.definition;
+        }
+        t += QLatin1Char('\n');
+    }
+    r.texte = t;
+    return r;
+}
+
+void prendreInstantane(CheckedArray<QString>& textes, qint64& compteur, const QString& texte)
+{
+    const qint64 c = compteur;
+    compteur = c + 1;
+    if (c == 0)
+        textes(1) = texte;
+    else if (c == 1)
+        textes(2) = texte;
+    else
+        compteur = 2;
+}
+
+bool reprendreInstantane(CheckedArray<QString>& textes, qint64& compteur, QString* texte)
+{
+    if (compteur >= 2) {
+        *texte = textes(2);
+        textes(2).clear();
+        compteur = 1;
+        return true;
+    }
+    if (compteur == 1) {
+        *texte = textes(1);
+        textes(1).clear();
+        compteur = 0;
+        return true;
+    }
+    return false;
+}
+
+void viderInstantanes(CheckedArray<QString>& textes, qint64& compteur)
+{
+    for (QString& t : textes)
+        t.clear();
+    compteur = 0;
+}
+
+int colonneDeTri(Tri tri)
+{
+    switch (tri) {
+    case Tri::Alpha:
+    case Tri::AlphaInv:
+        return 2;
+    case Tri::Long:
+    case Tri::LongInv:
+        return 1;
+    case Tri::Hasard:
+        return 6;
+    }
+    return 1;
+}
+
+bool triDescendant(Tri tri) { return tri == Tri::AlphaInv || tri == Tri::Long; }
+
+void trier(TextTableModel& table, Tri tri)
+{
+    const int col = colonneDeTri(tri);
+    if (triDescendant(tri))
+        table.sortRows([col](const QStringList& a, const QStringList& b) { return b.value(col) < a.value(col); });
+    else
+        table.sortRows([col](const QStringList& a, const QStringList& b) { return a.value(col) < b.value(col); });
+}
+
+QString cleHasard(Random& hasard)
+{
+    QString cle;
+    for (int i = 0; i < 3; ++i) {
+        int k = static_cast<int>(26.0 * hasard.number());
+        k = std::clamp(k, 0, 25);
+        cle += QChar(65 + k);
+    }
+    return cle;
+}
+
+void tirerClesHasard(TextTableModel& table, Random& hasard)
+{
+    QVector<QStringList> lignes = table.allRows();
+    for (QStringList& l : lignes) {
+        while (l.size() < 7)
+            l << QString();
+        l[6] = cleHasard(hasard);
+    }
+    table.setAllRows(lignes);
+}
+
+bool porteSuppression(int nbLignes) { return nbLignes >= 6 && nbLignes <= 400; }
+bool porteTable(int nbLignes) { return nbLignes > 3; }
+
+int totalLettres(const TextTableModel& table)
+{
+    int total = 0;
+    for (const QStringList& l : table.allRows())
+        total += Services::NombreCaracteres(l.value(2));
+    return total;
+}
+
+int supprimerLignes(TextTableModel& table, const QVector<int>& lignes)
+{
+    QSet<int> aOter;
+    for (int i : lignes)
+        if (i >= 0 && i < table.rows())
+            aOter.insert(i);
+    if (aOter.isEmpty())
+        return 0;
+    QVector<QStringList> restent;
+    restent.reserve(table.rows() - aOter.size());
+    const auto& toutes = table.allRows();
+    for (int i = 0; i < toutes.size(); ++i)
+        if (!aOter.contains(i))
+            restent.push_back(toutes[i]);
+    table.setAllRows(restent);
+    return static_cast<int>(aOter.size());
+}
+
+int colonneDefinitions(int ligneMenu)
+{
+    switch (ligneMenu) {
+    case 0:
+        return 3;
+    case 1:
+        return 7;
+    case 2:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+QString largeursColonnes(int colonne)
+{
+    switch (colonne) {
+    case 7:
+        return QStringLiteral("30%,32,0%,0%,0%,0%,0%,70%,0%");
+    case 8:
+        return QStringLiteral("30%,32,0%,0%,0%,0%,0%,0%,70%");
+    default:
+        return kLargeursInitiales;
+    }
+}
+
+}  // namespace EntreeLogique

@@ -1,0 +1,242 @@
+#pragma once
+// The word-entry window: the text field on the left, the word table on the
+// right, and between them the buttons that build, sort, edit and copy back the
+// table; the row of navigation buttons at the bottom left leads to the puzzle
+// windows.
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include "app/ui/FenetrePrincipale.h"
+#include "platform/CheckedArray.h"
+
+class QComboBox;
+class QGroupBox;
+class ListBox;
+class FntrEntreeMots;
+
+// The multi-line text field of the window. The Tab key goes to the window's
+// key handler; Qt's own undo is off and every paste (shortcut, context menu,
+// middle button) goes through the window's paste command.
+class ChampTexteEntree : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ChampTexteEntree(FntrEntreeMots* fenetre, QWidget* parent);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    FntrEntreeMots* fenetre_;
+};
+
+// A square button with an icon and an optional background colour. A button
+// made "toujoursEnfonce" stays drawn pressed whatever the user does.
+class BoutonBiseaute : public QToolButton {
+    Q_OBJECT
+public:
+    explicit BoutonBiseaute(QWidget* parent);
+    void setToujoursEnfonce(bool on);
+    bool toujoursEnfonce() const { return toujoursEnfonce_; }
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool toujoursEnfonce_ = false;
+};
+
+// A radio button whose action runs when it becomes selected (by a click or
+// from code) and when the user clicks it while it is already selected.
+class BoutonRadio : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit BoutonRadio(const QString& texte, QWidget* parent);
+
+Q_SIGNALS:
+    void action();
+
+protected:
+    void nextCheckState() override;
+
+private:
+    bool etatChange_ = false;
+};
+
+// A canvas that shows only its backdrop picture.
+class CanevasFond : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanevasFond(QWidget* parent);
+    void setFond(const QImage& image);
+    const QImage& fond() const { return fond_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QImage fond_;
+};
+
+class FntrEntreeMots : public FenetrePrincipale, public InstanceUnique<FntrEntreeMots> {
+    Q_OBJECT
+public:
+    FntrEntreeMots();
+    ~FntrEntreeMots() override;
+
+    // The 26 controls, in the order of their creation.
+    ChampTexteEntree* ChampTexte = nullptr;
+    ListBox* ListeMots = nullptr;
+    QLabel* ChampNbMots = nullptr;
+    QLabel* ChampNbMotsTexte = nullptr;
+    BoutonBiseaute* BtnQuelvine = nullptr;
+    BoutonBiseaute* BtnMotCroise = nullptr;
+    BoutonBiseaute* BtnMotMystere = nullptr;
+    QPushButton* BtnEgal = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    BoutonRadio* BtnAlpha = nullptr;
+    BoutonRadio* BtnAlphaInv = nullptr;
+    BoutonRadio* BtnLong = nullptr;
+    BoutonRadio* BtnLongInv = nullptr;
+    BoutonRadio* BtnHasard = nullptr;
+    QPushButton* BtnSupprimer = nullptr;
+    QPushButton* BtnInverser = nullptr;
+    QPushButton* BtnBrasser = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QPushButton* BtnRecopier = nullptr;
+    QPushButton* BtnExtraire = nullptr;
+    CanevasFond* Canvas1 = nullptr;
+    BoutonBiseaute* BtnAnagrammes = nullptr;
+    QComboBox* MenuDefinitions = nullptr;
+    QPushButton* BtnMelanger1 = nullptr;
+    BoutonBiseaute* BevelButton1 = nullptr;
+
+    // Working properties.
+    bool TabulateursVisibles = false;
+    // Undo snapshots of the text field: indexes 1 and 2 hold them.
+    CheckedArray<QString> TextePourAnnuler{2};
+    qint64 CompteurAnnulations = 0;
+
+    // Window events.
+    bool CancelClose(bool appQuitting) override;
+    void Activate() override;
+    void Resized() override;
+    void EnableMenuItems() override;
+    void Open() override;
+    void Moved() override;
+    void Close() override;
+
+    // What the other windows call. A new word list (the start window's
+    // "Créer une nouvelle grille", the New commands of the puzzle windows):
+    // the window, created on first use, is reset and shown. True when it is
+    // on the screen.
+    static bool ouvrirNouvelleListe();
+    // Shows the window (created on first use) in front, its text and table
+    // as they are. True when it is on the screen.
+    static bool montrer();
+
+    // Methods.
+    void VerifierListe();
+    void RecopierChampTexte();
+    void ExtraireChampTexte();
+    void NouveauFichier();
+
+    // Control events.
+    void ChampTexte_Open();
+    bool ChampTexte_KeyDown(const QString& touche);
+    void ChampTexte_TextChange();
+    void ListeMots_CellAction(int row, int column);
+    void ListeMots_Change();
+    void ListeMots_Open();
+    void ChampNbMots_Open();
+    void ChampNbMotsTexte_Open();
+    void BtnQuelvine_Action();
+    void BtnQuelvine_Open();
+    void BtnMotCroise_Action();
+    void BtnMotCroise_Open();
+    void BtnMotMystere_Action();
+    void BtnMotMystere_Open();
+    void BtnEgal_Open();
+    void BtnEgal_Action();
+    void GroupBox1_Open();
+    void BtnAlpha_Action();
+    void BtnAlphaInv_Action();
+    void BtnLong_Open();
+    void BtnLong_Action();
+    void BtnLongInv_Open();
+    void BtnLongInv_Action();
+    void BtnHasard_Open();
+    void BtnHasard_Action();
+    void BtnSupprimer_Open();
+    void BtnSupprimer_Action();
+    void BtnInverser_Open();
+    void BtnInverser_Action();
+    void BtnBrasser_Open();
+    void BtnBrasser_Action();
+    void StaticText1_Open();
+    void StaticText2_Open();
+    void BtnRecopier_Action();
+    void BtnRecopier_Open();
+    void BtnExtraire_Action();
+    void BtnExtraire_Open();
+    void Canvas1_Open();
+    void BtnAnagrammes_Action();
+    void BtnAnagrammes_Open();
+    void MenuDefinitions_Change();
+    void MenuDefinitions_Open();
+    void BtnMelanger1_Open();
+    void BtnMelanger1_Action();
+
+    // Menu handlers.
+    bool FichierNouveau_Action();
+    bool FichierEnregistrer_Action();
+    bool FichierOuvrir_Action();
+    bool FichierEnregistrersous_Action();
+    bool AProposDe_Action();
+    bool QuelvinePreferences_Action();
+    bool FileQuit_Action();
+    bool EditUndo_Action();
+    bool QuelvineJouer_Action();
+    bool EditionColler_Action();
+    bool MenuAide_Action();
+
+    // Sets the five sort radios as a document stored them, without sorting:
+    // row numbers of a stored puzzle refer to the stored order.
+    void restaurerBoutonsTri(bool alpha, bool alphaInv, bool hasard, bool long_, bool longInv);
+
+    // The paste command on a given text (the clipboard's, or the text the
+    // middle button or the field's context menu hands over).
+    void collerTexte(const QString& texte);
+    // The text of the field, and setting it from code (runs the change handling).
+    QString texte() const;
+    void setTexte(const QString& texte);
+    // Line count of the text field as last counted.
+    qint64 nbLignes() const { return NbLignes; }
+
+private:
+    void creerControles();
+    void connecterEvenements();
+    void lancerPuzzle(void (*ouvrir)());
+    void finirTable(int nombre, bool avecMenuDefinitions);
+    void activerTri(bool on);
+    void echanger(bool auHasard);
+    void prendreInstantane();
+    void selectionnerBtnLong();
+    // Replaces every row of the table, or removes some; when rows were
+    // selected, the selection change is reported as the list would.
+    void remplacerLignes(const QVector<QStringList>& lignes);
+    void supprimerLignesChoisies(const QVector<int>& lignes);
+    // The selected rows, ascending.
+    QVector<int> lignesChoisies() const;
+
+    bool ListeA2Elements = false;
+    bool ListeA1Element = false;
+    qint64 NbLignes = 0;
+};

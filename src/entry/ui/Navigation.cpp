@@ -1,0 +1,138 @@
+#include "entry/ui/Navigation.h"
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "auxiliary/ui/FntrAPropos.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "auxiliary/ui/FntrAide.h"
+#include "platform/ui/Dialogs.h"
+#include "anagrams/ui/FntrAnagrammes.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "preferences/ui/AppliquerPreferences.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+
+namespace Navigation {
+
+namespace {
+Cible& derniere()
+{
+    static Cible c = Cible::Aucune;
+    return c;
+}
+int& demandes()
+{
+    static int n = 0;
+    return n;
+}
+Observateur& observateur()
+{
+    static Observateur o;
+    return o;
+}
+// Records the request; true when it goes to a test observer instead.
+bool demander(Cible c)
+{
+    derniere() = c;
+    ++demandes();
+    if (observateur()) {
+        observateur()(c);
+        return true;
+    }
+    return false;
+}
+void montrer(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+}  // namespace
+
+Cible derniereCible() { return derniere(); }
+int nombreDeDemandes() { return demandes(); }
+void oublierDemandes()
+{
+    derniere() = Cible::Aucune;
+    demandes() = 0;
+}
+void setObservateur(Observateur o) { observateur() = std::move(o); }
+
+void ouvrirFenetreQuelvine()
+{
+    if (!demander(Cible::Quelvine))
+        montrer(FntrPlacementQuelvine::instance());
+}
+
+void ouvrirFenetreMotMystere()
+{
+    if (!demander(Cible::MotMystere))
+        montrer(FntrPlacementMotMystere::instance());
+}
+
+void ouvrirFenetreAnagrammes()
+{
+    if (!demander(Cible::Anagrammes))
+        FntrAnagrammes::afficher();
+}
+
+void afficherPreferences()
+{
+    if (!demander(Cible::Preferences))
+        ::afficherPreferences();
+}
+
+void ouvrirFenetreMotCroise()
+{
+    if (!demander(Cible::MotCroise))
+        montrer(FntrPlacementMotCroise::instance());
+}
+
+// The play window plugs in here when it is built.
+void ouvrirFenetreJeu() { demander(Cible::Jeu); }
+
+void afficherAccueil()
+{
+    if (!demander(Cible::Accueil))
+        montrer(FntrAccueil_old::instance());
+}
+
+void afficherAPropos()
+{
+    if (!demander(Cible::APropos))
+        FntrAPropos::instance()->Show();
+}
+
+void afficherAide()
+{
+    if (!demander(Cible::Aide))
+        FntrAide::instance()->ShowModal();
+}
+
+bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom)
+{
+    // The document writer plugs in here; until then nothing is written and
+    // the list stays marked as changed.
+    Q_UNUSED(typeFichier);
+    Q_UNUSED(sousNom);
+    return false;
+}
+
+bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
+{
+    const int r = Dialogs::question(Services::MsgEnregistrer(),
+                                    {Services::TxtOui(), Services::TxtNon(), Services::TxtAnnuler()}, fenetre);
+    Services::NePasQuitter = false;
+    if (r == 0) {
+        // A "Oui" whose save does not happen counts as "Annuler".
+        if (enregistrerFichierQuVi(typeFichier, true))
+            return true;
+        Services::NePasQuitter = true;
+        return false;
+    }
+    if (r == 1)
+        return true;
+    Services::NePasQuitter = true;
+    return false;
+}
+
+}  // namespace Navigation

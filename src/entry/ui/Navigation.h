@@ -1,0 +1,45 @@
+#pragma once
+// What the word-entry window asks of the other windows and of the document
+// code. Each call is one small function so that the windows built later are
+// wired here without touching the word-entry window.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace Navigation {
+
+// The windows the word-entry window leads to.
+enum class Cible { Aucune, Quelvine, MotCroise, MotMystere, Anagrammes, Jeu, Accueil, APropos, Preferences, Aide };
+
+// Shows the puzzle windows (created on first use).
+void ouvrirFenetreQuelvine();
+void ouvrirFenetreMotCroise();
+void ouvrirFenetreMotMystere();
+void ouvrirFenetreAnagrammes();
+// Shows the play window as the user left it.
+void ouvrirFenetreJeu();
+// Shows the start window again (closing a main window).
+void afficherAccueil();
+// The about box, the preferences dialog, the help window (modal).
+void afficherAPropos();
+void afficherPreferences();
+void afficherAide();
+
+// The last window asked for and the number of requests.
+Cible derniereCible();
+int nombreDeDemandes();
+void oublierDemandes();
+// Tests: while an observer is set, requests go to it instead of the windows.
+using Observateur = std::function<void(Cible)>;
+void setObservateur(Observateur observateur);
+
+// Documents.
+// Saves the word table as a document of the kind ("Type1"); with sousNom,
+// through the save dialog. True when the document was written.
+bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom);
+// The shared save prompt ("Oui", "Non", "Annuler"): false after "Annuler",
+// and after a "Oui" whose save did not happen. Sets Services::NePasQuitter.
+bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
+
+}  // namespace Navigation

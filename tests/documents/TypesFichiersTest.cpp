@@ -1,0 +1,43 @@
+// The file types, as data for the dialogs and the desktop registration.
+#include <gtest/gtest.h>
+#include "documents/TypesFichiers.h"
+
+TEST(TypesFichiers, SevenTypesInTheirOrder)
+{
+    const auto& tous = FileTypes::Tous();
+    ASSERT_EQ(tous.size(), 7);
+    const char* noms[] = {"Entree", "Quelvine", "MotCroise", "MotMystere", "Preferences", "image/jpeg", "image/png"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(tous[i].nom, QString::fromLatin1(noms[i]));
+    EXPECT_EQ(&FileTypes::Entree(), &tous[0]);
+    EXPECT_EQ(&FileTypes::Png(), &tous[6]);
+    EXPECT_EQ(FileTypes::MotCroise().extensions, (QStringList{QStringLiteral("Kz3"), QStringLiteral("Kv3")}));
+    EXPECT_EQ(FileTypes::MotCroise().codeType, QStringLiteral("YUt3"));
+    EXPECT_EQ(FileTypes::Preferences().extensions, QStringList{QStringLiteral("Kz0")});
+    EXPECT_EQ(FileTypes::Quelvine().identifiant, QStringLiteral("com.yut.quvi-Quelvine"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(tous[i].codeCreateur, QStringLiteral("QuVi"));
+        EXPECT_FALSE(tous[i].importe);
+    }
+    for (int i = 5; i < 7; ++i) {
+        EXPECT_TRUE(tous[i].codeCreateur.isEmpty());
+        EXPECT_TRUE(tous[i].importe);
+        EXPECT_EQ(tous[i].conformeA, QStringLiteral("public.image"));
+    }
+}
+
+TEST(TypesFichiers, FiltersOfTheDialogs)
+{
+    QStringList extensions;
+    for (const auto& t : FileTypes::Filtre(FileTypes::kFiltreImages))
+        extensions += t.extensions;
+    EXPECT_EQ(extensions, (QStringList{QStringLiteral("jfif"), QStringLiteral("jpe"), QStringLiteral("jpeg"),
+                                       QStringLiteral("jpg"), QStringLiteral("png")}));
+    EXPECT_EQ(FileTypes::Filtre(FileTypes::kFiltreGrilles).size(), 5);
+    EXPECT_EQ(FileTypes::Filtre(FileTypes::kFiltreGrilles).first().nom, QStringLiteral("text/plain"));
+    EXPECT_EQ(FileTypes::Filtre(FileTypes::kFiltreJeu).size(), 1);
+    EXPECT_EQ(FileTypes::Filtre(QStringLiteral("Inconnu;Entree")).size(), 1);
+    for (const auto& t : FileTypes::Filtre(FileTypes::kFiltreDocuments))
+        EXPECT_FALSE(t.extensions.contains(QStringLiteral("Kz0")));
+    EXPECT_EQ(FileTypes::NomTypeDuGenre(Documents::Genre::MotMystere), QStringLiteral("MotMystere"));
+}
