@@ -465,11 +465,12 @@ void lireMotCroise(Lecteur& l, Document& d)
     lire2D16(l, c.CoordMotsEntiers);
     c.QuelvineMoCr = l.texte();
     // Both arrays are laid out column outer, row inner, as the file holds them.
-    std::vector<bool>& marques = c.CouleurCasesMoCr.values();
-    for (size_t i = 0; i < marques.size(); ++i)
-        marques[i] = l.r.readBool();
-    for (int& v : c.NumCasesMoCr.values())
-        v = l.int16();
+    for (int col = 0; col <= c.CouleurCasesMoCr.ubound1(); ++col)
+        for (int row = 0; row <= c.CouleurCasesMoCr.ubound2(); ++row)
+            c.CouleurCasesMoCr(col, row) = l.r.readBool();
+    for (int col = 0; col <= c.NumCasesMoCr.ubound1(); ++col)
+        for (int row = 0; row <= c.NumCasesMoCr.ubound2(); ++row)
+            c.NumCasesMoCr(col, row) = l.int16();
     c.SansNumerosMoCr = l.r.readBool();
     c.MotRetenuHasHori = lireOrdre(l, c.NbMotsHoriz);
     c.MotRetenuHasVert = lireOrdre(l, c.NbMotsVert);

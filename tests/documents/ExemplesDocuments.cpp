@@ -175,8 +175,8 @@ void etatMotCroise()
     CoordMotsEntiers(2, 1) = 2;
     CoordMotsEntiers(2, 2) = 2;
     QuelvineMoCr = QStringLiteral("CA");
-    CouleurCasesMoCr.values()[2 * 32 + 2] = true;   // (2, 2)
-    CouleurCasesMoCr.values()[4 * 32 + 2] = true;   // (4, 2)
+    CouleurCasesMoCr(2, 2) = true;
+    CouleurCasesMoCr(4, 2) = true;
     NumCasesMoCr(2, 2) = 1;
     NumCasesMoCr(4, 2) = 2;
     SansNumerosMoCr = true;

@@ -1,4 +1,5 @@
 #include "anagrams/ui/NavigationAnag.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "app/Services.h"
 #include "app/ui/Fenetres.h"
@@ -25,11 +26,7 @@ bool afficherEntreeMots()
 {
     if (remplacantes().entreeMots)
         return remplacantes().entreeMots();
-    // The word-entry window plugs in here:
-    //   FntrEntreeMots* w = FntrEntreeMots::instance();
-    //   w->show(); w->raise(); w->activateWindow();
-    //   return true;
-    return false;
+    return FntrEntreeMots::montrer();
 }
 
 bool afficherQuelvine()

@@ -112,25 +112,9 @@ void Quelvine3::Open(const EnvironnementDemarrage& env)
     DemarrageApplication = true;
     FormatDePage = PageSetup();
 
-    CouleurCases = CoulCasesPrefs = kCouleurCasesDefaut;
-    CouleurNumHoriz = CoulNumHPrefs = kCouleurNumHorizDefaut;
-    CouleurNumVert = CoulNumVPrefs = kCouleurNumVertDefaut;
-    CouleurMotMyst = CoulMoMyPrefs = kCouleurMotMystDefaut;
-
-    TaillePoliceListe = 12;
-    Voir10Etapes = true;
-    TypeAccents = 0;
-    OmbrePortee = true;
-    NumColonne = 2;
-    NePasQuitter = false;
-    NumerationMCr = 1;
-    MenuQuViH = MenuQuViV = 16;
-    MenuMoCrH = MenuMoCrV = 21;
-    NbCasesHoriz = NbCasesVert = 16;
-    TronquerLigne = true;
-
-    LargeurFenetre = 1000;
-    HauteurFenetre = 750;
+    // Start-up values of the shared state: colours, options, grid sizes and
+    // the 1000 x 750 window rectangle.
+    ValeursDeDemarrage();
     const QPoint coin = PositionRectangleDemarrage(env.ecranDisponible, QSize(LargeurFenetre, HauteurFenetre));
     GaucheFenetre = coin.x();
     SommetFenetre = coin.y();

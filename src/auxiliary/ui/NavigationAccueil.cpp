@@ -1,4 +1,5 @@
 #include "auxiliary/ui/NavigationAccueil.h"
+#include "entry/ui/FntrEntreeMots.h"
 
 namespace Accueil {
 
@@ -14,12 +15,7 @@ bool ouvrirNouvelleListe()
 {
     if (remplacante())
         return remplacante()();
-    // The word-entry window plugs in here:
-    //   FntrEntreeMots* w = FntrEntreeMots::instance();
-    //   w->NouveauFichier();
-    //   w->show();
-    //   return true;
-    return false;
+    return FntrEntreeMots::ouvrirNouvelleListe();
 }
 
 void setOuvrirNouvelleListe(std::function<bool()> routine)

@@ -1,4 +1,5 @@
 #include "auxiliary/ui/NavigationAux.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -21,13 +22,7 @@ bool montrerEntreeMots()
 {
     if (remplacante())
         return remplacante()();
-    // The word-entry window plugs in here:
-    //   FntrEntreeMots* w = FntrEntreeMots::instance();
-    //   w->show();
-    //   w->raise();
-    //   w->activateWindow();
-    //   return true;
-    return false;
+    return FntrEntreeMots::montrer();
 }
 
 void setMontrerEntreeMots(std::function<bool()> routine)

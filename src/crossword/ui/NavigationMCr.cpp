@@ -1,4 +1,5 @@
 #include "crossword/ui/NavigationMCr.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileInfo>
@@ -38,8 +39,16 @@ QStringList& journal()
     return j;
 }
 
-void montrerEntreeMots() { noter(QStringLiteral("montrerEntreeMots")); }
-void nouveauFichierEntree() { noter(QStringLiteral("nouveauFichierEntree")); }
+void montrerEntreeMots()
+{
+    noter(QStringLiteral("montrerEntreeMots"));
+    FntrEntreeMots::montrer();
+}
+void nouveauFichierEntree()
+{
+    noter(QStringLiteral("nouveauFichierEntree"));
+    FntrEntreeMots::ouvrirNouvelleListe();
+}
 void montrerQuelvine()
 {
     noter(QStringLiteral("montrerQuelvine"));

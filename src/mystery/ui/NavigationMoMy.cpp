@@ -1,4 +1,5 @@
 #include "auxiliary/ui/FntrAPropos.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include "app/ui/Fenetres.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "preferences/ui/AppliquerPreferences.h"
@@ -61,8 +62,9 @@ bool EnregistrerFichierQuVi(const QString& typeDocument, bool sousUnNom)
 
 void AfficherFenetreEntree()
 {
-    // FntrEntreeMots::instance()->show() plugs in here.
-    observe(QStringLiteral("FntrEntreeMots"));
+    if (observe(QStringLiteral("FntrEntreeMots")))
+        return;
+    FntrEntreeMots::montrer();
 }
 
 void AfficherFenetreQuelvine()

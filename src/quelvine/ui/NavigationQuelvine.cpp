@@ -1,4 +1,5 @@
 #include "quelvine/ui/NavigationQuelvine.h"
+#include "entry/ui/FntrEntreeMots.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include <QComboBox>
 #include <QGuiApplication>
@@ -23,8 +24,8 @@ namespace NavigationQuelvine {
 
 // Windows that other parts of the program build; each call is wired here
 // when its window exists.
-void montrerEntreeMots() {}
-void nouveauFichierEntree() {}
+void montrerEntreeMots() { FntrEntreeMots::montrer(); }
+void nouveauFichierEntree() { FntrEntreeMots::ouvrirNouvelleListe(); }
 void montrerMotsCroises() { montrerFenetre<FntrPlacementMotCroise>(); }
 void montrerMotMystere() { montrerFenetre<FntrPlacementMotMystere>(); }
 void montrerAccueil() { FntrAccueil_old::instance()->show(); }
