@@ -1,4 +1,7 @@
 #include "app/ui/Cablage.h"
+#include <QRadioButton>
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "printing/ui/ImpressionRappels.h"
 #include "crossword/ui/NavigationMCr.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "quelvine/ui/NavigationQuelvine.h"
@@ -8,4 +11,11 @@ void inscrireFenetres()
     NavigationQuelvine::enregistrerAupresDesListes();
     FntrPlacementMotMystere::inscrireAupresDesListes();
     NavigationMCr::enregistrerAupresDesListes();
+
+    // The print buttons of the crossword and mystery-word print options.
+    ImpressionRappels::definirImpressionMotsCroises([] { FntrPlacementMotCroise::instance()->ImprimerPageMCr(); });
+    ImpressionRappels::definirImpressionMotMystere([] { FntrPlacementMotMystere::instance()->ImprimerPageMoMy(); });
+    ImpressionRappels::definirPremieresLettresMotMystere([] {
+        return FntrPlacementMotMystere::exists() && FntrPlacementMotMystere::instance()->BtnPremLettre->isChecked();
+    });
 }
