@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <QSet>
 #include "crossword/CompositionMCr.h"
@@ -51,14 +52,12 @@ std::vector<Op> etiquettes(const RecordingGraphics& g)
     return out;
 }
 
-const Op* etiquette(const RecordingGraphics& g, const QString& texte, const QColor& couleur)
+std::optional<Op> etiquette(const RecordingGraphics& g, const QString& texte, const QColor& couleur)
 {
-    static std::vector<Op> garde;
-    garde = etiquettes(g);
-    for (const Op& op : garde)
+    for (const Op& op : etiquettes(g))
         if (op.text == texte && op.color == couleur)
-            return &op;
-    return nullptr;
+            return op;
+    return std::nullopt;
 }
 
 class DessinMCr : public ::testing::Test {
@@ -120,7 +119,7 @@ TEST_F(DessinMCr, WorkedGeometryOfTheCanvas)
     EXPECT_NEAR(t[2].x(), 64, 0.01);
     EXPECT_NEAR(t[2].y(), 96, 0.01);
     EXPECT_EQ(triangles[2].color, Services::kCouleurNumHorizDefaut);
-    const Op* un = etiquette(g, QStringLiteral(" 1 "), Services::kCouleurNumHorizDefaut);
+    const auto un = etiquette(g, QStringLiteral(" 1 "), Services::kCouleurNumHorizDefaut);
     ASSERT_TRUE(un);
     EXPECT_NEAR(centreX(*un), 32, 0.01);
     EXPECT_EQ(un->size, Services::TaillePoliceGrille);
@@ -157,7 +156,7 @@ TEST_F(DessinMCr, NoLettersStillShowsNumbersAndHiddenWord)
     RecordingGraphics g = dessiner(ModeLettres{});
     EXPECT_TRUE(lettres(g).empty());
     EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 4u);
-    const Op* marque = etiquette(g, QStringLiteral(" 1 "), Qt::black);
+    const auto marque = etiquette(g, QStringLiteral(" 1 "), Qt::black);
     ASSERT_TRUE(marque);
     EXPECT_DOUBLE_EQ(marque->size, 0.6 * Services::TaillePoliceGrille);
     EXPECT_NEAR(centreX(*marque), 128 + 0.8 * 64, 0.01);
@@ -192,13 +191,13 @@ TEST_F(DessinMCr, LabelsFollowTheNumberingScheme)
     Services::NbMotsHoriz = 12;
     Services::NumerationMCr = 2;
     RecordingGraphics g = dessiner(ModeLettres{});
-    EXPECT_TRUE(etiquette(g, QStringLiteral(" 13 "), Services::kCouleurNumVertDefaut));
-    EXPECT_TRUE(etiquette(g, QStringLiteral(" 14 "), Services::kCouleurNumVertDefaut));
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" 13 "), Services::kCouleurNumVertDefaut).has_value());
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" 14 "), Services::kCouleurNumVertDefaut).has_value());
     Services::NumerationMCr = 3;
     g = dessiner(ModeLettres{});
-    EXPECT_TRUE(etiquette(g, QStringLiteral(" A "), Services::kCouleurNumVertDefaut));
-    EXPECT_TRUE(etiquette(g, QStringLiteral(" B "), Services::kCouleurNumVertDefaut));
-    EXPECT_TRUE(etiquette(g, QStringLiteral(" 2 "), Services::kCouleurNumHorizDefaut));
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" A "), Services::kCouleurNumVertDefaut).has_value());
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" B "), Services::kCouleurNumVertDefaut).has_value());
+    EXPECT_TRUE(etiquette(g, QStringLiteral(" 2 "), Services::kCouleurNumHorizDefaut).has_value());
 }
 
 TEST_F(DessinMCr, TwoDigitAcrossLabelsSitFurtherLeft)
@@ -206,8 +205,8 @@ TEST_F(DessinMCr, TwoDigitAcrossLabelsSitFurtherLeft)
     Services::ContenuCase(1, 7) = 4009;
     Services::ContenuCase(1, 9) = 4010;
     RecordingGraphics g = dessiner(ModeLettres{});
-    const Op* neuf = etiquette(g, QStringLiteral(" 9 "), Services::kCouleurNumHorizDefaut);
-    const Op* dix = etiquette(g, QStringLiteral(" 10 "), Services::kCouleurNumHorizDefaut);
+    const auto neuf = etiquette(g, QStringLiteral(" 9 "), Services::kCouleurNumHorizDefaut);
+    const auto dix = etiquette(g, QStringLiteral(" 10 "), Services::kCouleurNumHorizDefaut);
     ASSERT_TRUE(neuf && dix);
     EXPECT_NEAR(centreX(*neuf), 32, 0.01);
     EXPECT_NEAR(centreX(*dix), 5 * 64 / 12.0, 0.01);
@@ -219,8 +218,8 @@ TEST_F(DessinMCr, CombinedCellHasTwoSmallLabels)
     Services::ContenuCase(7, 7) = codeCombine(4, 7);
     RecordingGraphics g = dessiner(ModeLettres{});
     const double gauche = 6 * 64, bas = 7 * 64, T = Services::TaillePoliceGrille;
-    const Op* h = etiquette(g, QStringLiteral(" 4 "), Services::kCouleurNumHorizDefaut);
-    const Op* v = etiquette(g, QStringLiteral(" G "), Services::kCouleurNumVertDefaut);
+    const auto h = etiquette(g, QStringLiteral(" 4 "), Services::kCouleurNumHorizDefaut);
+    const auto v = etiquette(g, QStringLiteral(" G "), Services::kCouleurNumVertDefaut);
     ASSERT_TRUE(h && v);
     EXPECT_DOUBLE_EQ(h->size, 0.75 * T);
     EXPECT_NEAR(centreX(*h), gauche + 2 * 64 / 3.0, 0.01);

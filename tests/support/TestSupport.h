@@ -2,6 +2,20 @@
 #include <QString>
 
 namespace testsupport {
+// Time bounds of the performance checks are multiplied by this factor in the
+// sanitizer build, which runs several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kFacteurLenteur = 10;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr int kFacteurLenteur = 10;
+#else
+inline constexpr int kFacteurLenteur = 1;
+#endif
+#else
+inline constexpr int kFacteurLenteur = 1;
+#endif
+
 // Folder where tests write screenshots and rendered PDF pages for a person to look at.
 QString outputDir();
 // Path of a file in the test output folder (the folder is created).

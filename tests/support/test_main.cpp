@@ -1,7 +1,30 @@
 // Shared test main: a QApplication on the offscreen platform, then GoogleTest.
 #include <QApplication>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printing.h"
+
+namespace {
+// After each test: no window, no dialog answerer and no PDF output is left
+// for the next one, so that tests do not depend on their order.
+class Nettoyage : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        QList<QPointer<QWidget>> fenetres;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            fenetres << w;
+        for (const auto& w : fenetres)
+            if (w)
+                delete w.data();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Dialogs::setResponder({});
+        Printing::setPdfOutput(QString());
+    }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,5 +35,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Nettoyage);
     return RUN_ALL_TESTS();
 }

@@ -17,6 +17,7 @@
 #include "documents/Routage.h"
 #include "platform/Random.h"
 #include "platform/ui/Printing.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
 
 namespace {
@@ -60,9 +61,9 @@ void lancerJeuAuDemarrage()
         jeuRemplacant()();
         return;
     }
-    // The play window plugs in here: hide the word-entry and Quelvine
-    // windows, prepare and validate the lists, then load the game into the
-    // play window (EtatPlacement 2) and redraw its grid.
+    // Word-entry and Quelvine windows hidden, the lists prepared and
+    // validated, then the game loaded into the play window and its grid drawn.
+    FntrJeuQuelvine::jouerAuDemarrage();
 }
 
 void setLancerJeuAuDemarrage(std::function<void()> routine)
@@ -112,25 +113,9 @@ void Quelvine3::Open(const EnvironnementDemarrage& env)
     DemarrageApplication = true;
     FormatDePage = PageSetup();
 
-    CouleurCases = CoulCasesPrefs = kCouleurCasesDefaut;
-    CouleurNumHoriz = CoulNumHPrefs = kCouleurNumHorizDefaut;
-    CouleurNumVert = CoulNumVPrefs = kCouleurNumVertDefaut;
-    CouleurMotMyst = CoulMoMyPrefs = kCouleurMotMystDefaut;
-
-    TaillePoliceListe = 12;
-    Voir10Etapes = true;
-    TypeAccents = 0;
-    OmbrePortee = true;
-    NumColonne = 2;
-    NePasQuitter = false;
-    NumerationMCr = 1;
-    MenuQuViH = MenuQuViV = 16;
-    MenuMoCrH = MenuMoCrV = 21;
-    NbCasesHoriz = NbCasesVert = 16;
-    TronquerLigne = true;
-
-    LargeurFenetre = 1000;
-    HauteurFenetre = 750;
+    // Start-up values of the shared state: colours, options, grid sizes and
+    // the 1000 x 750 window rectangle.
+    ValeursDeDemarrage();
     const QPoint coin = PositionRectangleDemarrage(env.ecranDisponible, QSize(LargeurFenetre, HauteurFenetre));
     GaucheFenetre = coin.x();
     SommetFenetre = coin.y();

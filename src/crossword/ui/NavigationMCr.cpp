@@ -1,4 +1,6 @@
 #include "crossword/ui/NavigationMCr.h"
+#include "printing/ui/ImpressionRappels.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include <QColorDialog>
 #include <QComboBox>
@@ -75,7 +77,11 @@ void montrerPreferences()
     noter(QStringLiteral("montrerPreferences"));
     afficherPreferences();
 }
-void montrerJeu() { noter(QStringLiteral("montrerJeu")); }
+void montrerJeu()
+{
+    noter(QStringLiteral("montrerJeu"));
+    FntrJeuQuelvine::reprendre();
+}
 void verifierMiseAJour()
 {
     noter(QStringLiteral("verifierMiseAJour"));
@@ -154,16 +160,7 @@ int ligneTableMot(bool horizontal, int numero)
 void montrerOptionsImpression()
 {
     noter(QStringLiteral("montrerOptionsImpression"));
-    static bool premiereOuverture = true;
-    if (premiereOuverture) {
-        premiereOuverture = false;
-        Services::ImpressionReponses = true;
-        Services::ImpressionNB = false;
-    }
-    if (Services::TitreMoCr.isEmpty())
-        Services::TitreMoCr = Services::NomFichierOuvert;
-    if (FntrPlacementMotCroise::exists())
-        FntrPlacementMotCroise::instance()->ImprimerPageMCr();
+    ImpressionRappels::afficherImpressionMotsCroises();
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeDocument)

@@ -25,6 +25,7 @@
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "quelvine/ui/MoteurFenetre.h"
 #include "quelvine/ui/NavigationQuelvine.h"
@@ -32,12 +33,6 @@
 namespace Documents {
 
 namespace {
-
-AfficherJeu& affichageJeu()
-{
-    static AfficherJeu a;
-    return a;
-}
 
 QString texteMessage(const ResultatLecture& r)
 {
@@ -179,10 +174,11 @@ QWidget* chargerQuelvine(bool jeu)
     MoteurFenetre::composeur().ReconstruireCouches();
     q->AfficherStatistiques();
     q->EtatPlacement = 2;
-    if (jeu && affichageJeu()) {
+    if (jeu) {
+        // Play mode: the grid becomes a new game of the play window.
         q->hide();
-        affichageJeu()();
-        return nullptr;
+        FntrJeuQuelvine::jouerDocument();
+        return FntrJeuQuelvine::instance();
     }
     montrerFenetre<FntrPlacementQuelvine>();
     q->Canvas1->update();
@@ -293,8 +289,13 @@ void preparerFenetres(const ResultatAnalyse& a)
     if (!a.ok())
         return;
     const Genre g = a.document.genre;
-    if (g == Genre::Quelvine || g == Genre::MotCroise || g == Genre::MotMystere)
-        fermerFenetresPuzzle();
+    if (g != Genre::Quelvine && g != Genre::MotCroise && g != Genre::MotMystere)
+        return;
+    fermerFenetresPuzzle();
+    // The play window draws the shared grid too: it stays only for a
+    // Quelvine grid that it is to play.
+    if (!(g == Genre::Quelvine && Services::Jouer))
+        fermerFenetre<FntrJeuQuelvine>();
 }
 
 } // namespace
@@ -330,7 +331,5 @@ void inscrireChargement()
     definirPointsEntree([](const QString& chemin) { ouvrirFichierDocument(chemin); },
                         [](const QString& chemin) { importerFichierDocument(chemin); });
 }
-
-void definirAffichageJeu(AfficherJeu afficher) { affichageJeu() = std::move(afficher); }
 
 } // namespace Documents

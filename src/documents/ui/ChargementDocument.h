@@ -4,7 +4,6 @@
 // this applies it to the windows. Installed at start-up as the entry points
 // of Documents::ouvrirDocument / importerDocument (Routage).
 #include <QString>
-#include <functional>
 #include "documents/LectureDocument.h"
 
 class QWidget;
@@ -16,8 +15,9 @@ namespace Documents {
 // restored without sorting, undo snapshots emptied for a word table); for a
 // puzzle, the loading flag of its window, the window (built on the loaded
 // puzzle when it is not there), the lists prepared in its mode and the window
-// shown in place of the word-entry window; a word table or a plain text shows
-// the word-entry window. Then the reader's message (a missing picture), every
+// shown in place of the word-entry window (a Quelvine grid read in play mode,
+// Services::Jouer, becomes a new game of the play window); a word table or a
+// plain text shows the word-entry window. Then the reader's message (a missing picture), every
 // loading flag cleared and Services::Dirty set last. On a failure: the French
 // message (none for a file that is not there), nothing else changed; when no
 // window is left on the screen (the puzzle window that asked closed itself),
@@ -39,12 +39,5 @@ bool importerFichierDocument(const QString& chemin);
 // Installs the two routines above as the entry points of Routage. Called once
 // at start-up; calling it again changes nothing.
 void inscrireChargement();
-
-// The play window, when it is built, shows a Quelvine grid opened in play
-// mode (Services::Jouer) through this: it is called once the Quelvine window
-// holds the grid and the lists are prepared, and must show the play window
-// with that grid. Without it the grid opens in the Quelvine window.
-using AfficherJeu = std::function<void()>;
-void definirAffichageJeu(AfficherJeu afficher);
 
 } // namespace Documents

@@ -1,4 +1,5 @@
 #include "entry/ui/Navigation.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "auxiliary/ui/FntrAPropos.h"
@@ -90,7 +91,11 @@ void ouvrirFenetreMotCroise()
 }
 
 // The play window plugs in here when it is built.
-void ouvrirFenetreJeu() { demander(Cible::Jeu); }
+void ouvrirFenetreJeu()
+{
+    if (!demander(Cible::Jeu))
+        FntrJeuQuelvine::reprendre();
+}
 
 void afficherAccueil()
 {

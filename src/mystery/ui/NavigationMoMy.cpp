@@ -1,4 +1,5 @@
 #include "auxiliary/ui/FntrAPropos.h"
+#include "printing/ui/ImpressionRappels.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "app/ui/Fenetres.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
@@ -101,9 +102,10 @@ void AfficherOptionsImpression(FntrPlacementMotMystere* fenetre)
     // button stores the title in Services::TitreMoMy, hides itself and calls
     // ImprimerPageMoMy. Until it exists the pages print at once, with the
     // current title and options.
+    Q_UNUSED(fenetre);
     if (observe(QStringLiteral("FntrPrepImpressionMoMy")))
         return;
-    fenetre->ImprimerPageMoMy();
+    ImpressionRappels::afficherImpressionMotMystere();
 }
 
 void AfficherPreferences()

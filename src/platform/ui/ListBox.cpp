@@ -85,9 +85,12 @@ QVector<int> ListBox::selectedRows() const
     QVector<int> rows;
     if (!selectionModel())
         return rows;
-    for (const QModelIndex& i : selectionModel()->selectedRows())
-        rows << i.row();
+    // Read from the selection's ranges: cheap even with thousands of rows selected.
+    for (const QItemSelectionRange& r : selectionModel()->selection())
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            rows << row;
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

@@ -21,6 +21,7 @@
 #include "documents/ui/EnregistrementDocument.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "play/ui/FntrJeuQuelvine.h"
 
 namespace NavigationQuelvine {
 
@@ -35,7 +36,7 @@ void montrerAPropos() { FntrAPropos::instance()->Show(); }
 void montrerPreferences() { afficherPreferences(); }
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
-void jouer() {}
+void jouer() { FntrJeuQuelvine::jouer(); }
 
 QVector<int> lignesMotsRetenus()
 {

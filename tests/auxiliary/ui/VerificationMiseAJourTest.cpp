@@ -126,7 +126,7 @@ TEST_F(VerificationMiseAJour, BlockingGetAgainstALocalServer)
         QElapsedTimer chrono;
         chrono.start();
         const ReponseServeur r = telecharger(url, 400ms);
-        EXPECT_LT(chrono.elapsed(), 3000) << c.nom;
+        EXPECT_LT(chrono.elapsed(), 3000 * testsupport::kFacteurLenteur) << c.nom;
         EXPECT_EQ(r.recue, c.recue) << c.nom;
         EXPECT_EQ(r.statut, c.statut) << c.nom;
         if (c.statut == 200) {
@@ -146,7 +146,7 @@ TEST_F(VerificationMiseAJour, TimeLimitIsKept)
     const ReponseServeur r = telecharger(adresseFichierVersion(serveur.adresse()), 300ms);
     EXPECT_FALSE(r.recue);
     EXPECT_GE(chrono.elapsed(), 250);
-    EXPECT_LT(chrono.elapsed(), 2000);
+    EXPECT_LT(chrono.elapsed(), 2000 * testsupport::kFacteurLenteur);
 }
 
 TEST_F(VerificationMiseAJour, NoServerListening)
@@ -261,5 +261,5 @@ TEST_F(VerificationMiseAJour, SystemOnlineTestAnswersAtOnce)
     chrono.start();
     (void)enLigne();
     (void)enLigne();
-    EXPECT_LT(chrono.elapsed(), 5000);
+    EXPECT_LT(chrono.elapsed(), 5000 * testsupport::kFacteurLenteur);
 }

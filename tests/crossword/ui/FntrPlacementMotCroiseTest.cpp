@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+#include "printing/ui/FntrPrepImpressionMCr.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -646,7 +649,13 @@ TEST_F(FenetreMCr, PrintsPuzzleAndAnswerPagesToPdf)
     QFile::remove(pdf);
     Printing::setPdfOutput(pdf);
     w->BtnPremLettre->setChecked(true);
+    // "Imprimer" opens the print options, whose own button prints.
     w->BtnImprimer_Action();
+    ASSERT_TRUE(FntrPrepImpressionMCr::exists());
+    FntrPrepImpressionMCr* options = FntrPrepImpressionMCr::instance();
+    ASSERT_TRUE(options->isVisible());
+    options->ChampTitreMoCr->setText(QStringLiteral("Grille du jour"));
+    options->PushButton1->click();
     Printing::setPdfOutput(QString());
     EXPECT_FALSE(Services::ImpressionEnCours);
     ASSERT_TRUE(QFile::exists(pdf));

@@ -37,6 +37,8 @@
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/Random.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
@@ -104,6 +106,7 @@ protected:
             if (w)
                 w->close();
         };
+        fermer(FntrJeuQuelvine::exists() ? FntrJeuQuelvine::instance() : nullptr);
         fermer(FntrPlacementQuelvine::exists() ? FntrPlacementQuelvine::instance() : nullptr);
         fermer(FntrPlacementMotCroise::exists() ? FntrPlacementMotCroise::instance() : nullptr);
         fermer(FntrPlacementMotMystere::exists() ? FntrPlacementMotMystere::instance() : nullptr);
@@ -489,6 +492,56 @@ TEST_F(DocumentsFenetres, QuelvineGridSavedThenReopenedInItsWindow)
     q->Canvas1->repaint();
     const QImage image = q->grab().toImage();
     EXPECT_TRUE(image.save(testsupport::outputPath(QStringLiteral("document_quelvine_rouverte.png"))));
+}
+
+TEST_F(DocumentsFenetres, QuelvineGridOpenedFromThePlayWindowBecomesAGame)
+{
+    grilleQuelvine();
+    const std::vector<int> grille = cases();
+    const int nbMots = Services::NbMotsRetenus;
+    cheminSauver = chemin(S("Jeu.Kz2"));
+    FntrPlacementQuelvine::instance()->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+    ASSERT_TRUE(QFileInfo(cheminSauver).isFile());
+    effacerGrille();
+
+    FntrJeuQuelvine::reprendre();
+    FntrJeuQuelvine* j = FntrJeuQuelvine::instance();
+    FntrPlacementQuelvine::instance()->hide();
+    cheminOuvrir = cheminSauver;
+    demandes.clear();
+    j->chooseMenu(QStringLiteral("FichierOuvrir"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(FntrJeuQuelvine::exists());
+    EXPECT_EQ(FntrJeuQuelvine::instance(), j);
+    EXPECT_TRUE(j->isVisible());
+    EXPECT_EQ(j->EtatPlacement, 2);
+    EXPECT_EQ(j->ListeJeuRetenus->listCount(), nbMots);
+    EXPECT_EQ(cases(), grille);
+    EXPECT_TRUE(Services::Jouer);
+    EXPECT_FALSE(FntrPlacementQuelvine::instance()->isVisible());
+    EXPECT_FALSE(FntrEntreeMots::instance()->isVisible());
+    EXPECT_FALSE(Services::Dirty);
+    attendreDrapeauxEteints();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+
+    // A crossword handed over by the desktop meanwhile ends the game: the
+    // play window would draw the crossword's cells as letters.
+    testmcr::remplirTable(testmcr::motsFrancais(30, 5));
+    FntrPlacementMotCroise* c = FntrPlacementMotCroise::instance();
+    c->BtnPlacerMCr_Action();
+    cheminSauver = chemin(S("Croisés.Kz3"));
+    c->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+    ASSERT_TRUE(QFileInfo(cheminSauver).isFile());
+    Services::BoutonFermeturePresse = false;
+    c->close();
+    Services::Jouer = true;
+    Documents::transmettre(Documents::destinationBureau(S("Croisés.Kz3")), cheminSauver);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(FntrJeuQuelvine::exists());
+    EXPECT_FALSE(Services::Jouer);
+    ASSERT_TRUE(FntrPlacementMotCroise::exists());
+    EXPECT_TRUE(FntrPlacementMotCroise::instance()->isVisible());
 }
 
 TEST_F(DocumentsFenetres, CrosswordSavedThenReopenedFromTheStartWindow)

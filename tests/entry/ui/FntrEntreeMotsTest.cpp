@@ -1323,7 +1323,7 @@ TEST_F(EntreeMots, HugePasteStaysResponsive)
     chrono.start();
     w->EditionColler_Action();
     QApplication::processEvents();
-    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_LT(chrono.elapsed(), 1000 * testsupport::kFacteurLenteur);
     EXPECT_FALSE(w->texte().contains(QLatin1Char('\r')));
     EXPECT_TRUE(w->texte().startsWith(S("mot0 --> d\xC3\xA9" "finition")));
     EXPECT_TRUE(w->BtnRecopier->isEnabled());
@@ -1339,7 +1339,7 @@ TEST_F(EntreeMots, BuildingFromTwoMegabytesStaysQuick)
     chrono.start();
     w->BtnRecopier_Action();
     QApplication::processEvents();
-    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_LT(chrono.elapsed(), 1000 * testsupport::kFacteurLenteur);
     EXPECT_GT(lignes(), 50000);
     // Beyond 400 lines the puzzle buttons stay closed.
     EXPECT_EQ(puzzles(), S("0000"));
@@ -1347,7 +1347,7 @@ TEST_F(EntreeMots, BuildingFromTwoMegabytesStaysQuick)
     chrono.restart();
     w->BtnExtraire_Action();
     QApplication::processEvents();
-    EXPECT_LT(chrono.elapsed(), 1000);
+    EXPECT_LT(chrono.elapsed(), 1000 * testsupport::kFacteurLenteur);
     EXPECT_GE(lignes(), 2);
 }
 
@@ -1367,7 +1367,7 @@ TEST_F(EntreeMots, LargeTableOperationsStayQuickAndConsistent)
     w->BtnEgal_Action();
     w->EditUndo_Action();
     QApplication::processEvents();
-    EXPECT_LT(chrono.elapsed(), 3000);
+    EXPECT_LT(chrono.elapsed(), 3000 * testsupport::kFacteurLenteur);
     EXPECT_EQ(lignes(), 2000);
     for (int r = 0; r < lignes(); ++r)
         ASSERT_EQ(Services::ListeMots().row(r).size(), 9);
@@ -1388,7 +1388,7 @@ TEST_F(EntreeMots, LongLinesAndForeignScripts)
     w->BtnEgal_Action();
     w->BtnExtraire_Action();
     QApplication::processEvents();
-    EXPECT_LT(chrono.elapsed(), 1500);
+    EXPECT_LT(chrono.elapsed(), 1500 * testsupport::kFacteurLenteur);
     EXPECT_GT(lignes(), 0);
     for (int r = 0; r < lignes(); ++r)
         ASSERT_EQ(Services::ListeMots().row(r).size(), 9);

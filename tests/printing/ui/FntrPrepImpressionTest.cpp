@@ -10,6 +10,12 @@ using namespace Services;
 namespace {
 class ImpressionQuelvine : public QuelvineFixture {
 protected:
+    void SetUp() override
+    {
+        QuelvineFixture::SetUp();
+        if (FntrPrepImpression::exists())
+            delete FntrPrepImpression::instance();
+    }
     void TearDown() override
     {
         // The dialog lives for the whole run; each test starts from a new one.

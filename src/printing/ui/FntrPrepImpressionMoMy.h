@@ -1,0 +1,54 @@
+#pragma once
+#include "quelvine/ui/DialogueQuelvine.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Imprimer le mot mystère": the title printed above the mystery-word grid,
+// the answer page and black and white. Created on the first request
+// (instance(), which also shows it), then only hidden and shown again, never
+// closed. Each check box stores its choice in the shared state when it
+// changes; "Imprimer" stores the title, hides the dialog and starts the
+// mystery word's page printing; "Annuler" only hides it.
+//
+// The invisible first-letter box takes, once when the dialog is created, the
+// state of the mystery-word window's radio button "Premières".
+class FntrPrepImpressionMoMy : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMoMy> {
+    Q_OBJECT
+public:
+    FntrPrepImpressionMoMy();
+
+    // Design size; the dialog cannot be resized.
+    static constexpr int kLargeur = 432;
+    static constexpr int kHauteur = 220;
+
+    // Controls, in creation (tab) order.
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* PushButton2 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLineEdit* ChampTitreMoMy = nullptr;
+    QLabel* Canvas1 = nullptr;
+    QCheckBox* BtnImprimerReponse = nullptr;
+    QCheckBox* Btn1ereLettre = nullptr;
+    QCheckBox* BtnImprimerNB = nullptr;
+
+    // Run once, by instance(): the controls' Open handlers, then the window's,
+    // then the dialog shows itself.
+    void Open();
+
+    void PushButton1_Open();
+    void PushButton1_Action();
+    void PushButton2_Open();
+    void PushButton2_Action();
+    void StaticText1_Open();
+    void ChampTitreMoMy_Open();
+    void BtnImprimerReponse_Open();
+    void BtnImprimerReponse_Action();
+    void Btn1ereLettre_Open();
+    void Btn1ereLettre_Action();
+    void BtnImprimerNB_Open();
+    void BtnImprimerNB_Action();
+    void Event_Open();
+};

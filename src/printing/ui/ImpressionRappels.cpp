@@ -1,0 +1,75 @@
+#include "printing/ui/ImpressionRappels.h"
+#include <QApplication>
+#include <QWidget>
+#include "printing/ui/FntrPrepImpressionMCr.h"
+#include "printing/ui/FntrPrepImpressionMoMy.h"
+
+namespace ImpressionRappels {
+
+namespace {
+std::function<void()>& impressionMotsCroises()
+{
+    static std::function<void()> f;
+    return f;
+}
+std::function<void()>& impressionMotMystere()
+{
+    static std::function<void()> f;
+    return f;
+}
+std::function<bool()>& lecturePremieresLettres()
+{
+    static std::function<bool()> f;
+    return f;
+}
+
+void oterFocusClavier()
+{
+    if (QWidget* w = QApplication::focusWidget())
+        w->clearFocus();
+}
+
+void montrer(QWidget* dialogue)
+{
+    dialogue->show();
+    dialogue->raise();
+    dialogue->activateWindow();
+}
+} // namespace
+
+void definirImpressionMotsCroises(std::function<void()> imprimer) { impressionMotsCroises() = std::move(imprimer); }
+
+void definirImpressionMotMystere(std::function<void()> imprimer) { impressionMotMystere() = std::move(imprimer); }
+
+void definirPremieresLettresMotMystere(std::function<bool()> premieresLettres)
+{
+    lecturePremieresLettres() = std::move(premieresLettres);
+}
+
+void imprimerMotsCroises()
+{
+    if (impressionMotsCroises())
+        impressionMotsCroises()();
+}
+
+void imprimerMotMystere()
+{
+    if (impressionMotMystere())
+        impressionMotMystere()();
+}
+
+bool premieresLettresMotMystere() { return lecturePremieresLettres() ? lecturePremieresLettres()() : false; }
+
+void afficherImpressionMotsCroises()
+{
+    oterFocusClavier();
+    montrer(FntrPrepImpressionMCr::instance());
+}
+
+void afficherImpressionMotMystere()
+{
+    oterFocusClavier();
+    montrer(FntrPrepImpressionMoMy::instance());
+}
+
+}

@@ -1,0 +1,163 @@
+// The two print-options dialogs wired to the real puzzle windows, as the
+// application wires them: the choices made in a dialog reach the printed pages.
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include "crossword/OutilsMCr.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "lists/Listes.h"
+#include "lists/ui/FntrListes.h"
+#include "mystery/MoMyTestSupport.h"
+#include "mystery/ui/FntrMotMystere.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printing.h"
+#include "printing/ui/ImpressionMotsFixture.h"
+
+using namespace Services;
+
+namespace {
+
+// The text of each page of a PDF file; empty when pdftotext is missing.
+QStringList pagesPdf(const QString& pdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+}
+
+class ImpressionMotsPdf : public ImpressionMotsFixture {
+protected:
+    void SetUp() override
+    {
+        ImpressionMotsFixture::SetUp();
+        fermerFenetres();
+        PoliceGrille = QStringLiteral("DejaVu Sans");
+        PoliceTexte = QStringLiteral("DejaVu Sans");
+        ColonneDefinitions = 3;
+        platform::plainRandom().seed(12);
+        Dialogs::setResponder([](const Dialogs::Demande&) {
+            Dialogs::Reponses r;
+            r.bouton = 1;
+            return r;
+        });
+        ImpressionRappels::definirImpressionMotsCroises(
+            [] { FntrPlacementMotCroise::instance()->ImprimerPageMCr(); });
+        ImpressionRappels::definirImpressionMotMystere(
+            [] { FntrPlacementMotMystere::instance()->ImprimerPageMoMy(); });
+        ImpressionRappels::definirPremieresLettresMotMystere([] {
+            return FntrPlacementMotMystere::exists() && FntrPlacementMotMystere::instance()->BtnPremLettre->isChecked();
+        });
+    }
+    void TearDown() override
+    {
+        fermerFenetres();
+        Dialogs::setResponder({});
+        Printing::setPdfOutput(QString());
+        ImpressionMotsFixture::TearDown();
+    }
+    static void fermerFenetres()
+    {
+        NePasQuitter = false;
+        BoutonFermeturePresse = false;
+        Dirty = false;
+        if (FntrPlacementMotCroise::exists())
+            FntrPlacementMotCroise::instance()->close();
+        if (FntrPlacementMotMystere::exists())
+            FntrPlacementMotMystere::instance()->close();
+        if (FntrListes::exists())
+            FntrListes::instance()->close();
+        Listes::fermer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString pdfVide(const char* nom)
+    {
+        const QString pdf = testsupport::outputPath(QString::fromLatin1(nom));
+        QFile::remove(pdf);
+        Printing::setPdfOutput(pdf);
+        return pdf;
+    }
+};
+
+TEST_F(ImpressionMotsPdf, CrosswordPrintsTheTypedTitleAndHeadingsWithoutAnswerPage)
+{
+    testmcr::remplirTable(testmcr::motsFrancais(40, 31));
+    FntrPlacementMotCroise* w = FntrPlacementMotCroise::instance();
+    w->BtnPlacerMCr_Action();
+    const QString pdf = pdfVide("options-mots-croises.pdf");
+
+    ImpressionRappels::afficherImpressionMotsCroises();
+    auto* d = FntrPrepImpressionMCr::instance();
+    d->ChampTitreMoCr->setText(QStringLiteral("Grille choisie"));
+    d->EditField1->setText(QStringLiteral("Across"));
+    d->EditField2->setText(QStringLiteral("Down"));
+    d->BtnImprimerReponses->click();
+    d->BtnImprimerNB->click();
+    d->PushButton1->click();
+
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(ImpressionEnCours);
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pagesPdf(pdf);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext absent";
+    ASSERT_EQ(pages.size(), 1);  // no answer page
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Grille choisie")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Across")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Down")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Horizontalement")));
+
+    // Black and white: the user's cell colour appears nowhere on the page.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        return;
+    const QString prefixe = testsupport::outputPath(QStringLiteral("options-mots-croises-page1"));
+    QProcess r;
+    r.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                         QStringLiteral("-singlefile"), pdf, prefixe});
+    ASSERT_TRUE(r.waitForFinished(30000));
+    const QImage page(prefixe + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int enCouleur = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            enCouleur += QColor(page.pixel(x, y)) == CouleurCases;
+    EXPECT_EQ(enCouleur, 0);
+}
+
+TEST_F(ImpressionMotsPdf, MysteryWordPrintsBothPagesUnderTheTypedTitle)
+{
+    momytest::remplirTable(momytest::motsCourants());
+    FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
+    QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
+    FntrMotMystere* def = FntrMotMystere::instance();
+    def->ChampMotMystere->setText(QStringLiteral("jardin"));
+    QTest::mouseClick(def->BtnValiderMotMystere, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w->BtnPremLettre->setChecked(true);
+    const QString pdf = pdfVide("options-mot-mystere.pdf");
+
+    ImpressionRappels::afficherImpressionMotMystere();
+    auto* d = FntrPrepImpressionMoMy::instance();
+    EXPECT_TRUE(d->Btn1ereLettre->isChecked());
+    EXPECT_TRUE(Impression1ereLettre);
+    d->ChampTitreMoMy->setText(QStringLiteral("Le mot caché"));
+    d->PushButton1->click();
+
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages = pagesPdf(pdf);
+    if (pages.isEmpty())
+        GTEST_SKIP() << "pdftotext absent";
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Le mot caché")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Le mot caché")));
+}
+
+} // namespace
