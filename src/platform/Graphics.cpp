@@ -96,7 +96,7 @@ void PainterGraphics::drawLine(double x1, double y1, double x2, double y2)
 void PainterGraphics::drawRect(double x, double y, double w, double h)
 {
     applyPen();
-    // The outline lies inside the rectangle, as on the original surfaces.
+    // The outline lies inside the rectangle, so a framed cell keeps its size.
     double p = penWidth();
     painter_->drawRect(QRectF(x + p / 2, y + p / 2, w - p, h - p));
 }
