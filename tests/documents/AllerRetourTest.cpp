@@ -4,7 +4,7 @@
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "documents/EcritureDocument.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/LectureDocument.h"
 #include "support/TestSupport.h"
 

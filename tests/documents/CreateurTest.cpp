@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/LectureDocument.h"
 #include "support/TestSupport.h"
 

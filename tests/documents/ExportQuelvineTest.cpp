@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include "app/Services.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/ExportQuelvine.h"
 #include "support/TestSupport.h"
 

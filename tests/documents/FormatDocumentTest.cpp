@@ -6,7 +6,7 @@
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "documents/EcritureDocument.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "support/TestSupport.h"
 
 using namespace Documents;

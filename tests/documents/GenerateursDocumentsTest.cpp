@@ -4,7 +4,7 @@
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 #include "documents/CodecDocument.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/LectureDocument.h"
 #include "mystery/GrilleMotMystere.h"
 #include "platform/Random.h"

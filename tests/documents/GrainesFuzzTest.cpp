@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/ImportAncien.h"
 #include "documents/LectureDocument.h"
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include "app/Services.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/LectureDocument.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "documents/ImportAncien.h"
 #include "documents/ImportTexte.h"
 #include "documents/LectureDocument.h"

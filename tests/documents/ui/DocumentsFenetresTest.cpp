@@ -45,7 +45,7 @@
 #include "support/TestSupport.h"
 // The document fixtures of the logic tests (earlier-format documents written
 // field by field), built into this test program too.
-#include "documents/ExemplesDocuments.cpp"
+#include "support/ExemplesDocuments.h"
 
 using Dialogs::Demande;
 

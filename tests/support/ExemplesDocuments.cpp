@@ -1,4 +1,4 @@
-#include "documents/ExemplesDocuments.h"
+#include "support/ExemplesDocuments.h"
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "entry/LigneMots.h"
