@@ -20,14 +20,14 @@ namespace NavigationMCr {
 QStringList& journal();
 
 // Other main windows, shown (created on first use).
-void montrerEntreeMots();            // not there yet
-void nouveauFichierEntree();         // not there yet
+void montrerEntreeMots();
+void nouveauFichierEntree();
 void montrerQuelvine();
 void montrerMotMystere();
 void montrerAccueil();
 void montrerAPropos();
 void montrerPreferences();           // Services::FenetreParent set by the caller
-void montrerJeu();                   // not there yet
+void montrerJeu();
 void verifierMiseAJour();
 
 // The mode key of the lists window, the list routines and the preferences

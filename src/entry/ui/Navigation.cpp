@@ -90,7 +90,7 @@ void ouvrirFenetreMotCroise()
         montrer(FntrPlacementMotCroise::instance());
 }
 
-// The play window plugs in here when it is built.
+// The play window, with the game it holds.
 void ouvrirFenetreJeu()
 {
     if (!demander(Cible::Jeu))

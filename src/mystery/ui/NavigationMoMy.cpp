@@ -98,10 +98,8 @@ void AfficherAccueil()
 
 void AfficherOptionsImpression(FntrPlacementMotMystere* fenetre)
 {
-    // The print-options dialog FntrPrepImpressionMoMy plugs in here: its print
-    // button stores the title in Services::TitreMoMy, hides itself and calls
-    // ImprimerPageMoMy. Until it exists the pages print at once, with the
-    // current title and options.
+    // The print-options dialog: its print button stores the title in
+    // Services::TitreMoMy, hides itself and calls ImprimerPageMoMy.
     Q_UNUSED(fenetre);
     if (observe(QStringLiteral("FntrPrepImpressionMoMy")))
         return;
