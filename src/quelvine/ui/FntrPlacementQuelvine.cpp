@@ -772,6 +772,8 @@ void FntrPlacementQuelvine::appliquerRemplissage(const quelvine::ResultatRemplis
     if (r.ecrit) {
         BtnPlacerQV->setDefault(false);
         BtnImprimer->setDefault(true);
+        // The filled grid is on screen before the verification speaks.
+        Canvas1->repaint();
     }
     rapporterVerification(r.verification);
 }
