@@ -410,18 +410,6 @@ void FntrAnagrammes::Close()
 // ---------------------------------------------------------------------------
 // Menus
 
-QAction* FntrAnagrammes::element(const QString& name) const
-{
-    if (QAction* a = menuItem(name))
-        return a;
-    QMenuBar* bar = menuBar();
-    if (!bar)
-        return nullptr;
-    if (auto* m = bar->findChild<QMenu*>(name))
-        return m->menuAction();
-    return bar->findChild<QAction*>(name);
-}
-
 void FntrAnagrammes::AddMenuHandlers()
 {
     AddMenuHandler(QStringLiteral("FichierEnregistrer"), [this] { return FichierEnregistrer_Action(); });

@@ -158,7 +158,6 @@ public:
 
 private:
     // The menu-bar item (menu, separator or command) of that name.
-    QAction* element(const QString& name) const;
     // Stores the window's frame in the shared rectangle, shows the target
     // and, once it is on the screen, closes this window.
     void passerA(bool (*afficherCible)());

@@ -131,6 +131,7 @@ void FenetrePrincipale::buildMenuBar()
             m->setObjectName(item.name);
             connect(m, &QMenu::aboutToShow, this, &FenetrePrincipale::updateMenus);
             menus.insert(item.name, m);
+            elements_.insert(item.name, m->menuAction());
             continue;
         }
         QMenu* m = menus.value(item.menu);
@@ -139,6 +140,7 @@ void FenetrePrincipale::buildMenuBar()
         QAction* a = item.kind == K::Separator ? m->addSeparator() : m->addAction(item.text);
         a->setObjectName(item.name);
         a->setVisible(item.visible);
+        elements_.insert(item.name, a);
         if (item.kind == K::Separator)
             continue;
         if (item.kind == K::Quit)
@@ -165,6 +167,8 @@ void FenetrePrincipale::AddMenuHandler(const QString& itemName, std::function<bo
 }
 
 QAction* FenetrePrincipale::menuItem(const QString& itemName) const { return actions_.value(itemName); }
+
+QAction* FenetrePrincipale::element(const QString& name) const { return elements_.value(name); }
 
 void FenetrePrincipale::updateMenus()
 {

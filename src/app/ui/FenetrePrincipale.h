@@ -59,6 +59,9 @@ public:
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
     bool hasMenuHandler(const QString& itemName) const { return handlers_.contains(itemName); }
     QAction* menuItem(const QString& itemName) const;
+    // Any element of the bar by name: items, separators and the menus' own
+    // actions (menuItem only knows the items that can be chosen).
+    QAction* element(const QString& name) const;
     // The enabling pass: auto-enable rule, then EnableMenuItems().
     void updateMenus();
     // Carries out a menu item as if chosen (runs the enabling pass first and
@@ -94,6 +97,7 @@ private:
     AnchoredLayout* layout_;
     QHash<QString, std::function<bool()>> handlers_;
     QHash<QString, QAction*> actions_;
+    QHash<QString, QAction*> elements_;
     bool closingForQuit_ = false;
     friend bool quitterApplication();
 };

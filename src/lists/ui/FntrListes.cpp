@@ -382,18 +382,6 @@ void FntrListes::keyPressEvent(QKeyEvent* event)
 // ---------------------------------------------------------------------------
 // Menus
 
-QAction* FntrListes::element(const QString& name) const
-{
-    if (QAction* a = menuItem(name))
-        return a;
-    QMenuBar* bar = menuBar();
-    if (!bar)
-        return nullptr;
-    if (auto* m = bar->findChild<QMenu*>(name))
-        return m->menuAction();
-    return bar->findChild<QAction*>(name);
-}
-
 void FntrListes::EnableMenuItems()
 {
     if (QAction* a = QuelvinePreferences())

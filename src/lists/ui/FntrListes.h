@@ -132,7 +132,6 @@ protected:
 
 private:
     // The menu-bar item (menu, separator or command) of that name.
-    QAction* element(const QString& name) const;
     void afficherTextes();
     void appliquerApparence();
     bool fermetureForcee_ = false;
