@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include "platform/ui/Dialogs.h"
@@ -30,7 +31,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Preference files and other per-user files go to a throw-away location.
+    // Preference files and other per-user files go to a throw-away home of this
+    // run's own, so that test programs running side by side never share them.
+    QTemporaryDir maison;
+    if (maison.isValid())
+        qputenv("HOME", maison.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
