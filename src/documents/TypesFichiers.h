@@ -20,6 +20,7 @@ struct TypeFichier {
     bool importe = false;    // declared elsewhere (the pictures)
     QString conformeA;       // parent type identifier
     QString identifiant;     // uniform type identifier
+    QString libelle;         // the French name the file dialogs show ("Listes de mots")
 };
 
 // The seven types, in this order: Entree, Quelvine, MotCroise, MotMystere,
@@ -49,6 +50,21 @@ inline const QString kFiltreDocuments = QStringLiteral("Entree;Quelvine;MotCrois
 inline const QString kFiltreGrilles = QStringLiteral("text/plain;Entree;Quelvine;MotCroise;MotMystere");
 inline const QString kFiltreJeu = QStringLiteral("Quelvine");
 inline const QString kFiltreImages = QStringLiteral("image/jpeg;image/png");
+
+// One entry of a file dialog's filter: its French name and the extensions it
+// lists, without their point.
+struct FiltreFichiers {
+    QString nom;
+    QStringList extensions;
+};
+// The filter of an open dialog for the types named in `noms` (a filter above):
+// first, preselected, one entry with every kind that the dialog accepts
+// ("Documents Quelvine", "Images"), then, when it accepts several kinds of
+// documents, one entry per kind under the kind's French name.
+QVector<FiltreFichiers> FiltresOuverture(const QString& noms);
+// Every picture extension that the program can read: the two picture types'
+// and each format that Qt's image readers report.
+QStringList ExtensionsImagesLisibles();
 
 // "Entree", "Quelvine", "MotCroise" or "MotMystere" for a document kind.
 QString NomTypeDuGenre(Documents::Genre g);

@@ -1,5 +1,6 @@
 // The file types, as data for the dialogs and the desktop registration.
 #include <gtest/gtest.h>
+#include <QImageReader>
 #include "documents/TypesFichiers.h"
 
 TEST(TypesFichiers, SevenTypesInTheirOrder)
@@ -40,4 +41,46 @@ TEST(TypesFichiers, FiltersOfTheDialogs)
     for (const auto& t : FileTypes::Filtre(FileTypes::kFiltreDocuments))
         EXPECT_FALSE(t.extensions.contains(QStringLiteral("Kz0")));
     EXPECT_EQ(FileTypes::NomTypeDuGenre(Documents::Genre::MotMystere), QStringLiteral("MotMystere"));
+}
+
+TEST(TypesFichiers, OpenFiltersStartWithEveryKindUnderFrenchNames)
+{
+    using F = QVector<FileTypes::FiltreFichiers>;
+    auto noms = [](const F& f) {
+        QStringList l;
+        for (const auto& e : f)
+            l << e.nom;
+        return l;
+    };
+    const F documents = FileTypes::FiltresOuverture(FileTypes::kFiltreDocuments);
+    EXPECT_EQ(noms(documents), (QStringList{"Documents Quelvine", "Listes de mots", "Grilles Quelvine",
+                                            "Mots croisés", "Mots mystères"}));
+    EXPECT_EQ(documents.first().extensions,
+              (QStringList{"Kz1", "Kv1", "Kz2", "Kv2", "Kz3", "Kv3", "Kz4", "Kv4"}));
+
+    const F grilles = FileTypes::FiltresOuverture(FileTypes::kFiltreGrilles);
+    EXPECT_EQ(noms(grilles), (QStringList{"Documents Quelvine et fichiers texte", "Fichiers texte", "Listes de mots",
+                                          "Grilles Quelvine", "Mots croisés", "Mots mystères"}));
+    EXPECT_TRUE(grilles.first().extensions.contains(QStringLiteral("txt")));
+    EXPECT_TRUE(grilles.first().extensions.contains(QStringLiteral("Kv4")));
+    EXPECT_FALSE(grilles.first().extensions.contains(QStringLiteral("Kz0")));
+
+    const F jeu = FileTypes::FiltresOuverture(FileTypes::kFiltreJeu);
+    ASSERT_EQ(jeu.size(), 1);
+    EXPECT_EQ(jeu.first().nom, QStringLiteral("Grilles Quelvine"));
+    EXPECT_EQ(jeu.first().extensions, (QStringList{"Kz2", "Kv2"}));
+
+    // Pictures: one entry with every format that the image readers report.
+    const F images = FileTypes::FiltresOuverture(FileTypes::kFiltreImages);
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images.first().nom, QStringLiteral("Images"));
+    for (const char* e : {"png", "jpg", "jpeg", "jpe", "jfif"})
+        EXPECT_TRUE(images.first().extensions.contains(QString::fromLatin1(e))) << e;
+    for (const QByteArray& f : QImageReader::supportedImageFormats())
+        EXPECT_TRUE(images.first().extensions.contains(QString::fromLatin1(f).toLower())) << f.constData();
+
+    // The same kind has the same name everywhere, the text export included.
+    EXPECT_EQ(FileTypes::TexteExport().libelle, FileTypes::TexteBrut().libelle);
+    for (const auto& t : FileTypes::Tous())
+        EXPECT_FALSE(t.libelle.isEmpty()) << t.nom.toStdString();
 }

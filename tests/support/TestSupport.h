@@ -1,5 +1,7 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace testsupport {
 // Time bounds of the performance checks are multiplied by this factor in the
@@ -22,4 +24,14 @@ QString outputDir();
 QString outputPath(const QString& fileName);
 // Resets the whole shared state to its start-up values.
 void resetSharedState();
+// The entries of a file dialog's filter text ("Nom (*.a *.b);;Autre (*.c)"),
+// each name and its patterns.
+struct EntreeFiltre {
+    QString nom;
+    QStringList motifs;
+};
+QList<EntreeFiltre> entreesFiltre(const QString& filtre);
+// True when the entry of that index lists a file of that name: its patterns
+// are matched as written, letter case included, as a strict file dialog does.
+bool filtreListe(const QString& filtre, const QString& nomFichier, int entree = 0);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
+#include "platform/ui/TraductionQt.h"
 
 namespace {
 // After each test: no window, no dialog answerer and no PDF output is left
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
         qputenv("HOME", maison.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // Qt's own texts in French, as the program loads them.
+    TraductionQt::installer();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Nettoyage);

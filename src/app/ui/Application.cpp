@@ -17,6 +17,7 @@
 #include "documents/Routage.h"
 #include "platform/Random.h"
 #include "platform/ui/Printing.h"
+#include "platform/ui/TraductionQt.h"
 #include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
 
@@ -215,6 +216,9 @@ bool Quelvine3::eventFilter(QObject* watched, QEvent* event)
 int runQuelvine(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons speak French like the rest of the
+    // program; without the translation file they stay in English.
+    TraductionQt::installer();
     QCoreApplication::setApplicationName(QStringLiteral("quelvine"));
     QCoreApplication::setApplicationVersion(
         Services::texteVersion(Quelvine3::kVersionMajeure, Quelvine3::kVersionMineure, Quelvine3::kVersionCorrective));

@@ -14,6 +14,8 @@
 #include "app/ui/Images.h"
 #include "auxiliary/ui/NavigationAccueil.h"
 #include "documents/Routage.h"
+#include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 
 namespace {
 
@@ -129,7 +131,8 @@ void FntrAccueil_old::BevelButton1_Action()
 
 void FntrAccueil_old::BevelButton2_Action()
 {
-    const QString chemin = Dialogs::ouvrirFichier(QStringLiteral("Ouvrir un fichier Quelvine"), typesDocuments(), this);
+    const QString chemin = Documents::demanderFichierAOuvrir(QStringLiteral("Ouvrir un fichier Quelvine"),
+                                                             FileTypes::kFiltreDocuments, this);
     if (chemin.isEmpty())
         return;
     const QString nomAffiche = QFileInfo(chemin).fileName();
@@ -148,16 +151,6 @@ void FntrAccueil_old::PushButton1_Action()
 void FntrAccueil_old::Event_Close()
 {
     Services::BoutonFermeturePresse = true;
-}
-
-QList<Dialogs::TypeFichier> FntrAccueil_old::typesDocuments()
-{
-    return {
-        {QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}},
-        {QStringLiteral("Quelvine"), {QStringLiteral("Kz2"), QStringLiteral("Kv2")}},
-        {QStringLiteral("MotCroise"), {QStringLiteral("Kz3"), QStringLiteral("Kv3")}},
-        {QStringLiteral("MotMystere"), {QStringLiteral("Kz4"), QStringLiteral("Kv4")}},
-    };
 }
 
 void FntrAccueil_old::closeEvent(QCloseEvent* event)

@@ -44,9 +44,6 @@ public:
     void StaticText8_Open();
     void PushButton1_Action();
 
-    // The document types that the open dialog offers.
-    static QList<Dialogs::TypeFichier> typesDocuments();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -125,7 +125,8 @@ void VerifierMiseAJour()
     case Verdict::NouvelleVersion:
         break;
     }
-    const int bouton = Dialogs::question(messageDisponible(r.version), {boutonAllerSurLeSite(), boutonPlusTard()});
+    const int bouton = Dialogs::question(messageDisponible(r.version), {boutonAllerSurLeSite(), boutonPlusTard()},
+                                         nullptr, Dialogs::Icone::Arret);
     if (bouton != 0)
         return;
     const QUrl page = adressePageTelechargement(serveur);

@@ -550,7 +550,7 @@ void FntrPlacementMotCroise::BtnPlacerMCr_Action()
 {
     // A crossword is never composed from an empty table.
     if (std::min(NbMotsEntree, ListeMots().rows()) < 1) {
-        Dialogs::message(QStringLiteral("La liste de mots est vide : il n'y a aucun mot à placer."), this);
+        Dialogs::avertissement(QStringLiteral("La liste de mots est vide : il n'y a aucun mot à placer."), this);
         return;
     }
     CouleurCasesMoCr.fill(false);
@@ -590,9 +590,9 @@ void FntrPlacementMotCroise::ComposerGrilleMCr()
     AfficherStatistiques();
     rafraichirCanevas();
     if (r.motsPlaces == 0)
-        Dialogs::message(QStringLiteral("Aucun mot n'a pu être placé dans cette grille : "
-                                        "les mots sont plus longs qu'elle."),
-                         this);
+        Dialogs::avertissement(QStringLiteral("Aucun mot n'a pu être placé dans cette grille : "
+                                              "les mots sont plus longs qu'elle."),
+                               this);
 }
 
 void FntrPlacementMotCroise::PlacerMot(const QString& lettres, const QString& mot, int n, int colonne, int ligne,

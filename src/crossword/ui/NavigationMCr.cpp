@@ -15,6 +15,8 @@
 #include "crossword/GrilleMCr.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/Routage.h"
+#include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "documents/ui/EnregistrementDocument.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
@@ -178,14 +180,7 @@ bool enregistrerDocument(const QString& typeDocument, bool avecDialogue)
 
 QString choisirFichierAOuvrir(QWidget* parent)
 {
-    const QList<Dialogs::TypeFichier> types = {
-        {QStringLiteral("Texte"), {QStringLiteral("txt"), QStringLiteral("text")}},
-        {QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}},
-        {QStringLiteral("Quelvine"), {QStringLiteral("Kz2"), QStringLiteral("Kv2")}},
-        {QStringLiteral("MotCroise"), {QStringLiteral("Kz3"), QStringLiteral("Kv3")}},
-        {QStringLiteral("MotMystere"), {QStringLiteral("Kz4"), QStringLiteral("Kv4")}},
-    };
-    return Dialogs::ouvrirFichier(Services::NomFenetre2(), types, parent);
+    return Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, parent);
 }
 
 void ouvrirFichier(const QString& chemin)

@@ -34,9 +34,11 @@ namespace Documents {
 
 namespace {
 
-QString texteMessage(const ResultatLecture& r)
+// The reader's message: the caution icon, its explanation under it and the
+// one button "D'accord".
+Dialogs::Message texteMessage(const ResultatLecture& r)
 {
-    return r.explication.isEmpty() ? r.message : r.message + QStringLiteral("\n\n") + r.explication;
+    return Dialogs::Message{r.message, r.explication, Dialogs::Icone::Attention, Services::TxtDaccord()};
 }
 
 // Some window (main window or dialog) is on the screen.

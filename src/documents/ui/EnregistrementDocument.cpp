@@ -25,7 +25,7 @@ QList<Dialogs::TypeFichier> filtreDuType(const QString& nomType, bool courante)
         QStringList extensions = t->extensions;
         if (courante && !extensions.isEmpty())
             extensions = QStringList{extensions.first()};
-        types << Dialogs::TypeFichier{t->nom, extensions};
+        types << Dialogs::TypeFichier{t->libelle, extensions};
     }
     return types;
 }
@@ -37,7 +37,8 @@ QList<Dialogs::TypeFichier> filtreDuType(const QString& nomType, bool courante)
 QString choisirFichierDocument(const QString& nomPropose, const QString& nomType, const QString& extension,
                                QWidget* parent)
 {
-    QString chemin = Dialogs::enregistrerFichier(QString(), nomPropose, filtreDuType(nomType, true), parent);
+    QString chemin =
+        Dialogs::enregistrerFichier(Dialogs::titreEnregistrer(), nomPropose, filtreDuType(nomType, true), parent);
     if (chemin.isEmpty())
         return QString();
     if (QFileInfo(chemin).suffix().isEmpty() && !extension.isEmpty()) {
@@ -104,7 +105,7 @@ bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* pare
         return true;
     }
     if (!r.message.isEmpty())
-        Dialogs::message(r.message, parent);
+        Dialogs::avertissement(r.message, parent);
     return false;
 }
 
@@ -119,10 +120,10 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
 bool exporterQuelvine(QWidget* parent)
 {
     const ResultatEcriture r = Services::ExportQuelvine([parent](const QString& nomPropose, const QString& nomType) {
-        return Dialogs::enregistrerFichier(QString(), nomPropose, filtreDuType(nomType, false), parent);
+        return Dialogs::enregistrerFichier(QStringLiteral("Exporter"), nomPropose, filtreDuType(nomType, false), parent);
     });
     if (!r.ecrit && !r.message.isEmpty())
-        Dialogs::message(r.message, parent);
+        Dialogs::avertissement(r.message, parent);
     return r.ecrit;
 }
 

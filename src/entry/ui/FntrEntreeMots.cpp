@@ -19,6 +19,8 @@
 #include "entry/EntreeLogique.h"
 #include "app/ui/Images.h"
 #include "documents/Routage.h"
+#include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "entry/FormesLettres.h"
 #include "entry/LigneMots.h"
 #include "entry/Nettoyage.h"
@@ -1149,13 +1151,8 @@ bool FntrEntreeMots::FichierOuvrir_Action()
         if (r == 0 && !Navigation::enregistrerFichierQuVi(QStringLiteral("Type1"), true))
             return false;
     }
-    const QList<Dialogs::TypeFichier> types{
-        {QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}},
-        {QStringLiteral("Quelvine"), {QStringLiteral("Kz2"), QStringLiteral("Kv2")}},
-        {QStringLiteral("MotCroise"), {QStringLiteral("Kz3"), QStringLiteral("Kv3")}},
-        {QStringLiteral("MotMystere"), {QStringLiteral("Kz4"), QStringLiteral("Kv4")}},
-    };
-    const QString chemin = Dialogs::ouvrirFichier(QString(), types, this);
+    const QString chemin =
+        Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreDocuments, this);
     if (chemin.isEmpty())
         return false;
     Documents::transmettre(Documents::destinationOuverture(QFileInfo(chemin).fileName()), chemin);

@@ -22,6 +22,8 @@
 #include "app/Textes.h"
 #include "app/ui/Images.h"
 #include "documents/Routage.h"
+#include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
 #include "mystery/ImpressionMoMy.h"
@@ -828,14 +830,7 @@ bool FntrPlacementMotMystere::FichierOuvrir_Action()
     Services::NePasQuitter = false;
     if (Services::Dirty && !NavigationMoMy::SauverAvantChangement(this, kTypeDocument))
         return false;
-    const QList<Dialogs::TypeFichier> types = {
-        {QStringLiteral("Texte"), {QStringLiteral("txt")}},
-        {QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}},
-        {QStringLiteral("Quelvine"), {QStringLiteral("Kz2"), QStringLiteral("Kv2")}},
-        {QStringLiteral("MotCroise"), {QStringLiteral("Kz3"), QStringLiteral("Kv3")}},
-        {QStringLiteral("MotMystere"), {QStringLiteral("Kz4"), QStringLiteral("Kv4")}},
-    };
-    const QString chemin = Dialogs::ouvrirFichier(QString(), types, this);
+    const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
         return false;
     Services::BoutonFermeturePresse = false;

@@ -1,6 +1,8 @@
 #include "platform/ui/Dialogs.h"
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,36 +13,79 @@ Responder& responder()
     static Responder r;
     return r;
 }
+
+QMessageBox::Icon iconeQt(Icone icone)
+{
+    switch (icone) {
+    case Icone::Note: return QMessageBox::Information;
+    case Icone::Attention: return QMessageBox::Warning;
+    case Icone::Arret: return QMessageBox::Critical;
+    case Icone::Question: return QMessageBox::Question;
+    case Icone::Aucune: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A message box as the program shows them: plain text, the program's name as
+// title (the window manager would otherwise show an empty or English one).
+void preparer(QMessageBox& box, const QString& texte, Icone icone)
+{
+    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(texte);
+    box.setIcon(iconeQt(icone));
+}
 } // namespace
 
 void setResponder(Responder r) { responder() = std::move(r); }
 bool hasResponder() { return static_cast<bool>(responder()); }
 
-void message(const QString& texte, QWidget* parent)
+QString boutonParDefaut() { return QStringLiteral("D'accord"); }
+QString titreOuvrir() { return QStringLiteral("Ouvrir"); }
+QString titreEnregistrer() { return QStringLiteral("Enregistrer sous"); }
+
+void message(const Message& m, QWidget* parent)
 {
+    const QString bouton = m.bouton.isEmpty() ? boutonParDefaut() : m.bouton;
     if (hasResponder()) {
-        responder()({Demande::Genre::Message, texte, {}, {}, {}});
+        Demande d{Demande::Genre::Message, m.texte, {bouton}, {}, {}};
+        d.icone = m.icone;
+        d.explication = m.explication;
+        responder()(d);
         return;
     }
     QMessageBox box(parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(texte);
-    box.setStandardButtons(QMessageBox::Ok);
+    preparer(box, m.texte, m.icone);
+    if (!m.explication.isEmpty()) {
+        box.setInformativeText(m.explication);
+        if (auto* l = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            l->setTextFormat(Qt::PlainText);
+    }
+    QPushButton* ok = box.addButton(bouton, QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
 }
 
-int question(const QString& texte, const QStringList& boutons, QWidget* parent)
+void message(const QString& texte, QWidget* parent) { message(Message{texte, {}, Icone::Aucune, {}}, parent); }
+
+void avertissement(const QString& texte, QWidget* parent)
+{
+    message(Message{texte, {}, Icone::Attention, {}}, parent);
+}
+
+int question(const QString& texte, const QStringList& boutons, QWidget* parent, Icone icone)
 {
     if (boutons.isEmpty())
         return -1;
     if (hasResponder()) {
-        int b = responder()({Demande::Genre::Question, texte, boutons, {}, {}}).bouton;
+        Demande d{Demande::Genre::Question, texte, boutons, {}, {}};
+        d.icone = icone;
+        int b = responder()(d).bouton;
         return (b >= 0 && b < boutons.size()) ? b : static_cast<int>(boutons.size()) - 1;
     }
     QMessageBox box(parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(texte);
-    box.setIcon(QMessageBox::Question);
+    preparer(box, texte, icone);
     QList<QAbstractButton*> buttons;
     for (int i = 0; i < boutons.size(); ++i) {
         QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole
@@ -67,18 +112,29 @@ Reponse questionOuiNonAnnuler(const QString& texte, bool sansAnnuler, QWidget* p
     return Reponse::Annuler;
 }
 
+QString motifExtension(const QString& extension)
+{
+    // Name filters are matched with the letter case of the pattern by some
+    // file dialogs (GTK's among them): each letter matches both of its cases.
+    QString motif = QStringLiteral("*.");
+    for (const QChar c : extension) {
+        const QChar bas = c.toLower();
+        const QChar haut = c.toUpper();
+        if (bas != haut)
+            motif += QLatin1Char('[') + bas + haut + QLatin1Char(']');
+        else
+            motif += c;
+    }
+    return motif;
+}
+
 QString filtre(const QList<TypeFichier>& types)
 {
     QStringList parts;
     for (const auto& t : types) {
         QStringList pats;
-        for (const QString& e : t.extensions) {
-            pats << QStringLiteral("*.") + e;
-            if (e.toLower() != e)
-                pats << QStringLiteral("*.") + e.toLower();
-            if (e.toUpper() != e)
-                pats << QStringLiteral("*.") + e.toUpper();
-        }
+        for (const QString& e : t.extensions)
+            pats << motifExtension(e);
         pats.removeDuplicates();
         parts << QStringLiteral("%1 (%2)").arg(t.nom, pats.join(QLatin1Char(' ')));
     }
@@ -88,17 +144,21 @@ QString filtre(const QList<TypeFichier>& types)
 QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWidget* parent)
 {
     const QString f = filtre(types);
+    const QString t = titre.isEmpty() ? titreOuvrir() : titre;
     if (hasResponder())
-        return responder()({Demande::Genre::OuvrirFichier, titre, {}, f, {}}).chemin;
-    return QFileDialog::getOpenFileName(parent, titre, QString(), f);
+        return responder()({Demande::Genre::OuvrirFichier, t, {}, f, {}}).chemin;
+    // The filters show their French names only: the case-blind patterns
+    // would tell the user nothing.
+    return QFileDialog::getOpenFileName(parent, t, QString(), f, nullptr, QFileDialog::HideNameFilterDetails);
 }
 
 QString enregistrerFichier(const QString& titre, const QString& nomPropose, const QList<TypeFichier>& types,
                            QWidget* parent)
 {
     const QString f = filtre(types);
+    const QString t = titre.isEmpty() ? titreEnregistrer() : titre;
     if (hasResponder())
-        return responder()({Demande::Genre::EnregistrerFichier, titre, {}, f, nomPropose}).chemin;
-    return QFileDialog::getSaveFileName(parent, titre, nomPropose, f);
+        return responder()({Demande::Genre::EnregistrerFichier, t, {}, f, nomPropose}).chemin;
+    return QFileDialog::getSaveFileName(parent, t, nomPropose, f, nullptr, QFileDialog::HideNameFilterDetails);
 }
 } // namespace Dialogs

@@ -24,6 +24,7 @@ bool pageSetupDialog(PageSetup& setup, QWidget* parent)
         printer.setPrinterName(setup.printerName);
     printer.setPageLayout(setup.layout);
     QPageSetupDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Format d'impression"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     setup.layout = printer.pageLayout();
@@ -51,6 +52,7 @@ std::unique_ptr<PrintJob> PrintJob::begin(const PageSetup& setup, QWidget* paren
         printer.setDocName(documentName);
     if (pdf.isEmpty()) {
         QPrintDialog dialog(&printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Imprimer"));
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
     }

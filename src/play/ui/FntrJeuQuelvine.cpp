@@ -19,6 +19,8 @@
 #include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "lists/Listes.h"
+#include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "play/ui/NavigationJeu.h"
@@ -407,9 +409,7 @@ bool FntrJeuQuelvine::QuelvinePreferences_Action()
 bool FntrJeuQuelvine::FichierOuvrir_Action()
 {
     enregistrerRectangle();
-    const QString chemin = Dialogs::ouvrirFichier(
-        QString(), {Dialogs::TypeFichier{QStringLiteral("Quelvine"), {QStringLiteral("Kz2"), QStringLiteral("Kv2")}}},
-        this);
+    const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreJeu, this);
     if (chemin.isEmpty())
         return false;
     // A Quelvine grid read now goes into this window as a game.

@@ -404,7 +404,7 @@ void FntrPreferences::BtnEnregistrerPrefs_Action()
     AppliquerPrefs();
     if (!Services::EcrirePrefs()) {
         // The dialog stays up: what was chosen is applied but not saved.
-        Dialogs::message(Preferences::messageEcritureImpossible(Services::PrefsFolder), this);
+        Dialogs::avertissement(Preferences::messageEcritureImpossible(Services::PrefsFolder), this);
         return;
     }
     hide();

@@ -20,6 +20,8 @@
 #include "app/Textes.h"
 #include "platform/ui/CancelKeys.h"
 #include "platform/ui/Clipboard.h"
+#include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "printing/ui/FntrPrepImpression.h"
@@ -612,10 +614,8 @@ QImage FntrPlacementQuelvine::lireImage(const QString& chemin)
 
 void FntrPlacementQuelvine::BtnImage_Action()
 {
-    const QString chemin = Dialogs::ouvrirFichier(
-        TxtQuvi3(), {Dialogs::TypeFichier{QStringLiteral("image/jpeg"), {QStringLiteral("jpg"), QStringLiteral("jpeg")}},
-                     Dialogs::TypeFichier{QStringLiteral("image/png"), {QStringLiteral("png")}}},
-        this);
+    const QString chemin =
+        Documents::demanderFichierAOuvrir(QStringLiteral("Choisir une image"), FileTypes::kFiltreImages, this);
     if (chemin.isEmpty())
         return;
     ImageQuVi = lireImage(chemin);
@@ -710,7 +710,7 @@ void FntrPlacementQuelvine::PlacementQV()
 {
     // A puzzle is never composed from an empty word table.
     if (ListeMots().rows() < 1) {
-        Dialogs::message(QStringLiteral("La liste de mots est vide : il n'y a rien à placer."), this);
+        Dialogs::avertissement(QStringLiteral("La liste de mots est vide : il n'y a rien à placer."), this);
         return;
     }
     if (NbMotsEntree < 1 || NbMotsEntree > ListeMots().rows())
@@ -798,7 +798,7 @@ void FntrPlacementQuelvine::rapporterVerification(const quelvine::ResultatVerifi
 
 bool FntrPlacementQuelvine::MessageGrilleVerifiee()
 {
-    Dialogs::message(TxtQuVi17(), this);
+    Dialogs::message(Dialogs::Message{TxtQuVi17(), {}, Dialogs::Icone::Note, TxtDaccord()}, this);
     NePasQuitter = false;
     return true;
 }
@@ -912,14 +912,7 @@ bool FntrPlacementQuelvine::FichierOuvrir_Action()
     NePasQuitter = false;
     if (Dirty && !NavigationQuelvine::sauverAvantChangement(this, kTypeQuelvine))
         return false;
-    const QString chemin = Dialogs::ouvrirFichier(
-        QString(),
-        {Dialogs::TypeFichier{QStringLiteral("text/plain"), {QStringLiteral("txt")}},
-         Dialogs::TypeFichier{QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}},
-         Dialogs::TypeFichier{QStringLiteral("Quelvine"), {QStringLiteral("Kz2"), QStringLiteral("Kv2")}},
-         Dialogs::TypeFichier{QStringLiteral("MotCroise"), {QStringLiteral("Kz3"), QStringLiteral("Kv3")}},
-         Dialogs::TypeFichier{QStringLiteral("MotMystere"), {QStringLiteral("Kz4"), QStringLiteral("Kv4")}}},
-        this);
+    const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
         return false;
     BoutonFermeturePresse = false;

@@ -199,9 +199,9 @@ TEST_F(FenetreAccueil, OpenRoutesTheChosenFile)
         EXPECT_TRUE(w->isVisible());  // the start window stays
     }
     // The dialog offers the four document types in both formats and cases.
-    for (const char* ext : {"*.Kz1", "*.kz1", "*.KZ4", "*.Kv2", "*.kv3"})
-        EXPECT_TRUE(filtres.first().contains(QString::fromLatin1(ext))) << ext;
-    EXPECT_FALSE(filtres.first().contains(QStringLiteral("*.txt")));
+    for (const char* nom : {"a.Kz1", "a.kz1", "a.KZ4", "a.Kv2", "a.kv3", "g.kZ2"})
+        EXPECT_TRUE(testsupport::filtreListe(filtres.first(), QString::fromLatin1(nom))) << nom;
+    EXPECT_FALSE(testsupport::filtreListe(filtres.first(), QStringLiteral("a.txt")));
 
     // Cancelled: nothing happens.
     routes.clear();

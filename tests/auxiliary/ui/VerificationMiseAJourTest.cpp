@@ -207,6 +207,7 @@ TEST_F(VerificationMiseAJour, NewerVersionOffersTheDownloadPage)
     EXPECT_EQ(demandes[0].genre, Dialogs::Demande::Genre::Question);
     EXPECT_EQ(demandes[0].texte, QStringLiteral("La version 3.4.0\n est disponible."));
     EXPECT_EQ(demandes[0].boutons, QStringList({QStringLiteral("Aller sur le site"), QStringLiteral("Plus tard")}));
+    EXPECT_EQ(demandes[0].icone, Dialogs::Icone::Arret);
     ASSERT_EQ(ouvertes.size(), 1);
     EXPECT_EQ(ouvertes[0], QUrl(serveur.adresse() + QStringLiteral("/quelvine/Telecharger.html")));
 

@@ -261,13 +261,15 @@ TEST_F(DocumentsFenetres, WordListSavedThenReopenedKeepsRowsSortAndText)
     const QString texte = e->texte();
     ASSERT_TRUE(Services::Dirty);
 
-    // Save As: the dialog proposes "Sans titre.Kz1" under the type "Entree".
+    // Save As: the dialog proposes "Sans titre.Kz1" under the word-list type.
     cheminSauver = chemin(S("Liste.Kz1"));
     e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
     ASSERT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1);
     EXPECT_EQ(demandes.back().nomPropose, S("Sans titre.Kz1"));
-    EXPECT_TRUE(demandes.back().filtre.contains(S("Entree")));
-    EXPECT_TRUE(demandes.back().filtre.contains(S("*.Kz1")));
+    ASSERT_EQ(testsupport::entreesFiltre(demandes.back().filtre).size(), 1);
+    EXPECT_EQ(testsupport::entreesFiltre(demandes.back().filtre).first().nom, S("Listes de mots"));
+    EXPECT_TRUE(testsupport::filtreListe(demandes.back().filtre, S("Liste.Kz1")));
+    EXPECT_EQ(demandes.back().texte, S("Enregistrer sous"));
     EXPECT_TRUE(QFileInfo(cheminSauver).isFile());
     EXPECT_EQ(Services::NomFichierOuvert, S("Liste"));
     EXPECT_EQ(e->windowTitle(), S("Liste"));

@@ -874,6 +874,7 @@ TEST_F(EntreeMots, CopyBack)
     ASSERT_EQ(demandes.size(), 1u);
     EXPECT_EQ(demandes[0].texte, S("Remplacer le contenu du champ ?"));
     EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non")}));
+    EXPECT_EQ(demandes[0].icone, Dialogs::Icone::Attention);
     EXPECT_EQ(w->texte(), S("chat --> animal\ncheval"));
     EXPECT_EQ(w->CompteurAnnulations, 0);
     EXPECT_FALSE(Services::Dirty);
@@ -1073,9 +1074,9 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     EXPECT_FALSE(w->FichierOuvrir_Action());
     ASSERT_EQ(demandes.size(), 1u);
     EXPECT_EQ(demandes[0].genre, Dialogs::Demande::Genre::OuvrirFichier);
-    EXPECT_TRUE(demandes[0].filtre.contains(S("*.Kz1")));
-    EXPECT_TRUE(demandes[0].filtre.contains(S("*.Kv4")));
-    EXPECT_FALSE(demandes[0].filtre.contains(S("*.txt")));
+    EXPECT_TRUE(testsupport::filtreListe(demandes[0].filtre, S("l.Kz1")));
+    EXPECT_TRUE(testsupport::filtreListe(demandes[0].filtre, S("m.kV4")));
+    EXPECT_FALSE(testsupport::filtreListe(demandes[0].filtre, S("t.txt")));
     EXPECT_EQ(Services::LargeurFenetre, w->width());
     EXPECT_EQ(Services::GaucheFenetre, w->x());
 
@@ -1088,6 +1089,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     ASSERT_EQ(demandes.size(), 2u);
     EXPECT_EQ(demandes[0].texte, S("Enregistrer les modifications ?"));
     EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non")}));
+    EXPECT_EQ(demandes[0].icone, Dialogs::Icone::Attention);
     EXPECT_EQ(demandes[1].genre, Dialogs::Demande::Genre::OuvrirFichier);
 
     // "Oui" whose save does not happen (its dialog cancelled) keeps the

@@ -28,8 +28,12 @@ TEST(Dialogs, ResponderAnswersAndFiltersAcceptBothCases)
     Dialogs::setResponder({});
     EXPECT_EQ(vus.size(), 3);
     const QString f = Dialogs::filtre({{QStringLiteral("Entree"), {QStringLiteral("Kz1"), QStringLiteral("Kv1")}}});
-    for (const char* pat : {"*.Kz1", "*.kz1", "*.KZ1", "*.Kv1", "*.kv1", "*.KV1"})
-        EXPECT_TRUE(f.contains(QString::fromLatin1(pat))) << pat;
+    // The patterns themselves take every letter case, so that a dialog that
+    // matches them strictly lists the file too.
+    for (const char* nom : {"x.Kz1", "x.kz1", "x.KZ1", "x.kZ1", "x.Kv1", "x.kv1", "x.KV1"})
+        EXPECT_TRUE(testsupport::filtreListe(f, QString::fromLatin1(nom))) << nom;
+    for (const char* nom : {"x.Kz2", "x.Kz1.bak", "Kz1"})
+        EXPECT_FALSE(testsupport::filtreListe(f, QString::fromLatin1(nom))) << nom;
 }
 
 TEST(ListBox, SelectionAndHiddenColumns)

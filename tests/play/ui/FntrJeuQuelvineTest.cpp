@@ -676,9 +676,10 @@ TEST_F(JeuFenetre, OpenSendsAQuelvineDocumentIntoPlay)
     // The dialog offers Quelvine grids of both formats.
     ASSERT_FALSE(demandes.empty());
     EXPECT_EQ(demandes.back().genre, Dialogs::Demande::Genre::OuvrirFichier);
-    EXPECT_TRUE(demandes.back().filtre.contains(QStringLiteral("Kz2")));
-    EXPECT_TRUE(demandes.back().filtre.contains(QStringLiteral("Kv2")));
-    EXPECT_FALSE(demandes.back().filtre.contains(QStringLiteral("Kz1")));
+    for (const char* nom : {"g.Kz2", "g.kZ2", "g.KV2"})
+        EXPECT_TRUE(testsupport::filtreListe(demandes.back().filtre, QString::fromLatin1(nom))) << nom;
+    EXPECT_FALSE(testsupport::filtreListe(demandes.back().filtre, QStringLiteral("l.Kz1")));
+    EXPECT_EQ(testsupport::entreesFiltre(demandes.back().filtre).first().nom, QStringLiteral("Grilles Quelvine"));
 
     // Cancelled: nothing more, play mode as it was.
     Jouer = false;

@@ -85,7 +85,9 @@ TEST_F(NavigationFenetre, OpenWithACancelledDialogKeepsTheWindow)
     // The open dialog offered plain text and the document types.
     bool filtre = false;
     for (const auto& d : demandes)
-        filtre = filtre || (d.genre == Dialogs::Demande::Genre::OuvrirFichier && d.filtre.contains(QStringLiteral("Kz2")));
+        filtre = filtre || (d.genre == Dialogs::Demande::Genre::OuvrirFichier &&
+                            testsupport::filtreListe(d.filtre, QStringLiteral("g.kZ2")) &&
+                            testsupport::filtreListe(d.filtre, QStringLiteral("notes.TXT")));
     EXPECT_TRUE(filtre);
 }
 

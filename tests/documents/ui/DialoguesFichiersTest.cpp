@@ -1,0 +1,169 @@
+// The real open and save dialogs of every window, shown offscreen: what they
+// list in a folder that holds one file of each kind, in mixed letter case.
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include "app/Services.h"
+#include "auxiliary/ui/FntrAccueil_old.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "documents/ui/EnregistrementDocument.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/ui/Dialogs.h"
+#include "play/ui/FntrJeuQuelvine.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/DialoguesReels.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const QStringList kDocuments = {"a.Kz1", "b.kZ2", "c.KZ3", "d.kz4", "e.Kv1", "f.kV2", "g.KV3", "h.kv4"};
+const QStringList kTextes = {"i.txt", "j.TXT", "k.Text"};
+const QStringList kImages = {"l.png", "m.JPG", "n.jfif", "o.JPE", "p.Jpeg", "q.PNG"};
+// Never offered: the preference file, other documents, a picture that no
+// reader of this system may read.
+const QStringList kAutres = {"r.Kz0", "s.doc", "t.Kz5", "u.xyz"};
+
+// The French names the dialogs may show, one per kind and the groupings.
+const QStringList kNomsFrancais = {"Documents Quelvine", "Documents Quelvine et fichiers texte",
+                                   "Listes de mots",     "Grilles Quelvine",
+                                   "Mots croisés",       "Mots mystères",
+                                   "Fichiers texte",     "Images"};
+
+QString nomSansDetails(const QString& filtre)
+{
+    const qsizetype i = filtre.indexOf(QLatin1Char('('));
+    return (i < 0 ? filtre : filtre.left(i)).trimmed();
+}
+
+class DialoguesFichiers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetSharedState();
+        Dialogs::setResponder({});
+        ASSERT_TRUE(dossier.isValid());
+        QStringList tous = kDocuments + kTextes + kImages + kAutres;
+        if (QImageReader::supportedImageFormats().contains("gif"))
+            tous << QStringLiteral("v.GIF");
+        for (const QString& nom : tous) {
+            QFile f(dossier.filePath(nom));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        // A folder is always shown; it must not be taken for a file.
+        QDir(dossier.path()).mkdir(QStringLiteral("sous-dossier.Kz1"));
+    }
+    void TearDown() override { Services::Dirty = false; }
+
+    struct Vu {
+        bool montre = false;
+        QString titre;
+        QStringList filtres;      // the entries' names, in order
+        QString filtreChoisi;     // the preselected entry's name
+        QStringList fichiers;     // what the dialog lists in the folder
+    };
+
+    // Runs the command, looks at its file dialog in the folder, then cancels it.
+    Vu regarder(const std::function<void()>& commande, const QString& capture = QString())
+    {
+        Vu vu;
+        vu.montre = testsupport::pendantDialogue<QFileDialog>(commande, [&](QFileDialog* d) {
+            vu.titre = d->windowTitle();
+            for (const QString& f : d->nameFilters())
+                vu.filtres << nomSansDetails(f);
+            vu.filtreChoisi = nomSansDetails(d->selectedNameFilter());
+            vu.fichiers = testsupport::fichiersListes(d, dossier.path());
+            if (!capture.isEmpty())
+                d->grab().save(testsupport::outputPath(capture));
+        });
+        return vu;
+    }
+
+    QTemporaryDir dossier;
+};
+
+QStringList trie(QStringList l)
+{
+    l.sort();
+    return l;
+}
+
+TEST_F(DialoguesFichiers, EveryOpenDialogListsEveryKindItsWindowAccepts)
+{
+    QStringList images = kImages;
+    if (QImageReader::supportedImageFormats().contains("gif"))
+        images << QStringLiteral("v.GIF");
+    const QStringList jeu = {"b.kZ2", "f.kV2"};
+    const struct {
+        const char* fenetre;
+        std::function<void()> commande;
+        QStringList attendus;
+        const char* premierFiltre;
+        const char* titre;
+        const char* capture;
+    } cas[] = {
+        {"accueil", [] { FntrAccueil_old::instance()->BevelButton2_Action(); }, kDocuments, "Documents Quelvine",
+         "Ouvrir un fichier Quelvine", "dialogue-ouvrir.png"},
+        {"entrée", [] { FntrEntreeMots::instance()->FichierOuvrir_Action(); }, kDocuments, "Documents Quelvine",
+         "Ouvrir", nullptr},
+        {"quelvine", [] { FntrPlacementQuelvine::instance()->FichierOuvrir_Action(); }, kDocuments + kTextes,
+         "Documents Quelvine et fichiers texte", "Ouvrir", nullptr},
+        {"mots croisés", [] { FntrPlacementMotCroise::instance()->FichierOuvrir_Action(); }, kDocuments + kTextes,
+         "Documents Quelvine et fichiers texte", "Ouvrir", nullptr},
+        {"mot mystère", [] { FntrPlacementMotMystere::instance()->FichierOuvrir_Action(); }, kDocuments + kTextes,
+         "Documents Quelvine et fichiers texte", "Ouvrir", nullptr},
+        {"jeu", [] { FntrJeuQuelvine::instance()->FichierOuvrir_Action(); }, jeu, "Grilles Quelvine", "Ouvrir",
+         nullptr},
+        {"image", [] { FntrPlacementQuelvine::instance()->BtnImage_Action(); }, images, "Images",
+         "Choisir une image", "dialogue-image.png"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        Services::Dirty = false;
+        const Vu vu = regarder(c.commande, c.capture ? QString::fromLatin1(c.capture) : QString());
+        ASSERT_TRUE(vu.montre);
+        EXPECT_EQ(vu.titre, QString::fromUtf8(c.titre));
+        EXPECT_EQ(vu.filtreChoisi, QString::fromUtf8(c.premierFiltre));
+        ASSERT_FALSE(vu.filtres.isEmpty());
+        EXPECT_EQ(vu.filtres.first(), QString::fromUtf8(c.premierFiltre));
+        for (const QString& nom : vu.filtres)
+            EXPECT_TRUE(kNomsFrancais.contains(nom)) << nom.toStdString();
+        EXPECT_EQ(vu.fichiers, trie(c.attendus));
+    }
+}
+
+TEST_F(DialoguesFichiers, OneKindHasOneNameInEveryWindow)
+{
+    // The puzzle windows and the word-entry window name the four document
+    // kinds alike, after their grouping entry.
+    Services::Dirty = false;
+    const Vu entree = regarder([] { FntrEntreeMots::instance()->FichierOuvrir_Action(); });
+    const Vu croises = regarder([] { FntrPlacementMotCroise::instance()->FichierOuvrir_Action(); });
+    ASSERT_TRUE(entree.montre && croises.montre);
+    EXPECT_EQ(entree.filtres,
+              (QStringList{"Documents Quelvine", "Listes de mots", "Grilles Quelvine", "Mots croisés", "Mots mystères"}));
+    EXPECT_EQ(croises.filtres, (QStringList{"Documents Quelvine et fichiers texte", "Fichiers texte", "Listes de mots",
+                                            "Grilles Quelvine", "Mots croisés", "Mots mystères"}));
+}
+
+TEST_F(DialoguesFichiers, TheSaveDialogKeepsTheKindBeingSaved)
+{
+    FntrEntreeMots* w = FntrEntreeMots::instance();
+    Vu vu = regarder([w] { Documents::enregistrerDocument(QStringLiteral("Type1"), true, w); },
+                     QStringLiteral("dialogue-enregistrer.png"));
+    ASSERT_TRUE(vu.montre);
+    EXPECT_EQ(vu.titre, QStringLiteral("Enregistrer sous"));
+    EXPECT_EQ(vu.filtres, QStringList{QStringLiteral("Listes de mots")});
+    // The word lists of the folder, whatever the case of their extension;
+    // nothing was written.
+    EXPECT_EQ(vu.fichiers, QStringList{QStringLiteral("a.Kz1")});
+    EXPECT_FALSE(QFile::exists(dossier.filePath(QStringLiteral("Sans titre.Kz1"))));
+
+    vu = regarder([w] { Documents::enregistrerDocument(QStringLiteral("Type3"), true, w); });
+    EXPECT_EQ(vu.filtres, QStringList{QStringLiteral("Mots croisés")});
+    EXPECT_EQ(vu.fichiers, QStringList{QStringLiteral("c.KZ3")});
+}
+
+} // namespace
