@@ -1,9 +1,9 @@
 #include "app/ServicesGrille.h"
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <algorithm>
 #include "app/Services.h"
 #include "platform/Graphics.h"
+#include "platform/Polices.h"
 
 namespace Services {
 
@@ -126,12 +126,14 @@ void PolicesParDefaut(const QStringList& installees, const SubstitutPolice& subs
 
 QString FamilleSubstituee(const QString& nom)
 {
-    return QFontInfo(QFont(nom)).family();
+    // Qt may name the substitute with its foundry ("Nimbus Sans [urw]"): the
+    // pop-ups list families by their plain names.
+    return Polices::familleSimple(QFontInfo(QFont(nom)).family());
 }
 
 void PolicesParDefaut()
 {
-    PolicesParDefaut(QFontDatabase::families(), &FamilleSubstituee);
+    PolicesParDefaut(Polices::famillesInstallees(), &FamilleSubstituee);
 }
 
 } // namespace Services

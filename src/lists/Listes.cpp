@@ -1,12 +1,12 @@
 #include "lists/Listes.h"
 #include <QCollator>
-#include <QFontDatabase>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "platform/Polices.h"
 
 namespace Listes {
 
@@ -454,14 +454,14 @@ ResultatZoom zoomPlus()
     return r;
 }
 
-QStringList policesInstallees() { return QFontDatabase::families(); }
+QStringList policesInstallees() { return Polices::famillesInstallees(); }
 
 int indexPolice(const QString& nom)
 {
     const QStringList polices = policesInstallees();
     int trouve = -1;
     for (int i = 0; i < polices.size(); ++i)
-        if (egalSansCasse(polices[i], nom))
+        if (Polices::memeFamille(polices[i], nom))
             trouve = i;
     return trouve;
 }

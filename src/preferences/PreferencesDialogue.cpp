@@ -1,6 +1,7 @@
 #include "preferences/PreferencesDialogue.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "platform/Polices.h"
 
 namespace Preferences {
 
@@ -64,9 +65,9 @@ void parcourirPolices(const QStringList& polices, const QString& policeGrille, c
                       const std::function<void(int)>& choisirGrille, const std::function<void(int)>& choisirListe)
 {
     for (int i = 0; i < polices.size(); ++i) {
-        if (choisirGrille && memeNom(polices[i], policeGrille))
+        if (choisirGrille && Polices::memeFamille(polices[i], policeGrille))
             choisirGrille(i);
-        if (choisirListe && memeNom(polices[i], policeListe))
+        if (choisirListe && Polices::memeFamille(polices[i], policeListe))
             choisirListe(i);
     }
 }

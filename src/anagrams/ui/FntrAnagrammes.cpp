@@ -19,6 +19,7 @@
 #include "app/Textes.h"
 #include "app/ui/Images.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
 #include "platform/Random.h"
 #include "platform/ui/Clipboard.h"
@@ -281,7 +282,7 @@ void FntrAnagrammes::MenuPolices1_Open()
     MenuPolices1->addItems(polices);
     MenuPolices1->setCurrentIndex(-1);
     for (int i = 0; i < polices.size(); ++i)
-        if (QString::compare(polices[i], Services::PoliceGrille, Qt::CaseInsensitive) == 0)
+        if (Polices::memeFamille(polices[i], Services::PoliceGrille))
             MenuPolices1->setCurrentIndex(i);
     MenuPolices1->setToolTip(Aides::HelpTQuVi06());
 }

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFileOpenEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "auxiliary/ui/FntrAccueil.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
+#include "platform/Polices.h"
 #include "platform/Random.h"
 #include "platform/ui/Printing.h"
 #include "platform/ui/TraductionQt.h"
@@ -79,7 +79,7 @@ EnvironnementDemarrage EnvironnementDemarrage::systeme()
     EnvironnementDemarrage env;
     const QList<QScreen*> ecrans = QGuiApplication::screens();
     env.ecranDisponible = ecrans.isEmpty() ? QSize(1000, 750) : ecrans.first()->availableGeometry().size();
-    env.polices = QFontDatabase::families();
+    env.polices = Polices::famillesInstallees();
     env.substitut = &Services::FamilleSubstituee;
     env.graine = platform::clockSeed();
     return env;

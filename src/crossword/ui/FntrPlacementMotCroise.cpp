@@ -22,6 +22,7 @@
 #include "crossword/ServicesGrilleMCr.h"
 #include "crossword/ui/NavigationMCr.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "platform/Graphics.h"
 #include "platform/Random.h"
 #include "platform/ui/CancelKeys.h"
@@ -767,7 +768,7 @@ void FntrPlacementMotCroise::remplirPolices(QComboBox* menu, QString& police,
         menu->clear();
         for (int i = 0; i < familles.size(); ++i) {
             menu->addItem(familles[i]);
-            if (familles[i].compare(police, Qt::CaseInsensitive) == 0)
+            if (Polices::memeFamille(familles[i], police))
                 choisie = i;
         }
         menu->setCurrentIndex(choisie);

@@ -14,6 +14,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/PreferencesListes.h"
 #include "platform/ui/ListBox.h"
 
@@ -266,7 +267,7 @@ void FntrListes::MenuPoliceTexte_Open()
         MenuPoliceTexte->setCurrentIndex(-1);
     }
     for (int i = 0; i < polices.size(); ++i)
-        if (QString::compare(polices[i], Services::PoliceTexte, Qt::CaseInsensitive) == 0)
+        if (Polices::memeFamille(polices[i], Services::PoliceTexte))
             choisirLignePolice(i);
     MenuPoliceTexte->setToolTip(Aides::HelpTListes01());
 }
@@ -296,7 +297,7 @@ void FntrListes::selectionnerPoliceVive()
 {
     const QStringList polices = Listes::policesInstallees();
     for (int i = 0; i < polices.size(); ++i)
-        if (QString::compare(polices[i], Services::PoliceTexte, Qt::CaseInsensitive) == 0)
+        if (Polices::memeFamille(polices[i], Services::PoliceTexte))
             choisirLignePolice(i);
 }
 

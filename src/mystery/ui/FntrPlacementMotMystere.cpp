@@ -25,6 +25,7 @@
 #include "documents/TypesFichiers.h"
 #include "documents/ui/DialoguesFichiers.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
 #include "mystery/ImpressionMoMy.h"
 #include "mystery/TexteMotMystere.h"
@@ -509,7 +510,7 @@ void FntrPlacementMotMystere::remplirPolices(QComboBox* menu, QString& option)
         menu->clear();
         for (int i = 0; i < polices.size(); ++i) {
             menu->addItem(polices[i]);
-            if (polices[i].compare(option, Qt::CaseInsensitive) == 0)
+            if (Polices::memeFamille(polices[i], option))
                 choisie = i;
         }
         menu->setCurrentIndex(-1);

@@ -9,6 +9,7 @@
 #include <utility>
 #include "app/Services.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
 #include "preferences/PreferencesDialogue.h"
 #include "preferences/ui/FntrPreferences.h"
@@ -156,7 +157,7 @@ void appliquerAuxFenetres(bool& changerPoliceGrille)
         if (changerPoliceGrille) {
             changerPoliceGrille = false;
             for (int j = 0; j < polices.size(); ++j) {
-                if (!Preferences::memeNom(polices[j], Services::PoliceGrille))
+                if (!Polices::memeFamille(polices[j], Services::PoliceGrille))
                     continue;
                 // The window behind the lists window, recognised by its title:
                 // as a rule the puzzle window the lists were opened from.

@@ -16,6 +16,7 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "platform/Graphics.h"
 #include "platform/ui/Dialogs.h"
 #include "preferences/FichierPreferences.h"
@@ -96,7 +97,7 @@ void remplirPolices(QComboBox* menu, QString& policePrefs)
             if (menu->count() == 1)
                 menu->setCurrentIndex(-1);
         }
-        if (Preferences::memeNom(polices[i], policePrefs))
+        if (Polices::memeFamille(polices[i], policePrefs))
             menu->setCurrentIndex(i);
     }
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/Printing.h"
 #include "printing/ui/FntrPrepImpression.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "quelvine/DessinPage.h"
 #include "quelvine/DessinServices.h"
 #include "app/Services.h"
@@ -292,7 +293,7 @@ void FntrPlacementQuelvine::remplirPolices(QComboBox* menu, const QString& polic
     const QStringList familles = Listes::policesInstallees();
     for (int i = 0; i < familles.size(); ++i) {
         menu->addItem(familles.at(i));
-        if (familles.at(i).compare(police, Qt::CaseInsensitive) == 0)
+        if (Polices::memeFamille(familles.at(i), police))
             choisi = i;
     }
     menu->setCurrentIndex(-1);
