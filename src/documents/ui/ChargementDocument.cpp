@@ -36,7 +36,7 @@ namespace {
 
 // The reader's message: the caution icon, its explanation under it and the
 // one button "D'accord".
-Dialogs::Message texteMessage(const ResultatLecture& r)
+Dialogs::Message messageLecture(const ResultatLecture& r)
 {
     return Dialogs::Message{r.message, r.explication, Dialogs::Icone::Attention, Services::TxtDaccord()};
 }
@@ -226,7 +226,7 @@ bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
         // path from the desktop) is passed over in silence, as nothing of it
         // can be shown; every other refusal says why.
         if (r.statut != Statut::Introuvable && !r.message.isEmpty())
-            Dialogs::message(texteMessage(r), parent);
+            Dialogs::message(messageLecture(r), parent);
         garantirUneFenetre();
         return false;
     }
@@ -259,7 +259,7 @@ bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
         e->hide();
 
     if (!r.message.isEmpty())
-        Dialogs::message(texteMessage(r), fenetreDocument);
+        Dialogs::message(messageLecture(r), fenetreDocument);
 
     // A window that existed before the load ran no opening: no flag may stay
     // set behind it (a later size change or "Hasard" must work as usual).
