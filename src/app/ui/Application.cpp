@@ -16,6 +16,7 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
 #include "platform/Random.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
@@ -224,6 +225,7 @@ int runQuelvine(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Preferences::setDialogueMiseEnPage([](PageSetup& setup) { return Printing::pageSetupDialog(setup); });
+    Preferences::setSignalementEchec([](const QString& message) { Dialogs::message(message, QApplication::activeWindow()); });
 
     Quelvine3 quelvine;
     quelvine.installer();
