@@ -48,7 +48,8 @@ TEST_P(AllerRetour, StateComesBackFromTheBytes)
     EXPECT_EQ(r.tri, TriMots::AlphaInv);
     EXPECT_EQ(r.texteChamp, page.texte);
     EXPECT_EQ(r.genre, GenreDuType(type));
-    EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Mon"));
+    // The name keeps its own full stops; the extension goes.
+    EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Mon.document"));
     EXPECT_EQ(Services::TypeFichier, type);
     EXPECT_EQ(Services::VersionFichier, 331);
     EXPECT_EQ(Services::Createur, QStringLiteral("Mac"));

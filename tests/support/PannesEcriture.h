@@ -1,15 +1,17 @@
 #pragma once
 // Real write failures for the tests, that stop the super-user too (the tests
 // run as root in CI, where file permissions stop nothing):
-// - a file-size limit (RLIMIT_FSIZE, SIGXFSZ ignored) in a child process, so
-//   that a write fails half-way with "file too large";
+// - a file-size limit (RLIMIT_FSIZE, SIGXFSZ ignored), so that a write fails
+//   half-way with "file too large": in a child process, or in this process
+//   around work that writes no other file;
 // - a folder mounted read-only, or a full disk (a small tmpfs), in a child
 //   process with a mount namespace of its own, where the system allows one;
 // - a file locked for real: no write permission for an ordinary user, the
 //   immutable attribute (chattr +i) for the super-user.
-// The child processes run only the writing routine given to them and leave
-// with _exit(), reporting through a pipe: no window is shown there, and
-// nothing of the test program runs twice.
+// The child processes run only the work given to them (a writing routine, or
+// a window's save command, which opens no window) and leave with _exit(),
+// reporting through a pipe: nothing is shown there, and nothing of the test
+// program runs twice.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,27 @@ inline bool ecrireProc(const char* chemin, const QByteArray& texte)
     const bool ok = ::write(fd, texte.constData(), static_cast<size_t>(texte.size())) == texte.size();
     ::close(fd);
     return ok;
+}
+
+// Runs `travail` in this process while its files may not grow beyond
+// `octets` (SIGXFSZ ignored), then lifts the limit. For work that writes no
+// other file meanwhile (a window's save whose messages are caught in memory).
+inline QString sousLimiteTaille(rlim_t octets, const std::function<void()>& travail)
+{
+    struct rlimit avant {};
+    if (::getrlimit(RLIMIT_FSIZE, &avant) != 0)
+        return QStringLiteral("getrlimit");
+    struct sigaction ignorer {}, signalAvant {};
+    ignorer.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignorer, &signalAvant);
+    struct rlimit limite = avant;
+    limite.rlim_cur = octets;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return QStringLiteral("setrlimit");
+    travail();
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    ::sigaction(SIGXFSZ, &signalAvant, nullptr);
+    return QString();
 }
 
 // A mount namespace of the process's own, so that what it mounts is seen by

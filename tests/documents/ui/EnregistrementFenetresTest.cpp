@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <iostream>
@@ -187,7 +189,10 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
     const Cas cas[] = {
         {"file-size limit (a full disk)",
          [](const std::function<QStringList()>& enregistrer, const QString&) {
-             return pannes::dansUnEnfant([] { return pannes::limiterTaille(64); }, enregistrer);
+             pannes::Rapport r;
+             r.probleme = pannes::sousLimiteTaille(64, [&] { r.valeurs = enregistrer(); });
+             r.termine = r.probleme.isEmpty();
+             return r;
          },
          "FichierEnregistrer", u"", u"Le document « Liste.Kz1 » n'a pas pu être enregistré : le fichier est trop grand."},
         {"locked file",
@@ -489,4 +494,45 @@ TEST_F(EnregistrementFenetres, TextExportNamesAndFailures)
                                                u"le disque est en lecture seule.")});
     EXPECT_EQ(pannes::lire(exporte), ecrit);
     EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant);
+}
+
+// The real message box of a failed save, as the user sees it (saved as a
+// picture in the test output folder): a saved list, changed, saved again
+// past a file-size limit.
+TEST_F(EnregistrementFenetres, FailedSaveMessageBoxAsShown)
+{
+    FntrEntreeMots* e = listeTapee(dixMots());
+    cheminSauver = chemin(QStringLiteral("Liste.Kz1"));
+    e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+    const QByteArray enregistre = pannes::lire(cheminSauver);
+    ASSERT_FALSE(enregistre.isEmpty());
+    e->setTexte(dixMots() + S(u"\njardin"));
+    e->BtnRecopier->click();
+    Services::Dirty = true;
+
+    Dialogs::setResponder({});
+    QString texte;
+    QImage image;
+    // Answers the box once it is up: reads it, takes its picture, closes it.
+    QTimer minuterie;
+    minuterie.setInterval(20);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        texte = boite->text();
+        image = boite->grab().toImage();
+        boite->accept();
+    });
+    minuterie.start();
+    // Nothing else writes a file while the limit holds: the box is read in memory.
+    ASSERT_EQ(pannes::sousLimiteTaille(64, [&] { e->chooseMenu(QStringLiteral("FichierEnregistrer")); }), QString());
+    minuterie.stop();
+
+    EXPECT_EQ(texte, S(u"Le document « Liste.Kz1 » n'a pas pu être enregistré : le fichier est trop grand."));
+    EXPECT_TRUE(Services::Dirty);
+    EXPECT_EQ(pannes::lire(chemin(QStringLiteral("Liste.Kz1"))), enregistre);
+    EXPECT_EQ(pannes::contenuDossier(dossier.path()), QStringList{QStringLiteral("Liste.Kz1")});
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(testsupport::outputPath(QStringLiteral("enregistrement_refuse.png"))));
 }
