@@ -72,9 +72,21 @@ int ColonneDeLaForme(int typeAccents)
 
 QString NomDocumentDuFichier(const QString& chemin)
 {
+    // Only an extension is cut: the last full stop followed by one to four
+    // letters or digits, one at least a letter (".Kz1", ".txt"). Other full
+    // stops belong to the name ("Grille du 12.03.2024.Kz2", "v1.2").
     const QString nom = QFileInfo(chemin).fileName();
-    const qsizetype point = nom.indexOf(QLatin1Char('.'));
-    return point < 0 ? nom : nom.left(point);
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return nom;
+    const QString extension = nom.mid(point + 1);
+    bool lettre = false;
+    for (QChar c : extension) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80))
+            return nom;
+        lettre = lettre || c.isLetter();
+    }
+    return lettre && extension.size() <= 4 ? nom.left(point) : nom;
 }
 
 namespace {

@@ -137,7 +137,9 @@ QString VerifierDocument(const Document& d);
 // only those). Loading flags, windows and the picture are left to the caller.
 void AppliquerDocument(const Document& d);
 
-// The document name of a file: its display name up to its first full stop.
+// The document name of a file: its display name without its extension
+// ("Grille du 12.03.2024" for "Grille du 12.03.2024.Kz2"; a name whose last
+// full stop is followed by no extension stays whole).
 QString NomDocumentDuFichier(const QString& chemin);
 
 // Whether a cell value is a valid code of the kind's grid.

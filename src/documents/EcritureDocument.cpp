@@ -1,11 +1,11 @@
 #include "documents/EcritureDocument.h"
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "documents/CodecDocument.h"
 #include "documents/TypesFichiers.h"
+#include "platform/FichierAtomique.h"
 
 namespace Documents {
 
@@ -13,30 +13,34 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
 {
     ResultatEcriture res;
     const QFileInfo info(chemin);
-    if (info.exists() && !info.isFile()) {
-        res.message = QStringLiteral("« %1 » n'est pas un fichier et ne peut pas être remplacé.").arg(info.fileName());
-        return res;
-    }
-    if (info.exists() && !info.isWritable()) {
-        res.message = QStringLiteral("Le fichier est verrouillé !");
-        return res;
-    }
     const ResultatSerialisation s = SerialiserDocument(CapturerEtat(typeFichier, page));
     if (!s.ok()) {
         res.message = s.refus;
         return res;
     }
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(s.octets) != s.octets.size() || !f.commit()) {
-        res.message = QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2.")
-                          .arg(info.fileName(), f.errorString());
+    // Either the whole document reaches the disk or the earlier file stays.
+    const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, s.octets);
+    if (!e.ok()) {
+        res.message = MessageEchecEcriture(e, info.fileName());
         return res;
     }
-    Services::CheminFichierOuvert = QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath());
+    Services::CheminFichierOuvert = QDir::toNativeSeparators(info.absoluteFilePath());
     Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
     Services::Dirty = false;
     res.ecrit = true;
     return res;
+}
+
+QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier)
+{
+    switch (e.echec) {
+    case platform::EchecEcriture::Verrouille:
+        return QStringLiteral("Le fichier est verrouillé !");
+    case platform::EchecEcriture::PasUnFichier:
+        return QStringLiteral("« %1 » n'est pas un fichier et ne peut pas être remplacé.").arg(nomFichier);
+    default:
+        return QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2.").arg(nomFichier, e.cause);
+    }
 }
 
 } // namespace Documents

@@ -1,11 +1,16 @@
 #pragma once
 // Saving the current document in the current format. The file is written
-// whole into a temporary file that then replaces the target (QSaveFile):
-// a failed or refused save leaves the previous file as it was, writes
-// nothing, and keeps Services::Dirty.
+// whole into a temporary file that then replaces the target, once every byte
+// has reached the disk (platform/FichierAtomique): a failed or refused save
+// leaves the previous file byte for byte as it was, leaves no temporary file,
+// and keeps Services::Dirty.
 #include <QString>
 #include <functional>
 #include "documents/DonneesDocument.h"
+
+namespace platform {
+struct ResultatEcritureFichier;
+}
 
 namespace Documents {
 
@@ -18,8 +23,13 @@ struct ResultatEcriture {
 // letter case ignored; written as given) to the path. On success records the
 // file as the open document's (Services::CheminFichierOuvert, NomFichierOuvert)
 // and clears Services::Dirty. A file there that cannot be written is refused
-// with "Le fichier est verrouillé !".
+// with "Le fichier est verrouillé !"; any other failure says its cause in
+// French (disk full, access refused, read-only disk, missing folder, file too
+// large).
 ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page);
+
+// The message of a failed document write, naming the file and the cause.
+QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier);
 
 // The save dialog, as the writer uses it: offered a file name and the name
 // of the document's file type ("Entree", "Quelvine", "MotCroise",

@@ -1,9 +1,9 @@
 #include "documents/ExportQuelvine.h"
 #include <QFileInfo>
-#include <QSaveFile>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "documents/TypesFichiers.h"
+#include "platform/FichierAtomique.h"
 
 namespace Documents {
 
@@ -46,10 +46,11 @@ ResultatEcriture ExporterQuelvineVers(const QString& chemin)
         const QString nom = info.fileName();
         Services::TitreQuvi = nom.size() > 4 ? nom.left(nom.size() - 4) : QString();
     }
-    const QByteArray octets = TexteExportQuelvine().toUtf8();
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
-        res.message = QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(info.fileName(), f.errorString());
+    const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, TexteExportQuelvine().toUtf8());
+    if (!e.ok()) {
+        res.message = e.echec == platform::EchecEcriture::Verrouille
+                          ? QStringLiteral("Le fichier est verrouillé !")
+                          : QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(info.fileName(), e.cause);
         return res;
     }
     res.ecrit = true;

@@ -144,4 +144,11 @@ QString NomTypeDuGenre(Documents::Genre g)
     }
 }
 
+QString AvecExtension(const QString& chemin, const QString& extension)
+{
+    if (extension.isEmpty() || chemin.endsWith(extension, Qt::CaseInsensitive))
+        return chemin;
+    return chemin + extension;
+}
+
 } // namespace FileTypes

@@ -69,4 +69,10 @@ QStringList ExtensionsImagesLisibles();
 // "Entree", "Quelvine", "MotCroise" or "MotMystere" for a document kind.
 QString NomTypeDuGenre(Documents::Genre g);
 
+// The path that a name chosen in a save dialog gives: unchanged when it ends
+// in the extension (with its point, ".Kz1", ".txt"; letter case ignored),
+// else followed by it. A name that holds full stops of its own
+// ("Grille du 12.03.2024", "Liste.txt" for a word table) gets it all the same.
+QString AvecExtension(const QString& chemin, const QString& extension);
+
 } // namespace FileTypes

@@ -2,12 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include "app/Services.h"
 #include "platform/BinaryStream.h"
+#include "platform/FichierAtomique.h"
 
 namespace Preferences {
 
@@ -23,6 +23,12 @@ DialogueMiseEnPage& dialogueInstalle()
 {
     static DialogueMiseEnPage dialogue;
     return dialogue;
+}
+
+SignalementEchec& signalementInstalle()
+{
+    static SignalementEchec signalement;
+    return signalement;
 }
 
 // UTF-8 bytes of a name, at most 255, cut between two characters.
@@ -197,18 +203,43 @@ void setDialogueMiseEnPage(DialogueMiseEnPage dialogue)
     dialogueInstalle() = std::move(dialogue);
 }
 
+namespace {
+platform::ResultatEcritureFichier ecrireFichier(const QString& chemin, const QByteArray& octets)
+{
+    // A folder that cannot be made is reported by the write, with its cause.
+    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    return platform::ecrireFichierAtomique(chemin, octets);
+}
+} // namespace
+
 bool ecrireAtomique(const QString& chemin, const QByteArray& octets)
 {
-    if (!QDir().mkpath(QFileInfo(chemin).absolutePath()))
-        return false;
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return ecrireFichier(chemin, octets).ok();
+}
+
+QString ecrireFichiers()
+{
+    const QString& dossier = Services::PrefsFolder;
+    if (dossier.isEmpty())
+        return QStringLiteral("Les préférences n'ont pas pu être enregistrées : "
+                              "le dossier des préférences est introuvable.");
+    const QDir d(dossier);
+    // Both files are written, each whole or not at all, even when the first fails.
+    const platform::ResultatEcritureFichier prefs = ecrireFichier(d.filePath(kNomFichierPrefs), encoder(depuisServices()));
+    const platform::ResultatEcritureFichier impression =
+        ecrireFichier(d.filePath(kNomFichierImpression), Services::FormatDePage.toSettingsString().toUtf8());
+    QStringList messages;
+    if (!prefs.ok())
+        messages << QStringLiteral("Les préférences n'ont pas pu être enregistrées : %1.").arg(prefs.cause);
+    // The same cause for both files (a full disk, a missing folder) is said once.
+    if (!impression.ok() && (prefs.ok() || impression.cause != prefs.cause))
+        messages << QStringLiteral("Les réglages d'impression n'ont pas pu être enregistrés : %1.").arg(impression.cause);
+    return messages.join(QLatin1Char('\n'));
+}
+
+void setSignalementEchec(SignalementEchec signalement)
+{
+    signalementInstalle() = std::move(signalement);
 }
 
 } // namespace Preferences
@@ -253,14 +284,12 @@ void LirePrefs()
 
 bool EcrirePrefs()
 {
-    using namespace Preferences;
-    if (PrefsFolder.isEmpty())
-        return false;
-    const QDir dossier(PrefsFolder);
-    const bool prefsEcrit = ecrireAtomique(dossier.filePath(kNomFichierPrefs), encoder(depuisServices()));
-    const bool impressionEcrit =
-        ecrireAtomique(dossier.filePath(kNomFichierImpression), FormatDePage.toSettingsString().toUtf8());
-    return prefsEcrit && impressionEcrit;
+    const QString message = Preferences::ecrireFichiers();
+    if (message.isEmpty())
+        return true;
+    if (const Preferences::SignalementEchec& signaler = Preferences::signalementInstalle(); signaler)
+        signaler(message);
+    return false;
 }
 
 } // namespace Services

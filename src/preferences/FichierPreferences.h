@@ -74,9 +74,22 @@ void setDossierUtilisateur(const QString& dossier);  // empty: the real one
 using DialogueMiseEnPage = std::function<bool(PageSetup& setup)>;
 void setDialogueMiseEnPage(DialogueMiseEnPage dialogue);
 
-// Writes the bytes into the file through a temporary file renamed over it:
-// either the whole new file or the old one stays. Creates the folder.
+// Writes the bytes into the file through a temporary file renamed over it
+// once every byte has reached the disk: either the whole new file or the old
+// one stays, byte for byte, and no temporary file is left. Creates the folder.
 bool ecrireAtomique(const QString& chemin, const QByteArray& octets);
+
+// Writes both files from the shared state into Services::PrefsFolder, the
+// preference file first; each is written whole or not at all. Returns an
+// empty text when both are written, else the French message that names the
+// cause ("Les préférences n'ont pas pu être enregistrées : le disque est
+// plein."). Reports nothing itself.
+QString ecrireFichiers();
+
+// Where Services::EcrirePrefs sends the message of a failed write (the
+// program shows it in a message box). Without one nothing is shown.
+using SignalementEchec = std::function<void(const QString& message)>;
+void setSignalementEchec(SignalementEchec signalement);
 
 } // namespace Preferences
 
@@ -85,7 +98,8 @@ namespace Services {
 // PrefsFolder; a missing preference file sets PremierDemarrage and keeps every
 // default; a damaged one keeps every default and start-up goes on.
 void LirePrefs();
-// Writes both files again from the shared state. Returns false when a file
-// could not be written (nothing is reported to the user).
+// Writes both files again from the shared state (Preferences::ecrireFichiers).
+// Returns false when a file could not be written, after passing the French
+// message to the installed reporter (Preferences::setSignalementEchec).
 bool EcrirePrefs();
 }

@@ -77,13 +77,4 @@ QString inviteCouleurMotMyst() { return QString::fromUtf16(u"Couleur du mot myst
 QString inviteCouleurNumHoriz() { return Services::TexteCouleurNumH(); }
 QString inviteCouleurNumVert() { return Services::TexteCouleurNumV(); }
 
-QString messageEcritureImpossible(const QString& dossier)
-{
-    if (dossier.isEmpty())
-        return QString::fromUtf16(u"Les préférences n'ont pas pu être enregistrées : "
-                                  u"le dossier des préférences est introuvable.");
-    return QString::fromUtf16(u"Les préférences n'ont pas pu être enregistrées dans le dossier « %1 ».")
-        .arg(dossier);
-}
-
 }  // namespace Preferences

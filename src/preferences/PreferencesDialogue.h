@@ -49,7 +49,4 @@ QString inviteCouleurMotMyst();   // the same French text in every language
 QString inviteCouleurNumHoriz();
 QString inviteCouleurNumVert();
 
-// Shown when "Enregistrer" could not write the preference files.
-QString messageEcritureImpossible(const QString& dossier);
-
 }  // namespace Preferences

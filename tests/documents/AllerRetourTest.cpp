@@ -48,7 +48,8 @@ TEST_P(AllerRetour, StateComesBackFromTheBytes)
     EXPECT_EQ(r.tri, TriMots::AlphaInv);
     EXPECT_EQ(r.texteChamp, page.texte);
     EXPECT_EQ(r.genre, GenreDuType(type));
-    EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Mon"));
+    // The name keeps its own full stops; the extension goes.
+    EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Mon.document"));
     EXPECT_EQ(Services::TypeFichier, type);
     EXPECT_EQ(Services::VersionFichier, 331);
     EXPECT_EQ(Services::Createur, QStringLiteral("Mac"));
@@ -215,10 +216,29 @@ TEST(Chargement, TabsOfTheTextAreShownAsSeparators)
     EXPECT_EQ(r.texteChamp, S(u"mot --> définition\nchat --> animal"));
 }
 
-TEST(Chargement, DocumentNameIsTheDisplayNameUpToItsFirstFullStop)
+TEST(Chargement, DocumentNameIsTheDisplayNameWithoutItsExtension)
 {
-    EXPECT_EQ(NomDocumentDuFichier(QStringLiteral("/a/b/Liste.Kz1")), QStringLiteral("Liste"));
-    EXPECT_EQ(NomDocumentDuFichier(QStringLiteral("/a/b.c/a.b.Kz1")), QStringLiteral("a"));
-    EXPECT_EQ(NomDocumentDuFichier(QStringLiteral("/a/Sans point")), QStringLiteral("Sans point"));
-    EXPECT_EQ(NomDocumentDuFichier(QStringLiteral("/a/.Kz1")), QString());
+    const struct {
+        const char16_t* chemin;
+        const char16_t* nom;
+    } cas[] = {
+        {u"/a/b/Liste.Kz1", u"Liste"},
+        {u"/a/b.c/a.b.Kz1", u"a.b"},
+        {u"/a/Grille du 12.03.2024.Kz2", u"Grille du 12.03.2024"},
+        {u"/a/Liste.txt.Kz1", u"Liste.txt"},
+        {u"/a/Mots.kZ3", u"Mots"},
+        {u"/a/notes.txt", u"notes"},
+        {u"/a/Ancienne.Kv4", u"Ancienne"},
+        // No extension: the full stops are the name's own.
+        {u"/a/Grille du 12.03.2024", u"Grille du 12.03.2024"},
+        {u"/a/Version 1.2", u"Version 1.2"},
+        {u"/a/Sans point", u"Sans point"},
+        {u"/a/point final.", u"point final."},
+        {u"/a/été.crème", u"été.crème"},
+        // A name that is all extension.
+        {u"/a/.Kz1", u""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(NomDocumentDuFichier(QString::fromUtf16(c.chemin)), QString::fromUtf16(c.nom))
+            << QString::fromUtf16(c.chemin).toStdString();
 }

@@ -10,6 +10,7 @@
 #include "support/ExemplesDocuments.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/LectureDocument.h"
+#include "support/PannesEcriture.h"
 #include "support/TestSupport.h"
 
 using namespace Documents;
@@ -129,7 +130,7 @@ TEST(Ecriture, ReplacesTheFileWholeAndRecordsIt)
     const ResultatEcriture e = EcrireDocument(chemin, QStringLiteral("Type1"), pageExemple());
     ASSERT_TRUE(e.ecrit);
     EXPECT_EQ(contenu(chemin), octetsDuType(QStringLiteral("Type1")));
-    EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("a"));
+    EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("a.b"));
     EXPECT_FALSE(Services::Dirty);
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.b.Kz1")});
@@ -137,19 +138,26 @@ TEST(Ecriture, ReplacesTheFileWholeAndRecordsIt)
 
 TEST(Ecriture, FileThatCannotBeWrittenIsLocked)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the super-user";
     etatListe();
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("Verrou.Kz1"));
     ecrireFichier(chemin, "garde");
-    QFile::setPermissions(chemin, QFileDevice::ReadOwner);
     Services::Dirty = true;
-    const ResultatEcriture e = EcrireDocument(chemin, QStringLiteral("Type1"), pageExemple());
-    EXPECT_FALSE(e.ecrit);
-    EXPECT_EQ(e.message, QStringLiteral("Le fichier est verrouillé !"));
+    // Locked for real, also for the super-user.
+    const pannes::EssaiSousVerrou essai = pannes::sousVerrou(chemin, [](const QString& dossier) {
+        const ResultatEcriture e =
+            EcrireDocument(QDir(dossier).filePath(QStringLiteral("Verrou.Kz1")), QStringLiteral("Type1"), pageExemple());
+        return QStringList{e.ecrit ? QStringLiteral("1") : QStringLiteral("0"), e.message,
+                           Services::Dirty ? QStringLiteral("1") : QStringLiteral("0")};
+    });
+    ASSERT_TRUE(essai.rapport.termine) << essai.rapport.probleme.toStdString();
+    const QString message = essai.mode == pannes::ModeVerrou::Verrouille
+                                ? QStringLiteral("Le fichier est verrouillé !")
+                                : S(u"Le document « Verrou.Kz1 » n'a pas pu être enregistré : "
+                                    u"le disque est en lecture seule.");
+    EXPECT_EQ(essai.rapport.valeurs, (QStringList{QStringLiteral("0"), message, QStringLiteral("1")}));
     EXPECT_EQ(contenu(chemin), QByteArray("garde"));
-    EXPECT_TRUE(Services::Dirty);
+    EXPECT_EQ(pannes::contenuDossier(dir.path()), QStringList{QStringLiteral("Verrou.Kz1")});
 }
 
 TEST(Ecriture, FolderWhereTheFileShouldBe)

@@ -135,7 +135,7 @@ TEST(ImportAncien, HeaderOptionsAndTextOfAWordTable)
         EXPECT_EQ(Services::Createur, QStringLiteral("Win"));
         EXPECT_EQ(Services::TypeFichier, QStringLiteral("type1"));
         EXPECT_FALSE(Services::BoutonFermeturePresse);
-        EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Vieux"));
+        EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Vieux.doc"));
         EXPECT_TRUE(r.viderAnnulations);
     }
 }

@@ -84,3 +84,28 @@ TEST(TypesFichiers, OpenFiltersStartWithEveryKindUnderFrenchNames)
     for (const auto& t : FileTypes::Tous())
         EXPECT_FALSE(t.libelle.isEmpty()) << t.nom.toStdString();
 }
+
+TEST(TypesFichiers, ChosenNameGetsTheExtensionUnlessItEndsInIt)
+{
+    const struct {
+        const char16_t* choisi;
+        const char* extension;
+        const char16_t* chemin;
+    } cas[] = {
+        {u"/d/Grille du 12.03.2024", ".Kz2", u"/d/Grille du 12.03.2024.Kz2"},
+        {u"/d/Liste.txt", ".Kz1", u"/d/Liste.txt.Kz1"},
+        {u"/d/Liste", ".Kz1", u"/d/Liste.Kz1"},
+        {u"/d/Liste.Kz1", ".Kz1", u"/d/Liste.Kz1"},
+        {u"/d/liste.KZ1", ".Kz1", u"/d/liste.KZ1"},
+        {u"/d/Liste.Kz2", ".Kz1", u"/d/Liste.Kz2.Kz1"},
+        {u"/d/Liste.Kv1", ".Kz1", u"/d/Liste.Kv1.Kz1"},
+        {u"/d/Liste.Kz", ".Kz1", u"/d/Liste.Kz.Kz1"},
+        {u"/d/export", ".txt", u"/d/export.txt"},
+        {u"/d/Export.TXT", ".txt", u"/d/Export.TXT"},
+        {u"/d/Grille.Kz2", ".txt", u"/d/Grille.Kz2.txt"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(FileTypes::AvecExtension(QString::fromUtf16(c.choisi), QString::fromLatin1(c.extension)),
+                  QString::fromUtf16(c.chemin))
+            << QString::fromUtf16(c.choisi).toStdString();
+}

@@ -16,6 +16,7 @@
 #include "documents/Routage.h"
 #include "platform/Polices.h"
 #include "platform/Random.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "platform/ui/TraductionQt.h"
 #include "play/ui/FntrJeuQuelvine.h"
@@ -228,6 +229,7 @@ int runQuelvine(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Preferences::setDialogueMiseEnPage([](PageSetup& setup) { return Printing::pageSetupDialog(setup); });
+    Preferences::setSignalementEchec([](const QString& message) { Dialogs::message(message, QApplication::activeWindow()); });
 
     Quelvine3 quelvine;
     quelvine.installer();

@@ -30,19 +30,20 @@ QList<Dialogs::TypeFichier> filtreDuType(const QString& nomType, bool courante)
     return types;
 }
 
-// The save dialog of a document. A name typed without an extension would
-// give a file that the open commands do not recognise as a document: it gets
-// the kind's extension, and an existing file of that name is replaced only
-// when the user agrees.
-QString choisirFichierDocument(const QString& nomPropose, const QString& nomType, const QString& extension,
-                               QWidget* parent)
+// The save dialog of a document or of the text export. A name that does not
+// end in the kind's extension would give a file that the open commands do not
+// take for one of the kind: it gets the extension, also when it holds full
+// stops of its own ("Grille du 12.03.2024"), and an existing file of the name
+// so made is replaced only when the user agrees.
+QString choisirFichierAvecExtension(const QString& titre, const QString& nomPropose,
+                                    const QList<Dialogs::TypeFichier>& filtre, const QString& extension,
+                                    QWidget* parent)
 {
-    QString chemin =
-        Dialogs::enregistrerFichier(Dialogs::titreEnregistrer(), nomPropose, filtreDuType(nomType, true), parent);
-    if (chemin.isEmpty())
+    const QString choisi = Dialogs::enregistrerFichier(titre, nomPropose, filtre, parent);
+    if (choisi.isEmpty())
         return QString();
-    if (QFileInfo(chemin).suffix().isEmpty() && !extension.isEmpty()) {
-        chemin += extension;
+    const QString chemin = FileTypes::AvecExtension(choisi, extension);
+    if (chemin != choisi) {
         const QFileInfo info(chemin);
         if (info.exists()) {
             const int r = Dialogs::question(
@@ -98,7 +99,8 @@ bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* pare
     const ResultatEnregistrement r = Services::EnregistrerFichierQuVi(
         typeFichier, sousNom, pageEntreeCourante(),
         [parent, extension](const QString& nomPropose, const QString& nomType) {
-            return choisirFichierDocument(nomPropose, nomType, extension, parent);
+            return choisirFichierAvecExtension(Dialogs::titreEnregistrer(), nomPropose, filtreDuType(nomType, true),
+                                               extension, parent);
         });
     if (r.enregistre()) {
         apresEnregistrement();
@@ -120,7 +122,8 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
 bool exporterQuelvine(QWidget* parent)
 {
     const ResultatEcriture r = Services::ExportQuelvine([parent](const QString& nomPropose, const QString& nomType) {
-        return Dialogs::enregistrerFichier(QStringLiteral("Exporter"), nomPropose, filtreDuType(nomType, false), parent);
+        return choisirFichierAvecExtension(QStringLiteral("Exporter"), nomPropose, filtreDuType(nomType, false),
+                                           QStringLiteral(".txt"), parent);
     });
     if (!r.ecrit && !r.message.isEmpty())
         Dialogs::avertissement(r.message, parent);

@@ -16,8 +16,9 @@ PageEntree pageEntreeCourante();
 
 // Save (sousNom false) or Save As (true) of the document of the kind
 // ("Type1" to "Type4"). The save dialog proposes the document's name, or
-// "Sans titre", followed by the kind's extension; a name typed without any
-// extension gets the kind's one (asking before it replaces a file). After a
+// "Sans titre", followed by the kind's extension; a name that does not end in
+// the kind's extension (letter case ignored) gets it, whatever full stops it
+// holds (asking before it replaces a file). After a
 // save the word-entry window is titled with the document's name and every
 // main window's "Enregistrer" and "Enregistrer sous..." are disabled; a
 // refused save shows its reason in French. True when the file was written.
@@ -29,8 +30,9 @@ bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* pare
 // give false and set Services::NePasQuitter.
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
 
-// The text export of the Quelvine grid through the save dialog; a failure
-// shows its reason in French. True when the file was written.
+// The text export of the Quelvine grid through the save dialog; a name that
+// does not end in ".txt" gets it. A failure shows its reason in French. True
+// when the file was written.
 bool exporterQuelvine(QWidget* parent = nullptr);
 
 } // namespace Documents

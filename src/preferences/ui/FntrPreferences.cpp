@@ -403,9 +403,9 @@ void FntrPreferences::BtnEnregistrerPrefs_Action()
 {
     Services::FntrDemarrage = BtnChoixDemarrage->isChecked() ? 2 : 1;
     AppliquerPrefs();
-    if (!Services::EcrirePrefs()) {
+    if (const QString erreur = Preferences::ecrireFichiers(); !erreur.isEmpty()) {
         // The dialog stays up: what was chosen is applied but not saved.
-        Dialogs::avertissement(Preferences::messageEcritureImpossible(Services::PrefsFolder), this);
+        Dialogs::avertissement(erreur, this);
         return;
     }
     hide();

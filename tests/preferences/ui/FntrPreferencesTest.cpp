@@ -449,6 +449,8 @@ TEST_F(FntrPreferencesTest, EnregistrerImpossibleLeDitEtGardeLeDialogue)
     d->BtnEnregistrerPrefs->click();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u(u"n'ont pas pu être enregistrées")));
+    // The cause, in French; said once for the two files.
+    EXPECT_EQ(messages[0], u(u"Les préférences n'ont pas pu être enregistrées : le dossier n'existe pas."));
     EXPECT_TRUE(d->isVisible()) << "the user sees that nothing was saved";
     EXPECT_EQ(Services::CouleurCases, QColor(7, 7, 7)) << "applied all the same";
 }

@@ -1,0 +1,44 @@
+#pragma once
+// Writing a whole file so that a failure never destroys the file that was
+// there: the bytes go into a temporary file in the target's folder, written
+// without any buffer of ours and checked byte for byte, forced to the disk,
+// then renamed over the target. On any failure the temporary file is removed
+// and the target stays byte for byte as it was. Every file the program writes
+// goes through here.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Why a write failed.
+enum class EchecEcriture {
+    Aucun,         // written
+    Verrouille,    // the target exists and may not be changed (no write permission, immutable)
+    PasUnFichier,  // a folder or another non-file item has the target's name
+    Systeme,       // the system refused a step: `codeErreur` says why
+};
+
+struct ResultatEcritureFichier {
+    EchecEcriture echec = EchecEcriture::Aucun;
+    int codeErreur = 0;   // errno of the failed step (Systeme; also Verrouille)
+    QString cause;        // French, e.g. "le disque est plein"; empty when written
+    bool ok() const { return echec == EchecEcriture::Aucun; }
+};
+
+// Replaces the file at the path by exactly these bytes, or changes nothing.
+// The folder must exist. An existing file keeps its permissions; a new one
+// gets the usual ones (0666 less the umask). A symbolic link is followed and
+// its target replaced.
+ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
+
+// The French cause of a system error number, as a phrase to follow a colon:
+// "le disque est plein", "l'accès en écriture est refusé", "le disque est en
+// lecture seule", "le dossier n'existe pas", "le fichier est trop grand"...
+// Never the system's own (English) text.
+QString causeEnFrancais(int codeErreur);
+
+// Temporary files start with this prefix (then the target's name), so that
+// a person or a test can tell them.
+inline const QString kPrefixeTemporaire = QStringLiteral(".enregistrement-");
+
+} // namespace platform

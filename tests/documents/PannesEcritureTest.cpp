@@ -1,0 +1,310 @@
+// Every writer of the program (documents, text export, preference file,
+// page-setup file) against real write failures: the earlier file stays byte
+// for byte, no temporary file is left, a document stays marked changed, and
+// the message names the cause in French.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include "app/Services.h"
+#include "documents/EcritureDocument.h"
+#include "documents/ExportQuelvine.h"
+#include "preferences/FichierPreferences.h"
+#include "support/ExemplesDocuments.h"
+#include "support/PannesEcriture.h"
+#include "support/TestSupport.h"
+
+using namespace Documents;
+using namespace exemples;
+
+namespace {
+
+// One writer of the program, seen from the test.
+struct Ecrivain {
+    const char* nom;
+    QString fichier;   // the name of the file it writes in its folder
+    // Puts the shared state in place; runs before any child process starts.
+    std::function<void()> preparer;
+    // Writes into the folder; returns whether it wrote and its message.
+    std::function<std::pair<bool, QString>(const QString& dossier)> ecrire;
+    // The message for a cause ("le disque est plein").
+    std::function<QString(const QString& cause)> message;
+    bool document = false;   // Services::Dirty must stay true
+    // The message when the whole folder fails: the page-setup file comes
+    // after the preference file, whose failure is the one reported.
+    QString messageDossier(const QString& cause) const
+    {
+        return fichier == Preferences::kNomFichierImpression
+                   ? S(u"Les préférences n'ont pas pu être enregistrées : %1.").arg(cause)
+                   : message(cause);
+    }
+};
+
+// A page setup whose settings string is far longer than the preference file.
+void longuesReglages()
+{
+    Services::FormatDePage.printerName = QString(300, QLatin1Char('p'));
+}
+
+std::vector<Ecrivain> ecrivains()
+{
+    std::vector<Ecrivain> e;
+    e.push_back({"document", QStringLiteral("Liste.Kz1"),
+                 [] {
+                     etatListe();
+                     Services::Dirty = true;
+                 },
+                 [](const QString& dossier) {
+                     const ResultatEcriture r = EcrireDocument(QDir(dossier).filePath(QStringLiteral("Liste.Kz1")),
+                                                               QStringLiteral("Type1"), pageExemple());
+                     return std::pair(r.ecrit, r.message);
+                 },
+                 [](const QString& cause) {
+                     if (cause == S(u"le fichier est verrouillé"))
+                         return QStringLiteral("Le fichier est verrouillé !");
+                     if (cause == QLatin1String("un dossier porte ce nom"))
+                         return S(u"« Liste.Kz1 » n'est pas un fichier et ne peut pas être remplacé.");
+                     return S(u"Le document « Liste.Kz1 » n'a pas pu être enregistré : %1.").arg(cause);
+                 },
+                 true});
+    e.push_back({"text export", QStringLiteral("Grille.txt"), [] { etatQuelvine(); },
+                 [](const QString& dossier) {
+                     const ResultatEcriture r = ExporterQuelvineVers(QDir(dossier).filePath(QStringLiteral("Grille.txt")));
+                     return std::pair(r.ecrit, r.message);
+                 },
+                 [](const QString& cause) {
+                     if (cause == S(u"le fichier est verrouillé"))
+                         return QStringLiteral("Le fichier est verrouillé !");
+                     return S(u"Le fichier « Grille.txt » n'a pas pu être écrit : %1.").arg(cause);
+                 }});
+    e.push_back({"preference file", Preferences::kNomFichierPrefs, [] { testsupport::resetSharedState(); },
+                 [](const QString& dossier) {
+                     Services::PrefsFolder = dossier;
+                     const QString m = Preferences::ecrireFichiers();
+                     return std::pair(m.isEmpty(), m);
+                 },
+                 [](const QString& cause) { return S(u"Les préférences n'ont pas pu être enregistrées : %1.").arg(cause); }});
+    e.push_back({"page-setup file", Preferences::kNomFichierImpression,
+                 [] {
+                     testsupport::resetSharedState();
+                     longuesReglages();
+                 },
+                 [](const QString& dossier) {
+                     Services::PrefsFolder = dossier;
+                     const QString m = Preferences::ecrireFichiers();
+                     return std::pair(m.isEmpty(), m);
+                 },
+                 [](const QString& cause) {
+                     return S(u"Les réglages d'impression n'ont pas pu être enregistrés : %1.").arg(cause);
+                 }});
+    return e;
+}
+
+// What a write left behind, as a child process reports it.
+QStringList constat(const Ecrivain& e, const QString& dossier)
+{
+    const auto [ecrit, message] = e.ecrire(dossier);
+    return {ecrit ? QStringLiteral("1") : QStringLiteral("0"), message,
+            Services::Dirty ? QStringLiteral("1") : QStringLiteral("0"),
+            QString::fromLatin1(pannes::lire(QDir(dossier).filePath(e.fichier)).toBase64()),
+            pannes::contenuDossier(dossier).join(QLatin1Char('/'))};
+}
+
+// The checks of every failure.
+void verifierEchec(const Ecrivain& e, const QStringList& c, const QString& message, const QByteArray& avant,
+                   const QStringList& dossierAvant)
+{
+    ASSERT_EQ(c.size(), 5);
+    EXPECT_EQ(c[0], QStringLiteral("0")) << "reported as written";
+    EXPECT_EQ(c[1], message);
+    EXPECT_TRUE(pannes::sansTexteAnglais(c[1])) << c[1].toStdString();
+    if (e.document) {
+        EXPECT_EQ(c[2], QStringLiteral("1")) << "the document no longer counts as changed";
+    }
+    EXPECT_EQ(QByteArray::fromBase64(c[3].toLatin1()), avant) << "the earlier file changed";
+    EXPECT_EQ(c[4], dossierAvant.join(QLatin1Char('/'))) << "a file was left in the folder";
+}
+
+// The earlier file of the writer, larger than anything a limit lets through.
+QByteArray fichierAnterieur()
+{
+    QByteArray o;
+    for (int i = 0; i < 20000; ++i)
+        o.append(static_cast<char>('A' + i % 26));
+    return o;
+}
+
+// Files the preference writer rewrites beside its own.
+void autresFichiers(const QString& dossier)
+{
+    for (const QString& nom : {Preferences::kNomFichierPrefs, Preferences::kNomFichierImpression})
+        if (!QFileInfo::exists(QDir(dossier).filePath(nom)))
+            pannes::ecrire(QDir(dossier).filePath(nom), "autre");
+}
+
+class PannesEcriture : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier.isValid());
+        ecrivain = ecrivains()[static_cast<size_t>(GetParam())];
+        ecrivain.preparer();
+        cible = QDir(dossier.path()).filePath(ecrivain.fichier);
+        ASSERT_TRUE(pannes::ecrire(cible, anterieur));
+        autresFichiers(dossier.path());
+        avant = pannes::contenuDossier(dossier.path());
+    }
+    void TearDown() override { testsupport::resetSharedState(); }
+
+    QTemporaryDir dossier;
+    Ecrivain ecrivain;
+    QString cible;
+    const QByteArray anterieur = fichierAnterieur();
+    QStringList avant;
+};
+
+std::string nomEcrivain(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* noms[] = {"Document", "TextExport", "PreferenceFile", "PageSetupFile"};
+    return noms[info.param];
+}
+
+} // namespace
+
+// A full disk or a size limit reached half-way (the case of Qt's QSaveFile,
+// whose commit reported success over an emptied file).
+TEST_P(PannesEcriture, FileSizeLimitReachedHalfWay)
+{
+    // The page-setup file alone is over the limit: the preference file is written.
+    const rlim_t limite = GetParam() == 3 ? 200 : 16;
+    if (GetParam() == 3) {
+        ASSERT_GT(Services::FormatDePage.toSettingsString().toUtf8().size(), 200);
+    }
+    const Ecrivain& e = ecrivain;
+    const QString d = dossier.path();
+    const pannes::Rapport r = pannes::dansUnEnfant([&] { return pannes::limiterTaille(limite); },
+                                                   [&] { return constat(e, d); });
+    ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+    verifierEchec(e, r.valeurs, e.message(QStringLiteral("le fichier est trop grand")), anterieur, avant);
+}
+
+TEST_P(PannesEcriture, FolderMissing)
+{
+    QString absent = QDir(dossier.path()).filePath(QStringLiteral("absent"));
+    if (GetParam() >= 2) {
+        // The preference writer makes its folder: give it one that cannot be made.
+        absent = QDir(dossier.path()).filePath(ecrivain.fichier + QStringLiteral("/dessous"));
+    }
+    const QStringList c = constat(ecrivain, absent);
+    verifierEchec(ecrivain, c, ecrivain.messageDossier(QStringLiteral("le dossier n'existe pas")), "<absent>", {});
+    EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant);
+    EXPECT_EQ(pannes::lire(cible), anterieur);
+}
+
+TEST_P(PannesEcriture, FolderWhereTheFileWas)
+{
+    ASSERT_TRUE(QFile::remove(cible));
+    ASSERT_TRUE(QDir().mkdir(cible));
+    const QStringList c = constat(ecrivain, dossier.path());
+    verifierEchec(ecrivain, c, ecrivain.message(QStringLiteral("un dossier porte ce nom")), "<absent>", avant);
+    EXPECT_TRUE(QFileInfo(cible).isDir());
+    EXPECT_TRUE(pannes::contenuDossier(cible).isEmpty());
+}
+
+// A file that may not be changed: locked for real (without write permission
+// for a user, immutable for the super-user), or where the system allows
+// neither, on a folder mounted read-only.
+TEST_P(PannesEcriture, LockedFile)
+{
+    const Ecrivain& e = ecrivain;
+    const pannes::EssaiSousVerrou essai =
+        pannes::sousVerrou(cible, [&](const QString& dossierEcrit) { return constat(e, dossierEcrit); });
+    ASSERT_TRUE(essai.rapport.termine) << essai.rapport.probleme.toStdString();
+    switch (essai.mode) {
+    case pannes::ModeVerrou::Verrouille:
+        verifierEchec(e, essai.rapport.valeurs, e.message(S(u"le fichier est verrouillé")), anterieur, avant);
+        break;
+    case pannes::ModeVerrou::LectureSeule:
+        verifierEchec(e, essai.rapport.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")),
+                      anterieur, avant);
+        break;
+    case pannes::ModeVerrou::AutreLectureSeule:
+        // Nothing could be made there: the folder holds what it held.
+        verifierEchec(e, essai.rapport.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")),
+                      "<absent>", essai.rapport.valeurs.value(4).split(QLatin1Char('/'), Qt::SkipEmptyParts));
+        EXPECT_EQ(pannes::lire(cible), anterieur);
+        break;
+    }
+}
+
+TEST_P(PannesEcriture, ReadOnlyFileSystem)
+{
+    const Ecrivain& e = ecrivain;
+    const QString d = dossier.path();
+    const pannes::Rapport r = pannes::dansUnEnfant([&] { return pannes::monterEnLectureSeule(d); },
+                                                   [&] { return constat(e, d); });
+    const QString message = e.messageDossier(QStringLiteral("le disque est en lecture seule"));
+    if (r.termine) {
+        verifierEchec(e, r.valeurs, message, anterieur, avant);
+        return;
+    }
+    // Without the right to mount: a file system that the system mounted read-only.
+    const std::optional<QString> lectureSeule = pannes::dossierEnLectureSeule();
+    if (!lectureSeule)
+        GTEST_SKIP() << "no read-only file system here: " << r.probleme.toStdString();
+    const QStringList avantLectureSeule = pannes::contenuDossier(*lectureSeule);
+    verifierEchec(e, constat(e, *lectureSeule), message, "<absent>", avantLectureSeule);
+}
+
+TEST_P(PannesEcriture, FullDisk)
+{
+    const Ecrivain& e = ecrivain;
+    const QString d = dossier.path();
+    const QString plein = QDir(d).filePath(QStringLiteral("remplissage"));
+    const QByteArray anterieurPetit = anterieur.left(3000);
+    const pannes::Rapport r = pannes::dansUnEnfant(
+        [&] {
+            if (QString erreur = pannes::monterPetitDisque(d, 64); !erreur.isEmpty())
+                return erreur;
+            // On the small disk, the earlier files, then nothing free.
+            if (!pannes::ecrire(QDir(d).filePath(e.fichier), anterieurPetit))
+                return QStringLiteral("earlier file");
+            autresFichiers(d);
+            return pannes::remplirDisque(plein) ? QString() : QStringLiteral("filling");
+        },
+        [&] { return constat(e, d); });
+    if (!r.termine)
+        GTEST_SKIP() << "no small disk can be made here: " << r.probleme.toStdString();
+    QStringList dossierPlein{QStringLiteral("remplissage")};
+    for (const QString& nom : {Preferences::kNomFichierImpression, Preferences::kNomFichierPrefs, e.fichier})
+        if (!dossierPlein.contains(nom))
+            dossierPlein << nom;
+    dossierPlein.sort();
+    verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est plein")), anterieurPetit, dossierPlein);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrivains, PannesEcriture, ::testing::Values(0, 1, 2, 3), nomEcrivain);
+
+// Failures of the preference files reach the user through the reporter that
+// the program installs (a message box); success reports nothing.
+TEST(PreferencesEchec, FailureIsReportedSuccessIsNot)
+{
+    QTemporaryDir dossier;
+    testsupport::resetSharedState();
+    QStringList signale;
+    Preferences::setSignalementEchec([&](const QString& m) { signale << m; });
+    Services::PrefsFolder = dossier.path();
+    EXPECT_TRUE(Services::EcrirePrefs());
+    EXPECT_TRUE(signale.isEmpty());
+
+    const QString prefs = QDir(dossier.path()).filePath(Preferences::kNomFichierPrefs);
+    const QByteArray ecrit = pannes::lire(prefs);
+    ASSERT_TRUE(QFile::remove(prefs));
+    ASSERT_TRUE(QDir().mkdir(prefs));
+    EXPECT_FALSE(Services::EcrirePrefs());
+    Preferences::setSignalementEchec({});
+    ASSERT_EQ(signale.size(), 1);
+    EXPECT_EQ(signale[0], S(u"Les préférences n'ont pas pu être enregistrées : un dossier porte ce nom."));
+    testsupport::resetSharedState();
+}

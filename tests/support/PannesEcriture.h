@@ -1,0 +1,383 @@
+#pragma once
+// Real write failures for the tests, that stop the super-user too (the tests
+// run as root in CI, where file permissions stop nothing):
+// - a file-size limit (RLIMIT_FSIZE, SIGXFSZ ignored), so that a write fails
+//   half-way with "file too large": in a child process, or in this process
+//   around work that writes no other file;
+// - a folder mounted read-only, or a full disk (a small tmpfs), in a child
+//   process with a mount namespace of its own, where the system allows one;
+// - a file locked for real: no write permission for an ordinary user, the
+//   immutable attribute (chattr +i) for the super-user.
+// The child processes run only the work given to them (a writing routine, or
+// a window's save command, which opens no window) and leave with _exit(),
+// reporting through a pipe: nothing is shown there, and nothing of the test
+// program runs twice.
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pannes {
+
+// What a child process reported, or why it reported nothing.
+struct Rapport {
+    bool termine = false;   // the child wrote its report and left normally
+    QStringList valeurs;    // what the work returned
+    QString probleme;       // why there is no report
+};
+
+// Runs `preparation` then `travail` in a forked child and returns what
+// `travail` returned. When `preparation` returns an error text, the child
+// stops there and the report carries it (probleme).
+inline Rapport dansUnEnfant(const std::function<QString()>& preparation, const std::function<QStringList()>& travail)
+{
+    Rapport r;
+    int tube[2];
+    if (::pipe(tube) != 0) {
+        r.probleme = QStringLiteral("pipe");
+        return r;
+    }
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(tube[0]);
+        ::close(tube[1]);
+        r.probleme = QStringLiteral("fork");
+        return r;
+    }
+    if (pid == 0) {
+        ::close(tube[0]);
+        const QString erreur = preparation ? preparation() : QString();
+        const QByteArray sortie = erreur.isEmpty() ? QByteArray("+") + travail().join(QChar(0x1e)).toUtf8()
+                                                   : QByteArray("-") + erreur.toUtf8();
+        const char* p = sortie.constData();
+        qsizetype reste = sortie.size();
+        while (reste > 0) {
+            const ssize_t n = ::write(tube[1], p, static_cast<size_t>(reste));
+            if (n <= 0)
+                ::_exit(3);
+            p += n;
+            reste -= n;
+        }
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    QByteArray lu;
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = ::read(tube[0], tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lu.append(tampon, n);
+    }
+    ::close(tube[0]);
+    int statut = 0;
+    while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0 || lu.isEmpty()) {
+        r.probleme = QStringLiteral("the child process ended abnormally (status %1)").arg(statut);
+        return r;
+    }
+    if (lu.startsWith('-')) {
+        r.probleme = QString::fromUtf8(lu.mid(1));
+        return r;
+    }
+    r.termine = true;
+    r.valeurs = QString::fromUtf8(lu.mid(1)).split(QChar(0x1e));
+    return r;
+}
+
+// Preparations of a child process.
+
+// Files of this process may not grow beyond `octets`; a write past it fails
+// with EFBIG instead of ending the process.
+inline QString limiterTaille(rlim_t octets)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limite {};
+    if (::getrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return QStringLiteral("getrlimit");
+    limite.rlim_cur = octets;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return QStringLiteral("setrlimit");
+    return QString();
+}
+
+// Writes a whole small text into a file of /proc/self.
+inline bool ecrireProc(const char* chemin, const QByteArray& texte)
+{
+    const int fd = ::open(chemin, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, texte.constData(), static_cast<size_t>(texte.size())) == texte.size();
+    ::close(fd);
+    return ok;
+}
+
+// Runs `travail` in this process while its files may not grow beyond
+// `octets` (SIGXFSZ ignored), then lifts the limit. For work that writes no
+// other file meanwhile (a window's save whose messages are caught in memory).
+inline QString sousLimiteTaille(rlim_t octets, const std::function<void()>& travail)
+{
+    struct rlimit avant {};
+    if (::getrlimit(RLIMIT_FSIZE, &avant) != 0)
+        return QStringLiteral("getrlimit");
+    struct sigaction ignorer {}, signalAvant {};
+    ignorer.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignorer, &signalAvant);
+    struct rlimit limite = avant;
+    limite.rlim_cur = octets;
+    if (::setrlimit(RLIMIT_FSIZE, &limite) != 0)
+        return QStringLiteral("setrlimit");
+    travail();
+    ::setrlimit(RLIMIT_FSIZE, &avant);
+    ::sigaction(SIGXFSZ, &signalAvant, nullptr);
+    return QString();
+}
+
+// A mount namespace of the process's own, so that what it mounts is seen by
+// no other process: with the right to mount (CAP_SYS_ADMIN), or else inside
+// a user namespace of its own, where the system allows one.
+inline QString espaceDeMontagePropre()
+{
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const int sansDroit = errno;
+        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return QStringLiteral("no mount namespace here (unshare: errno %1, then %2)").arg(sansDroit).arg(errno);
+        if (!ecrireProc("/proc/self/uid_map", "0 " + uid + " 1") || !ecrireProc("/proc/self/setgroups", "deny") ||
+            !ecrireProc("/proc/self/gid_map", "0 " + gid + " 1"))
+            return QStringLiteral("user namespace without an identity map");
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("mount --make-rprivate: errno %1").arg(errno);
+    return QString();
+}
+
+// The folder becomes read-only for this process (its files stay in place).
+inline QString monterEnLectureSeule(const QString& dossier)
+{
+    if (QString e = espaceDeMontagePropre(); !e.isEmpty())
+        return e;
+    const QByteArray d = QFile::encodeName(dossier);
+    if (::mount(d.constData(), d.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return QStringLiteral("bind mount: errno %1").arg(errno);
+    // The flags of the mount stay (a user namespace may not clear them).
+    struct statvfs etat {};
+    unsigned long drapeaux = MS_BIND | MS_REMOUNT | MS_RDONLY;
+    if (::statvfs(d.constData(), &etat) == 0) {
+        const std::pair<unsigned long, unsigned long> correspondances[] = {
+            {ST_NOSUID, MS_NOSUID},   {ST_NODEV, MS_NODEV},         {ST_NOEXEC, MS_NOEXEC},
+            {ST_NOATIME, MS_NOATIME}, {ST_NODIRATIME, MS_NODIRATIME}, {ST_RELATIME, MS_RELATIME}};
+        for (const auto& [st, ms] : correspondances)
+            if (etat.f_flag & st)
+                drapeaux |= ms;
+    }
+    if (::mount(nullptr, d.constData(), nullptr, drapeaux, nullptr) != 0)
+        return QStringLiteral("read-only remount: errno %1").arg(errno);
+    return QString();
+}
+
+// A small empty disk (tmpfs) over the folder, for this process only.
+inline QString monterPetitDisque(const QString& dossier, int kio)
+{
+    if (QString e = espaceDeMontagePropre(); !e.isEmpty())
+        return e;
+    const QByteArray d = QFile::encodeName(dossier);
+    const QByteArray options = "size=" + QByteArray::number(kio) + "k";
+    if (::mount("tmpfs", d.constData(), "tmpfs", 0, options.constData()) != 0)
+        return QStringLiteral("tmpfs: errno %1").arg(errno);
+    return QString();
+}
+
+// Fills the disk of the folder with a file of that name until no byte more fits.
+inline bool remplirDisque(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray bloc(4096, 'r');
+    while (f.write(bloc) == bloc.size()) {
+    }
+    // The last partial block.
+    while (f.write("r", 1) == 1) {
+    }
+    return true;
+}
+
+// Locks a file for real for the rest of its life: without write permission for
+// an ordinary user, immutable for the super-user, who passes over permissions.
+// Undone on destruction, so that the test's folder can be removed.
+class Verrou {
+public:
+    explicit Verrou(const QString& chemin) : chemin_(chemin)
+    {
+        if (::geteuid() != 0) {
+            permissions_ = QFile::permissions(chemin);
+            actif_ = QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+            moyen_ = QStringLiteral("read-only permissions");
+            return;
+        }
+        const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        int attributs = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0) {
+            attributs |= FS_IMMUTABLE_FL;
+            actif_ = ::ioctl(fd, FS_IOC_SETFLAGS, &attributs) == 0;
+        }
+        ::close(fd);
+        immuable_ = actif_;
+        moyen_ = QStringLiteral("immutable attribute");
+    }
+    ~Verrou()
+    {
+        if (!actif_)
+            return;
+        if (!immuable_) {
+            QFile::setPermissions(chemin_, permissions_);
+            return;
+        }
+        const int fd = ::open(QFile::encodeName(chemin_).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        int attributs = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0) {
+            attributs &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &attributs);
+        }
+        ::close(fd);
+    }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
+
+    bool actif() const { return actif_; }
+    QString moyen() const { return moyen_; }
+
+private:
+    QString chemin_;
+    QFileDevice::Permissions permissions_;
+    bool actif_ = false;
+    bool immuable_ = false;
+    QString moyen_;
+};
+
+// A folder of a file system that the system mounted read-only (/sys or /proc
+// in most containers), when there is one.
+inline std::optional<QString> dossierEnLectureSeule()
+{
+    QFile f(QStringLiteral("/proc/self/mountinfo"));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& ligne : f.readAll().split('\n')) {
+        const QList<QByteArray> champs = ligne.split(' ');
+        if (champs.size() < 6)
+            continue;
+        const QString point = QString::fromUtf8(champs[4]);
+        const QList<QByteArray> options = champs[5].split(',');
+        if (!options.contains("ro"))
+            continue;
+        if (point == QLatin1String("/sys") || point.startsWith(QLatin1String("/sys/")) ||
+            point.startsWith(QLatin1String("/proc/")))
+            if (QFileInfo(point).isDir())
+                return point;
+    }
+    return std::nullopt;
+}
+
+// How sousVerrou kept the file from being changed.
+enum class ModeVerrou {
+    Verrouille,          // the file is locked (Verrou)
+    LectureSeule,        // its folder is mounted read-only (in a child process)
+    AutreLectureSeule,   // the writing went to a folder that the system mounted read-only
+};
+struct EssaiSousVerrou {
+    Rapport rapport;
+    ModeVerrou mode = ModeVerrou::Verrouille;
+};
+
+// Runs `travail`, which writes over the file of that name in the folder it
+// is given, while that file may not be changed, by the first real way this
+// system offers: the file locked (Verrou); its folder mounted read-only in a
+// child process; or, with `autreDossier`, the write aimed at a folder that
+// the system itself mounted read-only (no earlier file there).
+inline EssaiSousVerrou sousVerrou(const QString& chemin, const std::function<QStringList(const QString& dossier)>& travail,
+                                  bool autreDossier = true)
+{
+    EssaiSousVerrou essai;
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    {
+        Verrou verrou(chemin);
+        if (verrou.actif()) {
+            essai.rapport.termine = true;
+            essai.rapport.valeurs = travail(dossier);
+            return essai;
+        }
+    }
+    essai.mode = ModeVerrou::LectureSeule;
+    essai.rapport = dansUnEnfant([&] { return monterEnLectureSeule(dossier); }, [&] { return travail(dossier); });
+    if (essai.rapport.termine)
+        return essai;
+    const std::optional<QString> lectureSeule = dossierEnLectureSeule();
+    if (autreDossier && lectureSeule) {
+        essai.mode = ModeVerrou::AutreLectureSeule;
+        essai.rapport = Rapport{true, travail(*lectureSeule), QString()};
+        return essai;
+    }
+    essai.rapport.probleme = QStringLiteral("no real way to lock a file here: ") + essai.rapport.probleme;
+    return essai;
+}
+
+// Every name in the folder, hidden ones included, sorted.
+inline QStringList contenuDossier(const QString& dossier)
+{
+    return QDir(dossier).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+inline QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+inline bool ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+// Text meant for the user holds none of the system's English error texts.
+inline bool sansTexteAnglais(const QString& message)
+{
+    for (const char* anglais : {"Permission denied", "Unknown error", "No space", "Read-only", "No such file",
+                                "too large", "Is a directory", "Not a directory", "error"})
+        if (message.contains(QLatin1String(anglais), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+} // namespace pannes
+
+// Failures show texts as they read.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
