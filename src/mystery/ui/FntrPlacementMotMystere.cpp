@@ -34,6 +34,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Printing.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
 
 namespace {
@@ -353,12 +354,18 @@ void FntrPlacementMotMystere::AddMenuHandlers()
 // ---------------------------------------------------------------------------
 // Grid: composition, letter list, drawing
 
-void FntrPlacementMotMystere::InitialiserMotMystere() { MoMy::InitialiserMotMystere(Travail); }
+void FntrPlacementMotMystere::InitialiserMotMystere()
+{
+    // The grid that a held game was played on is emptied.
+    FntrJeuQuelvine::terminerPartie(true);
+    MoMy::InitialiserMotMystere(Travail);
+}
 
 void FntrPlacementMotMystere::AnalyserMots() { MoMy::AnalyserMots(Travail); }
 
 void FntrPlacementMotMystere::ComposerGrilleMoMy()
 {
+    FntrJeuQuelvine::terminerPartie(true);
     MoMy::ComposerGrilleMoMy(Travail, platform::plainRandom());
     Canvas1->update();
 }
@@ -437,7 +444,7 @@ bool FntrPlacementMotMystere::FichierImprimer_Action()
 
 std::function<int(int)> FntrPlacementMotMystere::rangsDesListes() const
 {
-    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere);
     return [lignes](int k) { return k >= 1 && k <= lignes.size() ? lignes[k - 1].ligneTable : -1; };
 }
 
@@ -484,7 +491,7 @@ bool FntrPlacementMotMystere::QuelvineCopierGrille_Action()
 
 bool FntrPlacementMotMystere::QuelvineCopierTexte_Action()
 {
-    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere);
     auto definition = [&lignes](int i) { return i >= 1 && i <= lignes.size() ? lignes[i - 1].definition : QString(); };
     Clipboard::setText(MoMy::TexteIndicesMoMy(definition, platform::plainRandom()));
     FntrListes::fermerListes();

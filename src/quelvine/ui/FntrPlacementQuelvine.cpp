@@ -26,12 +26,14 @@
 #include "lists/Listes.h"
 #include "quelvine/DessinPage.h"
 #include "quelvine/DessinServices.h"
+#include "quelvine/FenetreReserve.h"
 #include "app/Services.h"
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrMotForce.h"
 #include "quelvine/ui/MoteurFenetre.h"
 #include "quelvine/ui/NavigationQuelvine.h"
+#include "play/ui/FntrJeuQuelvine.h"
 
 using namespace Services;
 
@@ -674,6 +676,8 @@ void FntrPlacementQuelvine::BtnMontrerQV_Action()
 
 void FntrPlacementQuelvine::InitialiserGrilleQuVi()
 {
+    // A new grid: no game goes on over it.
+    FntrJeuQuelvine::terminerPartie();
     NbCasesReservees = 0;
     dessin.reserve = FenetreReserve::Etat{};
     PlacementEffectue() = false;
@@ -717,6 +721,8 @@ void FntrPlacementQuelvine::PlacementQV()
         NbMotsEntree = ListeMots().rows();
     if (NbTentatives < 1)
         NbTentatives = 10;
+    // The placement replaces the grid that a held game was played on.
+    FntrJeuQuelvine::terminerPartie();
     BtnMontrerQV->setChecked(false);
     BtnMontrerQV->setEnabled(false);
     QuelvineAlea = false;
