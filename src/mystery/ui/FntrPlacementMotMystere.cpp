@@ -20,6 +20,7 @@
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 #include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
 #include "documents/Routage.h"
 #include "lists/Listes.h"
@@ -420,8 +421,7 @@ void FntrPlacementMotMystere::BtnDefMotMystere_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    FntrMotMystere* d = FntrMotMystere::instance();
-    d->show();
+    Services::MontrerDialogue(FntrMotMystere::instance(), this);
 }
 
 // ---------------------------------------------------------------------------

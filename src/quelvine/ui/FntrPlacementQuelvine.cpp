@@ -18,6 +18,7 @@
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
 #include "platform/ui/CancelKeys.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
@@ -501,7 +502,7 @@ void FntrPlacementQuelvine::BtnImprimer_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    FntrPrepImpression::instance()->show();
+    MontrerDialogue(FntrPrepImpression::instance(), this);
 }
 
 void FntrPlacementQuelvine::BtnCroisementsPlus_Action() { CroisementsPlus = BtnCroisementsPlus->isChecked(); }
@@ -512,7 +513,7 @@ void FntrPlacementQuelvine::BtnForcer_Action()
         NbTentatives = 10;
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
-        FntrMotForce::instance()->show();
+        MontrerDialogue(FntrMotForce::instance(), this);
     } else {
         MotACacher.clear();
         MotACacherMaj.clear();
@@ -761,7 +762,7 @@ void FntrPlacementQuelvine::ComposerQuelvine()
     } else {
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
-        FntrMotACacher::instance()->show();
+        MontrerDialogue(FntrMotACacher::instance(), this);
     }
     if (!Quelvine.isEmpty())
         Canvas1->repaint();
@@ -797,8 +798,7 @@ void FntrPlacementQuelvine::rapporterVerification(const quelvine::ResultatVerifi
         lignes << f.mot + QStringLiteral("    (") + QString::number(f.colonne) + QLatin1Char(';') +
                       QString::number(f.ligne) + QLatin1Char(')');
     FntrDebug* rapport = FntrDebug::instance();
-    rapport->show();
-    rapport->raise();
+    MontrerDialogue(rapport, this);
     rapport->remplir(lignes);
 }
 
@@ -975,7 +975,7 @@ bool FntrPlacementQuelvine::QuelvineMotAcacher_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    FntrMotACacher::instance()->show();
+    MontrerDialogue(FntrMotACacher::instance(), this);
     return false;
 }
 
