@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -596,22 +595,7 @@ void FntrPlacementQuelvine::BtnEffacerReserves_Action()
     InitialiserGrilleQuVi();
 }
 
-QImage FntrPlacementQuelvine::lireImage(const QString& chemin)
-{
-    QFileInfo info(chemin);
-    if (!info.isFile())
-        return QImage();
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    // A very large picture is read scaled down: it only ever fills a few
-    // cells of the grid.
-    const QSize taille = lecteur.size();
-    const int maxCote = 4096;
-    if (taille.isValid() && (taille.width() > maxCote || taille.height() > maxCote))
-        lecteur.setScaledSize(taille.scaled(maxCote, maxCote, Qt::KeepAspectRatio));
-    QImage img = lecteur.read();
-    return img;
-}
+QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
 
 void FntrPlacementQuelvine::BtnImage_Action()
 {
@@ -621,7 +605,15 @@ void FntrPlacementQuelvine::BtnImage_Action()
         this);
     if (chemin.isEmpty())
         return;
-    ImageQuVi = lireImage(chemin);
+    // The rule of the document reader too, so that the picture opens again
+    // with the grid's document.
+    const FenetreReserve::ImageLue lue = FenetreReserve::LireImage(chemin);
+    if (lue.statut == FenetreReserve::LectureImage::TropGrande) {
+        // Refused from its size alone: the grid keeps its picture.
+        Dialogs::message(FenetreReserve::MessageImageTropGrande(QFileInfo(chemin).fileName(), lue.taille), this);
+        return;
+    }
+    ImageQuVi = lue.image;
     if (ImageQuVi.isNull())
         return;
     CheminFichierImage = QFileInfo(chemin).absoluteFilePath();
