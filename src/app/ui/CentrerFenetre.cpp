@@ -33,17 +33,22 @@ void MontrerDialogue(QWidget* dialogue, QWidget* proprietaire)
     if (proprietaire)
         proprietaire = proprietaire->window();
     // A modal dialog of no parent is otherwise free to open under the window
-    // that asked for it, which then looks frozen. The window system reads the
-    // transient parent when the dialog is mapped (a dialog that its own
-    // creation showed takes it from its next showing on). A modeless one (the
-    // about box) stays free, so that the window it came from can close
-    // without taking it along.
+    // that asked for it, which then looks frozen. A modeless one (the about
+    // box) stays free, so that the window it came from can close without
+    // taking it along.
     const bool modal = dialogue->windowModality() != Qt::NonModal || dialogue->testAttribute(Qt::WA_ShowModal);
     if (modal && proprietaire && proprietaire != dialogue) {
         dialogue->winId();
         proprietaire->winId();
-        if (QWindow* d = dialogue->windowHandle())
+        QWindow* d = dialogue->windowHandle();
+        if (d && d->transientParent() != proprietaire->windowHandle()) {
             d->setTransientParent(proprietaire->windowHandle());
+            // The window system reads the transient parent when the dialog is
+            // mapped: a dialog that its own creation has just shown is mapped
+            // again.
+            if (dialogue->isVisible())
+                dialogue->hide();
+        }
     }
     if (!dialogue->isVisible())
         dialogue->show();
