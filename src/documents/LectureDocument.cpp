@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "entry/LigneMots.h"
+#include "quelvine/FenetreReserve.h"
 
 namespace Documents {
 namespace {
@@ -37,12 +37,18 @@ void chargerImageQuelvine(ResultatLecture& res)
     }
     // Enabled even when the picture is missing, so that the user can locate it.
     ImageAvecFichier = true;
-    const QImage image = LireImageSure(CheminFichierImage);
-    if (!image.isNull()) {
-        ImageQuVi = image;
+    // The rule of the "Image" button: what it took opens again here.
+    const FenetreReserve::ImageLue lue = FenetreReserve::LireImage(CheminFichierImage);
+    if (lue.statut == FenetreReserve::LectureImage::Lue) {
+        ImageQuVi = lue.image;
         return;
     }
     res.imageIntrouvable = true;
+    if (lue.statut == FenetreReserve::LectureImage::TropGrande) {
+        res.message = FenetreReserve::MessageImageTropGrande(NomImage, lue.taille);
+        res.explication = QStringLiteral("Sélectionnez-en une plus petite avec le bouton « Image ».");
+        return;
+    }
     const bool existe = QFileInfo::exists(CheminFichierImage);
     res.message = existe ? QStringLiteral("L'image %1 ne peut pas être ouverte.").arg(NomImage)
                          : QStringLiteral("L'image %1 est introuvable.").arg(NomImage);
@@ -102,17 +108,7 @@ ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
     return c;
 }
 
-QImage LireImageSure(const QString& chemin)
-{
-    const QFileInfo info(chemin);
-    if (!info.isFile() || info.size() > kTailleMaxImage)
-        return QImage();
-    QImageReader lecteur(chemin);
-    const QSize taille = lecteur.size();
-    if (taille.isValid() && static_cast<qint64>(taille.width()) * taille.height() > kPixelsMaxImage)
-        return QImage();
-    return lecteur.read();
-}
+QImage LireImageSure(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
 
 void EnregistrerCheminOuvert(const QString& chemin)
 {

@@ -10,15 +10,16 @@
 #include <QString>
 #include <optional>
 #include "documents/DonneesDocument.h"
+#include "quelvine/FenetreReserve.h"
 
 namespace Documents {
 
 // Largest file that is opened, document or plain text.
 inline constexpr qint64 kTailleMaxFichier = 16 * 1024 * 1024;
 // Largest picture file that a Quelvine grid document opens, and its largest
-// number of pixels.
-inline constexpr qint64 kTailleMaxImage = 32 * 1024 * 1024;
-inline constexpr qint64 kPixelsMaxImage = 64LL * 1024 * 1024;
+// number of pixels: the limits of the "Image" button (FenetreReserve).
+inline constexpr qint64 kTailleMaxImage = FenetreReserve::kTailleMaxFichierImage;
+inline constexpr qint64 kPixelsMaxImage = FenetreReserve::kPixelsMaxImage;
 
 enum class Statut {
     Charge,          // the shared state holds the file's content
@@ -110,8 +111,8 @@ void EnregistrerCheminOuvert(const QString& chemin);
 // The message of a file that is not a document / of a damaged document.
 QString MessagePasUnDocument(const QString& chemin);
 QString MessageEndommage(const QString& chemin);
-// A picture file opened only when it is a regular file of reasonable size.
-// Returns a null image otherwise.
+// The picture of a Quelvine grid read by the rule of the "Image" button
+// (FenetreReserve::LireImage). Returns a null image when it is refused.
 QImage LireImageSure(const QString& chemin);
 
 } // namespace Documents

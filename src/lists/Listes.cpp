@@ -96,6 +96,7 @@ void ListeRevue::reinitialiser()
     lignes_.setEditableColumns({});
     directions_ = QVector<int>(lignes_.columns(), 0);
     colonneTri_ = -1;
+    modeRempli_ = Mode::Aucun;
     titre_ = titreDesign_;
     compte_ = QString::fromUtf16(kCompteDesign);
     police_ = QString::fromUtf16(kPoliceDesign);
@@ -170,16 +171,17 @@ std::optional<int> ecrireLigne(const TextTableModel& liste, int r, int e)
     return k;
 }
 
-void remplirRetenusDans(ListesMots& o, bool avecPreparation)
+void remplirRetenusDans(ListesMots& o, Mode mode, bool avecPreparation)
 {
     ListeRevue& L = o.retenus();
     TextTableModel& lignes = L.lignes();
     lignes.deleteAllRows();
     L.setPolice(Services::PoliceTexte);
     L.setTaille(static_cast<float>(Services::TaillePoliceListe));
+    L.setModeRempli(mode);
 
     QVector<QStringList> rows;
-    switch (modeDe(Services::FenetreParent, avecPreparation)) {
+    switch (mode) {
     case Mode::Quelvine: {
         L.setTitre(Services::TexteRetenus());
         const int n = borne(Services::NbMotsRetenus, Services::kMaxMotsRetenus);
@@ -227,16 +229,17 @@ void remplirRetenusDans(ListesMots& o, bool avecPreparation)
     L.majCompte();
 }
 
-void remplirRejetesDans(ListesMots& o)
+void remplirRejetesDans(ListesMots& o, Mode mode)
 {
     ListeRevue& L = o.rejetes();
     TextTableModel& lignes = L.lignes();
     lignes.deleteAllRows();
     L.setPolice(Services::PoliceTexte);
     L.setTaille(static_cast<float>(Services::TaillePoliceListe));
+    L.setModeRempli(mode);
 
     QVector<QStringList> rows;
-    switch (modeDe(Services::FenetreParent, false)) {
+    switch (mode) {
     case Mode::Quelvine: {
         L.setTitre(Services::TexteRejetes());
         L.setTypeColonne(kColMot, TypeCellule::Texte);
@@ -280,10 +283,22 @@ ListesMots& listes()
         ouvert = true;
         o->retenus().reinitialiser();
         o->rejetes().reinitialiser();
-        remplirRetenusDans(*o, false);
-        remplirRejetesDans(*o);
+        remplirRetenusDans(*o, modeDe(Services::FenetreParent, false), false);
+        remplirRejetesDans(*o, modeDe(Services::FenetreParent, false));
     }
     return *o;
+}
+
+ListesMots& listesDe(Mode mode)
+{
+    ListesMots& o = listes();
+    if (mode == Mode::Aucun)
+        return o;
+    if (o.retenus().modeRempli() != mode)
+        remplirRetenusDans(o, mode, false);
+    if (o.rejetes().modeRempli() != mode)
+        remplirRejetesDans(o, mode);
+    return o;
 }
 
 bool existe() { return ouvert; }
@@ -299,9 +314,9 @@ void fermer()
     Q_EMIT o->fermee();
 }
 
-QVector<LigneListe> lignesEnOrdre(Cote cote)
+namespace {
+QVector<LigneListe> lignesDe(const TextTableModel& t)
 {
-    const TextTableModel& t = listes().liste(cote).lignes();
     QVector<LigneListe> out;
     out.reserve(t.rows());
     for (int r = 0; r < t.rows(); ++r) {
@@ -317,6 +332,11 @@ QVector<LigneListe> lignesEnOrdre(Cote cote)
     }
     return out;
 }
+}  // namespace
+
+QVector<LigneListe> lignesEnOrdre(Cote cote) { return lignesDe(listes().liste(cote).lignes()); }
+
+QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode) { return lignesDe(listesDe(mode).liste(cote).lignes()); }
 
 Mode modeDe(const QString& cle, bool avecJeu)
 {
@@ -351,8 +371,11 @@ void definirFenetrePuzzle(Mode mode, FenetrePuzzle fenetre)
     fenetrePuzzle(mode) = std::move(fenetre);
 }
 
-void remplirRetenus(bool avecPreparation) { remplirRetenusDans(listes(), avecPreparation); }
-void remplirRejetes() { remplirRejetesDans(listes()); }
+void remplirRetenus(bool avecPreparation)
+{
+    remplirRetenusDans(listes(), modeDe(Services::FenetreParent, avecPreparation), avecPreparation);
+}
+void remplirRejetes() { remplirRejetesDans(listes(), modeDe(Services::FenetreParent, false)); }
 
 Mode ecrireListes(bool indexEtCoordonnees)
 {

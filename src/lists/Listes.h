@@ -26,7 +26,8 @@
 //       Services::PreparerListeRetenus();
 //       Services::ValiderListeMots();
 //   to print or copy its word list, in print order:
-//       for (const Listes::LigneListe& l : Listes::lignesEnOrdre(Listes::Cote::Retenus)) {
+//       for (const Listes::LigneListe& l :
+//            Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::Quelvine)) {
 //           // l.mot: the word as typed; l.definition: the clue shown in the list;
 //           // l.ligneTable: the word's row in Services::ListeMots(), or -1 when
 //           // the row names no row of the current table (a mystery word's lone
@@ -34,7 +35,8 @@
 //           // The printed clue is Services::ListeMots().cell(l.ligneTable,
 //           // Services::ColonneDefinitions) when l.ligneTable >= 0.
 //       }
-//     and, for a crossword's down words, Listes::lignesEnOrdre(Listes::Cote::Rejetes).
+//     and, for a crossword's down words, Listes::lignesEnOrdre(Listes::Cote::Rejetes,
+//     Listes::Mode::MotsCroises).
 //     Row r of the left list is placed word r + 1 (Services::MotRetenu(r + 1));
 //     row r of the right list of a crossword is down word r + 1 (entry 151 + r).
 //   "Copier les mots", as its last step: FntrListes::fermerListes() (or
@@ -116,8 +118,12 @@ public:
     // (French collation, letter case ignored; equal texts keep their order).
     void trier();
 
+    // The puzzle whose words the rows are (Aucun: none, as built).
+    Mode modeRempli() const { return modeRempli_; }
+    void setModeRempli(Mode m) { modeRempli_ = m; }
+
     // Back to the design state: no row, design title, "0 mot", design font,
-    // every column plain text, no sort column.
+    // every column plain text, no sort column, no puzzle.
     void reinitialiser();
 
 Q_SIGNALS:
@@ -134,6 +140,7 @@ private:
     QVector<TypeCellule> types_;
     QVector<int> directions_;
     int colonneTri_ = -1;
+    Mode modeRempli_ = Mode::Aucun;
 };
 
 // The one object that holds both lists. It is built on first reach and ends
@@ -158,6 +165,13 @@ private:
 
 // The lists object; builds and fills it when it does not exist.
 ListesMots& listes();
+// The lists object holding the words of the puzzle of that mode. A list that
+// holds another puzzle's words, or none (it was filled under a mode key that
+// names no puzzle: the play window's, the lists window's, the word entry's),
+// is filled again for this puzzle from the shared state; a list that already
+// holds this puzzle's words keeps its order and its clue edits. Mode Aucun
+// changes nothing.
+ListesMots& listesDe(Mode mode);
 bool existe();
 // Ends the lists object (its rows and the clue edits not validated are lost).
 void fermer();
@@ -171,6 +185,9 @@ struct LigneListe {
 };
 // The rows of a list, top to bottom: the print order.
 QVector<LigneListe> lignesEnOrdre(Cote cote);
+// The same for the puzzle of that mode (listesDe): what a puzzle window
+// prints and copies, whichever window set the mode key last.
+QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode);
 
 // The mode named by a key, compared without regard to letter case with the
 // current texts of Services::NomFenetre1, (NomFenetre12 when avecJeu: the

@@ -1,5 +1,9 @@
 #include "quelvine/FenetreReserve.h"
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include "app/Services.h"
@@ -60,5 +64,48 @@ Resultat Clic(Etat& e, int x, int y)
     }
     NbCasesLibres = NbCasesVert * NbCasesHoriz - NbCasesReservees;
     return Resultat::ReserveFaite;
+}
+
+ImageLue LireImage(const QString& chemin)
+{
+    ImageLue lue;
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.isFile())
+        return lue;
+    QImageReader lecteur(chemin);
+    lecteur.setAutoTransform(true);
+    // The header alone gives the size: nothing is decoded yet.
+    const QSize taille = lecteur.size();
+    if (!taille.isValid() || taille.isEmpty())
+        return lue;
+    lue.taille = taille;
+    if (static_cast<qint64>(taille.width()) * taille.height() > kPixelsMaxImage) {
+        lue.statut = LectureImage::TropGrande;
+        return lue;
+    }
+    if (info.size() > kTailleMaxFichierImage)
+        return lue;
+    if (taille.width() > kCoteMaxImage || taille.height() > kCoteMaxImage) {
+        QSize reduite = taille.scaled(kCoteMaxImage, kCoteMaxImage, Qt::KeepAspectRatio);
+        reduite = reduite.expandedTo(QSize(1, 1));
+        lecteur.setScaledSize(reduite);
+    }
+    QImage image = lecteur.read();
+    if (image.isNull())
+        return lue;
+    lue.statut = LectureImage::Lue;
+    lue.image = std::move(image);
+    return lue;
+}
+
+QString MessageImageTropGrande(const QString& nom, QSize taille)
+{
+    const QLocale fr(QLocale::French, QLocale::France);
+    return QStringLiteral("L'image %1 est trop grande (%2 x %3 pixels) : une image de la grille "
+                          "ne peut pas dépasser %4 millions de pixels.")
+        .arg(nom)
+        .arg(fr.toString(taille.width()))
+        .arg(fr.toString(taille.height()))
+        .arg(kPixelsMaxImage / 1'000'000);
 }
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <QImage>
+#include <QSize>
+#include <QString>
 
 // The reserve of the Quelvine grid: one rectangle of cells set aside for a
 // picture, defined by two clicks on the grid canvas. The bounds live at index
@@ -26,4 +29,35 @@ Resultat Clic(Etat& etat, int x, int y);
 
 // The refusal message.
 inline const char* kMessageRefus = "Désolé, pas plus d'une seule réserve!";
+
+// The reserve's picture is read from its file by one rule, whether the user
+// chooses it with the "Image" button or a grid document opens it again from
+// its path: a picture that the button takes always opens with its document.
+//   - only a regular file is read, and only when its header gives a size;
+//   - a picture of more than kPixelsMaxImage pixels is refused from that
+//     size, before any decoding (a huge picture would block the window for
+//     seconds and take hundreds of megabytes);
+//   - a file larger than kTailleMaxFichierImage is not read;
+//   - a picture wider or higher than kCoteMaxImage is decoded scaled down to
+//     fit kCoteMaxImage (it only ever fills a few cells of the grid), which
+//     also keeps the decoding within the image library's allocation limit.
+inline constexpr qint64 kTailleMaxFichierImage = 32 * 1024 * 1024;
+inline constexpr qint64 kPixelsMaxImage = 64'000'000;
+inline constexpr int kCoteMaxImage = 4096;
+
+enum class LectureImage {
+    Lue,        // the picture is in `image`
+    Illisible,  // no such regular file, no picture in it, or a file too large
+    TropGrande  // more than kPixelsMaxImage pixels: refused unread
+};
+struct ImageLue {
+    LectureImage statut = LectureImage::Illisible;
+    QImage image;  // the decoded picture (Lue only)
+    QSize taille;  // the size that the file's header gives, when it gives one
+};
+ImageLue LireImage(const QString& chemin);
+
+// The French message of a picture refused for its size: its file name and
+// its size in pixels, and the limit.
+QString MessageImageTropGrande(const QString& nom, QSize taille);
 }

@@ -455,6 +455,81 @@ TEST_F(ListesTest, ObjectIsFilledWhenBuiltAndAgainAfterItIsClosed)
     EXPECT_EQ(o.retenus().lignes().allRows(), premier);
 }
 
+// A puzzle window reads its own puzzle's words, whatever key filled the
+// lists last: the play window's, the lists window's, the word entry's.
+TEST_F(ListesTest, APuzzleReadsItsOwnWordsWhateverKeyFilledTheListsLast)
+{
+    grilleQuelvine();
+    preparer(Services::NomFenetre1());
+    const QStringList attendus{"ARBRE", "Maison", "SOLEIL"};
+    for (const QString& cle : {Services::NomFenetre12(), Services::NomFenetre11(), Services::NomFenetre0(),
+                               QString()}) {
+        SCOPED_TRACE(cle.toStdString());
+        // "Copier les mots" ended the lists; another window then reached them.
+        Listes::fermer();
+        Services::FenetreParent = cle;
+        EXPECT_EQ(Listes::listes().retenus().nbLignes(), 0);
+        QStringList mots;
+        for (const Listes::LigneListe& l : Listes::lignesEnOrdre(Cote::Retenus, Mode::Quelvine))
+            mots << l.mot;
+        EXPECT_EQ(mots, attendus);
+        EXPECT_EQ(Listes::listes().retenus().titre(), "Mots retenus");
+        EXPECT_EQ(colonne(Cote::Rejetes, 0), (QStringList{"abricot", "melon", "poire"}));
+        EXPECT_EQ(Listes::lignesEnOrdre(Cote::Retenus, Mode::Quelvine).value(1).ligneTable, 1);
+    }
+
+    // The play mode's preparation fills the left list only: the right list
+    // is filled again when a Quelvine reader asks for it.
+    Listes::fermer();
+    preparer(Services::NomFenetre12());
+    EXPECT_EQ(Listes::listes().rejetes().nbLignes(), 0);
+    EXPECT_EQ(Listes::listesDe(Mode::Quelvine).rejetes().nbLignes(), 3);
+
+    // Lists that hold the puzzle's words already keep the user's order and
+    // clue edits until they are validated or closed.
+    Listes::fermer();
+    preparer(Services::NomFenetre1());
+    Listes::listes().retenus().lignes().setCell(0, 1, QStringLiteral("revu"));
+    Services::FenetreParent = Services::NomFenetre12();
+    EXPECT_EQ(Listes::lignesEnOrdre(Cote::Retenus, Mode::Quelvine).value(0).definition, "revu");
+    // Mode Aucun changes nothing.
+    EXPECT_EQ(Listes::listesDe(Mode::Aucun).retenus().lignes().cell(0, 1), "revu");
+}
+
+TEST_F(ListesTest, ListsOfAnotherPuzzleAreFilledAgainForTheOneThatReads)
+{
+    for (int i = 0; i < 4; ++i)
+        ajouterMot(QStringLiteral("mot%1").arg(i), QStringLiteral("def%1").arg(i));
+    Services::MotRetenuIndex(1) = 2;
+    Services::MotRetenuIndex(2) = 0;
+    Services::MotRetenu(1) = QStringLiteral("mot2");
+    Services::MotRetenu(2) = QStringLiteral("mot0");
+    Services::MotRetenuIndex(151) = 3;
+    Services::MotRetenu(151) = QStringLiteral("mot3");
+    Services::NbMotsHoriz = 2;
+    Services::NbMotsVert = 1;
+    Services::NbMotsRetenus = 2;
+    // Filled as a mystery word's lists (one row per grid row, nothing right)...
+    Services::FenetreParent = Services::NomFenetre3();
+    Listes::listes();
+    EXPECT_EQ(Listes::listes().retenus().modeRempli(), Mode::MotMystere);
+    // ...read by the crossword: across words left, down words right.
+    QStringList haut, bas;
+    for (const auto& l : Listes::lignesEnOrdre(Cote::Retenus, Mode::MotsCroises))
+        haut << l.mot;
+    for (const auto& l : Listes::lignesEnOrdre(Cote::Rejetes, Mode::MotsCroises))
+        bas << l.mot;
+    EXPECT_EQ(haut, (QStringList{"mot2", "mot0"}));
+    EXPECT_EQ(bas, (QStringList{"mot3"}));
+    EXPECT_EQ(Listes::listes().rejetes().titre(), u(u"Mots verticaux"));
+    // Closing forgets which puzzle the lists held.
+    Listes::fermer();
+    EXPECT_EQ(Listes::listes().retenus().modeRempli(), Mode::MotMystere);
+    Listes::fermer();
+    Services::FenetreParent = Services::NomFenetre11();
+    EXPECT_EQ(Listes::listes().retenus().modeRempli(), Mode::Aucun);
+}
+
 TEST_F(ListesTest, ZoomRunsFrom12To30AndARefusedPressStillMovesTheValue)
 {
     Listes::listes();

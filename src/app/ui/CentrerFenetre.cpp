@@ -1,7 +1,9 @@
 #include "app/ui/CentrerFenetre.h"
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 
@@ -20,6 +22,52 @@ void CentrerFenetreDialogue(QWidget* fenetre)
     } else {
         fenetre->move(PositionDansRectanglePartage(taille));
     }
+}
+
+void MontrerDialogue(QWidget* dialogue, QWidget* proprietaire)
+{
+    if (!dialogue)
+        return;
+    if (!proprietaire)
+        proprietaire = QApplication::activeWindow();
+    if (proprietaire)
+        proprietaire = proprietaire->window();
+    // A modal dialog of no parent is otherwise free to open under the window
+    // that asked for it, which then looks frozen. A modeless one (the about
+    // box) stays free, so that the window it came from can close without
+    // taking it along.
+    const bool modal = dialogue->windowModality() != Qt::NonModal || dialogue->testAttribute(Qt::WA_ShowModal);
+    if (modal && proprietaire && proprietaire != dialogue) {
+        dialogue->winId();
+        proprietaire->winId();
+        QWindow* d = dialogue->windowHandle();
+        if (d && d->transientParent() != proprietaire->windowHandle()) {
+            d->setTransientParent(proprietaire->windowHandle());
+            // The window system reads the transient parent when the dialog is
+            // mapped: a dialog that its own creation has just shown is mapped
+            // again.
+            if (dialogue->isVisible())
+                dialogue->hide();
+        }
+    }
+    if (!dialogue->isVisible())
+        dialogue->show();
+    dialogue->raise();
+    dialogue->activateWindow();
+    QWidget* focus = dialogue->focusWidget();
+    if (!focus || !focus->isVisible() || !focus->isEnabled()) {
+        // The first control of the focus chain that takes the keyboard.
+        for (QWidget* w = dialogue->nextInFocusChain(); w && w != dialogue; w = w->nextInFocusChain()) {
+            if (w->window() == dialogue && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                focus = w;
+                break;
+            }
+        }
+    }
+    if (focus && focus->window() == dialogue)
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        dialogue->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }

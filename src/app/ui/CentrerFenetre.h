@@ -7,4 +7,13 @@ namespace Services {
 // below the centre, and shown; afterwards it is centred in the rectangle that
 // the main windows share, 20 pixels lower, and left for its owner to show.
 void CentrerFenetreDialogue(QWidget* fenetre);
+
+// Shows a dialog in front of the window it is opened from and gives it the
+// keyboard: for a modal dialog, the window active at the call (or the given
+// owner) becomes its transient parent, so that the window manager keeps it
+// above that window; then it is shown when hidden, raised above every other window (also when it
+// was still open behind one), activated, and the focus goes to its own focus
+// control, or else to its first control that takes the focus. Every dialog of
+// the program is shown through this.
+void MontrerDialogue(QWidget* dialogue, QWidget* proprietaire = nullptr);
 }

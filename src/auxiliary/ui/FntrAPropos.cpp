@@ -129,12 +129,7 @@ void FntrAPropos::Event_Open()
     Services::CentrerFenetreDialogue(this);
 }
 
-void FntrAPropos::Show()
-{
-    show();
-    raise();
-    activateWindow();
-}
+void FntrAPropos::Show() { Services::MontrerDialogue(this); }
 
 void FntrAPropos::enregistrerCommande(FenetrePrincipale* fenetre, bool retirerFocus)
 {

@@ -9,6 +9,7 @@
 #include <functional>
 #include "app/Aides.h"
 #include "app/ServicesGrille.h"
+#include "app/ui/CentrerFenetre.h"
 
 namespace {
 
@@ -154,6 +155,10 @@ FntrAide::~FntrAide() = default;
 
 void FntrAide::ShowModal()
 {
+    // Modal before it is shown, so that the loop below keeps it so; shown in
+    // front and with the keyboard like every dialog, then run until closed.
+    setWindowModality(Qt::ApplicationModal);
+    Services::MontrerDialogue(this);
     exec();
 }
 

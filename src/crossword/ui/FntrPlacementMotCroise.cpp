@@ -29,6 +29,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
+#include "play/ui/FntrJeuQuelvine.h"
 
 using namespace Services;
 using AL = AnchoredLayout;
@@ -374,6 +375,7 @@ void FntrPlacementMotCroise::Open()
         // A crossword document has just been read: its grid stays.
         OuvertureFichierMoCr = false;
     } else {
+        FntrJeuQuelvine::terminerPartie(true);
         MotsCroises::InitialiserTableau();
         NbTentatives = 10;
         NbMotsHoriz = 0;
@@ -569,6 +571,8 @@ void FntrPlacementMotCroise::BtnPlacerMCr_Action()
 
 void FntrPlacementMotCroise::ComposerGrilleMCr()
 {
+    // The crossword takes the grid that a held game was played on.
+    FntrJeuQuelvine::terminerPartie(true);
     MotsCroises::ParametresComposition p;
     p.nbCasesHoriz = std::max(0, MenuCasesHoriz->currentIndex()) + kTailleMinimale;
     p.nbCasesVert = std::max(0, MenuCasesVert->currentIndex()) + kTailleMinimale;

@@ -153,7 +153,7 @@ void fermerListes()
 int ligneTableMot(bool horizontal, int numero)
 {
     const QVector<Listes::LigneListe> lignes =
-        Listes::lignesEnOrdre(horizontal ? Listes::Cote::Retenus : Listes::Cote::Rejetes);
+        Listes::lignesEnOrdre(horizontal ? Listes::Cote::Retenus : Listes::Cote::Rejetes, Listes::Mode::MotsCroises);
     if (numero < 1 || numero > lignes.size())
         return -1;
     return lignes[numero - 1].ligneTable;

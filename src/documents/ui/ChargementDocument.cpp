@@ -293,6 +293,8 @@ void preparerFenetres(const ResultatAnalyse& a)
     const Genre g = a.document.genre;
     if (g != Genre::Quelvine && g != Genre::MotCroise && g != Genre::MotMystere)
         return;
+    // The document replaces the grid that a held game was played on.
+    FntrJeuQuelvine::terminerPartie();
     fermerFenetresPuzzle();
     // The play window draws the shared grid too: it stays only for a
     // Quelvine grid that it is to play.

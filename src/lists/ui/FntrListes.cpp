@@ -142,6 +142,9 @@ FntrListes::~FntrListes() = default;
 
 void FntrListes::afficher()
 {
+    // The words of the puzzle whose window asks (the mode key it has just
+    // set), even when the lists were last filled under another key.
+    Listes::listesDe(Listes::modeDe(Services::FenetreParent));
     FntrListes* w = instance();
     w->show();
     w->raise();

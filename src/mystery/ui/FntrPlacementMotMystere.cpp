@@ -20,6 +20,7 @@
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 #include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
 #include "documents/Routage.h"
 #include "documents/TypesFichiers.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Printing.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
 
 namespace {
@@ -356,12 +358,18 @@ void FntrPlacementMotMystere::AddMenuHandlers()
 // ---------------------------------------------------------------------------
 // Grid: composition, letter list, drawing
 
-void FntrPlacementMotMystere::InitialiserMotMystere() { MoMy::InitialiserMotMystere(Travail); }
+void FntrPlacementMotMystere::InitialiserMotMystere()
+{
+    // The grid that a held game was played on is emptied.
+    FntrJeuQuelvine::terminerPartie(true);
+    MoMy::InitialiserMotMystere(Travail);
+}
 
 void FntrPlacementMotMystere::AnalyserMots() { MoMy::AnalyserMots(Travail); }
 
 void FntrPlacementMotMystere::ComposerGrilleMoMy()
 {
+    FntrJeuQuelvine::terminerPartie(true);
     MoMy::ComposerGrilleMoMy(Travail, platform::plainRandom());
     Canvas1->update();
 }
@@ -416,8 +424,7 @@ void FntrPlacementMotMystere::BtnDefMotMystere_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    FntrMotMystere* d = FntrMotMystere::instance();
-    d->show();
+    Services::MontrerDialogue(FntrMotMystere::instance(), this);
 }
 
 // ---------------------------------------------------------------------------
@@ -440,7 +447,7 @@ bool FntrPlacementMotMystere::FichierImprimer_Action()
 
 std::function<int(int)> FntrPlacementMotMystere::rangsDesListes() const
 {
-    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere);
     return [lignes](int k) { return k >= 1 && k <= lignes.size() ? lignes[k - 1].ligneTable : -1; };
 }
 
@@ -487,7 +494,7 @@ bool FntrPlacementMotMystere::QuelvineCopierGrille_Action()
 
 bool FntrPlacementMotMystere::QuelvineCopierTexte_Action()
 {
-    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere);
     auto definition = [&lignes](int i) { return i >= 1 && i <= lignes.size() ? lignes[i - 1].definition : QString(); };
     Clipboard::setText(MoMy::TexteIndicesMoMy(definition, platform::plainRandom()));
     FntrListes::fermerListes();

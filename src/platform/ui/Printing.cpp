@@ -1,4 +1,5 @@
 #include "platform/ui/Printing.h"
+#include <QApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,7 +24,8 @@ bool pageSetupDialog(PageSetup& setup, QWidget* parent)
     if (!setup.printerName.isEmpty())
         printer.setPrinterName(setup.printerName);
     printer.setPageLayout(setup.layout);
-    QPageSetupDialog dialog(&printer, parent);
+    // Over the window that asks: a dialog without a parent may open behind it.
+    QPageSetupDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
     dialog.setWindowTitle(QStringLiteral("Format d'impression"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -51,7 +53,7 @@ std::unique_ptr<PrintJob> PrintJob::begin(const PageSetup& setup, QWidget* paren
     if (!documentName.isEmpty())
         printer.setDocName(documentName);
     if (pdf.isEmpty()) {
-        QPrintDialog dialog(&printer, parent);
+        QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
         dialog.setWindowTitle(QStringLiteral("Imprimer"));
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;

@@ -149,6 +149,25 @@ void FntrJeuQuelvine::jouerAuDemarrage()
     w->Canvas1->repaint();
 }
 
+void FntrJeuQuelvine::terminerPartie(bool autrePuzzle)
+{
+    RetourJeuPossible = false;
+    if (autrePuzzle)
+        NavigationJeu::fermerQuelvineCachee();
+    if (!exists())
+        return;
+    FntrJeuQuelvine* w = instance();
+    w->Timer1->stop();
+    w->partie.charger({}, 0, 0);
+    w->EtatPlacement = 0;
+    w->StaticText1->setText(QString());
+    w->StaticText2->setText(QStringLiteral("00:00"));
+    w->StaticText3->setText(QStringLiteral(" "));
+    w->ListeJeuRetenus->setVisible(false);
+    w->ListeJeuRetenus->setEnabled(false);
+    w->Canvas1->update();
+}
+
 // ---------------------------------------------------------------- window
 
 FntrJeuQuelvine::FntrJeuQuelvine() : FenetrePrincipale(QSize(kLargeur, kHauteur))

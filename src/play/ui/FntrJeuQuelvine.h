@@ -17,6 +17,11 @@
 //   - FntrJeuQuelvine::jouerAuDemarrage(): a Quelvine grid opened from the
 //     desktop with the start-up choice 12 (Services::lancerJeuAuDemarrage).
 // Each sets Services::Jouer to true; the callers hide their own windows.
+//
+// A game is played on the shared grid, which other windows replace: a new or
+// emptied Quelvine grid, a placement, a crossword or mystery-word composition,
+// a document read. Each of them first calls FntrJeuQuelvine::terminerPartie(),
+// so that no window ever resumes a game over a grid it was not made from.
 #include <QWidget>
 #include "app/ui/FenetrePrincipale.h"
 #include "play/DessinJeu.h"
@@ -64,6 +69,14 @@ public:
     static void reprendre();
     static void jouerDocument();
     static void jouerAuDemarrage();
+    // Ends the game held by the play window, if any: the shared grid is about
+    // to be replaced. The word list is emptied, the clock stopped and reset,
+    // the canvas paints nothing, and the word entry no longer offers to go
+    // back to a game (Services::RetourJeuPossible). Creates no window.
+    // autrePuzzle: a crossword or a mystery word takes the grid; the Quelvine
+    // window that "Jouer" left hidden, which would show that grid as its own,
+    // closes too (it comes back with a new grid).
+    static void terminerPartie(bool autrePuzzle = false);
 
     // Controls, in the order of the form.
     Canevas* Canvas2 = nullptr;           // logo

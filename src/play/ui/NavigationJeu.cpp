@@ -1,5 +1,6 @@
 #include "play/ui/NavigationJeu.h"
 #include <QFileInfo>
+#include "app/Services.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
 #include "entry/ui/FntrEntreeMots.h"
@@ -56,6 +57,18 @@ void masquerQuelvine()
     signaler(QStringLiteral("masquerQuelvine"));
     if (FntrPlacementQuelvine::exists())
         FntrPlacementQuelvine::instance()->hide();
+}
+
+void fermerQuelvineCachee()
+{
+    signaler(QStringLiteral("fermerQuelvineCachee"));
+    if (!FntrPlacementQuelvine::exists() || FntrPlacementQuelvine::instance()->isVisible())
+        return;
+    const bool bouton = Services::BoutonFermeturePresse;
+    Services::BoutonFermeturePresse = false;
+    Services::NePasQuitter = false;
+    FntrPlacementQuelvine::instance()->close();
+    Services::BoutonFermeturePresse = bouton;
 }
 
 void montrerAccueil()

@@ -13,9 +13,11 @@ namespace NavigationJeu {
 void montrerEntreeMots();
 void masquerEntreeMots();
 void nouvelleListeEntree();
-// Quelvine window: shown in front (created on first use); hidden when it exists.
+// Quelvine window: shown in front (created on first use); hidden when it exists;
+// closed when it exists hidden (without bringing up the start window).
 void montrerQuelvine();
 void masquerQuelvine();
+void fermerQuelvineCachee();
 // Start window, shown when the play window is closed by its close box.
 void montrerAccueil();
 // Preferences dialog (built on first use), for the mode key already set.

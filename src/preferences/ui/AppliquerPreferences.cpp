@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 #include "app/Services.h"
+#include "app/ui/CentrerFenetre.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
@@ -188,10 +189,7 @@ void appliquerAuxFenetres(bool& changerPoliceGrille)
 
 void afficherPreferences()
 {
-    FntrPreferences* dialogue = FntrPreferences::instance();
-    dialogue->show();
-    dialogue->raise();
-    dialogue->activateWindow();
+    Services::MontrerDialogue(FntrPreferences::instance());
 }
 
 void afficherPreferences(const QString& cleMode)

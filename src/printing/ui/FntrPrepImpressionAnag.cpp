@@ -76,9 +76,7 @@ FntrPrepImpressionAnag::~FntrPrepImpressionAnag() = default;
 FntrPrepImpressionAnag* FntrPrepImpressionAnag::afficher()
 {
     FntrPrepImpressionAnag* d = instance();
-    d->show();
-    d->raise();
-    d->activateWindow();
+    Services::MontrerDialogue(d);
     return d;
 }
 

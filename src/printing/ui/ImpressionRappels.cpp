@@ -1,6 +1,7 @@
 #include "printing/ui/ImpressionRappels.h"
 #include <QApplication>
 #include <QWidget>
+#include "app/ui/CentrerFenetre.h"
 #include "printing/ui/FntrPrepImpressionMCr.h"
 #include "printing/ui/FntrPrepImpressionMoMy.h"
 
@@ -29,12 +30,7 @@ void oterFocusClavier()
         w->clearFocus();
 }
 
-void montrer(QWidget* dialogue)
-{
-    dialogue->show();
-    dialogue->raise();
-    dialogue->activateWindow();
-}
+void montrer(QWidget* dialogue) { Services::MontrerDialogue(dialogue); }
 } // namespace
 
 void definirImpressionMotsCroises(std::function<void()> imprimer) { impressionMotsCroises() = std::move(imprimer); }

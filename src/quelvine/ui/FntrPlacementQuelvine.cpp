@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/CentrerFenetre.h"
 #include "platform/ui/CancelKeys.h"
 #include "platform/ui/Clipboard.h"
 #include "documents/TypesFichiers.h"
@@ -29,12 +29,14 @@
 #include "platform/Polices.h"
 #include "quelvine/DessinPage.h"
 #include "quelvine/DessinServices.h"
+#include "quelvine/FenetreReserve.h"
 #include "app/Services.h"
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrMotForce.h"
 #include "quelvine/ui/MoteurFenetre.h"
 #include "quelvine/ui/NavigationQuelvine.h"
+#include "play/ui/FntrJeuQuelvine.h"
 
 using namespace Services;
 
@@ -502,7 +504,7 @@ void FntrPlacementQuelvine::BtnImprimer_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    FntrPrepImpression::instance()->show();
+    MontrerDialogue(FntrPrepImpression::instance(), this);
 }
 
 void FntrPlacementQuelvine::BtnCroisementsPlus_Action() { CroisementsPlus = BtnCroisementsPlus->isChecked(); }
@@ -513,7 +515,7 @@ void FntrPlacementQuelvine::BtnForcer_Action()
         NbTentatives = 10;
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
-        FntrMotForce::instance()->show();
+        MontrerDialogue(FntrMotForce::instance(), this);
     } else {
         MotACacher.clear();
         MotACacherMaj.clear();
@@ -596,22 +598,7 @@ void FntrPlacementQuelvine::BtnEffacerReserves_Action()
     InitialiserGrilleQuVi();
 }
 
-QImage FntrPlacementQuelvine::lireImage(const QString& chemin)
-{
-    QFileInfo info(chemin);
-    if (!info.isFile())
-        return QImage();
-    QImageReader lecteur(chemin);
-    lecteur.setAutoTransform(true);
-    // A very large picture is read scaled down: it only ever fills a few
-    // cells of the grid.
-    const QSize taille = lecteur.size();
-    const int maxCote = 4096;
-    if (taille.isValid() && (taille.width() > maxCote || taille.height() > maxCote))
-        lecteur.setScaledSize(taille.scaled(maxCote, maxCote, Qt::KeepAspectRatio));
-    QImage img = lecteur.read();
-    return img;
-}
+QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
 
 void FntrPlacementQuelvine::BtnImage_Action()
 {
@@ -619,7 +606,15 @@ void FntrPlacementQuelvine::BtnImage_Action()
         Documents::demanderFichierAOuvrir(QStringLiteral("Choisir une image"), FileTypes::kFiltreImages, this);
     if (chemin.isEmpty())
         return;
-    ImageQuVi = lireImage(chemin);
+    // The rule of the document reader too, so that the picture opens again
+    // with the grid's document.
+    const FenetreReserve::ImageLue lue = FenetreReserve::LireImage(chemin);
+    if (lue.statut == FenetreReserve::LectureImage::TropGrande) {
+        // Refused from its size alone: the grid keeps its picture.
+        Dialogs::message(FenetreReserve::MessageImageTropGrande(QFileInfo(chemin).fileName(), lue.taille), this);
+        return;
+    }
+    ImageQuVi = lue.image;
     if (ImageQuVi.isNull())
         return;
     CheminFichierImage = QFileInfo(chemin).absoluteFilePath();
@@ -675,6 +670,8 @@ void FntrPlacementQuelvine::BtnMontrerQV_Action()
 
 void FntrPlacementQuelvine::InitialiserGrilleQuVi()
 {
+    // A new grid: no game goes on over it.
+    FntrJeuQuelvine::terminerPartie();
     NbCasesReservees = 0;
     dessin.reserve = FenetreReserve::Etat{};
     PlacementEffectue() = false;
@@ -718,6 +715,8 @@ void FntrPlacementQuelvine::PlacementQV()
         NbMotsEntree = ListeMots().rows();
     if (NbTentatives < 1)
         NbTentatives = 10;
+    // The placement replaces the grid that a held game was played on.
+    FntrJeuQuelvine::terminerPartie();
     BtnMontrerQV->setChecked(false);
     BtnMontrerQV->setEnabled(false);
     QuelvineAlea = false;
@@ -756,7 +755,7 @@ void FntrPlacementQuelvine::ComposerQuelvine()
     } else {
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
-        FntrMotACacher::instance()->show();
+        MontrerDialogue(FntrMotACacher::instance(), this);
     }
     if (!Quelvine.isEmpty())
         Canvas1->repaint();
@@ -792,8 +791,7 @@ void FntrPlacementQuelvine::rapporterVerification(const quelvine::ResultatVerifi
         lignes << f.mot + QStringLiteral("    (") + QString::number(f.colonne) + QLatin1Char(';') +
                       QString::number(f.ligne) + QLatin1Char(')');
     FntrDebug* rapport = FntrDebug::instance();
-    rapport->show();
-    rapport->raise();
+    MontrerDialogue(rapport, this);
     rapport->remplir(lignes);
 }
 
@@ -963,7 +961,7 @@ bool FntrPlacementQuelvine::QuelvineMotAcacher_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    FntrMotACacher::instance()->show();
+    MontrerDialogue(FntrMotACacher::instance(), this);
     return false;
 }
 

@@ -147,8 +147,9 @@ public:
     void VerifierGrille();
     bool MessageGrilleVerifiee();
 
-    // The picture of the reserve read from a file: the image, or a null
-    // image when the file holds none (a huge image is read scaled down).
+    // The picture of the reserve read from a file by the rule of the
+    // document reader (FenetreReserve::LireImage): the image, or a null image
+    // when it is refused.
     static QImage lireImage(const QString& chemin);
     // The grid drawn as for the clipboard copy (what "Copier la grille" puts there).
     QImage imageGrille();

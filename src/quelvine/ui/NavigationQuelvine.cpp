@@ -41,8 +41,9 @@ void jouer() { FntrJeuQuelvine::jouer(); }
 QVector<int> lignesMotsRetenus()
 {
     // The retained list of the lists window, top to bottom: the print order.
+    // Always the Quelvine grid's words, whichever window set the mode key last.
     QVector<int> lignes;
-    for (const Listes::LigneListe& l : Listes::lignesEnOrdre(Listes::Cote::Retenus))
+    for (const Listes::LigneListe& l : Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::Quelvine))
         lignes << l.ligneTable;
     return lignes;
 }
