@@ -68,6 +68,24 @@ QString texteColle(const QString& pressePapiers)
     return t;
 }
 
+QString texteDuChamp(const QString& texteBrut)
+{
+    QString t = texteBrut;
+    for (QChar& c : t) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0:   // frame start and end marks of a text document
+        case 0xFDD1:
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return t;
+}
+
 QString texteDepuisTable(const TextTableModel& table)
 {
     QString t;

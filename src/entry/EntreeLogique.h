@@ -50,6 +50,11 @@ QString insererSeparateur(const QString& texte, int position, int* nouvellePosit
 // CR LF pair and every remaining CR become a line feed.
 QString texteColle(const QString& pressePapiers);
 
+// The text of the field from its document's raw text: paragraph and line
+// separators (U+2029, U+2028) become line feeds; everything else, no-break
+// spaces (U+00A0, U+202F) included, stays as typed or pasted.
+QString texteDuChamp(const QString& texteBrut);
+
 // Copy back: per row of the table, column 0, the separator, column 3 and a
 // line feed. An empty table gives the empty text.
 QString texteDepuisTable(const TextTableModel& table);

@@ -459,13 +459,15 @@ void FntrEntreeMots::connecterEvenements()
     connect(BtnMelanger1, &QPushButton::clicked, this, [this] { BtnMelanger1_Action(); });
 }
 
-QString FntrEntreeMots::texte() const { return ChampTexte->toPlainText(); }
+// The text as typed or pasted: QPlainTextEdit::toPlainText would turn the
+// no-break spaces into plain spaces, which split words such as "« maison »".
+QString FntrEntreeMots::texte() const { return texteDuChamp(ChampTexte->document()->toRawText()); }
 
 void FntrEntreeMots::setTexte(const QString& t)
 {
     // Setting the same text again only runs the change handling: a large text
     // is not laid out twice for nothing.
-    if (t == ChampTexte->toPlainText()) {
+    if (t == texte()) {
         ChampTexte_TextChange();
         return;
     }

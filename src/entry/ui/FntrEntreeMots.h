@@ -214,7 +214,8 @@ public:
     // The paste command on a given text (the clipboard's, or the text the
     // middle button or the field's context menu hands over).
     void collerTexte(const QString& texte);
-    // The text of the field, and setting it from code (runs the change handling).
+    // The text of the field as typed or pasted (no-break spaces kept, lines
+    // ended by line feeds), and setting it from code (runs the change handling).
     QString texte() const;
     void setTexte(const QString& texte);
     // Line count of the text field as last counted.
