@@ -136,12 +136,15 @@ void prendreInstantane(CheckedArray<QString>& textes, qint64& compteur, const QS
 {
     const qint64 c = compteur;
     compteur = c + 1;
-    if (c == 0)
+    if (c == 0) {
         textes(1) = texte;
-    else if (c == 1)
+    } else if (c == 1) {
         textes(2) = texte;
-    else
+    } else {
+        textes(1) = textes(2);
+        textes(2) = texte;
         compteur = 2;
+    }
 }
 
 bool reprendreInstantane(CheckedArray<QString>& textes, qint64& compteur, QString* texte)

@@ -86,7 +86,6 @@ ChampTexteEntree::ChampTexteEntree(FntrEntreeMots* fenetre, QWidget* parent) : Q
     // the window's rewrites behind its back.
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
-    setAcceptDrops(false);
 }
 
 bool ChampTexteEntree::event(QEvent* e)
@@ -153,10 +152,15 @@ bool ChampTexteEntree::canInsertFromMimeData(const QMimeData* source) const { re
 
 void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
 {
-    // Whatever way text comes in (selection paste of the middle button,
-    // Shift+Insert), it is the window's paste: the whole text is replaced.
-    if (source && source->hasText())
-        fenetre_->collerTexte(source->text());
+    // Text dropped or pasted with the middle button goes in at the pointer,
+    // as in any text field, in the form the paste command gives it (tabs as
+    // the separator, line feeds only). Only the paste command itself (its
+    // keys, the Edit menu, the context menu) replaces the whole text.
+    if (!source || !source->hasText())
+        return;
+    QMimeData texte;
+    texte.setText(EntreeLogique::texteColle(source->text()));
+    QPlainTextEdit::insertFromMimeData(&texte);
 }
 
 BoutonBiseaute::BoutonBiseaute(QWidget* parent) : QToolButton(parent)
@@ -772,6 +776,9 @@ void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString
 
 void FntrEntreeMots::collerTexte(const QString& presse)
 {
+    // The text it replaces can be taken back with Annuler.
+    if (texteColle(presse) != texte())
+        prendreInstantane();
     QString t = presse;
     t.replace(QLatin1Char('\t'), kSeparateur);
     setTexte(t);
@@ -1121,6 +1128,9 @@ void FntrEntreeMots::BtnExtraire_Action()
 
 bool FntrEntreeMots::FichierNouveau_Action()
 {
+    // "Nouveau" asks nothing: the text it wipes can be taken back with Annuler.
+    if (!texte().isEmpty())
+        prendreInstantane();
     NouveauFichier();
     return false;
 }
