@@ -776,14 +776,15 @@ void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString
 
 void FntrEntreeMots::collerTexte(const QString& presse)
 {
+    const QString colle = texteColle(presse);
     // The text it replaces can be taken back with Annuler.
-    if (texteColle(presse) != texte())
+    if (colle != texte())
         prendreInstantane();
     QString t = presse;
     t.replace(QLatin1Char('\t'), kSeparateur);
     setTexte(t);
     if (t.contains(QLatin1Char('\r')))
-        setTexte(texteColle(t));
+        setTexte(colle);
 }
 
 bool FntrEntreeMots::EditionColler_Action()
