@@ -20,8 +20,10 @@ QString boutonPlusTard();                        // "Plus tard"
 // The update server: an address such as "https://maj.example.org" or
 // "maj.example.org" (plain HTTP when no scheme is given). Empty: no server is
 // configured, and the check reports that the site cannot be reached. Unless a
-// value has been set with setAdresseServeur, it is read from the setting
-// "MiseAJour/Serveur" of the user's configuration ("quelvine.conf").
+// value has been set with setAdresseServeur, it is read from the key
+// "Serveur" of the section "[MiseAJour]" of the user's settings file
+// "quelvine.ini", in the folder "quelvine" of the user's configuration folder
+// (~/.config/quelvine/quelvine.ini, or under $XDG_CONFIG_HOME).
 QString adresseServeur();
 void setAdresseServeur(const QString& adresse);
 // Back to the value of the user's configuration.

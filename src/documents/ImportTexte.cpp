@@ -19,7 +19,8 @@ QString TexteDepuisOctets(const QByteArray& octets)
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         texte = d(corps);
         if (d.hasError())
-            texte = Encodings::fromWindows1252(corps);
+            texte = Encodings::likelyMacRoman(corps) ? Encodings::fromMacRoman(corps)
+                                                     : Encodings::fromWindows1252(corps);
     }
     texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -9,7 +9,8 @@
 namespace Documents {
 
 // The text of a file's bytes: UTF-8 (its byte-order mark dropped) when the
-// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else
+// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else Mac OS
+// Roman when the bytes read as such (Encodings::likelyMacRoman), else
 // Windows-1252. CR LF and lone CR become LF.
 QString TexteDepuisOctets(const QByteArray& octets);
 

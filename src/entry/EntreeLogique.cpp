@@ -68,6 +68,24 @@ QString texteColle(const QString& pressePapiers)
     return t;
 }
 
+QString texteDuChamp(const QString& texteBrut)
+{
+    QString t = texteBrut;
+    for (QChar& c : t) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0:   // frame start and end marks of a text document
+        case 0xFDD1:
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return t;
+}
+
 QString texteDepuisTable(const TextTableModel& table)
 {
     QString t;
@@ -118,12 +136,15 @@ void prendreInstantane(CheckedArray<QString>& textes, qint64& compteur, const QS
 {
     const qint64 c = compteur;
     compteur = c + 1;
-    if (c == 0)
+    if (c == 0) {
         textes(1) = texte;
-    else if (c == 1)
+    } else if (c == 1) {
         textes(2) = texte;
-    else
+    } else {
+        textes(1) = textes(2);
+        textes(2) = texte;
         compteur = 2;
+    }
 }
 
 bool reprendreInstantane(CheckedArray<QString>& textes, qint64& compteur, QString* texte)

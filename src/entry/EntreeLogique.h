@@ -47,8 +47,14 @@ QString etiquetteMots(int nbMots);
 QString insererSeparateur(const QString& texte, int position, int* nouvellePosition);
 
 // The paste command's text: every tab becomes the separator, then every
-// CR LF pair and every remaining CR become a line feed.
+// CR LF pair and every remaining CR become a line feed. Text dropped or
+// pasted with the middle button is inserted in the same form.
 QString texteColle(const QString& pressePapiers);
+
+// The text of the field from its document's raw text: paragraph and line
+// separators (U+2029, U+2028) become line feeds; everything else, no-break
+// spaces (U+00A0, U+202F) included, stays as typed or pasted.
+QString texteDuChamp(const QString& texteBrut);
 
 // Copy back: per row of the table, column 0, the separator, column 3 and a
 // line feed. An empty table gives the empty text.
@@ -68,8 +74,9 @@ ResultatEchange echangerPaires(const QString& texte, Echange mode, Random& hasar
 
 // Two-level undo of the text field: an array of indexes 0 to 2 whose indexes
 // 1 and 2 hold the snapshots (index 0 is never used), and their counter, 0 to 2.
-// Takes a snapshot: the first two since the counter stood at 0 are kept, later
-// ones are dropped (the counter stays at 2).
+// Takes a snapshot: the two latest are kept (with two already held, the older
+// one goes), so that the last command that replaced the text can always be
+// undone.
 void prendreInstantane(CheckedArray<QString>& textes, qint64& compteur, const QString& texte);
 // Gives back the latest snapshot and forgets it; false when there is none.
 bool reprendreInstantane(CheckedArray<QString>& textes, qint64& compteur, QString* texte);

@@ -87,7 +87,72 @@ const QHash<char32_t, char>& winReverse()
     static const QHash<char32_t, char> h = reverseTable(kWindows1252);
     return h;
 }
+// Letters that French text uses most outside A-Z.
+bool lettreFrancaiseCourante(char16_t c)
+{
+    switch (c) {
+    case u'é': case u'è': case u'ê': case u'ë': case u'à': case u'â': case u'ç':
+    case u'î': case u'ï': case u'ô': case u'ù': case u'û': case u'ü': case u'œ': case u'æ':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Signs of running text outside ASCII.
+bool signeTypographique(char16_t c)
+{
+    switch (c) {
+    case 0x00A0: case 0x00AB: case 0x00BB: case 0x2018: case 0x2019: case 0x201C: case 0x201D:
+    case 0x201E: case 0x2013: case 0x2014: case 0x2026: case 0x2022: case 0x20AC: case 0x00B0:
+    case 0x2039: case 0x203A:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QChar caractere(unsigned char b, const char16_t* high) { return b < 0x80 ? QChar(b) : QChar(high[b - 0x80]); }
+
+// How plausible the bytes read through the given table are as running text:
+// the sum of the weights of the characters above 0x7F.
+long plausibilite(const QByteArray& bytes, const char16_t* high)
+{
+    long score = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80)
+            continue;
+        const QChar c = caractere(b, high);
+        const QChar avant = i > 0 ? caractere(static_cast<unsigned char>(bytes[i - 1]), high) : QChar(u' ');
+        if (lettreFrancaiseCourante(c.unicode()))
+            score += 3;
+        else if (c.isLower())
+            score += 1;
+        else if (c.isUpper())
+            score += avant.isLower() ? -2 : 1;   // "cafÈ" is a misreading, "École" is not
+        else if (signeTypographique(c.unicode()))
+            score += 1;
+        else
+            score -= 3;
+    }
+    return score;
+}
 } // namespace
+
+bool likelyMacRoman(const QByteArray& bytes)
+{
+    for (char c : bytes) {
+        switch (static_cast<unsigned char>(c)) {
+        case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D:
+            return true;
+        default:
+            break;
+        }
+    }
+    return plausibilite(bytes, kMacRoman) > plausibilite(bytes, kWindows1252);
+}
 
 QString fromMacRoman(const QByteArray& bytes) { return decode8(bytes, kMacRoman); }
 QByteArray toMacRoman(const QString& text, char substitute) { return encode8(text, macReverse(), substitute); }

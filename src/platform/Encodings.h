@@ -15,6 +15,19 @@ QByteArray toWindows1252(const QString& text, char substitute = kSubstitute);
 QString fromUtf8(const QByteArray& bytes);
 QByteArray toUtf8(const QString& text);
 
+// Whether 8-bit text (bytes that are not UTF-8) was written in Mac OS Roman
+// rather than Windows-1252. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
+// unassigned in Windows-1252 and common letters in Mac OS Roman (Å ç è ê ù):
+// any of them decides. Otherwise both readings are weighed by their
+// characters above 0x7F: accented lower-case letters of French count most,
+// other lower-case letters and the usual typographic signs (guillemets,
+// quotes, dashes, no-break space) count for a reading, a capital inside a
+// lower-case word and the rarer symbols (‰ ™ † ‡ √) and control characters
+// count against it.
+// Windows-1252 wins a tie, so text without any byte above 0x7F stays
+// Windows-1252.
+bool likelyMacRoman(const QByteArray& bytes);
+
 // The text converted to Mac OS Roman and back: what the word routines keep of
 // a text (characters Mac OS Roman lacks become the substitute).
 QString throughMacRoman(const QString& text);

@@ -87,6 +87,57 @@ void TextTableModel::moveRow(int from, int to)
     endMoveRows();
 }
 
+int TextTableModel::moveRowsBefore(const QVector<int>& which, int before)
+{
+    const int n = rows();
+    QVector<char> moved(n, 0);
+    QVector<int> block;
+    for (int r : which)
+        if (r >= 0 && r < n && !moved[r]) {
+            moved[r] = 1;
+            block << r;
+        }
+    if (block.isEmpty())
+        return -1;
+    std::sort(block.begin(), block.end());
+    before = std::clamp(before, 0, n);
+
+    // The new order, as old row numbers.
+    QVector<int> order;
+    order.reserve(n);
+    for (int r = 0; r < before; ++r)
+        if (!moved[r])
+            order << r;
+    const int first = static_cast<int>(order.size());
+    order += block;
+    for (int r = before; r < n; ++r)
+        if (!moved[r])
+            order << r;
+    bool same = true;
+    for (int i = 0; i < n && same; ++i)
+        same = order[i] == i;
+    if (same)
+        return first;
+
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QVector<int> newRow(n);
+    QVector<QStringList> reordered;
+    reordered.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        newRow[order[i]] = i;
+        reordered.push_back(std::move(rows_[order[i]]));
+    }
+    rows_ = std::move(reordered);
+    const QModelIndexList oldIndexes = persistentIndexList();
+    QModelIndexList newIndexes;
+    newIndexes.reserve(oldIndexes.size());
+    for (const QModelIndex& i : oldIndexes)
+        newIndexes << index(newRow[i.row()], i.column());
+    changePersistentIndexList(oldIndexes, newIndexes);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return first;
+}
+
 void TextTableModel::setHeaders(const QStringList& headers)
 {
     headers_ = headers;
@@ -141,16 +192,21 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
 bool TextTableModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                               const QModelIndex& destinationParent, int destinationChild)
 {
-    if (sourceParent.isValid() || destinationParent.isValid() || count != 1)
+    // A run of count rows from sourceRow goes before the row destinationChild
+    // (counted before the move).
+    if (sourceParent.isValid() || destinationParent.isValid() || count < 1)
         return false;
-    if (sourceRow < 0 || sourceRow >= rows() || destinationChild < 0 || destinationChild > rows())
+    if (sourceRow < 0 || count > rows() - sourceRow || destinationChild < 0 || destinationChild > rows())
         return false;
-    if (destinationChild == sourceRow || destinationChild == sourceRow + 1)
+    if (destinationChild >= sourceRow && destinationChild <= sourceRow + count)
         return false;
-    if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow, QModelIndex(), destinationChild))
+    if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(), destinationChild))
         return false;
-    int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
-    rows_.move(sourceRow, to);
+    const QVector<QStringList> block = rows_.mid(sourceRow, count);
+    rows_.remove(sourceRow, count);
+    const int at = destinationChild > sourceRow ? destinationChild - count : destinationChild;
+    for (int i = 0; i < count; ++i)
+        rows_.insert(at + i, block[i]);
     endMoveRows();
     return true;
 }

@@ -28,6 +28,13 @@ public:
     void sortRows(const std::function<bool(const QStringList&, const QStringList&)>& less);
     // Moves the row at from so that it ends up at index to.
     void moveRow(int from, int to);
+    // Moves the given rows (any order; repeats and rows outside the table are
+    // ignored) together, in their order in the table, to stand just before
+    // the row at index before (rows() for the end); a moved row as the anchor
+    // means the first row after it that is not moved. Returns the new index of
+    // the first moved row, -1 when there is none. Views keep their selection
+    // and current row on the same rows.
+    int moveRowsBefore(const QVector<int>& rows, int before);
 
     void setEditableColumns(const QVector<int>& cols) { editable_ = cols; }
     void setHeaders(const QStringList& headers);

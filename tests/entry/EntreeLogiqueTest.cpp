@@ -145,13 +145,13 @@ TEST(EntreeLogique, TwoLevelUndo)
     EXPECT_FALSE(reprendreInstantane(t, n, &texte));
     prendreInstantane(t, n, S("avant copie"));
     prendreInstantane(t, n, S("avant echange"));
-    prendreInstantane(t, n, S("avant brassage"));  // dropped: two are kept
+    prendreInstantane(t, n, S("avant brassage"));  // the two latest are kept
     EXPECT_EQ(n, 2);
     ASSERT_TRUE(reprendreInstantane(t, n, &texte));
-    EXPECT_EQ(texte, S("avant echange"));
+    EXPECT_EQ(texte, S("avant brassage"));
     EXPECT_EQ(n, 1);
     ASSERT_TRUE(reprendreInstantane(t, n, &texte));
-    EXPECT_EQ(texte, S("avant copie"));
+    EXPECT_EQ(texte, S("avant echange"));
     EXPECT_EQ(n, 0);
     EXPECT_FALSE(reprendreInstantane(t, n, &texte));
     EXPECT_EQ(t(0), QString());

@@ -88,7 +88,6 @@ ChampTexteEntree::ChampTexteEntree(FntrEntreeMots* fenetre, QWidget* parent) : Q
     // the window's rewrites behind its back.
     setUndoRedoEnabled(false);
     setTabChangesFocus(false);
-    setAcceptDrops(false);
 }
 
 bool ChampTexteEntree::event(QEvent* e)
@@ -155,10 +154,15 @@ bool ChampTexteEntree::canInsertFromMimeData(const QMimeData* source) const { re
 
 void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
 {
-    // Whatever way text comes in (selection paste of the middle button,
-    // Shift+Insert), it is the window's paste: the whole text is replaced.
-    if (source && source->hasText())
-        fenetre_->collerTexte(source->text());
+    // Text dropped or pasted with the middle button goes in at the pointer,
+    // as in any text field, in the form the paste command gives it (tabs as
+    // the separator, line feeds only). Only the paste command itself (its
+    // keys, the Edit menu, the context menu) replaces the whole text.
+    if (!source || !source->hasText())
+        return;
+    QMimeData texte;
+    texte.setText(EntreeLogique::texteColle(source->text()));
+    QPlainTextEdit::insertFromMimeData(&texte);
 }
 
 BoutonBiseaute::BoutonBiseaute(QWidget* parent) : QToolButton(parent)
@@ -461,13 +465,15 @@ void FntrEntreeMots::connecterEvenements()
     connect(BtnMelanger1, &QPushButton::clicked, this, [this] { BtnMelanger1_Action(); });
 }
 
-QString FntrEntreeMots::texte() const { return ChampTexte->toPlainText(); }
+// The text as typed or pasted: QPlainTextEdit::toPlainText would turn the
+// no-break spaces into plain spaces, which split words such as "« maison »".
+QString FntrEntreeMots::texte() const { return texteDuChamp(ChampTexte->document()->toRawText()); }
 
 void FntrEntreeMots::setTexte(const QString& t)
 {
     // Setting the same text again only runs the change handling: a large text
     // is not laid out twice for nothing.
-    if (t == ChampTexte->toPlainText()) {
+    if (t == texte()) {
         ChampTexte_TextChange();
         return;
     }
@@ -772,11 +778,15 @@ void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString
 
 void FntrEntreeMots::collerTexte(const QString& presse)
 {
+    const QString colle = texteColle(presse);
+    // The text it replaces can be taken back with Annuler.
+    if (colle != texte())
+        prendreInstantane();
     QString t = presse;
     t.replace(QLatin1Char('\t'), kSeparateur);
     setTexte(t);
     if (t.contains(QLatin1Char('\r')))
-        setTexte(texteColle(t));
+        setTexte(colle);
 }
 
 bool FntrEntreeMots::EditionColler_Action()
@@ -1121,6 +1131,9 @@ void FntrEntreeMots::BtnExtraire_Action()
 
 bool FntrEntreeMots::FichierNouveau_Action()
 {
+    // "Nouveau" asks nothing: the text it wipes can be taken back with Annuler.
+    if (!texte().isEmpty())
+        prendreInstantane();
     NouveauFichier();
     return false;
 }

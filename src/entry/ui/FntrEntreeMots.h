@@ -18,8 +18,9 @@ class ListBox;
 class FntrEntreeMots;
 
 // The multi-line text field of the window. The Tab key goes to the window's
-// key handler; Qt's own undo is off and every paste (shortcut, context menu,
-// middle button) goes through the window's paste command.
+// key handler; Qt's own undo is off. The paste keys and the context menu's
+// paste run the window's paste command, which replaces the whole text; text
+// pasted with the middle button or dropped goes in at the pointer.
 class ChampTexteEntree : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -211,10 +212,11 @@ public:
     // row numbers of a stored puzzle refer to the stored order.
     void restaurerBoutonsTri(bool alpha, bool alphaInv, bool hasard, bool long_, bool longInv);
 
-    // The paste command on a given text (the clipboard's, or the text the
-    // middle button or the field's context menu hands over).
+    // The paste command on a given text (the clipboard's): the whole text is
+    // replaced, and the text it replaces can be taken back with Annuler.
     void collerTexte(const QString& texte);
-    // The text of the field, and setting it from code (runs the change handling).
+    // The text of the field as typed or pasted (no-break spaces kept, lines
+    // ended by line feeds), and setting it from code (runs the change handling).
     QString texte() const;
     void setTexte(const QString& texte);
     // Line count of the text field as last counted.

@@ -128,22 +128,33 @@ void ListBox::setSelected(int row, bool on)
 
 void ListBox::dropEvent(QDropEvent* event)
 {
-    // Internal move of one row: done on the model directly so that the row
-    // keeps all its cells, then reported.
-    int from = listIndex();
-    QModelIndex target = indexAt(event->position().toPoint());
-    int to = target.isValid() ? target.row() : listCount() - 1;
-    if (from < 0 || !table_ || dragDropMode() != QAbstractItemView::InternalMove) {
+    // Internal move of the selected rows, done on the model so that each row
+    // keeps all its cells: they go together, in their order, to the row under
+    // the pointer (before it when dragged upward, after it when dragged
+    // downward, or as the drop indicator shows), to the end below the last
+    // row. Dropped on one of the selected rows, nothing moves.
+    const QVector<int> rows = selectedRows();
+    if (rows.isEmpty() || !table_ || dragDropMode() != QAbstractItemView::InternalMove) {
         event->ignore();
         return;
     }
-    if (target.isValid() && dropIndicatorPosition() == QAbstractItemView::BelowItem && to < from)
-        ++to;
     event->setDropAction(Qt::IgnoreAction);
     event->accept();
-    if (from != to) {
-        table_->moveRow(from, to);
-        setListIndex(to);
-        Q_EMIT rowDragged(from, to);
+    const QModelIndex target = indexAt(event->position().toPoint());
+    int before = listCount();
+    if (target.isValid()) {
+        const int t = target.row();
+        if (selected(t))
+            return;
+        const DropIndicatorPosition p = showDropIndicator() ? dropIndicatorPosition() : OnItem;
+        const bool after = p == BelowItem || (p != AboveItem && t > rows.first());
+        before = after ? t + 1 : t;
     }
+    const int from = rows.first();
+    const int to = table_->moveRowsBefore(rows, before);
+    if (to < 0)
+        return;
+    selectionModel()->setCurrentIndex(model()->index(to, 0), QItemSelectionModel::NoUpdate);
+    if (from != to)
+        Q_EMIT rowDragged(from, to);
 }

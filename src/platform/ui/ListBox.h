@@ -4,8 +4,9 @@
 #include "platform/TextTableModel.h"
 
 // Multi-column list box over a TextTableModel: rows selected one or several
-// at a time, optional reordering by dragging, column widths from a string of
-// percentages and pixel widths ("30%,0%,120" — "0%" or "0" hides a column).
+// at a time, optional reordering by dragging (every selected row moves),
+// column widths from a string of percentages and pixel widths ("30%,0%,120"
+// — "0%" or "0" hides a column).
 class ListBox : public QTreeView {
     Q_OBJECT
 public:
@@ -34,7 +35,8 @@ Q_SIGNALS:
     void change();
     // The user double-clicked or pressed Return on a cell.
     void cellAction(int row, int column);
-    // A row was dragged from one place to another (indices after the move).
+    // Selected rows were dragged to another place: the first of them was at
+    // from and is now at to.
     void rowDragged(int from, int to);
 
 protected:

@@ -452,7 +452,14 @@ TEST_F(EntreeMots, ContextMenuUndoAndPasteRunTheWindowsCommands)
     fermer();
     EXPECT_EQ(w->texte(), S("x --> y"));
 
+    // The text the paste replaced can be taken back.
     QAction* annuler = menuContextuel("edit-undo");
+    ASSERT_TRUE(annuler);
+    EXPECT_TRUE(annuler->isEnabled());
+    annuler->trigger();
+    fermer();
+    EXPECT_EQ(w->texte(), S("ancien texte"));
+    annuler = menuContextuel("edit-undo");
     ASSERT_TRUE(annuler);
     EXPECT_FALSE(annuler->isEnabled());
     fermer();
@@ -952,19 +959,20 @@ TEST_F(EntreeMots, UndoGoesBackTwoSteps)
     w->BtnEgal_Action();  // snapshot 1: t0
     const QString t1 = w->texte();
     w->BtnInverser_Action();  // snapshot 2: t1
-    w->BtnBrasser_Action();  // kept at 2
+    const QString t2 = w->texte();
+    w->BtnBrasser_Action();  // the two latest are kept: t1 and t2
     EXPECT_EQ(w->CompteurAnnulations, 2);
     ASSERT_TRUE(actif("EditUndo"));
     EXPECT_FALSE(w->chooseMenu(QStringLiteral("EditUndo")));
-    EXPECT_EQ(w->texte(), t1);
+    EXPECT_EQ(w->texte(), t2);
     EXPECT_EQ(w->CompteurAnnulations, 1);
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->texte(), t0);
+    EXPECT_EQ(w->texte(), t1);
     EXPECT_EQ(w->CompteurAnnulations, 0);
     EXPECT_EQ(colonne(0), (QStringList{S("chien"), S("chat")}));
     EXPECT_FALSE(actif("EditUndo"));
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->texte(), t0);
+    EXPECT_EQ(w->texte(), t1);
 }
 
 TEST_F(EntreeMots, UndoAfterExtractionRebuildsLineByLine)
@@ -1056,12 +1064,14 @@ TEST_F(EntreeMots, NewListAsksNothingAndKeepsDirty)
     EXPECT_TRUE(Services::MotMystere.isEmpty());
     EXPECT_TRUE(Services::MotMystereMaj.isEmpty());
     EXPECT_TRUE(Services::Dirty);
-    EXPECT_EQ(w->CompteurAnnulations, compteur);
+    // The wiped text can be taken back with Annuler.
+    EXPECT_EQ(w->CompteurAnnulations, compteur + 1);
     EXPECT_TRUE(w->ChampTexte->hasFocus());
-    // A second reset gives the same state.
+    // A second reset gives the same state; the reset itself keeps the snapshots.
     w->NouveauFichier();
     EXPECT_EQ(lignes(), 0);
     EXPECT_EQ(w->windowTitle(), S("Sans titre"));
+    EXPECT_EQ(w->CompteurAnnulations, compteur + 1);
 }
 
 TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
