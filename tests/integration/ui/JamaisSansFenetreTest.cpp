@@ -174,6 +174,9 @@ TEST_F(JamaisSansFenetre, RefusedDocumentFromTheDesktopShowsTheStartWindow)
                 ASSERT_TRUE(FntrAccueil_old::exists());
                 EXPECT_EQ(fenetresVisibles(), QStringList{S("FntrAccueil_old")});
                 EXPECT_EQ(fins, 0);
+                if (choix == 2 && !f.existe && ligneDeCommande)
+                    FntrAccueil_old::instance()->grab().save(
+                        testsupport::outputPath(QStringLiteral("accueil-apres-document-refuse.png")));
                 setAvantQuitter({});
             }
         }
