@@ -128,6 +128,7 @@ void reinitialiserEtat()
     VersionFichier = 0;
     Createur.clear();
     Dirty = false;
+    ListeNonEnregistree = false;
     NePasQuitter = false;
     OuvrirMemeType = false;
     LargeurFenetre = 0;

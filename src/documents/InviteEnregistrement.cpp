@@ -22,4 +22,21 @@ bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& qu
     return false;
 }
 
+QString TypeAEnregistrerEnQuittant(const QString& typeFenetre, bool puzzleEnregistrable)
+{
+    return puzzleEnregistrable ? typeFenetre : QStringLiteral("Type1");
+}
+
+bool DemanderAvantQuitter(const std::function<bool()>& demander)
+{
+    NePasQuitter = false;
+    if (!ModificationsNonEnregistrees())
+        return true;
+    if (!demander())
+        return false;
+    Dirty = false;
+    ListeNonEnregistree = false;
+    return true;
+}
+
 }

@@ -16,6 +16,7 @@
 #include "anagrams/ui/NavigationAnag.h"
 #include "app/Aides.h"
 #include "app/Services.h"
+#include "documents/InviteEnregistrement.h"
 #include "app/Textes.h"
 #include "app/ui/Images.h"
 #include "lists/Listes.h"
@@ -429,7 +430,7 @@ void FntrAnagrammes::EnableMenuItems()
     // Saving the word list is offered as the word-entry window offers it:
     // while it has unsaved changes and more than three rows. "Ouvrir..." has
     // no command in this window and stays disabled.
-    const bool enregistrable = Services::Dirty && Services::ListeMots().rows() > 3;
+    const bool enregistrable = Services::ModificationsNonEnregistrees() && Services::ListeMots().rows() > 3;
     for (QAction* a : {FichierEnregistrer(), FichierEnregistrersous()})
         if (a && enregistrable)
             a->setEnabled(true);
@@ -463,8 +464,7 @@ bool FntrAnagrammes::QuelvinePreferences_Action()
 bool FntrAnagrammes::FileQuit_Action()
 {
     // A new command: an earlier prompt's answer does not count.
-    Services::NePasQuitter = false;
-    if (Services::Dirty && !NavigationAnag::sauverAvantChangement(this, kTypeListeMots))
+    if (!Services::DemanderAvantQuitter([this] { return NavigationAnag::sauverAvantChangement(this, kTypeListeMots); }))
         return true;  // "Annuler" (or a save that did not happen): the quit stops here.
     return false;
 }

@@ -229,7 +229,7 @@ int runQuelvine(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     Preferences::setDialogueMiseEnPage([](PageSetup& setup) { return Printing::pageSetupDialog(setup); });
-    Preferences::setSignalementEchec([](const QString& message) { Dialogs::message(message, QApplication::activeWindow()); });
+    Preferences::setSignalementEchec([](const QString& message) { Dialogs::avertissement(message, QApplication::activeWindow()); });
 
     Quelvine3 quelvine;
     quelvine.installer();

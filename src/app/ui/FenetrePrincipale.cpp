@@ -22,6 +22,11 @@ std::function<void()>& avantQuitter()
     static std::function<void()> hook;
     return hook;
 }
+std::function<void()>& finBoucle()
+{
+    static std::function<void()> fin;
+    return fin;
+}
 
 // Text editing that the platform provides for Cut, Copy and Clear when no
 // window handles them.
@@ -287,6 +292,8 @@ bool FenetrePrincipale::event(QEvent* event)
 
 void setAvantQuitter(std::function<void()> hook) { avantQuitter() = std::move(hook); }
 
+void setFinBoucle(std::function<void()> fin) { finBoucle() = std::move(fin); }
+
 bool quitterApplication()
 {
     QList<FenetrePrincipale*> fenetres;
@@ -302,6 +309,9 @@ bool quitterApplication()
     }
     if (avantQuitter())
         avantQuitter()();
-    QCoreApplication::quit();
+    if (finBoucle())
+        finBoucle()();
+    else
+        QCoreApplication::quit();
     return true;
 }

@@ -111,3 +111,6 @@ bool quitterApplication();
 // Hook run just before the event loop ends (the application object writes the
 // preference files there).
 void setAvantQuitter(std::function<void()> hook);
+// Tests: while set, this runs in place of ending the event loop, so that a
+// test sees the application quit and goes on running.
+void setFinBoucle(std::function<void()> fin);

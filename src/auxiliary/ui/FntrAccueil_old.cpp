@@ -13,9 +13,13 @@
 #include "app/Textes.h"
 #include "app/ui/Images.h"
 #include "auxiliary/ui/NavigationAccueil.h"
+#include "documents/InviteEnregistrement.h"
 #include "documents/Routage.h"
 #include "documents/TypesFichiers.h"
 #include "documents/ui/DialoguesFichiers.h"
+#include "documents/ui/DocumentEnCours.h"
+#include "documents/ui/EnregistrementDocument.h"
+#include "entry/ui/FntrEntreeMots.h"
 
 namespace {
 
@@ -139,13 +143,20 @@ void FntrAccueil_old::BevelButton2_Action()
     Documents::transmettre(Documents::destinationOuverture(nomAffiche), chemin);
 }
 
-void FntrAccueil_old::PushButton1_Action()
+void FntrAccueil_old::PushButton1_Action() { quitter(); }
+
+bool FntrAccueil_old::quitter()
 {
-    // The open main windows answer first, through the save prompt when their
-    // document has unsaved changes; any of them may stop the quit. A refusal
-    // left over from an earlier command must not stop this one.
+    // A refusal left over from an earlier command does not stop this one.
     Services::NePasQuitter = false;
-    quitterApplication();
+    // Work still held by the word-entry window (hidden after a puzzle window
+    // was closed with its close box) is not lost without a question.
+    if (FntrEntreeMots::exists() && !Services::DemanderAvantQuitter([this] {
+            return Documents::sauverAvantChangement(this, Documents::typeDocumentDeFenetre(Services::FenetreParent));
+        }))
+        return false;
+    // The open main windows answer next; any of them may stop the quit.
+    return quitterApplication();
 }
 
 void FntrAccueil_old::Event_Close()
@@ -155,7 +166,16 @@ void FntrAccueil_old::Event_Close()
 
 void FntrAccueil_old::closeEvent(QCloseEvent* event)
 {
+    // Closed from the window manager (Alt+F4, the title bar): the user leaves
+    // the program, as with "Quitter"; a stopped quit keeps the window.
+    if (event->spontaneous() && !quitter()) {
+        event->ignore();
+        return;
+    }
     Event_Close();
+    // Gone from now on, even before its deferred deletion: the next use
+    // builds a new start window.
+    setProperty(kProprieteFermee, true);
     event->accept();
 }
 

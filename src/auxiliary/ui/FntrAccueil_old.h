@@ -44,6 +44,10 @@ public:
     void StaticText8_Open();
     void PushButton1_Action();
 
+    // Quits the application, as "Quitter", Ctrl+Q and closing the window from
+    // the window manager do. Returns false when the quit was stopped.
+    bool quitter();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

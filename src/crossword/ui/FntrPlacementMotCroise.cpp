@@ -15,6 +15,8 @@
 #include <cmath>
 #include "app/Aides.h"
 #include "app/Services.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/ui/ChargementDocument.h"
 #include "app/Textes.h"
 #include "crossword/CompositionMCr.h"
 #include "crossword/GrilleMCr.h"
@@ -1051,20 +1053,23 @@ bool FntrPlacementMotCroise::FichierOuvrir_Action()
     const QString chemin = NavigationMCr::choisirFichierAOuvrir(this);
     if (chemin.isEmpty())
         return false;
-    BoutonFermeturePresse = false;
-    close();
+    // The window closes once the file is known to load, not before: a refused
+    // file leaves it and its crossword as they were.
+    const Documents::FermetureAuChargement fermeture([this] {
+        BoutonFermeturePresse = false;
+        close();
+    });
     NavigationMCr::ouvrirFichier(chemin);
     return false;
 }
 
 bool FntrPlacementMotCroise::FileQuit_Action()
 {
-    NePasQuitter = false;
-    // The quit that follows starts afresh (it clears the prompt's answer), so
-    // an "Annuler" stops it here: the command counts as handled.
-    if (Dirty && !NavigationMCr::sauverAvantChangement(this, QStringLiteral("Type3")))
-        return true;
-    return false;
+    // Anything unsaved, the crossword or the word list it was made from, is
+    // asked about; "Annuler" stops the quit here: the command counts as
+    // handled.
+    const QString type = TypeAEnregistrerEnQuittant(QStringLiteral("Type3"), BtnImprimer->isEnabled());
+    return !DemanderAvantQuitter([this, &type] { return NavigationMCr::sauverAvantChangement(this, type); });
 }
 
 bool FntrPlacementMotCroise::FichierNouveau_Action()
@@ -1074,6 +1079,9 @@ bool FntrPlacementMotCroise::FichierNouveau_Action()
         Dirty = false;
     if (NePasQuitter)
         return false;
+    // The new document replaces the word list too: nothing of it is left to
+    // ask about at the quit.
+    ListeNonEnregistree = false;
     hide();
     NavigationMCr::montrerEntreeMots();
     NavigationMCr::nouveauFichierEntree();

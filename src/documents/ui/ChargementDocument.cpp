@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <utility>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "app/ui/Fenetres.h"
@@ -53,18 +54,13 @@ bool fenetreVisible()
     return false;
 }
 
-// After a refused file: the window that asked may have closed itself before
-// the reading, and the user must never be left without a window. The
-// word-entry window holds the current word table; the start window is there
-// when no list was ever made.
+// After a refused file the user is never left without a window: a document
+// from the desktop may have closed the start window before it was read.
 void garantirUneFenetre()
 {
     if (fenetreVisible())
         return;
-    if (FntrEntreeMots::exists())
-        FntrEntreeMots::montrer();
-    else
-        montrerFenetre<FntrAccueil_old>();
+    montrerFenetre<FntrAccueil_old>();
 }
 
 // Closes a puzzle window so that the puzzle about to be loaded gets a window
@@ -218,14 +214,45 @@ QWidget* chargerMotMystere()
 
 } // namespace
 
+// The open command in progress (FermetureAuChargement): the window that asked
+// is closed once the file proves sound, and a refusal is noted.
+struct SuiviOuverture {
+    static FermetureAuChargement*& courante()
+    {
+        static FermetureAuChargement* c = nullptr;
+        return c;
+    }
+    static void fermerDemandeur()
+    {
+        FermetureAuChargement* f = courante();
+        if (!f || !f->fermer_)
+            return;
+        const std::function<void()> fermer = std::exchange(f->fermer_, {});
+        fermer();
+    }
+    static void noterRefus()
+    {
+        if (FermetureAuChargement* f = courante())
+            f->refuse_ = true;
+    }
+};
+
+FermetureAuChargement::FermetureAuChargement(std::function<void()> fermer)
+    : fermer_(std::move(fermer)), precedente_(SuiviOuverture::courante())
+{
+    SuiviOuverture::courante() = this;
+}
+
+FermetureAuChargement::~FermetureAuChargement() { SuiviOuverture::courante() = precedente_; }
+
 bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
 {
     using namespace Services;
     if (!r.charge()) {
-        // A file that is no longer there (moved since the dialog, or a stale
-        // path from the desktop) is passed over in silence, as nothing of it
-        // can be shown; every other refusal says why.
-        if (r.statut != Statut::Introuvable && !r.message.isEmpty())
+        // Every refusal says why, a file that is no longer there (moved since
+        // the dialog, or a stale path from the desktop) included.
+        SuiviOuverture::noterRefus();
+        if (!r.message.isEmpty())
             Dialogs::message(messageLecture(r), parent);
         garantirUneFenetre();
         return false;
@@ -268,7 +295,9 @@ bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
     OuvertureFichierMoCr = false;
     OuvertureFichierMoMy = false;
     // The windows' openings cleared it: the document's own value comes last.
+    // Nothing from before the document is left to save.
     Dirty = r.dirty;
+    ListeNonEnregistree = false;
     return true;
 }
 
@@ -309,15 +338,18 @@ bool ouvrirFichierDocument(const QString& chemin)
     const ContenuFichier f = LireFichier(chemin);
     if (f.statut != Statut::Charge)
         return appliquerLecture(echec(f));
-    preparerFenetres(AnalyserDocument(f.octets));
-    ResultatLecture r = LireDocumentDepuisOctets(f.octets, chemin);
+    const ResultatAnalyse a = AnalyserDocument(f.octets);
     // The open commands send only current document names here; any other
     // file comes from the desktop, which sends everything but earlier
     // documents to the reader: a file that is no document is plain text.
-    if (r.statut == Statut::PasUnDocument &&
-        destinationOuverture(QFileInfo(chemin).fileName()) != Destination::Lecteur)
-        r = ImporterTexteDepuisOctets(f.octets, chemin);
-    return appliquerLecture(r);
+    const bool texte = a.etat == ResultatAnalyse::Etat::PasUnDocument &&
+                       destinationOuverture(QFileInfo(chemin).fileName()) != Destination::Lecteur;
+    if (a.ok() || texte) {
+        SuiviOuverture::fermerDemandeur();
+        preparerFenetres(a);
+    }
+    return appliquerLecture(texte ? ImporterTexteDepuisOctets(f.octets, chemin)
+                                  : LireDocumentDepuisOctets(f.octets, chemin));
 }
 
 bool importerFichierDocument(const QString& chemin)
@@ -325,8 +357,16 @@ bool importerFichierDocument(const QString& chemin)
     const ContenuFichier f = LireFichier(chemin);
     if (f.statut != Statut::Charge)
         return appliquerLecture(echec(f));
-    if (CommenceParLaMagie(f.octets))
-        preparerFenetres(AnalyserAncienDocument(f.octets));
+    if (CommenceParLaMagie(f.octets)) {
+        const ResultatAnalyse a = AnalyserAncienDocument(f.octets);
+        if (a.ok()) {
+            SuiviOuverture::fermerDemandeur();
+            preparerFenetres(a);
+        }
+    } else {
+        // Plain text.
+        SuiviOuverture::fermerDemandeur();
+    }
     return appliquerLecture(ImporterAncienDepuisOctets(f.octets, chemin));
 }
 

@@ -4,6 +4,7 @@
 // this applies it to the windows. Installed at start-up as the entry points
 // of Documents::ouvrirDocument / importerDocument (Routage).
 #include <QString>
+#include <functional>
 #include "documents/LectureDocument.h"
 
 class QWidget;
@@ -19,10 +20,11 @@ namespace Documents {
 // Services::Jouer, becomes a new game of the play window); a word table or a
 // plain text shows the word-entry window. Then the reader's message (a missing picture), every
 // loading flag cleared and Services::Dirty set last. On a failure: the French
-// message (none for a file that is not there), nothing else changed; when no
-// window is left on the screen (the puzzle window that asked closed itself),
-// the word-entry window, or else the start window, comes back. Returns true
-// when a document was loaded.
+// message (a missing file included), nothing else changed; when no window is
+// left on the screen (the start window closed for a document from the
+// desktop), the start window comes back. A loaded document leaves no earlier
+// change unsaved (Services::ListeNonEnregistree cleared). Returns true when a
+// document was loaded.
 bool appliquerLecture(const ResultatLecture& resultat, QWidget* parent = nullptr);
 
 // Reads a current-format document and applies it. Before a sound puzzle
@@ -39,5 +41,27 @@ bool importerFichierDocument(const QString& chemin);
 // Installs the two routines above as the entry points of Routage. Called once
 // at start-up; calling it again changes nothing.
 void inscrireChargement();
+
+// Scoped to one File > Open command of a window. A puzzle window closes
+// itself for the document it opens (so that the document's window is built
+// on it); `fermer` does that, once the file has been read and found sound,
+// just before the document changes anything. A refused or missing file leaves
+// the window as it was. While one is alive, the opening also notes whether
+// the file was refused.
+class FermetureAuChargement {
+public:
+    explicit FermetureAuChargement(std::function<void()> fermer = {});
+    ~FermetureAuChargement();
+    FermetureAuChargement(const FermetureAuChargement&) = delete;
+    FermetureAuChargement& operator=(const FermetureAuChargement&) = delete;
+    // True when the file was refused (the window and the state unchanged).
+    bool refuse() const { return refuse_; }
+
+private:
+    friend struct SuiviOuverture;
+    std::function<void()> fermer_;
+    FermetureAuChargement* precedente_;
+    bool refuse_ = false;
+};
 
 } // namespace Documents

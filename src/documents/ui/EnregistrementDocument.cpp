@@ -59,6 +59,8 @@ QString choisirFichierAvecExtension(const QString& titre, const QString& nomProp
 // What the windows show once a document is saved.
 void apresEnregistrement()
 {
+    // Every document carries the word list: none of it is left unsaved.
+    Services::ListeNonEnregistree = false;
     if (FntrEntreeMots::exists())
         FntrEntreeMots::instance()->setWindowTitle(Services::NomFichierOuvert);
     const QWidgetList fenetres = QApplication::topLevelWidgets();

@@ -18,6 +18,7 @@
 #include "app/Textes.h"
 #include "entry/EntreeLogique.h"
 #include "app/ui/Images.h"
+#include "documents/InviteEnregistrement.h"
 #include "documents/Routage.h"
 #include "documents/TypesFichiers.h"
 #include "documents/ui/DialoguesFichiers.h"
@@ -489,7 +490,7 @@ bool FntrEntreeMots::CancelClose(bool appQuitting)
     // quit command has already asked.
     if (!appQuitting && isVisible()) {
         Services::NePasQuitter = false;
-        if (Services::Dirty)
+        if (Services::ModificationsNonEnregistrees())
             Navigation::sauverAvantChangement(this, QStringLiteral("Type1"));
     }
     return Services::NePasQuitter;
@@ -552,7 +553,7 @@ void FntrEntreeMots::EnableMenuItems()
     activer("AProposDe", true);
     activer("QuelvineJouer", Services::RetourJeuPossible);
     activer("FichierNouveau", Services::NombreCaracteres(texte()) > 3);
-    const bool enregistrer = Services::Dirty && Services::ListeMots().rows() > 3;
+    const bool enregistrer = Services::ModificationsNonEnregistrees() && Services::ListeMots().rows() > 3;
     activer("FichierEnregistrer", enregistrer);
     activer("FichierEnregistrersous", enregistrer);
     activer("EditUndo", CompteurAnnulations >= 1);
@@ -860,6 +861,9 @@ void FntrEntreeMots::lancerPuzzle(void (*ouvrir)())
     Services::HauteurFenetre = height();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
+    // The puzzle window's Dirty tells only whether its puzzle changed (it
+    // starts clear): the list's unsaved changes are kept aside for the quit.
+    Services::ListeNonEnregistree = Services::ListeNonEnregistree || Services::Dirty;
     ouvrir();
     hide();
 }
@@ -1157,7 +1161,7 @@ bool FntrEntreeMots::FichierOuvrir_Action()
     Services::HauteurFenetre = height();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
-    if (Services::Dirty) {
+    if (Services::ModificationsNonEnregistrees()) {
         const int r = Dialogs::question(Services::MsgEnregistrer(), {Services::TxtOui(), Services::TxtNon()}, this);
         // A save that was cancelled or failed keeps the unsaved list:
         // nothing is opened over it.
@@ -1187,9 +1191,8 @@ bool FntrEntreeMots::QuelvinePreferences_Action()
 
 bool FntrEntreeMots::FileQuit_Action()
 {
-    Services::NePasQuitter = false;
-    if (Services::Dirty)
-        Navigation::sauverAvantChangement(this, QStringLiteral("Type1"));
+    // "Annuler" stops the quit through CancelClose.
+    Services::DemanderAvantQuitter([this] { return Navigation::sauverAvantChangement(this, QStringLiteral("Type1")); });
     return false;
 }
 

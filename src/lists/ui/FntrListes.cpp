@@ -13,6 +13,9 @@
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/ui/DocumentEnCours.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "lists/ui/PreferencesListes.h"
@@ -136,6 +139,7 @@ FntrListes::FntrListes() : FenetrePrincipale(QSize(kLargeurDesign, kHauteurDesig
     connect(MenuPoliceTexte, &QComboBox::currentIndexChanged, this, [this](int) { MenuPoliceTexte_Change(); });
 
     AddMenuHandler(QStringLiteral("QuelvinePreferences"), [this] { return QuelvinePreferences_Action(); });
+    AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
 }
 
 FntrListes::~FntrListes() = default;
@@ -334,6 +338,15 @@ void FntrListes::Resized()
 }
 
 void FntrListes::Moved() {}
+
+bool FntrListes::FileQuit_Action()
+{
+    // The lists belong to the puzzle of the window that opened them: that
+    // puzzle, or the word list, may hold unsaved changes (clues edited here
+    // among them). "Annuler" stops the quit here.
+    const QString type = Documents::typeDocumentDeFenetre(Services::FenetreParent);
+    return !Services::DemanderAvantQuitter([this, &type] { return Documents::sauverAvantChangement(this, type); });
+}
 
 bool FntrListes::CancelClose(bool)
 {

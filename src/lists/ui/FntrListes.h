@@ -82,6 +82,7 @@ public:
 
     // Menu handler.
     bool QuelvinePreferences_Action();
+    bool FileQuit_Action();
 
     // Selects the row of the live list font Services::PoliceTexte in the font
     // pop-up (the last installed font of that name, letter case ignored),

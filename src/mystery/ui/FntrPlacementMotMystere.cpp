@@ -22,9 +22,11 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
+#include "documents/InviteEnregistrement.h"
 #include "documents/Routage.h"
 #include "documents/TypesFichiers.h"
 #include "documents/ui/DialoguesFichiers.h"
+#include "documents/ui/ChargementDocument.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
@@ -729,9 +731,11 @@ bool FntrPlacementMotMystere::CancelClose(bool appQuitting)
     // The close box asks nothing and is never refused.
     if (!appQuitting)
         return false;
-    // Quitting, whichever window started it, asks about unsaved changes here.
-    if (Services::Dirty)
-        NavigationMoMy::SauverAvantChangement(this, kTypeDocument);
+    // Quitting, whichever window started it, asks about unsaved changes here
+    // (the puzzle, or the word list it was made from); a window whose quit
+    // command asked already has left nothing unsaved behind.
+    const QString type = Services::TypeAEnregistrerEnQuittant(kTypeDocument, BtnImprimer->isEnabled());
+    Services::DemanderAvantQuitter([this, &type] { return NavigationMoMy::SauverAvantChangement(this, type); });
     if (!Services::NePasQuitter) {
         // The windows close right after this answer; the start window must
         // not come back meanwhile.
@@ -841,8 +845,12 @@ bool FntrPlacementMotMystere::FichierOuvrir_Action()
     const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
         return false;
-    Services::BoutonFermeturePresse = false;
-    close();
+    // The window closes once the file is known to load, not before: a refused
+    // file leaves it and its puzzle as they were.
+    const Documents::FermetureAuChargement fermeture([this] {
+        Services::BoutonFermeturePresse = false;
+        close();
+    });
     Documents::transmettre(Documents::destinationOuverture(QFileInfo(chemin).fileName()), chemin);
     return false;
 }
@@ -854,6 +862,9 @@ bool FntrPlacementMotMystere::FichierNouveau_Action()
         Services::Dirty = false;
     if (Services::NePasQuitter)
         return false;
+    // The new document replaces the word list too: nothing of it is left to
+    // ask about at the quit.
+    Services::ListeNonEnregistree = false;
     close();
     NavigationMoMy::NouveauFichierEntree();
     return false;
@@ -862,7 +873,9 @@ bool FntrPlacementMotMystere::FichierNouveau_Action()
 bool FntrPlacementMotMystere::FileQuit_Action()
 {
     // The standard quit follows, and asks about unsaved changes in
-    // CancelClose, once, however the quit was started.
+    // CancelClose, once, however the quit was started. A new command: an
+    // earlier "Annuler" does not stop it.
+    Services::NePasQuitter = false;
     return false;
 }
 

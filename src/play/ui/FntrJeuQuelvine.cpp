@@ -18,6 +18,10 @@
 #include "auxiliary/ui/Canevas.h"
 #include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/ui/ChargementDocument.h"
+#include "documents/ui/DocumentEnCours.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "lists/Listes.h"
 #include "documents/TypesFichiers.h"
 #include "documents/ui/DialoguesFichiers.h"
@@ -182,6 +186,7 @@ FntrJeuQuelvine::FntrJeuQuelvine() : FenetrePrincipale(QSize(kLargeur, kHauteur)
     AddMenuHandler(QStringLiteral("QuelvinePreferences"), [this] { return QuelvinePreferences_Action(); });
     AddMenuHandler(QStringLiteral("FichierOuvrir"), [this] { return FichierOuvrir_Action(); });
     AddMenuHandler(QStringLiteral("FichierNouveau"), [this] { return FichierNouveau_Action(); });
+    AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
 
     // Fonts applied from the preferences repaint the grid.
     AppliquerPreferences::definirRafraichissement(NomFenetre12(), [] {
@@ -431,9 +436,14 @@ bool FntrJeuQuelvine::FichierOuvrir_Action()
     const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreJeu, this);
     if (chemin.isEmpty())
         return false;
-    // A Quelvine grid read now goes into this window as a game.
+    // A Quelvine grid read now goes into this window as a game. A refused
+    // file leaves the game and the play mode as they were.
+    const bool jouait = Jouer;
     Jouer = true;
+    const Documents::FermetureAuChargement ouverture;
     NavigationJeu::ouvrirDocument(chemin);
+    if (ouverture.refuse())
+        Jouer = jouait;
     return false;
 }
 
@@ -442,4 +452,12 @@ bool FntrJeuQuelvine::FichierNouveau_Action()
     hide();
     NavigationJeu::nouvelleListeEntree();
     return false;
+}
+
+bool FntrJeuQuelvine::FileQuit_Action()
+{
+    // The grid played, or the word list it was made from, may hold unsaved
+    // changes: they are asked about; "Annuler" stops the quit here.
+    const QString type = Documents::typeDocumentDeFenetre(NomFenetre12());
+    return !DemanderAvantQuitter([this, &type] { return Documents::sauverAvantChangement(this, type); });
 }

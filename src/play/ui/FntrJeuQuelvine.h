@@ -122,6 +122,7 @@ public:
     bool QuelvinePreferences_Action();
     bool FichierOuvrir_Action();
     bool FichierNouveau_Action();
+    bool FileQuit_Action();
 
     // Methods of the window.
     // Loads the placed grid of the shared state as a new game: list, counters,

@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include "app/Aides.h"
 #include "app/Services.h"
+#include "documents/InviteEnregistrement.h"
+#include "documents/ui/ChargementDocument.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "platform/ui/CancelKeys.h"
@@ -914,8 +916,12 @@ bool FntrPlacementQuelvine::FichierOuvrir_Action()
     const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
         return false;
-    BoutonFermeturePresse = false;
-    close();
+    // The window closes once the file is known to load, not before: a refused
+    // file leaves it and its grid as they were.
+    const Documents::FermetureAuChargement fermeture([this] {
+        BoutonFermeturePresse = false;
+        close();
+    });
     const QString nom = QFileInfo(chemin).fileName();
     if (nom.size() >= 3 && nom.mid(nom.size() - 3, 2).compare(QLatin1String("Kz"), Qt::CaseInsensitive) == 0)
         NavigationQuelvine::ouvrirDocument(chemin);
@@ -931,6 +937,9 @@ bool FntrPlacementQuelvine::FichierNouveau_Action()
         Dirty = false;
     if (NePasQuitter)
         return false;
+    // The new document replaces the word list too: nothing of it is left to
+    // ask about at the quit.
+    ListeNonEnregistree = false;
     hide();
     NavigationQuelvine::montrerEntreeMots();
     NavigationQuelvine::nouveauFichierEntree();
@@ -951,9 +960,10 @@ bool FntrPlacementQuelvine::FichierEnregistrersous_Action()
 
 bool FntrPlacementQuelvine::FileQuit_Action()
 {
-    NePasQuitter = false;
-    if (Dirty)
-        NavigationQuelvine::sauverAvantChangement(this, kTypeQuelvine);
+    // Anything unsaved, the grid or the word list it was made from, is asked
+    // about; "Annuler" stops the quit through CancelClose.
+    const QString type = TypeAEnregistrerEnQuittant(kTypeQuelvine, BtnImprimer->isEnabled());
+    DemanderAvantQuitter([this, &type] { return NavigationQuelvine::sauverAvantChangement(this, type); });
     return false;
 }
 

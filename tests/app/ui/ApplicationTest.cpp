@@ -254,7 +254,8 @@ TEST_F(Application, ChoiceTwoClosesTheStartWindowBeforeReading)
     app.Open(fauxBureau());
     Services::FntrDemarrage = 2;
     bool accueilVisible = true;
-    apresRoutage = [&] { accueilVisible = FntrAccueil_old::instance()->isVisible(); };
+    // Closed, the start window is gone (a later use would build a new one).
+    apresRoutage = [&] { accueilVisible = FntrAccueil_old::exists() && FntrAccueil_old::instance()->isVisible(); };
     app.OpenDocument(QStringLiteral("/d/doc.Kz1"));
     EXPECT_FALSE(accueilVisible);
     EXPECT_TRUE(Services::BoutonFermeturePresse);
@@ -267,7 +268,7 @@ TEST_F(Application, DocumentWindowReplacesTheStartWindow)
     QWidget fenetreDocument;
     apresRoutage = [&] { fenetreDocument.show(); };
     app.OpenDocument(QStringLiteral("/d/doc.Kz1"));
-    EXPECT_FALSE(FntrAccueil_old::instance()->isVisible());
+    EXPECT_FALSE(FntrAccueil_old::exists() && FntrAccueil_old::instance()->isVisible());
     EXPECT_TRUE(Services::BoutonFermeturePresse);
 }
 

@@ -547,8 +547,8 @@ TEST_F(FenetreMCr, OpenSendsCurrentDocumentsToTheReader)
     bool fenetreFermee = false;
     Documents::setObservateur([&](D d, const QString& c) {
         recus.emplace_back(d, c);
-        // The crossword window is closed before the document is read, so that
-        // the reader gets a new one.
+        // The crossword window is still there when the file goes to be read:
+        // it closes only once the file proves to be a document.
         fenetreFermee = !W::exists();
     });
     for (const Cas& c : cas) {
@@ -559,7 +559,7 @@ TEST_F(FenetreMCr, OpenSendsCurrentDocumentsToTheReader)
         ASSERT_EQ(recus.size(), 1u) << c.chemin;
         EXPECT_EQ(recus[0].first, c.destination) << c.chemin;
         EXPECT_EQ(recus[0].second, chemin);
-        EXPECT_TRUE(fenetreFermee);
+        EXPECT_FALSE(fenetreFermee);
         EXPECT_FALSE(journalContient(QStringLiteral("montrerAccueil")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

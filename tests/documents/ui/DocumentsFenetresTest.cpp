@@ -756,7 +756,7 @@ TEST_F(DocumentsFenetres, RefusedFileSaysWhyAndChangesNothing)
     }
 }
 
-TEST_F(DocumentsFenetres, RefusedFileFromAPuzzleWindowLeavesAWindowOnScreen)
+TEST_F(DocumentsFenetres, RefusedFileFromAPuzzleWindowLeavesTheWindowAndItsGrid)
 {
     FntrPlacementQuelvine* q = grilleQuelvine();
     FntrEntreeMots::instance()->hide();
@@ -775,9 +775,13 @@ TEST_F(DocumentsFenetres, RefusedFileFromAPuzzleWindowLeavesAWindowOnScreen)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].contains(S("endommagé")));
     EXPECT_EQ(cases(), grille);
-    // The Quelvine window closed itself before the reading: the word list
-    // comes back rather than no window at all.
-    EXPECT_TRUE(FntrEntreeMots::instance()->isVisible());
+    // The file is read before the Quelvine window would close for it: the
+    // window stays with its grid.
+    ASSERT_TRUE(FntrPlacementQuelvine::exists());
+    EXPECT_EQ(FntrPlacementQuelvine::instance(), q);
+    EXPECT_TRUE(q->isVisible());
+    EXPECT_TRUE(q->BtnImprimer->isEnabled());
+    EXPECT_FALSE(FntrEntreeMots::instance()->isVisible());
 }
 
 TEST_F(DocumentsFenetres, PlainTextGoesToTheWordEntryWindow)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include "app/Services.h"
 #include "app/ui/Images.h"
+#include "documents/Routage.h"
 #include "entry/EntreeLogique.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "entry/ui/Navigation.h"
@@ -57,6 +58,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Dialogs::setResponder({});
         Navigation::setObservateur({});
+        Documents::setObservateur({});
     }
 
     // The text typed (or set) into the field.
@@ -1076,6 +1078,9 @@ TEST_F(EntreeMots, NewListAsksNothingAndKeepsDirty)
 
 TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
 {
+    // The chosen files go to the reader or the importer, recorded here.
+    QList<std::pair<Documents::Destination, QString>> routes;
+    Documents::setObservateur([&](Documents::Destination d, const QString& c) { routes.append({d, c}); });
     w->move(55, 66);
     QApplication::processEvents();
     chemin = S("/tmp/Ma Liste.KZ1");
@@ -1089,6 +1094,8 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     EXPECT_FALSE(testsupport::filtreListe(demandes[0].filtre, S("t.txt")));
     EXPECT_EQ(Services::LargeurFenetre, w->width());
     EXPECT_EQ(Services::GaucheFenetre, w->x());
+    ASSERT_EQ(routes.size(), 1);
+    EXPECT_EQ(routes[0], std::make_pair(Documents::Destination::Lecteur, S("/tmp/Ma Liste.KZ1")));
 
     // With changes: "Oui" and "Non" only; "Non" goes on to the open dialog.
     demandes.clear();
@@ -1101,6 +1108,8 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non")}));
     EXPECT_EQ(demandes[0].icone, Dialogs::Icone::Attention);
     EXPECT_EQ(demandes[1].genre, Dialogs::Demande::Genre::OuvrirFichier);
+    ASSERT_EQ(routes.size(), 2);
+    EXPECT_EQ(routes[1], std::make_pair(Documents::Destination::Importateur, S("/tmp/ancien.Kv2")));
 
     // "Oui" whose save does not happen (its dialog cancelled) keeps the
     // unsaved list: no open dialog.
@@ -1120,6 +1129,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     Services::Dirty = false;
     w->FichierOuvrir_Action();
     EXPECT_EQ(w->texte(), S("garder"));
+    EXPECT_EQ(routes.size(), 2);
 }
 
 TEST_F(EntreeMots, QuitAsksOnlyWithChangesAndCancelStopsIt)

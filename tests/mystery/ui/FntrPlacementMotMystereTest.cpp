@@ -588,12 +588,15 @@ TEST_F(FenetreMoMy, FileNewAndFileOpen)
     EXPECT_TRUE(Services::Dirty);
     EXPECT_TRUE(routes.isEmpty());
 
-    // Open a current document in lower case: the reader; the start window stays away.
+    // Open a current document in lower case: the reader; the start window
+    // stays away. The window closes only once the file proves to be a
+    // document, which the reader (not the recording here) decides.
     demandes.clear();
     cheminChoisi = QStringLiteral("/tmp/grille.kz4");
     fenetre()->chooseMenu(QStringLiteral("FichierOuvrir"));
     detruireFenetresFermees();
-    EXPECT_FALSE(FntrPlacementMotMystere::exists());
+    EXPECT_TRUE(FntrPlacementMotMystere::exists());
+    EXPECT_FALSE(Services::MotMystere.isEmpty());
     ASSERT_EQ(routes.size(), 1);
     EXPECT_EQ(routes[0].first, Documents::Destination::Lecteur);
     EXPECT_FALSE(demandes.contains(S(u"FntrAccueil_old")));

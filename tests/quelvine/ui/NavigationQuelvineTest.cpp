@@ -1,9 +1,12 @@
 #include "quelvine/ui/QuelvineFixture.h"
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include "app/Textes.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "app/Services.h"
+#include "documents/ui/ChargementDocument.h"
+#include "support/ExemplesDocuments.h"
 
 using namespace Services;
 
@@ -91,14 +94,34 @@ TEST_F(NavigationFenetre, OpenWithACancelledDialogKeepsTheWindow)
     EXPECT_TRUE(filtre);
 }
 
-TEST_F(NavigationFenetre, OpenClosesTheWindowOnceAFileIsChosen)
+TEST_F(NavigationFenetre, OpenClosesTheWindowOnceTheChosenFileLoads)
 {
-    auto* w = fenetre();
-    cheminOuvrir = QStringLiteral("/tmp/grille.KZ2");
+    Documents::inscrireChargement();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    // A file that is not there: the window and its grid stay.
+    QPointer<FntrPlacementQuelvine> w = fenetre();
+    BoutonFermeturePresse = true;
+    cheminOuvrir = dossier.filePath(QStringLiteral("absente.KZ2"));
     w->FichierOuvrir_Action();
     supprimerFermees();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(FntrPlacementQuelvine::exists());
+    EXPECT_TRUE(BoutonFermeturePresse);
+    // A word-table document: the window closes for it, without bringing the
+    // start window back.
+    exemples::etatListe();
+    cheminOuvrir = dossier.filePath(QStringLiteral("liste.KZ1"));
+    QFile f(cheminOuvrir);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(exemples::octetsDuType(QStringLiteral("Type1")));
+    f.close();
+    w = fenetre();
+    w->FichierOuvrir_Action();
+    supprimerFermees();
+    EXPECT_FALSE(w);
     EXPECT_FALSE(FntrPlacementQuelvine::exists());
-    EXPECT_FALSE(BoutonFermeturePresse);
+    EXPECT_FALSE(FntrAccueil_old::exists());
 }
 
 TEST_F(NavigationFenetre, NewHidesTheWindowWithItsGrid)

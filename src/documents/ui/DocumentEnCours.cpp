@@ -1,0 +1,45 @@
+#include "documents/ui/DocumentEnCours.h"
+#include <QPushButton>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "documents/InviteEnregistrement.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+
+namespace Documents {
+
+namespace {
+
+bool memeNom(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A puzzle can be saved once its window offers to print it.
+template <class T>
+bool puzzleEnregistrable()
+{
+    return T::exists() && T::instance()->BtnImprimer->isEnabled();
+}
+
+} // namespace
+
+QString typeDocumentDeFenetre(const QString& nomFenetre)
+{
+    using Services::TypeAEnregistrerEnQuittant;
+    if (memeNom(nomFenetre, Services::NomFenetre1()) || memeNom(nomFenetre, Services::NomFenetre12()))
+        return TypeAEnregistrerEnQuittant(QStringLiteral("Type2"), puzzleEnregistrable<FntrPlacementQuelvine>());
+    if (memeNom(nomFenetre, Services::NomFenetre2()))
+        return TypeAEnregistrerEnQuittant(QStringLiteral("Type3"), puzzleEnregistrable<FntrPlacementMotCroise>());
+    if (memeNom(nomFenetre, Services::NomFenetre3()))
+        return TypeAEnregistrerEnQuittant(QStringLiteral("Type4"), puzzleEnregistrable<FntrPlacementMotMystere>());
+    // Any other name (the lists window's own, after its preferences): the
+    // puzzle window on the screen, whose lists these are.
+    if (puzzleEnregistrable<FntrPlacementQuelvine>() && FntrPlacementQuelvine::instance()->isVisible())
+        return QStringLiteral("Type2");
+    if (puzzleEnregistrable<FntrPlacementMotCroise>() && FntrPlacementMotCroise::instance()->isVisible())
+        return QStringLiteral("Type3");
+    if (puzzleEnregistrable<FntrPlacementMotMystere>() && FntrPlacementMotMystere::instance()->isVisible())
+        return QStringLiteral("Type4");
+    return QStringLiteral("Type1");
+}
+
+} // namespace Documents

@@ -1,0 +1,17 @@
+#pragma once
+// Which document a save writes when the user quits from a window that has no
+// document kind of its own (the play window, the lists window).
+#include <QString>
+
+namespace Documents {
+
+// The kind ("Type1" to "Type4") of the document that the window named
+// `nomFenetre` works on (a localised window name, as Services::FenetreParent
+// holds it, compared without regard to letter case): its puzzle when that
+// puzzle's window holds one that can be saved (the document carries the word
+// list as well), else the word list. The play window's grid is the Quelvine
+// window's; under any other name, the puzzle of the puzzle window on the
+// screen.
+QString typeDocumentDeFenetre(const QString& nomFenetre);
+
+} // namespace Documents
