@@ -137,9 +137,15 @@ void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& 
             dessinerGrille(W, hauteurGrille, g, reponses, reponses);
         }
         HauteurImprimee += HauteurCadre;
-        // No hidden word (random or given letters): no announcement line.
-        if (!Quelvine.isEmpty())
+        // No hidden word (random or given letters): no announcement line, its
+        // band left empty between the grid and the list.
+        if (!Quelvine.isEmpty()) {
             AfficherTirets(!reponses, g);
+        } else {
+            g.setTextFont(PoliceGrille);
+            g.setTextSize(14);
+            HauteurImprimee = static_cast<int>(2 * g.textHeight() + HauteurImprimee);
+        }
         AfficherMotsRetenus(W, static_cast<int>(H - HauteurImprimee), g, entrees, suite);
     };
 

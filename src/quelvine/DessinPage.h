@@ -45,7 +45,7 @@ using DessinGrille = std::function<void(int, int, Graphics&, bool, bool)>;
 // Both pages: the puzzle page and, when Services::ImpressionReponses, the
 // answer page, each followed by the further pages its list needs;
 // Services::ImpressionEnCours is set meanwhile. Without a hidden word no
-// announcement line is printed.
+// announcement line is printed; its band stays empty.
 void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& dessinerGrille);
 
 // The printed text of each retained word, in print order: the cell of the

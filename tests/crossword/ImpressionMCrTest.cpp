@@ -202,6 +202,7 @@ struct CasNombreux {
     int longueur;  // characters of each clue
     int nbH, nbV;
 };
+void PrintTo(const CasNombreux& c, std::ostream* os) { *os << c.nom; }
 
 class DefinitionsNombreuses : public ImpressionMCr, public ::testing::WithParamInterface<CasNombreux> {};
 

@@ -145,6 +145,7 @@ struct CasListeLongue {
     bool tronquer;
     int longueur;  // characters of each entry
 };
+void PrintTo(const CasListeLongue& c, std::ostream* os) { *os << c.nom; }
 
 class ListeLongue : public DessinPageTest, public ::testing::WithParamInterface<CasListeLongue> {};
 

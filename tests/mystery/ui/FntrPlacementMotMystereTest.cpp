@@ -293,6 +293,7 @@ struct CasForme {
     int formePlacer;    // letter form chosen before "Placer"
     int lettres;        // the word's letters in that form
 };
+void PrintTo(const CasForme& c, std::ostream* os) { *os << QString::fromUtf16(c.mot).toStdString(); }
 
 class PlacerHorsLimites : public FenetreMoMy, public ::testing::WithParamInterface<CasForme> {};
 
