@@ -18,6 +18,8 @@ constexpr int kTailleTitre = 18;
 constexpr int kTailleTirets = 14;
 constexpr int kTailleDefinitions = 12;
 constexpr int kEcartColonnes = 10;
+// The shadow's lines right of and below the cells.
+constexpr int kLignesOmbre = 8;
 
 // ImpressionEnCours for the time of one print, cleared however it ends.
 struct ImpressionEnCoursPendant {
@@ -37,6 +39,21 @@ int imprimerTitre(Graphics& g)
     const double th = g.textHeight();
     const double bande = TextePage::LigneCentree(g, Services::TitreMoCr + QLatin1Char(' '), 0, kTailleTitre, 2);
     return static_cast<int>(bande) - static_cast<int>(2 * th);
+}
+
+// How far the grid, drawn a third of a cell above the title band's end, would
+// reach into the title's last line (whose lowest point lies half its ascent
+// less descent above the band's end) in an area of largeur x hauteur.
+int debordementSurLeTitre(int largeur, int hauteur)
+{
+    RecordingGraphics mesure(largeur, hauteur);
+    mesure.setTextFont(Services::PoliceGrille);
+    mesure.setTextSize(kTailleTitre);
+    const double marge = 0.5 * (mesure.textAscent() - mesure.textDescent());
+    const int hauteurImprimee = Services::HauteurImprimee;
+    DimensionCases(largeur, hauteur, mesure, true);
+    Services::HauteurImprimee = hauteurImprimee;
+    return std::max(0, static_cast<int>(std::ceil(Services::HauteurCase / 3.0 - marge)));
 }
 
 // The list font, plain, in black.
@@ -227,11 +244,20 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
             mode = modeFenetre;
             mode.toutes = false;
         }
-        if (plus > 0) {
-            // A title on several lines pushes the grid down by what it takes.
-            TextePage::SurfaceDecalee sous(g, 0, plus);
-            DessinerMotCroise(W, std::max(0, P * 5 / 10 - plus), sous, mode, ctx);
-            HauteurImprimee += plus;
+        // A title on several lines pushes the grid down by what it takes; so
+        // does a cell so large that the grid, drawn a third of a cell higher
+        // on paper, would reach up into the title's lines. A grid as wide as
+        // the page leaves room for its shadow at the right.
+        const int decalage = plus + debordementSurLeTitre(W, std::max(0, P * 5 / 10 - plus));
+        const int hauteur = std::max(0, P * 5 / 10 - decalage);
+        const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? kLignesOmbre : 0);
+        if (decalage > 0 || marge > 0) {
+            TextePage::SurfaceDecalee sous(g, marge, decalage);
+            DessinerMotCroise(W - 2 * marge, hauteur, sous, mode, ctx);
+            // The grid's place on the page, as the drawing left it for the page itself.
+            OffsetGa += marge;
+            OffsetHa += decalage;
+            HauteurImprimee += decalage;
         } else {
             DessinerMotCroise(W, P * 5 / 10, g, mode, ctx);
         }

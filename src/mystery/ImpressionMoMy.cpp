@@ -12,6 +12,8 @@ namespace MoMy {
 namespace {
 constexpr double kMargeGauche = 36;
 constexpr double kEcartColonnes = 10;
+// The shadow's lines right of and below the cells.
+constexpr int kLignesOmbre = 8;
 
 int longueur(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
@@ -165,10 +167,16 @@ void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
         Services::HauteurImprimee = 0;
         const int plus = dessinerTitre(g);
         const bool premieres = reponses ? false : Services::Impression1ereLettre;
-        if (plus > 0) {
-            // A title on several lines pushes the grid down by what it takes.
-            TextePage::SurfaceDecalee sous(g, 0, plus);
-            DessinerMotMystere(largeur, std::max(0, hauteurGrille - plus), sous, reponses, premieres);
+        // A title on several lines pushes the grid down by what it takes; a
+        // grid as wide as the page leaves room for its shadow at the right.
+        const int hauteur = std::max(0, hauteurGrille - plus);
+        const int marge = TextePage::MargeOmbre(largeur, hauteur, Services::OmbrePortee ? kLignesOmbre : 0);
+        if (plus > 0 || marge > 0) {
+            TextePage::SurfaceDecalee sous(g, marge, plus);
+            DessinerMotMystere(largeur - 2 * marge, hauteur, sous, reponses, premieres);
+            // The grid's place on the page, as the drawing left it for the page itself.
+            Services::OffsetGa += marge;
+            Services::OffsetHa += plus;
             Services::HauteurImprimee += plus;
         } else {
             DessinerMotMystere(largeur, hauteurGrille, g, reponses, premieres);

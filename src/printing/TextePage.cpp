@@ -1,6 +1,8 @@
 #include "printing/TextePage.h"
 #include <algorithm>
 #include <cmath>
+#include "app/Services.h"
+#include "app/ServicesGrille.h"
 
 namespace TextePage {
 
@@ -72,6 +74,17 @@ double LigneCentree(Graphics& g, const QString& texte, double haut, int taille, 
     const double bloc = a.lignes.size() * a.hauteurLigne;
     g.setTextSize(taille);
     return bande * th + std::ceil(std::max(0.0, bloc - th));
+}
+
+int MargeOmbre(int largeur, int hauteur, int ombre)
+{
+    if (ombre <= 0)
+        return 0;
+    RecordingGraphics mesure(largeur, hauteur);
+    const int hauteurImprimee = Services::HauteurImprimee;
+    Services::DimensionCases(largeur, hauteur, mesure, true);
+    Services::HauteurImprimee = hauteurImprimee;
+    return Services::OffsetGa + Services::LargeurCadre + ombre > largeur ? ombre : 0;
 }
 
 // ---------------------------------------------------------------------------

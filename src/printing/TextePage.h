@@ -72,6 +72,13 @@ private:
     double dy_;
 };
 
+// A grid printed with a shadow `ombre` units wide right of its cells: by how
+// much its drawing area must be narrowed on each side so that the shadow stays
+// on the page (0 when the grid, sized for largeur x hauteur and centred,
+// already leaves room for it). Measures with the shared grid geometry, which
+// the drawing computes again afterwards.
+int MargeOmbre(int largeur, int hauteur, int ombre);
+
 // Starts a further page for a list that goes on: the next sheet, with its
 // heading drawn; returns the height below which the list goes on.
 using PageSuivante = std::function<double()>;

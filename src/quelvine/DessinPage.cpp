@@ -132,6 +132,8 @@ void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& 
             // A title on several lines pushes the grid down by what it takes.
             TextePage::SurfaceDecalee sous(g, 0, plus);
             dessinerGrille(W, qMax(0, hauteurGrille - plus), sous, reponses, reponses);
+            // The grid's place on the page, as the drawing left it for the page itself.
+            OffsetHa += plus;
             HauteurImprimee += plus;
         } else {
             dessinerGrille(W, hauteurGrille, g, reponses, reponses);
