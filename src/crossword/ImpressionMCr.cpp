@@ -41,21 +41,6 @@ int imprimerTitre(Graphics& g)
     return static_cast<int>(bande) - static_cast<int>(2 * th);
 }
 
-// How far the grid, drawn a third of a cell above the title band's end, would
-// reach into the title's last line (whose lowest point lies half its ascent
-// less descent above the band's end) in an area of largeur x hauteur.
-int debordementSurLeTitre(int largeur, int hauteur)
-{
-    RecordingGraphics mesure(largeur, hauteur);
-    mesure.setTextFont(Services::PoliceGrille);
-    mesure.setTextSize(kTailleTitre);
-    const double marge = 0.5 * (mesure.textAscent() - mesure.textDescent());
-    const int hauteurImprimee = Services::HauteurImprimee;
-    DimensionCases(largeur, hauteur, mesure, true);
-    Services::HauteurImprimee = hauteurImprimee;
-    return std::max(0, static_cast<int>(std::ceil(Services::HauteurCase / 3.0 - marge)));
-}
-
 // The list font, plain, in black.
 void policeDefinitions(Graphics& g)
 {
@@ -244,11 +229,9 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
             mode = modeFenetre;
             mode.toutes = false;
         }
-        // A title on several lines pushes the grid down by what it takes; so
-        // does a cell so large that the grid, drawn a third of a cell higher
-        // on paper, would reach up into the title's lines. A grid as wide as
-        // the page leaves room for its shadow at the right.
-        const int decalage = plus + debordementSurLeTitre(W, std::max(0, P * 5 / 10 - plus));
+        // A title on several lines pushes the grid down by what it takes. A
+        // grid as wide as the page leaves room for its shadow at the right.
+        const int decalage = plus;
         const int hauteur = std::max(0, P * 5 / 10 - decalage);
         const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? kLignesOmbre : 0);
         if (decalage > 0 || marge > 0) {

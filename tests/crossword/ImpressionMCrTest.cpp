@@ -152,6 +152,36 @@ TEST_F(ImpressionMCr, HiddenWordAndAnswerPage)
     EXPECT_EQ(tirets->x, static_cast<int>((523 - m.stringWidth(QStringLiteral("_ _ _ "))) * 0.5));
 }
 
+TEST_F(ImpressionMCr, LargeCellsStayBelowTheTitle)
+{
+    // A small crossword gets large cells; drawn a third of a cell higher on
+    // paper, its number row and its cells still start below the title's
+    // lowest point.
+    Services::TitreMoCr = QStringLiteral("Jeux typiques");
+    testmcr::grilleVide(11, 11);
+    PlacerMot(QStringLiteral("ABC"), QStringLiteral("abc"), 3, 2, 2, kHorizontal, true, 0);
+    PlacerMot(QStringLiteral("AIR"), QStringLiteral("air"), 3, 2, 2, kVertical, true, 0);
+    RecordingGraphics g = imprimer();
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(18);
+    const Op* titre = texte(g, QStringLiteral("Jeux typiques "));
+    ASSERT_TRUE(titre);
+    EXPECT_EQ(titre->size, 18);
+    const double basTitre = titre->y + m.textDescent();
+    double hautGrille = 1e9;
+    for (const Op& op : g.ops())
+        if (op.kind == Kind::Rect)
+            hautGrille = std::min(hautGrille, op.y);
+        else if (op.kind == Kind::Polygon)
+            hautGrille = std::min(hautGrille, op.polygon.boundingRect().top());
+    ASSERT_LT(hautGrille, 1e9);
+    EXPECT_GE(hautGrille, basTitre);
+    EXPECT_GT(Services::LargeurCase, 30);  // a third of a cell reaches the title
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ImpressionMCr, PuzzlePageNeverShowsAllLetters)
 {
     testmcr::grilleVide(11, 11);
