@@ -1,8 +1,11 @@
 #pragma once
-// The printed anagram pages: a puzzle page (anagram, blanks, clue) and, on
-// request, an answer page (anagram, solution, clue), drawn on any surface in
-// the grid font. Rows that do not fit on the puzzle page are left out of both
-// pages.
+// The printed anagram pages: puzzle pages (anagram, blanks, clue) and, on
+// request, answer pages (anagram, solution, clue), drawn on any surface in
+// the grid font. Rows that do not hold on a page go on over further pages,
+// each headed by the title; the answer pages hold the rows of the puzzle
+// pages at the same places. An anagram, its blanks or its solution wider than
+// its column is set smaller, then wrapped, so that no text runs into the
+// next column.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -43,13 +46,14 @@ struct ParametresPages {
 struct ResultatPages {
     int derniereLigne = -1;  // last row printed (-1: none)
     int hauteur = 0;         // the running height after the last line
-    int pages = 0;
+    int pages = 0;           // puzzle and answer pages together
 };
 
 // Draws the pages. Rows are those of the anagram list (its four columns).
-// The first row is drawn whatever the page height; the next ones while the
-// running height stays below it. hauteurCourante, when given, receives the
-// running height each time it changes (0 at the top of each page).
+// A row goes on the page while its lines end above the page's bottom, else
+// on a further page (the first row of a page whatever its height).
+// hauteurCourante, when given, receives the running height each time it
+// changes (0 at the top of each page).
 ResultatPages dessinerPages(Graphics& g, const QVector<QStringList>& lignes, const ParametresPages& p,
                             const std::function<void(int)>& hauteurCourante = {});
 

@@ -1,5 +1,7 @@
 #include "crossword/DessinMCr.h"
+#include <QPair>
 #include <QPolygonF>
+#include <QSet>
 #include "app/Services.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/ServicesGrilleMCr.h"
@@ -51,12 +53,19 @@ public:
         g_.setForeColor(couleur);
         g_.fillPolygon(QPolygonF({a + QPointF(0, dy_), b + QPointF(0, dy_), c + QPointF(0, dy_)}));
     }
-    // Text centred on x, its baseline on y.
-    void texte(const QString& t, double taille, double x, double y, const QColor& couleur)
+    // Text centred on x, its baseline on y. With a width above 0, a text
+    // whose visible characters are wider is set smaller until they fit, so
+    // that a long number does not run into its neighbour's.
+    void texte(const QString& t, double taille, double x, double y, const QColor& couleur, double largeurMax = 0)
     {
         g_.setTextFont(police);
         g_.setTextSize(taille);
         g_.setForeColor(couleur);
+        if (largeurMax > 0) {
+            const QString visible = t.trimmed();
+            while (g_.textSize() > 1 && g_.stringWidth(visible) > largeurMax)
+                g_.setTextSize(qRound(g_.textSize()) - 1);
+        }
         g_.drawTextLine(t, x - g_.stringWidth(t) / 2, y + dy_);
         g_.setTextSize(T);
     }
@@ -153,13 +162,15 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 const int hn = code - kBaseHoriz;
                 d.triangle({gauche + 5 * L / 6, bas - 3 * L / 4}, {gauche + 5 * L / 6, bas - L / 4}, {gauche + L, bas - L / 2},
                            couleurHoriz);
+                // The number keeps clear of its arrow and of the next cell.
                 d.texte(TexteNumero(LibelleHoriz(hn)), T, hn >= 10 ? gauche + 5 * L / 12 : gauche + L / 2, bas - dd,
-                        couleurHoriz);
+                        couleurHoriz, hn >= 10 ? 5 * L / 6 : L);
             } else if (vert) {
                 const int v = code - kBaseVert;
                 d.triangle({gauche + L / 4, bas - L / 6}, {gauche + 3 * L / 4, bas - L / 6}, {gauche + L / 2, bas},
                            couleurVert);
-                d.texte(TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz)), T, gauche + L / 2, bas - dd, couleurVert);
+                d.texte(TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz)), T, gauche + L / 2, bas - dd, couleurVert,
+                        L);
             } else {
                 const int hn = horizDuCombine(code), v = vertDuCombine(code);
                 d.triangle({gauche + 5 * L / 6, bas - L / 2}, {gauche + 5 * L / 6, haut}, {gauche + L, bas - 3 * L / 4},
@@ -171,19 +182,23 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
             }
         }
 
-    // First letters of every word, next to their number cells.
-    if (mode.premieres)
+    // First letters of every word, next to their number cells; a letter that
+    // begins an across and a down word is drawn once.
+    if (mode.premieres) {
+        QSet<QPair<int, int>> premieres;
         for (int r = 1; r <= h; ++r)
             for (int c = 1; c <= w; ++c) {
-                const double A = d.ascent(T);
                 const int code = ContenuCase(c, r);
-                if (estNumeroHoriz(code) || estNumeroCombine(code))
-                    if (lettreEn(c + 1, r))
-                        d.lettre(c + 1, r, A, Qt::black);
-                if (estNumeroVert(code) || estNumeroCombine(code))
-                    if (lettreEn(c, r + 1))
-                        d.lettre(c, r + 1, A, Qt::black);
+                if ((estNumeroHoriz(code) || estNumeroCombine(code)) && lettreEn(c + 1, r))
+                    premieres.insert({c + 1, r});
+                if ((estNumeroVert(code) || estNumeroCombine(code)) && lettreEn(c, r + 1))
+                    premieres.insert({c, r + 1});
             }
+        for (int r = 1; r <= h + 1; ++r)
+            for (int c = 1; c <= w + 1; ++c)
+                if (premieres.contains({c, r}))
+                    d.lettre(c, r, d.ascent(T), Qt::black);
+    }
 
     // Letters at the crossing of an across and a down word (and lone letters).
     if (mode.croisements)

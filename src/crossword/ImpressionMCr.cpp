@@ -7,6 +7,7 @@
 #include "crossword/NormalisationMCr.h"
 #include "crossword/ServicesGrilleMCr.h"
 #include "platform/Graphics.h"
+#include "printing/TextePage.h"
 
 namespace MotsCroises {
 
@@ -17,6 +18,8 @@ constexpr int kTailleTitre = 18;
 constexpr int kTailleTirets = 14;
 constexpr int kTailleDefinitions = 12;
 constexpr int kEcartColonnes = 10;
+// The shadow's lines right of and below the cells.
+constexpr int kLignesOmbre = 8;
 
 // ImpressionEnCours for the time of one print, cleared however it ends.
 struct ImpressionEnCoursPendant {
@@ -24,14 +27,28 @@ struct ImpressionEnCoursPendant {
     ~ImpressionEnCoursPendant() { Services::ImpressionEnCours = false; }
 };
 
-void imprimerTitre(Graphics& g)
+// The title, smaller or wrapped when wider than the page; returns what a
+// wrapped title adds to the usual band of twice its line height.
+int imprimerTitre(Graphics& g)
 {
     g.setTextFont(Services::PoliceGrille);
     g.setTextSize(kTailleTitre);
     g.setBold(false);
+    g.setItalic(false);
     g.setForeColor(Qt::black);
-    const QString titre = Services::TitreMoCr + QLatin1Char(' ');
-    g.drawTextLine(titre, (g.width() - g.stringWidth(titre)) * 0.5, 1.5 * g.textHeight());
+    const double th = g.textHeight();
+    const double bande = TextePage::LigneCentree(g, Services::TitreMoCr + QLatin1Char(' '), 0, kTailleTitre, 2);
+    return static_cast<int>(bande) - static_cast<int>(2 * th);
+}
+
+// The list font, plain, in black.
+void policeDefinitions(Graphics& g)
+{
+    g.setTextFont(Services::PoliceTexte);
+    g.setTextSize(kTailleDefinitions);
+    g.setBold(false);
+    g.setItalic(false);
+    g.setForeColor(Qt::black);
 }
 } // namespace
 
@@ -66,44 +83,121 @@ void ImprimerTiretsMoCr(bool tirets, Graphics& g)
     using namespace Services;
     const QString texte = (tirets ? TiretsMoCr(QuelvineMoCr) : QuelvineMoCr) + QLatin1Char(' ');
     g.setTextFont(PoliceGrille);
-    g.setTextSize(kTailleTirets);
     g.setBold(false);
+    g.setItalic(false);
     g.setForeColor(Qt::black);
-    const double th = g.textHeight();
-    g.drawTextLine(texte, static_cast<int>((g.width() - g.stringWidth(texte)) * 0.5),
-                   static_cast<int>(1.5 * th + HauteurImprimee));
-    HauteurImprimee = static_cast<int>(HauteurImprimee + 2 * th);
+    const double bande = TextePage::LigneCentree(g, texte, HauteurImprimee, kTailleTirets, 2, true);
+    HauteurImprimee = static_cast<int>(HauteurImprimee + bande);
 }
 
-void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefinitions& definitions)
+void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefinitions& definitions,
+                         const TextePage::PageSuivante& suivante)
 {
     using namespace Services;
     const int H = std::max(0, NbMotsHoriz), V = std::max(0, NbMotsVert);
     const ColonnesDefinitions col = CalculerColonnes(largeur, hauteur, H, V);
-    g.setTextFont(PoliceTexte);
-    g.setTextSize(kTailleDefinitions);
-    g.setForeColor(Qt::black);
-    g.setBold(true);
-    g.drawTextLine(TitreColMcrH, kMargeGauche, HauteurImprimee + col.pas);
-    g.drawTextLine(TitreColMcrV, col.demiLargeur + kMargeGauche, HauteurImprimee + col.pas);
-    HauteurImprimee += 2 * col.pas;
-    g.setBold(false);
+    policeDefinitions(g);
+    const double th = g.textHeight();
+    const double descente = g.textDescent();
+    const int w = col.largeurTexte;
+    const int xH = kMargeGauche, xV = col.demiLargeur + kMargeGauche;
+    double bas = HauteurImprimee + hauteur;
+    // Rows never closer than one line: the pitch of the page, at least the
+    // line height.
+    auto pasPour = [&](double hauteurZone, int rangs) {
+        const int pas = std::max(0, static_cast<int>(std::floor(hauteurZone / (rangs + 2.0))));
+        return std::max(pas, static_cast<int>(std::ceil(th)));
+    };
+    int e = pasPour(hauteur, col.nbLignes);
+
+    // The headings, bold, each within its column.
+    auto entetes = [&] {
+        g.setBold(true);
+        const TextePage::Ajustement aH = TextePage::Ajuster(g, TitreColMcrH, w, kTailleDefinitions);
+        const TextePage::Ajustement aV = TextePage::Ajuster(g, TitreColMcrV, w, kTailleDefinitions);
+        TextePage::DessinerAGauche(g, aH, xH, HauteurImprimee + e);
+        TextePage::DessinerAGauche(g, aV, xV, HauteurImprimee + e);
+        const double plus = std::max({0.0, (aH.lignes.size() - 1) * aH.hauteurLigne,
+                                      (aV.lignes.size() - 1) * aV.hauteurLigne});
+        HauteurImprimee += 2 * e + static_cast<int>(std::ceil(plus));
+        policeDefinitions(g);
+    };
+    // A further page: its title, then the headings again.
+    auto pageSuivante = [&](int restants) {
+        double haut;
+        if (suivante) {
+            haut = suivante();
+        } else {
+            g.nextPage();
+            haut = 0;
+        }
+        HauteurImprimee = static_cast<int>(haut);
+        bas = g.height();
+        policeDefinitions(g);
+        e = pasPour(bas - HauteurImprimee, restants);
+        entetes();
+    };
+
+    // Headings and a first row that no longer hold under the grid start a further page.
+    if (col.nbLignes > 0 && HauteurImprimee + 2 * e + descente > bas)
+        pageSuivante(col.nbLignes);
+    else
+        entetes();
     if (col.nbLignes == 0)
         return;
-    const double th = g.textHeight();
+
+    auto texte = [&](bool horiz, int k) {
+        const int numero = NumeroALaPlace(horiz, k);
+        const QString definition = definitions ? definitions(horiz, numero) : QString();
+        return EtiquetteDefinition(horiz, k) + definition + QLatin1Char(' ');
+    };
+    bool pageVierge = true;  // no row yet under the headings of this page
     for (int k = 1; k <= col.nbLignes; ++k) {
-        int hauteurLigne = 0;
-        for (const bool horiz : {true, false}) {
-            if (k > (horiz ? H : V))
-                continue;
-            const int numero = NumeroALaPlace(horiz, k);
-            const QString definition = definitions ? definitions(horiz, numero) : QString();
-            const QString ligne = EtiquetteDefinition(horiz, k) + definition + QLatin1Char(' ');
-            const int x = horiz ? kMargeGauche : col.demiLargeur + kMargeGauche;
-            const int lignes = g.drawString(ligne, x, HauteurImprimee, col.largeurTexte, TronquerLigne);
-            hauteurLigne = std::max(hauteurLigne, static_cast<int>(lignes * th));
+        const bool avecH = k <= H, avecV = k <= V;
+        const QString tH = avecH ? texte(true, k) : QString();
+        const QString tV = avecV ? texte(false, k) : QString();
+        if (TronquerLigne) {
+            if (!pageVierge && HauteurImprimee + descente > bas) {
+                pageSuivante(col.nbLignes - k + 1);
+                pageVierge = true;
+            }
+            if (avecH)
+                g.drawString(tH, xH, HauteurImprimee, w, true);
+            if (avecV)
+                g.drawString(tV, xV, HauteurImprimee, w, true);
+            HauteurImprimee += e;
+            pageVierge = false;
+            continue;
         }
-        HauteurImprimee += TronquerLigne ? col.pas : hauteurLigne;
+        QStringList lH = avecH ? g.wrapLines(tH, w) : QStringList();
+        QStringList lV = avecV ? g.wrapLines(tV, w) : QStringList();
+        auto nbLignes = [&] { return static_cast<int>(std::max(lH.size(), lV.size())); };
+        // A row is kept whole on one page unless it is higher than a page.
+        if (!pageVierge && HauteurImprimee + (nbLignes() - 1) * th + descente > bas) {
+            pageSuivante(col.nbLignes - k + 1);
+            pageVierge = true;
+        }
+        while (true) {
+            int tient = 0;
+            while (tient < nbLignes() && HauteurImprimee + tient * th + descente <= bas)
+                ++tient;
+            if (pageVierge)
+                tient = std::max(tient, 1);
+            for (int i = 0; i < tient; ++i) {
+                if (i < lH.size())
+                    g.drawTextLine(lH[i], xH, HauteurImprimee + i * th);
+                if (i < lV.size())
+                    g.drawTextLine(lV[i], xV, HauteurImprimee + i * th);
+            }
+            HauteurImprimee += static_cast<int>(std::ceil(tient * th));
+            lH = lH.mid(tient);
+            lV = lV.mid(tient);
+            pageVierge = false;
+            if (nbLignes() == 0)
+                break;
+            pageSuivante(col.nbLignes - k + 1);
+            pageVierge = true;
+        }
     }
 }
 
@@ -116,29 +210,51 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
     ContexteDessin ctx;
     ctx.nbMotsEntiers = nbMotsEntiers;
 
-    HauteurImprimee = 0;
-    imprimerTitre(g);
-    AdapterDimensionsGrille();
-    ModeLettres puzzle = modeFenetre;
-    puzzle.toutes = false;
-    DessinerMotCroise(W, P * 5 / 10, g, puzzle, ctx);
-    HauteurImprimee += HauteurCadre;
-    if (!QuelvineMoCr.isEmpty())
-        ImprimerTiretsMoCr(true, g);
-    ImprimerDefinitions(W, P - HauteurImprimee, g, definitions);
+    // A further page of clues: the title again, the clues below it.
+    const TextePage::PageSuivante suite = [&g] {
+        g.nextPage();
+        const int plus = imprimerTitre(g);
+        g.setTextSize(kTailleTitre);
+        HauteurImprimee = static_cast<int>(2 * g.textHeight()) + plus;
+        return static_cast<double>(HauteurImprimee);
+    };
+    auto page = [&](bool reponses) {
+        HauteurImprimee = 0;
+        const int plus = imprimerTitre(g);
+        ModeLettres mode;
+        if (reponses) {
+            mode.toutes = true;
+        } else {
+            AdapterDimensionsGrille();
+            mode = modeFenetre;
+            mode.toutes = false;
+        }
+        // A title on several lines pushes the grid down by what it takes. A
+        // grid as wide as the page leaves room for its shadow at the right.
+        const int decalage = plus;
+        const int hauteur = std::max(0, P * 5 / 10 - decalage);
+        const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? kLignesOmbre : 0);
+        if (decalage > 0 || marge > 0) {
+            TextePage::SurfaceDecalee sous(g, marge, decalage);
+            DessinerMotCroise(W - 2 * marge, hauteur, sous, mode, ctx);
+            // The grid's place on the page, as the drawing left it for the page itself.
+            OffsetGa += marge;
+            OffsetHa += decalage;
+            HauteurImprimee += decalage;
+        } else {
+            DessinerMotCroise(W, P * 5 / 10, g, mode, ctx);
+        }
+        HauteurImprimee += HauteurCadre;
+        if (!QuelvineMoCr.isEmpty())
+            ImprimerTiretsMoCr(!reponses, g);
+        ImprimerDefinitions(W, P - HauteurImprimee, g, definitions, suite);
+    };
 
+    page(false);
     if (!ImpressionReponses)
         return;
     g.nextPage();
-    HauteurImprimee = 0;
-    imprimerTitre(g);
-    ModeLettres reponse;
-    reponse.toutes = true;
-    DessinerMotCroise(W, P * 5 / 10, g, reponse, ctx);
-    HauteurImprimee += HauteurCadre;
-    if (!QuelvineMoCr.isEmpty())
-        ImprimerTiretsMoCr(false, g);
-    ImprimerDefinitions(W, P - HauteurImprimee, g, definitions);
+    page(true);
 }
 
 QString TexteDefinitionsMCr(const SourceDefinitions& definitions, const QString& eol)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include "crossword/DessinMCr.h"
+#include "printing/TextePage.h"
 
 class Graphics;
 
@@ -34,15 +35,23 @@ int NumeroALaPlace(bool horizontal, int k);
 // The label of place k in a column, followed by ") "; empty with "Sans numéros".
 QString EtiquetteDefinition(bool horizontal, int k);
 
-// The hidden-word line, centred in 14 points of the grid font: the word as
-// blanks (tirets true) or in full, followed by a space; advances HauteurImprimee.
+// The hidden-word line, centred in 14 points of the grid font (smaller, then
+// wrapped, when wider than the page): the word as blanks (tirets true) or in
+// full, followed by a space; advances HauteurImprimee.
 void ImprimerTiretsMoCr(bool tirets, Graphics& g);
 // The headings and the clue columns in the width, in the height below
 // HauteurImprimee, in the list font at 12 points; advances HauteurImprimee.
-void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefinitions& definitions);
+// Each heading holds in its column (smaller, then wrapped); rows are never
+// closer than the line height, and the rows that do not hold go on over the
+// pages that `suivante` starts (the next sheet alone when none is given),
+// under the headings again. A wrapped row is kept on one page unless it is
+// higher than a page.
+void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefinitions& definitions,
+                         const TextePage::PageSuivante& suivante = {});
 // The puzzle page in the window's letter mode (all letters never shown:
 // "Toutes" prints as "Aucune") and, with Services::ImpressionReponses, the
-// answer page with every letter. Trims the grid before drawing it. Sets
+// answer page with every letter, each followed by the further pages its
+// clues need, headed by the title. Trims the grid before drawing it. Sets
 // ImpressionEnCours for the whole print and clears it at the end.
 void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEntiers,
                       const SourceDefinitions& definitions);

@@ -5,23 +5,40 @@
 #include "entry/FormesLettres.h"
 #include "mystery/DessinMotMystere.h"
 #include "platform/Graphics.h"
+#include "printing/TextePage.h"
 
 namespace MoMy {
 
 namespace {
 constexpr double kMargeGauche = 36;
 constexpr double kEcartColonnes = 10;
+// The shadow's lines right of and below the cells.
+constexpr int kLignesOmbre = 8;
 
 int longueur(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
 int nombreLignes() { return std::clamp(Services::NbMotsRetenus, 0, Services::MotRetenu.ubound()); }
 
-void dessinerTitre(Graphics& g)
+// The title, smaller or wrapped when wider than the page; returns what a
+// wrapped title adds to the usual band of twice its line height.
+int dessinerTitre(Graphics& g)
 {
     g.setTextFont(Services::PoliceGrille);
     g.setTextSize(18);
-    const QString titre = Services::TitreMoMy + QLatin1Char(' ');
-    g.drawString(titre, (g.width() - g.stringWidth(titre)) * 0.5, 1.5 * g.textHeight());
+    g.setBold(false);
+    g.setItalic(false);
+    const double th = g.textHeight();
+    const double bande = TextePage::LigneCentree(g, Services::TitreMoMy + QLatin1Char(' '), 0, 18, 2);
+    return static_cast<int>(bande) - static_cast<int>(2 * th);
+}
+
+void policeDefinitions(Graphics& g)
+{
+    g.setTextFont(Services::PoliceTexte);
+    g.setTextSize(12);
+    g.setBold(false);
+    g.setItalic(false);
+    g.setForeColor(Qt::black);
 }
 
 // Keeps ImpressionEnCours true only while the pages are drawn.
@@ -48,6 +65,9 @@ ColonnesDefinitions CalculerColonnes(int n, double largeurDispo, double hauteurD
         c.colonnes = static_cast<int>(std::ceil(static_cast<double>(n) / c.lignes));
         if (c.colonnes == 1)
             c.colonnes = 2;
+        // Columns stay wide enough to read; the rest goes on further pages.
+        const int plus = std::max(2, static_cast<int>((largeurDispo - kMargeGauche) / TextePage::kLargeurColonneMinimale));
+        c.colonnes = std::min(c.colonnes, plus);
     }
     if (c.colonnes <= 0) {
         c.colonnes = 0;
@@ -73,48 +93,60 @@ void AfficherTiretsMoMy(bool tirets, Graphics& g)
     const QString texte =
         (tirets ? Services::MettreEnTirets(Services::MotMystere) : Services::MotMystere) + QLatin1Char(' ');
     g.setTextFont(Services::PoliceGrille);
-    g.setTextSize(14);
-    const double t = g.textHeight();
-    g.drawString(texte, static_cast<int>((g.width() - g.stringWidth(texte)) * 0.5),
-                 static_cast<int>(1.5 * t + Services::HauteurImprimee));
-    Services::HauteurImprimee = static_cast<int>(2 * t + Services::HauteurImprimee);
+    g.setBold(false);
+    g.setItalic(false);
+    const double bande = TextePage::LigneCentree(g, texte, Services::HauteurImprimee, 14, 2, true);
+    Services::HauteurImprimee = static_cast<int>(bande + Services::HauteurImprimee);
 }
 
-void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const RangDuMot& rang)
+void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const RangDuMot& rang,
+                         const TextePage::PageSuivante& suivante)
 {
     const int n = nombreLignes();
-    g.setTextFont(Services::PoliceTexte);
-    g.setTextSize(12);
-    g.setForeColor(Qt::black);
+    policeDefinitions(g);
     const double t = g.textHeight();
-    const ColonnesDefinitions c = CalculerColonnes(n, largeur, hauteur, t, Services::NbColonnesAImprimer);
+    double haut = Services::HauteurImprimee;
+    double bas = haut + hauteur;
+    TextePage::PageSuivante suite;
+    if (suivante)
+        suite = [&] {
+            const double h = suivante();
+            policeDefinitions(g);
+            return h;
+        };
+    // Not one line left below the grid: the clues start on a further page.
+    if (n > 0 && suite && bas - haut < t + g.textDescent()) {
+        haut = suite();
+        bas = g.height();
+    }
+    const ColonnesDefinitions c = CalculerColonnes(n, largeur, bas - haut, t, Services::NbColonnesAImprimer);
     if (c.colonnes <= 0)
         return;
     const bool numerote = !Services::SansNumerosMoMy;
-    const int largeurColonne = static_cast<int>(c.largeur);
-    int suivant = 0;  // numbered: the last number given; unnumbered: the next entry of the shuffled order
-    for (int j = 1; j <= c.colonnes; ++j) {
-        const double x = kMargeGauche + (j - 1) * largeurColonne;
-        double y = static_cast<int>(t + Services::HauteurImprimee);
-        for (int s = 1; s <= c.rangs; ++s) {
-            int k;
-            if (numerote) {
-                k = ++suivant;
-            } else {
-                if (suivant > Services::MotRetenuHasard.ubound())
-                    continue;
-                k = Services::MotRetenuHasard(suivant++);
-            }
-            if (k < 1 || k > n)
-                continue;
-            const int lignes = g.drawString(TexteDefinition(k, numerote, rang), x, y, largeurColonne - kEcartColonnes,
-                                            Services::TronquerLigne);
-            if (Services::TronquerLigne)
-                y += static_cast<int>(c.pas);
-            else
-                y = static_cast<int>(y + lignes * t);
-        }
+    // The slots column by column, r per column: the next number, or the next
+    // entry of the shuffled order; a slot past the end prints nothing.
+    QStringList entrees;
+    QVector<bool> vides;
+    int suivant = 0;
+    for (int s = 0; s < c.colonnes * c.rangs; ++s) {
+        int k = -1;
+        if (numerote)
+            k = ++suivant;
+        else if (suivant <= Services::MotRetenuHasard.ubound())
+            k = Services::MotRetenuHasard(suivant++);
+        const bool vide = k < 1 || k > n;
+        entrees << (vide ? QString() : TexteDefinition(k, numerote, rang));
+        vides << vide;
     }
+    TextePage::ListeEnColonnes l;
+    l.colonnes = c.colonnes;
+    l.x0 = kMargeGauche;
+    l.largeurColonne = static_cast<int>(c.largeur);
+    l.largeurTexte = std::max(1.0, static_cast<int>(c.largeur) - kEcartColonnes);
+    l.rangs = c.rangs;
+    l.pas = static_cast<int>(c.pas);
+    l.uneLigne = Services::TronquerLigne;
+    TextePage::DessinerColonnes(g, entrees, vides, l, haut, bas, suite);
 }
 
 void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
@@ -123,13 +155,35 @@ void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
     const int largeur = g.width();
     const int hauteurGrille = static_cast<int>(g.height() * 5 / 10.0);
 
+    // A further page of clues: the title again, the clues below it.
+    const TextePage::PageSuivante suite = [&g] {
+        g.nextPage();
+        const int plus = dessinerTitre(g);
+        g.setTextSize(18);
+        Services::HauteurImprimee = static_cast<int>(2 * g.textHeight()) + plus;
+        return static_cast<double>(Services::HauteurImprimee);
+    };
     auto page = [&](bool reponses) {
         Services::HauteurImprimee = 0;
-        dessinerTitre(g);
-        DessinerMotMystere(largeur, hauteurGrille, g, reponses, reponses ? false : Services::Impression1ereLettre);
+        const int plus = dessinerTitre(g);
+        const bool premieres = reponses ? false : Services::Impression1ereLettre;
+        // A title on several lines pushes the grid down by what it takes; a
+        // grid as wide as the page leaves room for its shadow at the right.
+        const int hauteur = std::max(0, hauteurGrille - plus);
+        const int marge = TextePage::MargeOmbre(largeur, hauteur, Services::OmbrePortee ? kLignesOmbre : 0);
+        if (plus > 0 || marge > 0) {
+            TextePage::SurfaceDecalee sous(g, marge, plus);
+            DessinerMotMystere(largeur - 2 * marge, hauteur, sous, reponses, premieres);
+            // The grid's place on the page, as the drawing left it for the page itself.
+            Services::OffsetGa += marge;
+            Services::OffsetHa += plus;
+            Services::HauteurImprimee += plus;
+        } else {
+            DessinerMotMystere(largeur, hauteurGrille, g, reponses, premieres);
+        }
         Services::HauteurImprimee += Services::HauteurCadre;
         AfficherTiretsMoMy(!reponses, g);
-        ImprimerDefinitions(largeur, static_cast<int>(g.height() - Services::HauteurImprimee), g, rang);
+        ImprimerDefinitions(largeur, static_cast<int>(g.height() - Services::HauteurImprimee), g, rang, suite);
     };
     page(false);
     if (Services::ImpressionReponses) {

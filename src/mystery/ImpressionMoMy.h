@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include "printing/TextePage.h"
 
 class Graphics;
 
@@ -25,7 +26,7 @@ struct ColonnesDefinitions {
 };
 // n clues in an available height a with text height t; a fixed column count
 // (Services::NbColonnesAImprimer) when not 0, else automatic, never a single
-// column. Every division is guarded: no clue, a text height below 1 or no room
+// column and never columns narrower than TextePage::kLargeurColonneMinimale. Every division is guarded: no clue, a text height below 1 or no room
 // give no column rather than a fault.
 ColonnesDefinitions CalculerColonnes(int n, double largeurDispo, double hauteurDispo, double hauteurTexte,
                                      int colonnesFixees);
@@ -34,15 +35,18 @@ ColonnesDefinitions CalculerColonnes(int n, double largeurDispo, double hauteurD
 // the lone letter for a row that no word crosses.
 QString TexteDefinition(int k, bool numerote, const RangDuMot& rang);
 
-// The mystery-word line under the grid (blanks or in clear); advances
-// Services::HauteurImprimee.
+// The mystery-word line under the grid (blanks or in clear; smaller, then
+// wrapped, when wider than the page); advances Services::HauteurImprimee.
 void AfficherTiretsMoMy(bool tirets, Graphics& g);
 
 // The clue columns in the area of the given width and height that begins at
-// Services::HauteurImprimee.
-void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const RangDuMot& rang = RangRetenu);
+// Services::HauteurImprimee; the clues that do not hold there go on over the
+// pages that `suivante` starts (the next sheet alone when none is given).
+void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const RangDuMot& rang = RangRetenu,
+                         const TextePage::PageSuivante& suivante = {});
 
 // The puzzle page and, with Services::ImpressionReponses, the answer page,
+// each followed by the further pages its clues need, headed by the title,
 // drawn on a printer surface (Services::ImpressionEnCours is true meanwhile,
 // and false again afterwards, whatever happens).
 void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang = RangRetenu);

@@ -160,6 +160,7 @@ RecordingGraphics::Op& RecordingGraphics::add(Kind k, double x, double y, double
     op.font = textFont();
     op.size = textSize();
     op.bold = bold();
+    op.italic = italic();
     op.penWidth = penWidth();
     ops_.push_back(op);
     return ops_.back();

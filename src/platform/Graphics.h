@@ -122,6 +122,7 @@ public:
         QString font;
         double size = 0;
         bool bold = false;
+        bool italic = false;
         double penWidth = 1;
         QPolygonF polygon;
     };

@@ -1,6 +1,8 @@
 #include "quelvine/DessinPage.h"
+#include <algorithm>
 #include <cmath>
 #include "app/Services.h"
+#include "printing/TextePage.h"
 #include "quelvine/DessinServices.h"
 
 using namespace Services;
@@ -17,6 +19,9 @@ Colonnes CalculerColonnes(int nbMots, int width, int height, int hauteurLigne, i
             k.n = static_cast<int>(std::ceil(static_cast<double>(nbMots) / k.F));
             if (k.n == 1)
                 k.n = 2;
+            // Columns stay wide enough to read; the rest goes on further pages.
+            const int plus = std::max(2, (width - 36) / TextePage::kLargeurColonneMinimale);
+            k.n = std::min(k.n, plus);
         }
     }
     if (k.n <= 0) {
@@ -29,13 +34,16 @@ Colonnes CalculerColonnes(int nbMots, int width, int height, int hauteurLigne, i
     return k;
 }
 
-void AfficherTitre(Graphics& g)
+int AfficherTitre(Graphics& g)
 {
     g.setTextFont(PoliceGrille);
     g.setTextSize(18);
+    g.setBold(false);
+    g.setItalic(false);
     const double th = g.textHeight();
-    g.drawString(TitreQuvi, (g.width() - g.stringWidth(TitreQuvi)) * 0.5, 1.5 * th);
-    HauteurImprimee = static_cast<int>(2 * th);
+    const double bande = TextePage::LigneCentree(g, TitreQuvi, 0, 18, 2);
+    HauteurImprimee = static_cast<int>(bande);
+    return HauteurImprimee - static_cast<int>(2 * th);
 }
 
 void AfficherTirets(bool tirets, Graphics& g)
@@ -43,65 +51,111 @@ void AfficherTirets(bool tirets, Graphics& g)
     const QString ligne = AnnonceQuVi + QStringLiteral("  ") +
                           (tirets ? DessinServices::MettreEnTirets(Quelvine) : Quelvine) + QLatin1Char(' ');
     g.setTextFont(PoliceGrille);
-    g.setTextSize(14);
-    const double th = g.textHeight();
-    g.drawString(ligne, static_cast<int>((g.width() - g.stringWidth(ligne)) * 0.5),
-                 static_cast<int>(1.5 * th + HauteurImprimee));
-    HauteurImprimee = static_cast<int>(2 * th + HauteurImprimee);
+    g.setBold(false);
+    g.setItalic(false);
+    const double bande = TextePage::LigneCentree(g, ligne, HauteurImprimee, 14, 2, true);
+    HauteurImprimee = static_cast<int>(bande + HauteurImprimee);
 }
 
-void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& entrees)
+void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& entrees,
+                         const TextePage::PageSuivante& suivante)
 {
     g.setTextFont(PoliceTexte);
     g.setTextSize(12);
+    g.setBold(false);
+    g.setItalic(false);
     const double th = g.textHeight();
     const int nbMots = qMin(NbMotsRetenus, static_cast<int>(entrees.size()));
-    const Colonnes k = CalculerColonnes(nbMots, width, height, static_cast<int>(th), NbColonnesAImprimer);
+    if (nbMots <= 0)
+        return;
+    int haut = HauteurImprimee;
+    int bas = HauteurImprimee + height;
+    // Not one line left below the grid: the list starts on a further page.
+    if (suivante && bas - haut < th + g.textDescent()) {
+        haut = static_cast<int>(suivante());
+        bas = g.height();
+        g.setTextFont(PoliceTexte);
+        g.setTextSize(12);
+        g.setBold(false);
+        g.setItalic(false);
+    }
+    const Colonnes k = CalculerColonnes(nbMots, width, bas - haut, static_cast<int>(th), NbColonnesAImprimer);
     if (k.n <= 0 || k.r <= 0)
         return;
-    const double largeur = k.c - 10;
-    for (int i = 1; i <= k.n; ++i) {
-        const int x = 36 + (i - 1) * k.c;
-        int y = static_cast<int>(th + HauteurImprimee);
-        for (int j = 1; j <= k.r; ++j) {
-            const int e = (i - 1) * k.r + j;
-            if (e > nbMots)
-                continue;
-            const QString texte = entrees.at(e - 1);
-            if (TronquerLigne) {
-                g.drawString(texte, x, y, qMax(1.0, largeur), true);
-                y += k.p;
-            } else {
-                int lignes = g.drawString(texte, x, y, qMax(1.0, largeur), false);
-                y = static_cast<int>(y + lignes * th);
-            }
-        }
-    }
+    TextePage::ListeEnColonnes l;
+    l.colonnes = k.n;
+    l.x0 = 36;
+    l.largeurColonne = k.c;
+    l.largeurTexte = qMax(1, k.c - 10);
+    l.rangs = k.r;
+    l.pas = k.p;
+    l.uneLigne = TronquerLigne;
+    TextePage::PageSuivante suite;
+    if (suivante)
+        suite = [&] {
+            const double h = suivante();
+            g.setTextFont(PoliceTexte);
+            g.setTextSize(12);
+            g.setBold(false);
+            g.setItalic(false);
+            return h;
+        };
+    TextePage::DessinerColonnes(g, entrees.mid(0, nbMots), {}, l, haut, bas, suite);
 }
+
+namespace {
+// ImpressionEnCours for the time of one print, cleared however it ends.
+struct ImpressionEnCoursPendant {
+    ImpressionEnCoursPendant() { ImpressionEnCours = true; }
+    ~ImpressionEnCoursPendant() { ImpressionEnCours = false; }
+};
+} // namespace
 
 void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& dessinerGrille)
 {
     const int W = g.width();
     const int H = g.height();
-    ImpressionEnCours = true;
-    HauteurImprimee = 0;
+    const ImpressionEnCoursPendant enCours;
 
-    AfficherTitre(g);
-    dessinerGrille(W, static_cast<int>(H * 5.0 / 10.0), g, false, false);
-    HauteurImprimee += HauteurCadre;
-    AfficherTirets(true, g);
-    AfficherMotsRetenus(W, static_cast<int>(H - HauteurImprimee), g, entrees);
-
-    if (ImpressionReponses) {
+    // A further page of the list: the title again, the list below it.
+    const TextePage::PageSuivante suite = [&g] {
         g.nextPage();
         HauteurImprimee = 0;
         AfficherTitre(g);
-        dessinerGrille(W, static_cast<int>(H * 5.0 / 10.0), g, true, true);
+        return static_cast<double>(HauteurImprimee);
+    };
+    auto page = [&](bool reponses) {
+        HauteurImprimee = 0;
+        const int plus = AfficherTitre(g);
+        const int hauteurGrille = static_cast<int>(H * 5.0 / 10.0);
+        if (plus > 0) {
+            // A title on several lines pushes the grid down by what it takes.
+            TextePage::SurfaceDecalee sous(g, 0, plus);
+            dessinerGrille(W, qMax(0, hauteurGrille - plus), sous, reponses, reponses);
+            // The grid's place on the page, as the drawing left it for the page itself.
+            OffsetHa += plus;
+            HauteurImprimee += plus;
+        } else {
+            dessinerGrille(W, hauteurGrille, g, reponses, reponses);
+        }
         HauteurImprimee += HauteurCadre;
-        AfficherTirets(false, g);
-        AfficherMotsRetenus(W, static_cast<int>(H - HauteurImprimee), g, entrees);
+        // No hidden word (random or given letters): no announcement line, its
+        // band left empty between the grid and the list.
+        if (!Quelvine.isEmpty()) {
+            AfficherTirets(!reponses, g);
+        } else {
+            g.setTextFont(PoliceGrille);
+            g.setTextSize(14);
+            HauteurImprimee = static_cast<int>(2 * g.textHeight() + HauteurImprimee);
+        }
+        AfficherMotsRetenus(W, static_cast<int>(H - HauteurImprimee), g, entrees, suite);
+    };
+
+    page(false);
+    if (ImpressionReponses) {
+        g.nextPage();
+        page(true);
     }
-    ImpressionEnCours = false;
 }
 
 QStringList EntreesImprimees(const QVector<int>& lignes)

@@ -4,9 +4,11 @@
 #include <QVector>
 #include <functional>
 #include "platform/Graphics.h"
+#include "printing/TextePage.h"
 
 // The printed Quelvine pages: title, grid, announcement line and the list of
-// the retained words in columns, on any surface in points.
+// the retained words in columns, on any surface in points. A list that does
+// not hold on the page goes on over further pages, each headed by the title.
 namespace DessinPage {
 
 // Layout of the printed list. F: lines of the list font that fit the band;
@@ -21,21 +23,29 @@ struct Colonnes {
 };
 // hauteurLigne is the list font's text height, cut to whole units. Every
 // division is guarded: no line that fits, no word or no column gives n = 0
-// or r = 0 and nothing is drawn.
+// or r = 0 and nothing is drawn. The automatic count keeps columns at least
+// TextePage::kLargeurColonneMinimale wide (two columns at least).
 Colonnes CalculerColonnes(int nbMots, int width, int height, int hauteurLigne, int nbColonnesAImprimer);
 
-// Title at the top, in the grid font at 18 points; sets Services::HauteurImprimee.
-void AfficherTitre(Graphics& g);
+// Title at the top, in the grid font at 18 points (smaller, then wrapped, when
+// wider than the page); sets Services::HauteurImprimee to the title band.
+// Returns what a wrapped title adds to the band's usual height.
+int AfficherTitre(Graphics& g);
 // Announcement line and the hidden word as blanks (tirets) or in clear.
 void AfficherTirets(bool tirets, Graphics& g);
-// The entries in the band that starts at Services::HauteurImprimee, height high.
-void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& entrees);
+// The entries in the band that starts at Services::HauteurImprimee, height
+// high; what does not hold there goes on over the pages that `suivante`
+// starts (the next sheet alone when none is given).
+void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& entrees,
+                         const TextePage::PageSuivante& suivante = {});
 
 // The grid drawing step of a page: (width, height, surface, lines, marks);
 // it draws the lettered grid and its picture.
 using DessinGrille = std::function<void(int, int, Graphics&, bool, bool)>;
 // Both pages: the puzzle page and, when Services::ImpressionReponses, the
-// answer page; Services::ImpressionEnCours is set meanwhile.
+// answer page, each followed by the further pages its list needs;
+// Services::ImpressionEnCours is set meanwhile. Without a hidden word no
+// announcement line is printed; its band stays empty.
 void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& dessinerGrille);
 
 // The printed text of each retained word, in print order: the cell of the

@@ -2,10 +2,12 @@
 // the rows stop.
 #include <gtest/gtest.h>
 #include <QFontDatabase>
+#include <QMap>
 #include <cmath>
 #include "anagrams/ListeAnagrammes.h"
 #include "anagrams/PagesAnagrammes.h"
 #include "platform/Graphics.h"
+#include "printing/VerificationPages.h"
 
 using namespace Anagrammes;
 
@@ -203,37 +205,67 @@ TEST(PagesAnagrammes, WithoutCluesOrAnswers)
         EXPECT_FALSE(x.italique);
 }
 
-TEST(PagesAnagrammes, RowsStopWhereThePageEnds)
+TEST(PagesAnagrammes, RowsGoOnOverFurtherPages)
 {
     const double h18 = hauteurLigne(18), h12 = hauteurLigne(12);
     const int debut = static_cast<int>(std::trunc(3 * h18));
     const int pas = static_cast<int>(std::trunc(1.5 * h12));
+    RecordingGraphics m;
+    m.setTextFont(police());
+    m.setTextSize(12);
+    m.setBold(true);
+    const double descente = m.textDescent();
     struct Cas {
         int hauteurPage;
-        int derniere;
+        int parPage;  // rows on each page
     };
     const Cas cas[] = {
-        {debut + 3 * pas, 2},      // the third advance reaches the height exactly
-        {debut + 3 * pas + 1, 3},  // one unit more: a fourth row
-        {1, 0},                    // the first row is drawn whatever the height
-        {100000, 9},               // every row
+        {debut + 3 * pas, 3},                                   // a fourth row would end below the page
+        {debut + 3 * pas + static_cast<int>(std::ceil(descente)), 4},  // its lines end on the page: it stays
+        {1, 1},                                                 // the first row of a page, whatever the height
+        {100000, 10},                                           // every row on one page
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.hauteurPage);
         Enregistreur g(595, c.hauteurPage);
         ParametresPages p{QStringLiteral("T"), police(), false, true};
         const ResultatPages r = dessinerPages(g, lignes(10, false), p);
-        EXPECT_EQ(r.derniereLigne, c.derniere);
-        // The answer page holds exactly the rows of the puzzle page.
-        QStringList solutions, anagrammes;
+        EXPECT_EQ(r.derniereLigne, 9);
+        const int pagesParJeu = (10 + c.parPage - 1) / c.parPage;
+        EXPECT_EQ(r.pages, 2 * pagesParJeu);
+        // Every page has the title; the answer pages hold the rows of the
+        // puzzle pages, at the same heights.
+        QMap<int, QStringList> anagrammes, solutions;
+        QMap<int, QList<double>> yAnagrammes, ySolutions;
         for (const Texte& t : textes(g)) {
-            if (t.texte.startsWith(QLatin1String("sol")))
-                solutions << t.texte;
-            else if (t.page == 1 && t.texte.startsWith(QLatin1String("ana")))
-                anagrammes << t.texte;
+            if (t.texte == QStringLiteral("T "))
+                continue;
+            if (t.page <= pagesParJeu && t.texte.startsWith(QLatin1String("ana"))) {
+                anagrammes[t.page] << t.texte;
+                yAnagrammes[t.page] << t.y;
+            } else if (t.texte.startsWith(QLatin1String("sol"))) {
+                solutions[t.page - pagesParJeu] << t.texte;
+                ySolutions[t.page - pagesParJeu] << t.y;
+            }
         }
-        EXPECT_EQ(solutions.size(), c.derniere + 1);
-        EXPECT_EQ(anagrammes.size(), c.derniere + 1);
+        QStringList toutes;
+        for (int pg = 1; pg <= pagesParJeu; ++pg) {
+            SCOPED_TRACE(pg);
+            const int attendu = std::min(c.parPage, 10 - (pg - 1) * c.parPage);
+            EXPECT_EQ(anagrammes[pg].size(), attendu);
+            EXPECT_EQ(yAnagrammes[pg], ySolutions[pg]);
+            for (const QString& a : anagrammes[pg])
+                toutes << a;
+            QStringList attenduesSol;
+            for (const QString& a : anagrammes[pg])
+                attenduesSol << QStringLiteral("sol") + a.mid(3);
+            EXPECT_EQ(solutions[pg], attenduesSol);
+        }
+        QStringList dix;
+        for (int i = 0; i < 10; ++i)
+            dix << QStringLiteral("ana%1").arg(i);
+        EXPECT_EQ(toutes, dix);
+        EXPECT_EQ(g.texts().count(QStringLiteral("T ")), 2 * pagesParJeu);
     }
 }
 
@@ -247,31 +279,45 @@ TEST(PagesAnagrammes, EmptyListPrintsTheTitlesAlone)
     EXPECT_EQ(g.texts(), QStringList({"Titre ", "Titre "}));
 }
 
-TEST(PagesAnagrammes, LongCellsAreCutToTheirColumn)
+TEST(PagesAnagrammes, LongCellsHoldInTheirColumnsWithoutOverlap)
 {
     Enregistreur g(595, 842);
     const QString longue = QString(QStringLiteral("_ ")).repeated(200);
     const QString definition = QStringLiteral("une définition beaucoup trop longue pour tenir dans sa colonne "
                                               "de la page imprimée, vraiment beaucoup trop longue");
     const QString anagramme = QStringLiteral("anagrammeinterminableinterminableinterminable");
+    const QString solution = QStringLiteral("solutioninterminableinterminableinterminable");
     ParametresPages p{QStringLiteral("T"), police(), true, true};
-    dessinerPages(g, {{anagramme, longue, definition, anagramme}}, p);
+    dessinerPages(g, {{anagramme, longue, definition, solution}, {QStringLiteral("abc"), QStringLiteral("_ _ _ "),
+                                                                   QString(), QStringLiteral("cab")}},
+                  p);
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
     const MiseEnPage m = miseEnPage(595, true);
-    RecordingGraphics mesure;
-    mesure.setTextFont(police());
-    mesure.setTextSize(12);
-    for (const Texte& t : textes(g)) {
-        if (t.x == m.xTirets) {
-            EXPECT_NE(t.texte, longue);
-            EXPECT_LE(mesure.stringWidth(t.texte), m.largeurTirets);
-        } else if (t.x == m.xDefinition) {
-            mesure.setItalic(true);
-            EXPECT_NE(t.texte, definition);
-            EXPECT_LE(mesure.stringWidth(t.texte), m.largeurDefinition);
-            mesure.setItalic(false);
-        } else if (t.taille == 12) {
-            // Anagrams and solutions run on at full length.
-            EXPECT_EQ(t.texte, anagramme);
+    QString anagramme1, tirets, solution2, anagramme2;
+    for (const auto& op : g.opsOf(RecordingGraphics::Kind::Text)) {
+        const double droite = verifpages::boiteTexte(op).right();
+        if (op.x == m.xTirets) {
+            tirets += op.text;
+            EXPECT_LE(droite, m.xTirets + m.largeurTirets + 1e-6);
+        } else if (op.x == m.xDefinition) {
+            // The clue is cut to its column, as before.
+            EXPECT_NE(op.text, definition);
+            EXPECT_LE(droite, m.xDefinition + m.largeurDefinition + 1e-6);
+        } else if (op.x == m.xSolution) {
+            solution2 += op.text;
+            EXPECT_LE(droite, m.xDefinition - 10 + 1e-6);
+        } else if (op.x == m.xAnagramme && op.bold) {
+            anagramme1 += op.text;
+            EXPECT_LE(droite, m.xTirets - 10 + 1e-6);
+        } else if (op.x == m.xAnagramme) {
+            anagramme2 += op.text;
+            EXPECT_LE(droite, m.xSolution - 10 + 1e-6);
         }
     }
+    // Nothing of the anagram, its blanks or its solution is lost.
+    EXPECT_EQ(anagramme1, anagramme + QStringLiteral("abc"));
+    EXPECT_EQ(anagramme2, anagramme + QStringLiteral("abc"));
+    EXPECT_EQ(solution2, solution + QStringLiteral("cab"));
+    EXPECT_EQ(tirets.remove(QLatin1Char(' ')), longue.left(400).remove(QLatin1Char(' ')) + QStringLiteral("___"));
 }

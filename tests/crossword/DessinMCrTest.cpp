@@ -6,6 +6,7 @@
 #include "crossword/GrilleMCr.h"
 #include "crossword/OutilsMCr.h"
 #include "platform/Graphics.h"
+#include "printing/VerificationPages.h"
 #include "support/TestSupport.h"
 
 using namespace MotsCroises;
@@ -134,7 +135,8 @@ TEST_F(DessinMCr, FiveLetterModes)
     EXPECT_TRUE(lettres(dessiner(ModeLettres{})).empty());
     ModeLettres premieres;
     premieres.premieres = true;
-    EXPECT_EQ(textesLettres(dessiner(premieres)), (QStringList{"C", "T", "C", "I"}));
+    // The C that begins an across and a down word is drawn once.
+    EXPECT_EQ(textesLettres(dessiner(premieres)), (QStringList{"C", "T", "I"}));
     ModeLettres croisements;
     croisements.croisements = true;
     EXPECT_EQ(textesLettres(dessiner(croisements)), (QStringList{"C", "T", "I", "I"}));
@@ -229,6 +231,29 @@ TEST_F(DessinMCr, CombinedCellHasTwoSmallLabels)
     EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 6u);
 }
 
+TEST_F(DessinMCr, LongNumbersStayInTheirCells)
+{
+    // Numbering scheme 2 on a large crossword: a down number of three digits
+    // (37 + 150) next to an across number of two (28, drawn left of centre).
+    Services::NumerationMCr = 2;
+    Services::NbMotsHoriz = 150;
+    Services::ContenuCase(6, 7) = kBaseVert + 37;
+    Services::ContenuCase(7, 7) = kBaseHoriz + 28;
+    RecordingGraphics g = dessiner(ModeLettres{});
+    const auto cent = etiquette(g, QStringLiteral(" 187 "), Services::kCouleurNumVertDefaut);
+    const auto vingt = etiquette(g, QStringLiteral(" 28 "), Services::kCouleurNumHorizDefaut);
+    ASSERT_TRUE(cent);
+    ASSERT_TRUE(vingt);
+    const QRectF b187 = verifpages::boiteTexte(*cent), b28 = verifpages::boiteTexte(*vingt);
+    EXPECT_GE(b187.left(), 5 * 64 - 1e-6);
+    EXPECT_LE(b187.right(), 6 * 64 + 1e-6);
+    EXPECT_LT(cent->size, Services::TaillePoliceGrille);  // set smaller to fit
+    EXPECT_GE(b28.left(), 6 * 64 - 1e-6);
+    EXPECT_EQ(vingt->size, Services::TaillePoliceGrille);  // it fits as it is
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DessinMCr, WithoutNumbersFirstLettersStillShow)
 {
     Services::SansNumerosMoCr = true;
@@ -237,7 +262,7 @@ TEST_F(DessinMCr, WithoutNumbersFirstLettersStillShow)
     RecordingGraphics g = dessiner(premieres);
     EXPECT_TRUE(g.opsOf(Kind::Polygon).empty());
     EXPECT_TRUE(etiquettes(g).empty());
-    EXPECT_EQ(textesLettres(g).size(), 4);
+    EXPECT_EQ(textesLettres(g).size(), 3);
 }
 
 TEST_F(DessinMCr, PrintedInBlackAndWhiteAThirdOfACellHigher)
@@ -312,6 +337,12 @@ TEST(DessinMCrCompose, LabelsAndLettersOfComposedGrids)
         for (int c = 1; c <= Services::NbCasesHoriz; ++c)
             for (int r = 1; r <= Services::NbCasesVert; ++r)
                 cellulesLettres += estLettre(Services::ContenuCase(c, r));
+        // The cells that begin a word, each once even when two words begin there.
+        QSet<QPair<int, int>> debuts;
+        for (int i = 1; i <= H; ++i)
+            debuts.insert({Services::CoordMot(indexHoriz(i), 0), Services::CoordMot(indexHoriz(i), 1)});
+        for (int i = 1; i <= V; ++i)
+            debuts.insert({Services::CoordMot(indexVert(i), 0), Services::CoordMot(indexVert(i), 1)});
         for (int schema = 1; schema <= 3; ++schema) {
             Services::NumerationMCr = schema;
             for (int mode = 0; mode < 3; ++mode) {
@@ -334,7 +365,8 @@ TEST(DessinMCrCompose, LabelsAndLettersOfComposedGrids)
                 EXPECT_EQ(vusH, attendusH) << graine << " " << schema;
                 EXPECT_EQ(vusV, attendusV) << graine << " " << schema;
                 const int n = static_cast<int>(lettres(g).size());
-                EXPECT_EQ(n, mode == 0 ? 0 : mode == 1 ? cellulesLettres : H + V) << graine << " mode " << mode;
+                EXPECT_EQ(n, mode == 0 ? 0 : mode == 1 ? cellulesLettres : static_cast<int>(debuts.size()))
+                    << graine << " mode " << mode;
             }
         }
     }

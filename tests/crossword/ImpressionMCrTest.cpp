@@ -3,6 +3,7 @@
 #include "crossword/ImpressionMCr.h"
 #include "crossword/OutilsMCr.h"
 #include "platform/Graphics.h"
+#include "printing/VerificationPages.h"
 #include "support/TestSupport.h"
 
 using namespace MotsCroises;
@@ -151,6 +152,36 @@ TEST_F(ImpressionMCr, HiddenWordAndAnswerPage)
     EXPECT_EQ(tirets->x, static_cast<int>((523 - m.stringWidth(QStringLiteral("_ _ _ "))) * 0.5));
 }
 
+TEST_F(ImpressionMCr, LargeCellsStayBelowTheTitle)
+{
+    // A small crossword gets large cells; drawn a third of a cell higher on
+    // paper, its number row and its cells still start below the title's
+    // lowest point.
+    Services::TitreMoCr = QStringLiteral("Jeux typiques");
+    testmcr::grilleVide(11, 11);
+    PlacerMot(QStringLiteral("ABC"), QStringLiteral("abc"), 3, 2, 2, kHorizontal, true, 0);
+    PlacerMot(QStringLiteral("AIR"), QStringLiteral("air"), 3, 2, 2, kVertical, true, 0);
+    RecordingGraphics g = imprimer();
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(18);
+    const Op* titre = texte(g, QStringLiteral("Jeux typiques "));
+    ASSERT_TRUE(titre);
+    EXPECT_EQ(titre->size, 18);
+    const double basTitre = titre->y + m.textDescent();
+    double hautGrille = 1e9;
+    for (const Op& op : g.ops())
+        if (op.kind == Kind::Rect)
+            hautGrille = std::min(hautGrille, op.y);
+        else if (op.kind == Kind::Polygon)
+            hautGrille = std::min(hautGrille, op.polygon.boundingRect().top());
+    ASSERT_LT(hautGrille, 1e9);
+    EXPECT_GE(hautGrille, basTitre);
+    EXPECT_GT(Services::LargeurCase, 30);  // a third of a cell reaches the title
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(ImpressionMCr, PuzzlePageNeverShowsAllLetters)
 {
     testmcr::grilleVide(11, 11);
@@ -183,13 +214,111 @@ TEST_F(ImpressionMCr, WrappedCluesSpaceRowsByTheirOwnHeight)
     m.setTextFont(kPolice);
     m.setTextSize(12);
     const double th = m.textHeight();
-    EXPECT_EQ(yV[1] - yV[0], static_cast<int>(yH.size() * th));
-    EXPECT_EQ(yV[2] - yV[1], static_cast<int>(th));
+    // A row takes the whole lines of its text, rounded up so that rows never overlap.
+    EXPECT_EQ(yV[1] - yV[0], static_cast<int>(std::ceil(yH.size() * th)));
+    EXPECT_EQ(yV[2] - yV[1], static_cast<int>(std::ceil(th)));
     // Truncated clues stay on one line each.
     Services::TronquerLigne = true;
     RecordingGraphics g2(523, 770);
     ImprimerPagesMCr(g2, {}, 0, [&](bool, int) { return longue; });
     EXPECT_EQ(g2.opsOf(Kind::Text).size(), 1u + 2u + 4u);
+}
+
+// Many words, as a 29 x 29 grid holds them (76 across and 74 down): the
+// rows keep at least one line between baselines, on as many pages as needed.
+struct CasNombreux {
+    const char* nom;
+    bool tronquer;
+    int longueur;  // characters of each clue
+    int nbH, nbV;
+};
+void PrintTo(const CasNombreux& c, std::ostream* os) { *os << c.nom; }
+
+class DefinitionsNombreuses : public ImpressionMCr, public ::testing::WithParamInterface<CasNombreux> {};
+
+TEST_P(DefinitionsNombreuses, RowsAtLeastOneLineApartOnFurtherPagesHeadedAsTheFirst)
+{
+    const auto& k = GetParam();
+    Services::TronquerLigne = k.tronquer;
+    Services::NbMotsHoriz = k.nbH;
+    Services::NbMotsVert = k.nbV;
+    Services::ImpressionReponses = true;
+    auto source = [&](bool horiz, int n) {
+        QString t = QStringLiteral("%1%2").arg(horiz ? QLatin1Char('h') : QLatin1Char('v')).arg(n);
+        while (t.size() < k.longueur)
+            t += QStringLiteral(" indice");
+        return t;
+    };
+    RecordingGraphics g(523, 770);
+    ImprimerPagesMCr(g, {}, 0, source);
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << k.nom << "\n" << d.join(QLatin1Char('\n')).toStdString();
+
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(12);
+    const double th = m.textHeight();
+    const auto pages = verifpages::textesParPage(g);
+    ASSERT_GE(pages.size(), 2u);
+    // Each page: the title, the two headings, then clues.
+    for (size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_EQ(pages[p].value(0), QStringLiteral("Titre ")) << k.nom << " page " << p + 1;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Horizontalement "))) << k.nom << " page " << p + 1;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Verticalement "))) << k.nom << " page " << p + 1;
+    }
+    // Every clue once on the puzzle pages, once on the answer pages.
+    const QString tout = g.texts().join(QLatin1Char('\n'));
+    for (int n = 1; n <= k.nbH; ++n)
+        EXPECT_EQ(tout.count(QStringLiteral(") h%1 ").arg(n)), 2) << k.nom << " h" << n;
+    for (int n = 1; n <= k.nbV; ++n)
+        EXPECT_EQ(tout.count(QStringLiteral(") v%1 ").arg(n)), 2) << k.nom << " v" << n;
+    // Baselines of the across column, page by page, at least a line apart.
+    std::vector<double> ys;
+    for (const Op& op : g.ops()) {
+        if (op.kind == Kind::PageBreak) {
+            ys.clear();
+            continue;
+        }
+        if (op.kind != Kind::Text || op.x != 36 || op.bold || op.size != 12)
+            continue;
+        if (!ys.empty()) {
+            EXPECT_GE(op.y - ys.back(), th - 1e-9) << k.nom << " " << op.text.toStdString();
+        }
+        ys.push_back(op.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, DefinitionsNombreuses,
+                         ::testing::Values(CasNombreux{"76 et 74 tronquées", true, 30, 76, 74},
+                                           CasNombreux{"76 et 74 longues", false, 200, 76, 74},
+                                           CasNombreux{"150 et 150 longues", false, 300, 150, 150},
+                                           CasNombreux{"150 et 3 tronquées", true, 80, 150, 3}));
+
+TEST_F(ImpressionMCr, LongHeadingsStayInTheirColumns)
+{
+    Services::TitreColMcrH = QStringLiteral("Définitions des mots horizontaux de la grille ").repeated(3);
+    Services::TitreColMcrV = QStringLiteral("Verticalement ");
+    RecordingGraphics g = imprimer();
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    // The across heading ends before the down column; all of it is printed.
+    const ColonnesDefinitions col = CalculerColonnes(523, 500, 3, 5);
+    QString entete;
+    for (const Op& op : g.opsOf(Kind::Text))
+        if (op.bold && op.x == 36) {
+            entete += op.text + QLatin1Char(' ');
+            EXPECT_LE(verifpages::boiteTexte(op).right(), col.demiLargeur + 36 - 10 + 1e-6) << op.text.toStdString();
+        }
+    EXPECT_EQ(entete.simplified(), Services::TitreColMcrH.simplified());
+    // The first clue row comes below the heading's last line.
+    double basEntete = 0, hautH1 = 0;
+    for (const auto& b : verifpages::boites(g)) {
+        if (b.texte.contains(QStringLiteral("horizontaux")))
+            basEntete = std::max(basEntete, b.rect.bottom());
+        if (b.texte == QStringLiteral("1) h1 "))
+            hautH1 = b.rect.top();
+    }
+    EXPECT_GT(hautH1, basEntete);
 }
 
 TEST(ColonnesMCr, ArithmeticIsGuarded)

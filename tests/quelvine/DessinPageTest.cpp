@@ -3,6 +3,7 @@
 #include "quelvine/DessinGrille.h"
 #include "quelvine/DessinPage.h"
 #include "quelvine/DessinServices.h"
+#include "printing/VerificationPages.h"
 #include "support/TestSupport.h"
 
 using namespace Services;
@@ -38,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasColonnes{"not one line fits", 7, 536, 10, 14, 0, 0, 0},
                       CasColonnes{"negative band", 7, 536, -40, 14, 0, 0, 0},
                       CasColonnes{"zero line height", 7, 536, 300, 0, 0, 0, 0},
-                      CasColonnes{"300 words on a short band", 300, 536, 30, 14, 0, 150, 2}));
+                      // Columns no narrower than 90: five on this width, the rest on further pages.
+                      CasColonnes{"300 words on a short band", 300, 536, 30, 14, 0, 5, 60},
+                      CasColonnes{"narrow page keeps two columns", 300, 150, 30, 14, 0, 2, 150}));
 
 class DessinPageTest : public ::testing::Test {
 protected:
@@ -121,6 +124,119 @@ TEST_F(DessinPageTest, EmptyHiddenWordLeavesThreeSpaces)
     RecordingGraphics g(523, 770);
     DessinPage::AfficherTirets(true, g);
     EXPECT_EQ(g.texts(), QStringList{QStringLiteral("Quelvine :    ")});
+}
+
+TEST_F(DessinPageTest, WithoutHiddenWordNoAnnouncementLine)
+{
+    // The free cells were filled with random letters: the hidden word is
+    // empty while the announcement typed for an earlier grid is still there.
+    Quelvine.clear();
+    ImpressionReponses = true;
+    RecordingGraphics g(523, 770);
+    DessinPage::ImprimerPages(g, DessinPage::EntreesImprimees({0, 1, 2}),
+                              [&](int w, int h, Graphics& s, bool l, bool m) { dessin.DessinerGrilleAvecLettres(w, h, s, l, m); });
+    for (const QString& t : g.texts())
+        EXPECT_FALSE(t.contains(QStringLiteral("Quelvine :"))) << t.toStdString();
+    EXPECT_EQ(g.texts().count(QStringLiteral("animal ")), 2);
+}
+
+struct CasListeLongue {
+    const char* nom;
+    bool tronquer;
+    int longueur;  // characters of each entry
+};
+void PrintTo(const CasListeLongue& c, std::ostream* os) { *os << c.nom; }
+
+class ListeLongue : public DessinPageTest, public ::testing::WithParamInterface<CasListeLongue> {};
+
+TEST_P(ListeLongue, GoesOnOverFurtherPagesHeadedByTheTitle)
+{
+    const auto& k = GetParam();
+    TronquerLigne = k.tronquer;
+    ImpressionReponses = true;
+    QStringList entrees;
+    for (int i = 0; i < 300; ++i) {
+        QString e = QStringLiteral("e%1").arg(i);
+        while (e.size() < k.longueur)
+            e += QStringLiteral(" mot");
+        entrees << e + QLatin1Char(' ');
+    }
+    NbMotsRetenus = 300;
+    for (int n = 1; n <= 300; ++n) {
+        CoordMot(n, 0) = 1 + n % 6;
+        CoordMot(n, 1) = 1 + n % 8;
+        CoordMot(n, 2) = 5 + n % 6;
+        CoordMot(n, 3) = 1 + n % 8;
+    }
+    RecordingGraphics g(523, 770);
+    DessinPage::ImprimerPages(g, entrees,
+                              [&](int w, int h, Graphics& s, bool l, bool m) { dessin.DessinerGrilleAvecLettres(w, h, s, l, m); });
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << k.nom << "\n" << d.join(QLatin1Char('\n')).toStdString();
+    const auto pages = verifpages::textesParPage(g);
+    ASSERT_GT(pages.size(), 2u) << k.nom;
+    // Every page starts with the title; every entry is printed once on the
+    // puzzle pages and once on the answer pages.
+    for (const QStringList& p : pages)
+        EXPECT_EQ(p.value(0), QStringLiteral("Ma grille")) << k.nom;
+    const QString tout = g.texts().join(QLatin1Char('\n'));
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(tout.count(QStringLiteral("e%1 ").arg(i)), 2) << k.nom << " e" << i;
+    // The list's lines are at least one text height apart.
+    g.setTextFont(PoliceTexte);
+    g.setTextSize(12);
+    const double th = g.textHeight();
+    std::vector<double> ys;
+    for (const auto& op : g.ops()) {
+        if (op.kind == Kind::PageBreak)
+            break;
+        if (op.kind == Kind::Text && op.x == 36)
+            ys.push_back(op.y);
+    }
+    for (size_t i = 1; i < ys.size(); ++i)
+        EXPECT_GE(ys[i] - ys[i - 1], th) << k.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ListeLongue,
+                         ::testing::Values(CasListeLongue{"tronquées", true, 40},
+                                           CasListeLongue{"longues", false, 150},
+                                           CasListeLongue{"courtes", false, 8}));
+
+TEST_F(DessinPageTest, LongTitleAndAnnouncementShrinkThenWrapInsideThePage)
+{
+    TitreQuvi = QStringLiteral("Titre").repeated(40);
+    AnnonceQuVi = QStringLiteral("Une annonce bien longue ").repeated(8);
+    RecordingGraphics g(523, 770);
+    DessinPage::ImprimerPages(g, DessinPage::EntreesImprimees({0, 1, 2}),
+                              [&](int w, int h, Graphics& s, bool l, bool m) { dessin.DessinerGrilleAvecLettres(w, h, s, l, m); });
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    // Nothing of the title is lost: the lines drawn before the grid, put
+    // together, give it back, at the smallest size.
+    QString titre;
+    for (const auto& op : g.ops()) {
+        if (op.kind != Kind::Text)
+            break;
+        titre += op.text;
+        EXPECT_EQ(op.size, TextePage::kTailleMinimale);
+    }
+    EXPECT_EQ(titre, TitreQuvi);
+    // The announcement too, in several lines of one smaller size.
+    QStringList annonce;
+    for (const auto& op : g.opsOf(Kind::Text))
+        if (op.text.contains(QStringLiteral("annonce")) || op.text.contains(QStringLiteral("_ _")))
+            annonce << op.text;
+    EXPECT_GE(annonce.size(), 2);
+    // The grid starts below the wrapped title.
+    double basTitre = 0;
+    for (const auto& b : verifpages::boites(g))
+        if (b.texte.startsWith(QStringLiteral("Titre")))
+            basTitre = std::max(basTitre, b.rect.bottom());
+    double hautGrille = 1e9;
+    for (const auto& op : g.ops())
+        if (op.kind == Kind::Line)
+            hautGrille = std::min({hautGrille, op.y, op.h});
+    EXPECT_GT(hautGrille, basTitre);
 }
 
 TEST_F(DessinPageTest, EntriesFollowTheChosenColumnAndCapitals)

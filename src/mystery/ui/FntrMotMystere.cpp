@@ -150,10 +150,10 @@ void FntrMotMystere::BtnAnnuler_Action() { hide(); }
 
 void FntrMotMystere::TexteLongueurMotMystere_Open()
 {
-    // Every character of the field counts here, as typed.
-    TexteLongueurMotMystere->setText(Services::TexteMot1() +
-                                     QString::number(ChampMotMystere->text().toUcs4().size()) +
-                                     Services::TexteMot2());
+    // The same count as the one that enables "Valider": the letters the grid
+    // will hold in the current letter form.
+    TexteLongueurMotMystere->setText(
+        MoMy::CompterLettresMotMystere(ChampMotMystere->text(), Services::TypeAccents).texte);
 }
 
 void FntrMotMystere::Open()

@@ -401,6 +401,17 @@ void FntrPlacementMotMystere::BtnPlacerMoMy_Open()
 
 void FntrPlacementMotMystere::BtnPlacerMoMy_Action()
 {
+    // The word was accepted in one letter form; in the one chosen since, it
+    // may hold too many or too few letters for the grid.
+    const int lettres = MoMy::CompterLettresMotMystere(Services::MotMystere, Services::TypeAccents).lettres;
+    if (lettres < 3 || lettres > 30) {
+        Dialogs::message(QStringLiteral("Le mot à trouver doit compter de 3 à 30 lettres dans la forme de lettres "
+                                        "choisie ; il en compte %1. Choisissez une autre forme de lettres ou "
+                                        "définissez un autre mot.")
+                             .arg(lettres),
+                         this);
+        return;
+    }
     BtnImprimer->setEnabled(false);
     BtnPlacerMoMy->setDefault(false);
     ComposerGrilleMoMy();
@@ -455,6 +466,8 @@ std::function<int(int)> FntrPlacementMotMystere::rangsDesListes() const
 
 void FntrPlacementMotMystere::ImprimerPageMoMy()
 {
+    // The puzzle page shows the first letters exactly when the window does now.
+    Services::Impression1ereLettre = BtnPremLettre->isChecked();
     const QString nom = Services::TitreMoMy.isEmpty() ? Services::NomFenetre3() : Services::TitreMoMy;
     std::unique_ptr<PrintJob> job = PrintJob::begin(Services::FormatDePage, this, nom);
     if (!job)

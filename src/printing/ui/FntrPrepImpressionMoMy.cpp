@@ -117,8 +117,7 @@ void FntrPrepImpressionMoMy::BtnImprimerReponse_Action() { ImpressionReponses = 
 void FntrPrepImpressionMoMy::Btn1ereLettre_Open()
 {
     Btn1ereLettre->setText(TxtImpr6());
-    // Copied once: later changes of the window's radio button do not reach
-    // the dialog.
+    // Read again at each showing (ImpressionRappels::afficherImpressionMotMystere).
     Btn1ereLettre->setChecked(ImpressionRappels::premieresLettresMotMystere());
     Impression1ereLettre = Btn1ereLettre->isChecked();
 }

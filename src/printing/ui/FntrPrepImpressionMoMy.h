@@ -13,8 +13,9 @@ class QPushButton;
 // changes; "Imprimer" stores the title, hides the dialog and starts the
 // mystery word's page printing; "Annuler" only hides it.
 //
-// The invisible first-letter box takes, once when the dialog is created, the
-// state of the mystery-word window's radio button "Premières".
+// The invisible first-letter box takes the state of the mystery-word window's
+// radio button "Premières" when the dialog is created and at each showing;
+// the page printing itself reads the window's mode again.
 class FntrPrepImpressionMoMy : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMoMy> {
     Q_OBJECT
 public:

@@ -65,7 +65,11 @@ void afficherImpressionMotsCroises()
 void afficherImpressionMotMystere()
 {
     oterFocusClavier();
-    montrer(FntrPrepImpressionMoMy::instance());
+    FntrPrepImpressionMoMy* d = FntrPrepImpressionMoMy::instance();
+    // The invisible first-letter box follows the window's letter mode at
+    // every showing, not only when the dialog is built.
+    d->Btn1ereLettre->setChecked(premieresLettresMotMystere());
+    montrer(d);
 }
 
 }

@@ -19,7 +19,7 @@ void definirImpressionMotsCroises(std::function<void()> imprimer);
 // single instance), called by the mystery-word dialog's "Imprimer".
 void definirImpressionMotMystere(std::function<void()> imprimer);
 // Whether the mystery-word window's radio button "Premières" is on; read
-// once, when the mystery-word dialog is created.
+// when the mystery-word dialog is created and each time it is shown.
 void definirPremieresLettresMotMystere(std::function<bool()> premieresLettres);
 
 // Calls the installed routines (nothing / False when none is installed).

@@ -275,17 +275,63 @@ TEST_F(FenetreMoMy, DefinitionDialogCountsAndValidates)
     EXPECT_TRUE(w->ListeInfosMoMy->cell(3, 1).isEmpty());
 
     // The next "Définir" builds a new dialog holding the word, wholly selected;
-    // its count label counts every character typed.
+    // its count label shows the count "Valider" goes by: the letters only.
     QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
     FntrMotMystere* d2 = FntrMotMystere::instance();
     EXPECT_EQ(d2->ChampMotMystere->selectedText(), S(u"arc-en-ciel"));
     EXPECT_TRUE(d2->BtnValiderMotMystere->isEnabled());
-    EXPECT_EQ(d2->TexteLongueurMotMystere->text(), S(u"Le mot proposé compte 11 lettres"));
+    EXPECT_EQ(d2->TexteLongueurMotMystere->text(), S(u"Le mot proposé compte 9 lettres"));
     // Closing the window closes the dialog too.
     w->close();
     detruireFenetresFermees();
     EXPECT_FALSE(FntrMotMystere::exists());
 }
+
+struct CasForme {
+    const char16_t* mot;
+    int formeAcceptee;  // letter form in which "Valider" takes the word
+    int formePlacer;    // letter form chosen before "Placer"
+    int lettres;        // the word's letters in that form
+};
+void PrintTo(const CasForme& c, std::ostream* os) { *os << QString::fromUtf16(c.mot).toStdString(); }
+
+class PlacerHorsLimites : public FenetreMoMy, public ::testing::WithParamInterface<CasForme> {};
+
+TEST_P(PlacerHorsLimites, RefusedWithAMessageAndTheGridKept)
+{
+    const CasForme& k = GetParam();
+    FntrPlacementMotMystere* w = fenetre();
+    w->BtnAccentsMoMy->setCurrentIndex(k.formeAcceptee);
+    definir(QString::fromUtf16(k.mot));
+    ASSERT_EQ(Services::MotMystere, QString::fromUtf16(k.mot)) << "Valider took the word";
+    const int lignes = Services::NbMotsRetenus;
+    const int hauteur = Services::NbCasesVert;
+    w->BtnAccentsMoMy->setCurrentIndex(k.formePlacer);
+    questions.clear();
+    Services::Dirty = false;
+    QTest::mouseClick(w->BtnPlacerMoMy, Qt::LeftButton);
+    // A French message tells why; the grid is the one of the accepted form.
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(S(u"de 3 à 30 lettres"))) << questions[0].toStdString();
+    EXPECT_TRUE(questions[0].contains(QString::number(k.lettres))) << questions[0].toStdString();
+    EXPECT_EQ(Services::NbMotsRetenus, lignes);
+    EXPECT_EQ(Services::NbCasesVert, hauteur);
+    EXPECT_FALSE(Services::Dirty);
+    EXPECT_LE(Services::NbCasesVert, 30);
+    // Back in the accepted form, "Placer" composes again.
+    w->BtnAccentsMoMy->setCurrentIndex(k.formeAcceptee);
+    questions.clear();
+    QTest::mouseClick(w->BtnPlacerMoMy, Qt::LeftButton);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(Services::Dirty);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PlacerHorsLimites,
+    ::testing::Values(
+        // Œ is one letter in capitals with accents, two (OE) in plain capitals.
+        CasForme{u"œabcdefghijklmnopqrstuvwxyzabc", 1, 0, 31},
+        CasForme{u"œœ", 0, 1, 2}));
 
 TEST_F(FenetreMoMy, PlacerComposesAgainAndHandsTheRowsToTheLists)
 {

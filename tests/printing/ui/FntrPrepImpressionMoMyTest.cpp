@@ -112,7 +112,7 @@ struct CasPremieres {
 
 class PremieresLettres : public ImpressionMotMystere, public ::testing::WithParamInterface<CasPremieres> {};
 
-TEST_P(PremieresLettres, FirstLetterBoxCopiesTheWindowsRadioButtonOnce)
+TEST_P(PremieresLettres, FirstLetterBoxFollowsTheWindowsRadioButtonAtEachShowing)
 {
     const CasPremieres& c = GetParam();
     bool premieres = c.premieres == 1;
@@ -122,13 +122,16 @@ TEST_P(PremieresLettres, FirstLetterBoxCopiesTheWindowsRadioButtonOnce)
     auto* d = FntrPrepImpressionMoMy::instance();
     EXPECT_EQ(d->Btn1ereLettre->isChecked(), c.attendu);
     EXPECT_EQ(Impression1ereLettre, c.attendu);
-    // The radio button changes afterwards: printing does not follow.
+    // The radio button changes afterwards: the next showing, and the print,
+    // follow it (with no routine installed, the window reads as "no").
     premieres = !premieres;
+    const bool ensuite = c.premieres >= 0 ? premieres : false;
     d->PushButton2->click();
     ImpressionRappels::afficherImpressionMotMystere();
+    EXPECT_EQ(d->Btn1ereLettre->isChecked(), ensuite);
     d->PushButton1->click();
     ASSERT_EQ(appels.size(), 1u);
-    EXPECT_EQ(appels.front().premieres, c.attendu);
+    EXPECT_EQ(appels.front().premieres, ensuite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, PremieresLettres,

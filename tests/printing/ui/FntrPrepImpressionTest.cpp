@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QGroupBox>
 #include "app/Textes.h"
+#include "quelvine/ComposeurQuelvine.h"
 
 using namespace Services;
 
@@ -161,6 +162,36 @@ TEST_F(ImpressionQuelvine, PrintButtonStoresTextsAndPrintsBothPagesToPdf)
                                           QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                           QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefixe});
     EXPECT_TRUE(QFile::exists(prefixe + QStringLiteral(".png")));
+}
+
+TEST_F(ImpressionQuelvine, AfterRandomLettersNoAnnouncementLineIsPrinted)
+{
+    grilleAvecListe();
+    auto* w = fenetre();
+    // A first print with the hidden word: the dialog keeps "Quelvine : ".
+    Printing::setPdfOutput(testsupport::outputPath(QStringLiteral("quelvine-avec-mot.pdf")));
+    w->BtnImprimer->click();
+    auto* d = FntrPrepImpression::instance();
+    EXPECT_EQ(d->ChampAnnonceQuvi->text(), QStringLiteral("Quelvine : "));
+    d->PushButton1->click();
+
+    // The free cells filled with random letters: no hidden word any more.
+    Random hasard(5);
+    quelvine::ValiderLettresAuHasard(hasard);
+    Quelvine.clear();
+    QuelvineMaj.clear();
+    const QString pdf = testsupport::outputPath(QStringLiteral("quelvine-lettres-au-hasard.pdf"));
+    QFile::remove(pdf);
+    Printing::setPdfOutput(pdf);
+    w->BtnImprimer->click();
+    EXPECT_EQ(d->ChampAnnonceQuvi->text(), QStringLiteral("Quelvine : "));  // the reused dialog
+    d->PushButton1->click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texte = executer(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (texte.isEmpty())
+        GTEST_SKIP() << "pdftotext absent";
+    EXPECT_FALSE(texte.contains(QStringLiteral("Quelvine"))) << texte.toStdString();
+    EXPECT_EQ(texte.count(QStringLiteral("déf. chat")), 2);
 }
 
 TEST_F(ImpressionQuelvine, WithoutAnswerPageOnlyOnePage)

@@ -160,4 +160,62 @@ TEST_F(ImpressionMotsPdf, MysteryWordPrintsBothPagesUnderTheTypedTitle)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Le mot caché")));
 }
 
+// The letters of the grid on the first page of a PDF: the text inside the
+// grid's frame as the last printing placed it (the page's margins added).
+QString lettresDeLaGrille(const QString& pdf)
+{
+    const double marge = 36;
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"),
+             QString::number(static_cast<int>(marge + OffsetGa)), QStringLiteral("-y"),
+             QString::number(static_cast<int>(marge + OffsetHa)), QStringLiteral("-W"), QString::number(LargeurCadre),
+             QStringLiteral("-H"), QString::number(HauteurCadre), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    QString lettres;
+    for (const QChar c : QString::fromUtf8(p.readAllStandardOutput()))
+        if (c.isLetter())
+            lettres += c;
+    return lettres;
+}
+
+TEST_F(ImpressionMotsPdf, MysteryWordPageFollowsTheWindowsLetterModeAtEachPrint)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext absent";
+    momytest::remplirTable(momytest::motsCourants());
+    FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
+    QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
+    FntrMotMystere* def = FntrMotMystere::instance();
+    def->ChampMotMystere->setText(QStringLiteral("jardin"));
+    QTest::mouseClick(def->BtnValiderMotMystere, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // "Premières": the puzzle page shows the first letters.
+    w->BtnPremLettre->click();
+    const QString premieres = pdfVide("mot-mystere-premieres.pdf");
+    QTest::mouseClick(w->BtnImprimer, Qt::LeftButton);
+    auto* d = FntrPrepImpressionMoMy::instance();
+    d->PushButton1->click();
+    ASSERT_TRUE(QFile::exists(premieres));
+    EXPECT_FALSE(lettresDeLaGrille(premieres).isEmpty());
+
+    // Switched to "Aucune", the same dialog prints a grid without letters.
+    w->BtnPasDeLettres->click();
+    const QString aucune = pdfVide("mot-mystere-aucune.pdf");
+    QTest::mouseClick(w->BtnImprimer, Qt::LeftButton);
+    EXPECT_EQ(FntrPrepImpressionMoMy::instance(), d);
+    d->PushButton1->click();
+    ASSERT_TRUE(QFile::exists(aucune));
+    EXPECT_EQ(lettresDeLaGrille(aucune), QString());
+
+    // And back to "Premières".
+    w->BtnPremLettre->click();
+    const QString encore = pdfVide("mot-mystere-premieres-encore.pdf");
+    QTest::mouseClick(w->BtnImprimer, Qt::LeftButton);
+    d->PushButton1->click();
+    EXPECT_EQ(lettresDeLaGrille(encore), lettresDeLaGrille(premieres));
+}
+
 } // namespace
