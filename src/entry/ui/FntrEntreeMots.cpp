@@ -226,7 +226,7 @@ void CanevasFond::paintEvent(QPaintEvent*)
 FntrEntreeMots::FntrEntreeMots() : FenetrePrincipale(QSize(1000, 750))
 {
     setWindowTitle(QString());
-    setMinimumSize(800, 600);
+    fixerTailleMinimale(800, 600);
     setMaximumSize(32000, 32000);
     creerControles();
     connecterEvenements();
@@ -521,7 +521,7 @@ void FntrEntreeMots::Resized()
     if (Services::PremiereOuvertureFenetre)
         return;
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
 }
 
 void FntrEntreeMots::Moved()
@@ -845,7 +845,7 @@ void FntrEntreeMots::lancerPuzzle(void (*ouvrir)())
     Services::NbMotsEntree = table.rows();
     Services::NbLettresEntree = totalLettres(table);
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
     ouvrir();
@@ -1139,7 +1139,7 @@ bool FntrEntreeMots::FichierOuvrir_Action()
 {
     Services::NePasQuitter = false;
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
     if (Services::Dirty) {

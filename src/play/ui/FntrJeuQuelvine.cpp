@@ -152,7 +152,7 @@ void FntrJeuQuelvine::jouerAuDemarrage()
 FntrJeuQuelvine::FntrJeuQuelvine() : FenetrePrincipale(QSize(kLargeur, kHauteur))
 {
     setWindowTitle(QStringLiteral("Quelvine (Jeu)"));
-    setMinimumSize(kLargeurMin, kHauteurMin);
+    fixerTailleMinimale(kLargeurMin, kHauteurMin);
     setMaximumSize(32000, 32000);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     creerControles();
@@ -299,7 +299,7 @@ void FntrJeuQuelvine::EnableMenuItems()
 void FntrJeuQuelvine::enregistrerRectangle()
 {
     LargeurFenetre = width();
-    HauteurFenetre = height();
+    HauteurFenetre = hauteurContenu();
     GaucheFenetre = x();
     SommetFenetre = y();
 }

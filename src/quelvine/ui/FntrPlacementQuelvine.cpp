@@ -87,7 +87,7 @@ void CanevasQuelvine::mouseReleaseEvent(QMouseEvent* e)
 FntrPlacementQuelvine::FntrPlacementQuelvine() : FenetrePrincipale(QSize(1000, 750))
 {
     setWindowTitle(QStringLiteral("Quelvine"));
-    setMinimumSize(1000, 750);
+    fixerTailleMinimale(1000, 750);
     setMaximumSize(32000, 32000);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     creerControles();
@@ -880,7 +880,7 @@ bool FntrPlacementQuelvine::QuelvineCopierTexte_Action()
 void FntrPlacementQuelvine::enregistrerRectangle()
 {
     LargeurFenetre = width();
-    HauteurFenetre = height();
+    HauteurFenetre = hauteurContenu();
     GaucheFenetre = x();
     SommetFenetre = y();
 }

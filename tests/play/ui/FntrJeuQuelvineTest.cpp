@@ -186,8 +186,9 @@ TEST_F(JeuFenetre, ANewWindowHoldsNoGame)
     EXPECT_EQ(FenetreParent, NomFenetre12());
     EXPECT_TRUE(BoutonFermeturePresse);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->size(), QSize(1000, 750));
-    EXPECT_EQ(f->minimumSize(), QSize(800, 600));
+    // The sizes are the content area's, below the menu bar.
+    EXPECT_EQ(f->tailleContenu(), QSize(1000, 750));
+    EXPECT_EQ(f->contenu()->minimumSize(), QSize(800, 600));
     EXPECT_EQ(f->EtatPlacement, 0);
     EXPECT_FALSE(f->horlogeEnMarche());
     EXPECT_EQ(f->partie.Secondes, 0);
@@ -454,7 +455,7 @@ TEST_F(JeuFenetre, TheWordEntryCanResumeAGameWithWordsLeft)
     for (int i = 0; i < 7; ++i)
         f->Timer1_Action();
     const QStringList avant = rangees();
-    f->resize(900, 700);
+    f->redimensionnerContenu(900, 700);
     f->move(31, 42);
     f->BtnEntreeMots->click();
     EXPECT_FALSE(f->isVisible());
@@ -463,7 +464,7 @@ TEST_F(JeuFenetre, TheWordEntryCanResumeAGameWithWordsLeft)
     EXPECT_EQ(appels, QStringList{QStringLiteral("montrerEntreeMots")});
     ASSERT_TRUE(FntrEntreeMots::exists());
     EXPECT_TRUE(FntrEntreeMots::instance()->isVisible());
-    EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), f->size());
+    EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), f->tailleContenu());
     // Hidden, the window keeps its game and its clock runs on.
     EXPECT_TRUE(f->horlogeEnMarche());
 
@@ -499,7 +500,7 @@ TEST_F(JeuFenetre, TheWayToTheQuelvineWindowKeepsTheResumeFlag)
     composerGrille();
     FntrJeuQuelvine::jouer();
     FntrJeuQuelvine* f = w();
-    f->resize(880, 690);
+    f->redimensionnerContenu(880, 690);
     f->move(33, 44);
     for (bool reprise : {true, false}) {
         RetourJeuPossible = reprise;
