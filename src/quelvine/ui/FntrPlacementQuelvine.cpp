@@ -252,6 +252,13 @@ void FntrPlacementQuelvine::creerControles()
     place(Label2, 20, 234, 100, 20, haut);
     Q_UNUSED(gauche);
 
+    // Tab follows the form's order: the level, the placement options and the
+    // grid buttons come first, although their groups are made at other times.
+    AnchoredLayout::setTabChain({BtnFacile, BtnStandard, BtnDifficile, BtnTresFacile, BtnCroisementsPlus, BtnForcer,
+                                 BtnEffacerReserves, BtnImage, MenuCasesHoriz, MenuCasesVert, BtnPlacerQV,
+                                 BtnImprimer, MenuPoliceGrille, BtnLignes, BtnMontrerQV, BtnAccentsQuVi,
+                                 MenuPoliceListes1});
+
     for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),
                        static_cast<QWidget*>(ChampInfos)}) {
         QPalette pal = w->palette();
