@@ -315,11 +315,22 @@ void FntrEntreeMots::creerControles()
 
     ChampNbMots = nouvelleEtiquette(c, QStringLiteral("0 mots"), Qt::AlignLeft, geneva10);
     ChampNbMots->setObjectName(QStringLiteral("ChampNbMots"));
-    place(ChampNbMots, 450, 704, 54, 22, kGauche | kBas);
+    {
+        // Wide enough for the count of a long table.
+        const QRect r = AnchoredLayout::widenedToFit(ChampNbMots, EntreeLogique::etiquetteMots(99999),
+                                                     QRect(450, 704, 54, 22), 450, 450 + 200);
+        place(ChampNbMots, r.x(), r.y(), r.width(), r.height(), kGauche | kBas);
+    }
 
     ChampNbMotsTexte = nouvelleEtiquette(c, QStringLiteral("0 mots"), Qt::AlignRight, geneva10);
     ChampNbMotsTexte->setObjectName(QStringLiteral("ChampNbMotsTexte"));
-    place(ChampNbMotsTexte, 240, 658, 53, 18, kGauche | kBas);
+    {
+        // Wide enough for the line count of a long text: it grows to the left
+        // of its right edge, short of the swap button.
+        const QRect r = AnchoredLayout::widenedToFit(ChampNbMotsTexte, EntreeLogique::etiquetteLignes(99999),
+                                                     QRect(240, 658, 53, 18), 122 + 90 + 6, 293);
+        place(ChampNbMotsTexte, r.x(), r.y(), r.width(), r.height(), kGauche | kBas);
+    }
 
     auto boutonNavigation = [&](const QString& nom, const QImage& img, const QColor& fond, int x) {
         auto* b = new BoutonBiseaute(c);

@@ -237,12 +237,17 @@ TEST_F(JeuFenetre, ControlsFollowTheWindowDownToItsSmallestSize)
         QRect attendu;
     } cas[] = {
         {f->Canvas1, QRect(261, 14, 520, 522)},     {f->ListeJeuRetenus, QRect(20, 51, 229, 485)},
-        {f->StaticText3, QRect(261, 548, 381, 34)}, {f->StaticText2, QRect(192, 548, 57, 34)},
+        {f->StaticText3, QRect(261, 548, 381, 34)},
         {f->BtnEntreeMots, QRect(20, 543, 48, 48)}, {f->BtnQuelvine1, QRect(80, 543, 48, 48)},
         {f->Canvas2, QRect(648, 543, 140, 44)},     {f->StaticText1, QRect(20, 14, 229, 25)},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.control->geometry(), c.attendu) << c.control->metaObject()->className();
+    // The clock, as wide as its longest time needs, keeps its right edge.
+    EXPECT_EQ(f->StaticText2->geometry().right(), 192 + 57 - 1);
+    EXPECT_EQ(f->StaticText2->y(), 548);
+    EXPECT_EQ(f->StaticText2->height(), 34);
+    EXPECT_GE(f->StaticText2->width(), 57);
     // The page size of the list stays the one measured at creation.
     EXPECT_EQ(f->partie.NbLignesListe, 31);
 }
