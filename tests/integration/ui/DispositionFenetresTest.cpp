@@ -814,3 +814,24 @@ TEST_F(RectanglePartage, TheWordDialogsDrawTheirLogoWholeAndInItsColours)
 }
 
 }  // namespace
+
+namespace {
+
+// A window manager may ignore the smallest size a window asks for: the
+// content area still keeps its own smallest size (cut off at the window's
+// edges), so no control runs into another.
+TEST_F(RectanglePartage, TheContentAreaNeverGoesBelowItsSmallestSize)
+{
+    auto* w = FntrPlacementMotCroise::instance();
+    w->show();
+    QCoreApplication::processEvents();
+    // What such a window manager leaves of the window.
+    w->contenu()->setGeometry(0, w->contenu()->y(), 800, 600);
+    w->disposition()->relayout();
+    EXPECT_EQ(w->contenu()->size(), QSize(1000, 750));
+    EXPECT_EQ(w->ExemplePoliceListe2->geometry(), QRect(20, 220, 172, 149));
+    EXPECT_EQ(w->GroupBox1->geometry(), QRect(20, 381, 173, 120));
+    EXPECT_FALSE(w->GroupBox1->geometry().intersects(w->ExemplePoliceListe2->geometry()));
+}
+
+}  // namespace

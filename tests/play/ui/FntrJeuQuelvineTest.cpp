@@ -248,7 +248,8 @@ TEST_F(JeuFenetre, ControlsFollowTheWindowDownToItsSmallestSize)
     EXPECT_EQ(f->StaticText2->y(), 548);
     EXPECT_EQ(f->StaticText2->height(), 34);
     EXPECT_GE(f->StaticText2->width(), 57);
-    // The page size of the list stays the one measured at creation.
+    // While no game shows the list, its page size stays the one measured at
+    // creation.
     EXPECT_EQ(f->partie.NbLignesListe, 31);
 }
 
