@@ -64,7 +64,7 @@ FntrAnagrammes::FntrAnagrammes() : FenetrePrincipale(QSize(kLargeurDesign, kHaut
 {
     // Frame: a document window without a title, 800 x 600 at the least.
     setWindowTitle(QString());
-    setMinimumSize(800, 600);
+    fixerTailleMinimale(800, 600);
     setMaximumSize(32000, 32000);
 
     QWidget* c = contenu();
@@ -347,7 +347,7 @@ void FntrAnagrammes::ImprimerPageAnag()
 void FntrAnagrammes::passerA(bool (*afficherCible)())
 {
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
     // The window closes only once the other one is on the screen.

@@ -120,7 +120,7 @@ FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainW
     contenu_->resize(designSize);
     layout_ = new AnchoredLayout(contenu_, designSize);
     buildMenuBar();
-    resize(designSize);
+    redimensionnerContenu(designSize.width(), designSize.height());
 }
 
 FenetrePrincipale::~FenetrePrincipale() = default;
@@ -227,9 +227,35 @@ bool FenetrePrincipale::dispatch(const QString& itemName)
 void FenetrePrincipale::appliquerRectanglePartage()
 {
     Services::PremiereOuvertureFenetre = true;
-    resize(Services::LargeurFenetre, Services::HauteurFenetre);
+    redimensionnerContenu(Services::LargeurFenetre, Services::HauteurFenetre);
     move(Services::GaucheFenetre, Services::SommetFenetre);
     Services::PremiereOuvertureFenetre = false;
+}
+
+int FenetrePrincipale::hauteurBarreMenus(int largeur) const
+{
+    // The same height as the main window's layout gives the bar: its height
+    // for the window's width (a narrow window wraps the menus onto more
+    // lines), never below its smallest height.
+    QMenuBar* barre = qobject_cast<QMenuBar*>(menuWidget());
+    if (!barre || barre->isNativeMenuBar() || !barre->isVisibleTo(this))
+        return 0;
+    int h = barre->heightForWidth(qMax(largeur, barre->minimumWidth()));
+    if (h < 0)
+        h = barre->sizeHint().height();
+    return qBound(barre->minimumSizeHint().height(), h, barre->maximumHeight());
+}
+
+void FenetrePrincipale::redimensionnerContenu(int largeur, int hauteur)
+{
+    resize(largeur, hauteur + hauteurBarreMenus(largeur));
+}
+
+void FenetrePrincipale::fixerTailleMinimale(int largeur, int hauteur)
+{
+    contenu_->setMinimumSize(largeur, hauteur);
+    // The bar is at its tallest in the narrowest window.
+    setMinimumSize(largeur, hauteur + hauteurBarreMenus(largeur));
 }
 
 FenetrePrincipale* FenetrePrincipale::active()
@@ -265,7 +291,7 @@ void FenetrePrincipale::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (!Services::PremiereOuvertureFenetre && isVisible()) {
         Services::LargeurFenetre = width();
-        Services::HauteurFenetre = height();
+        Services::HauteurFenetre = hauteurContenu();
     }
     Resized();
 }

@@ -37,10 +37,15 @@ private:
 // menu bar built from Menu_Fr with handlers registered by item name, the
 // enabling pass before a menu opens or a shortcut fires, the window events,
 // the shared window rectangle, and absolute placement of the controls.
+//
+// The menu bar sits above the content area: the sizes that the controls are
+// laid out for, the minimum size and the shared rectangle's width and height
+// are those of the content area, and the window is taller by the bar's height.
 class FenetrePrincipale : public QMainWindow {
     Q_OBJECT
 public:
-    // designSize: the size for which the controls' positions are given.
+    // designSize: the size of the content area for which the controls'
+    // positions are given.
     explicit FenetrePrincipale(QSize designSize, QWidget* parent = nullptr);
     ~FenetrePrincipale() override;
 
@@ -69,8 +74,20 @@ public:
     bool chooseMenu(const QString& itemName);
 
     // Shared rectangle: applies Services' window rectangle to this window
-    // (with Services::PremiereOuvertureFenetre set meanwhile).
+    // (with Services::PremiereOuvertureFenetre set meanwhile). Its width and
+    // height are those of the content area, its left and top the window's.
     void appliquerRectanglePartage();
+
+    // Content area, below the menu bar.
+    QSize tailleContenu() const { return QSize(width(), hauteurContenu()); }
+    int hauteurContenu() const { return height() - hauteurBarreMenus(width()); }
+    // Resizes the window so that its content area measures largeur x hauteur.
+    void redimensionnerContenu(int largeur, int hauteur);
+    // The smallest content area the user can make.
+    void fixerTailleMinimale(int largeur, int hauteur);
+    // Height of the menu bar above the content area in a window this wide (0
+    // where the platform shows the menu bar outside the window).
+    int hauteurBarreMenus(int largeur) const;
 
     // Surface on which controls are placed, and their placement.
     QWidget* contenu() const { return contenu_; }

@@ -17,5 +17,11 @@ void Canevas::paintEvent(QPaintEvent*)
     if (backdrop_.isNull())
         return;
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), backdrop_);
+    const QSize taille = backdrop_.size();
+    if (taille.width() <= width() && taille.height() <= height()) {
+        p.drawImage(QPoint(0, 0), backdrop_);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), taille.scaled(size(), Qt::KeepAspectRatio)), backdrop_);
 }

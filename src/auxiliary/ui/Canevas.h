@@ -5,7 +5,8 @@
 // A canvas whose only content is its backdrop picture, drawn from its top left
 // corner over whatever lies behind it (the canvas is transparent). It takes no
 // keyboard focus and has no handler of its own; a disabled canvas draws its
-// picture unchanged. Without a picture it stays empty.
+// picture unchanged. A picture larger than the canvas is drawn smaller, in its
+// proportions, so that it is seen whole. Without a picture it stays empty.
 class Canevas : public QWidget {
     Q_OBJECT
 public:

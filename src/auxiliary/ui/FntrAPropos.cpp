@@ -17,6 +17,8 @@
 namespace {
 
 const QColor kFond(254, 247, 201);
+// Left edge of the credits: 12 pixels right of the illustration (20 + 309).
+constexpr int kGaucheCredits = 20 + 309 + 12;
 
 // The author's contact address carried by the mail link.
 const char* const kAdresseAuteur = "auteur@quelvine.example";
@@ -88,7 +90,10 @@ FntrAPropos::FntrAPropos()
     PushButton1->setAutoDefault(false);
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-    StaticText5 = etiquette(this, QString(), 302, 70, 181, 52, policeSysteme(10), QColor(0, 0, 1), true);
+    // The two credits stand right of the illustration, whose pencil reaches
+    // its right edge, and end 20 pixels inside the window's right edge.
+    StaticText5 = etiquette(this, QString(), kGaucheCredits, 70, 483 - kGaucheCredits, 52, policeSysteme(10),
+                            QColor(0, 0, 1), true);
     TexteVersion = etiquette(this, QStringLiteral("Version 0.0.0"), 182, 14, 266, 19, policeSysteme(12),
                              QColor(0, 0, 0), false);
 
@@ -100,7 +105,8 @@ FntrAPropos::FntrAPropos()
     StaticText4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     StaticText4->installEventFilter(this);
 
-    StaticText7 = etiquette(this, QString(), 302, 172, 181, 91, policeSysteme(10), QColor(0, 0, 1), true);
+    StaticText7 = etiquette(this, QString(), kGaucheCredits, 172, 483 - kGaucheCredits, 91, policeSysteme(10),
+                            QColor(0, 0, 1), true);
 
     Canvas2 = new Canevas(this);
     Canvas2->setBackdrop(Images::Logo3L1());
@@ -110,7 +116,8 @@ FntrAPropos::FntrAPropos()
     Canvas1 = new Canevas(this);
     Canvas1->setBackdrop(Images::Image2());
     Canvas1->setGeometry(20, 20, 309, 239);
-    // The labels that reach into the illustration are drawn over it.
+    // The version line, which reaches into the illustration's blank top
+    // margin, is drawn over it.
     Canvas1->lower();
 
     // The controls' open events.

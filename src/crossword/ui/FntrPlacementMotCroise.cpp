@@ -115,7 +115,7 @@ void NuancierMCr::mouseReleaseEvent(QMouseEvent* event)
 FntrPlacementMotCroise::FntrPlacementMotCroise() : FenetrePrincipale(QSize(1000, 750))
 {
     setWindowTitle(QStringLiteral("Mots croisés"));
-    setMinimumSize(1000, 750);
+    fixerTailleMinimale(1000, 750);
     creerControles();
     brancherControles();
     ajouterGestionnairesMenus();
@@ -922,7 +922,7 @@ void FntrPlacementMotCroise::MenuCasesVert_Change() { changerTaille(MenuCasesVer
 void FntrPlacementMotCroise::enregistrerRectangle()
 {
     LargeurFenetre = width();
-    HauteurFenetre = height();
+    HauteurFenetre = hauteurContenu();
     GaucheFenetre = x();
     SommetFenetre = y();
 }

@@ -233,7 +233,7 @@ void CanevasFond::paintEvent(QPaintEvent*)
 FntrEntreeMots::FntrEntreeMots() : FenetrePrincipale(QSize(1000, 750))
 {
     setWindowTitle(QString());
-    setMinimumSize(800, 600);
+    fixerTailleMinimale(800, 600);
     setMaximumSize(32000, 32000);
     creerControles();
     connecterEvenements();
@@ -322,11 +322,22 @@ void FntrEntreeMots::creerControles()
 
     ChampNbMots = nouvelleEtiquette(c, QStringLiteral("0 mots"), Qt::AlignLeft, geneva10);
     ChampNbMots->setObjectName(QStringLiteral("ChampNbMots"));
-    place(ChampNbMots, 450, 704, 54, 22, kGauche | kBas);
+    {
+        // Wide enough for the count of a long table.
+        const QRect r = AnchoredLayout::widenedToFit(ChampNbMots, EntreeLogique::etiquetteMots(99999),
+                                                     QRect(450, 704, 54, 22), 450, 450 + 200);
+        place(ChampNbMots, r.x(), r.y(), r.width(), r.height(), kGauche | kBas);
+    }
 
     ChampNbMotsTexte = nouvelleEtiquette(c, QStringLiteral("0 mots"), Qt::AlignRight, geneva10);
     ChampNbMotsTexte->setObjectName(QStringLiteral("ChampNbMotsTexte"));
-    place(ChampNbMotsTexte, 240, 658, 53, 18, kGauche | kBas);
+    {
+        // Wide enough for the line count of a long text: it grows to the left
+        // of its right edge, short of the swap button.
+        const QRect r = AnchoredLayout::widenedToFit(ChampNbMotsTexte, EntreeLogique::etiquetteLignes(99999),
+                                                     QRect(240, 658, 53, 18), 122 + 90 + 6, 293);
+        place(ChampNbMotsTexte, r.x(), r.y(), r.width(), r.height(), kGauche | kBas);
+    }
 
     auto boutonNavigation = [&](const QString& nom, const QImage& img, const QColor& fond, int x) {
         auto* b = new BoutonBiseaute(c);
@@ -530,7 +541,7 @@ void FntrEntreeMots::Resized()
     if (Services::PremiereOuvertureFenetre)
         return;
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
 }
 
 void FntrEntreeMots::Moved()
@@ -858,7 +869,7 @@ void FntrEntreeMots::lancerPuzzle(void (*ouvrir)())
     Services::NbMotsEntree = table.rows();
     Services::NbLettresEntree = totalLettres(table);
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
     // The puzzle window's Dirty tells only whether its puzzle changed (it
@@ -1158,7 +1169,7 @@ bool FntrEntreeMots::FichierOuvrir_Action()
 {
     Services::NePasQuitter = false;
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
     if (Services::ModificationsNonEnregistrees()) {

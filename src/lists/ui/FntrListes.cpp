@@ -62,7 +62,7 @@ FntrListes::FntrListes() : FenetrePrincipale(QSize(kLargeurDesign, kHauteurDesig
     // No close, minimise or zoom box: the window is dismissed by its buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Listes"));
-    setMinimumSize(800, 600);
+    fixerTailleMinimale(800, 600);
     setMaximumSize(32000, 32000);
 
     QWidget* c = contenu();

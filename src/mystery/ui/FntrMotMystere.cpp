@@ -15,6 +15,7 @@
 #include "lists/Listes.h"
 #include "mystery/GrilleMotMystere.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/ui/AnchoredLayout.h"
 
 namespace {
 constexpr int kLargeur = 529;
@@ -69,13 +70,13 @@ FntrMotMystere::FntrMotMystere(QWidget* parent)
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setGeometry(66, 14, 395, 20);
-    Canvas1 = new QLabel(this);
+    // The logo is drawn whole and in its colours, although the canvas takes
+    // no clicks.
+    Canvas1 = new Canevas(this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(11, 4, 50, 132);
-    Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Canvas1->setPixmap(QPixmap::fromImage(Images::Logo3V1()));
+    Canvas1->setBackdrop(Images::Logo3V1());
     Canvas1->setEnabled(false);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
     BtnValiderMotMystere = new QPushButton(QStringLiteral("Valider"), this);
     BtnValiderMotMystere->setObjectName(QStringLiteral("BtnValiderMotMystere"));
     BtnValiderMotMystere->setGeometry(418, 98, 91, 20);
@@ -92,6 +93,9 @@ FntrMotMystere::FntrMotMystere(QWidget* parent)
     QFont geneva(Services::FamilleSubstituee(QStringLiteral("Geneva")));
     geneva.setPixelSize(10);
     TexteLongueurMotMystere->setFont(geneva);
+    // Wide enough for its longest message, as far as the field's right edge.
+    TexteLongueurMotMystere->setGeometry(AnchoredLayout::widenedToFit(
+        TexteLongueurMotMystere, Services::TexteMot3(), TexteLongueurMotMystere->geometry(), 66, 66 + 443));
 
     connect(ChampMotMystere, &QLineEdit::textChanged, this, [this] { ChampMotMystere_TextChange(); });
     connect(BtnValiderMotMystere, &QPushButton::clicked, this, [this] { BtnValiderMotMystere_Action(); });

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QPointer>
+#include "auxiliary/ui/Canevas.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,7 @@ public:
     // Controls, in creation (tab) order.
     QLineEdit* ChampMotMystere;
     QLabel* StaticText1;
-    QLabel* Canvas1;
+    Canevas* Canvas1;
     QPushButton* BtnValiderMotMystere;
     QPushButton* BtnAnnuler;
     QLabel* TexteLongueurMotMystere;

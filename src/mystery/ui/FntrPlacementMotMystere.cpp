@@ -119,7 +119,7 @@ void CanevasMoMy::mouseReleaseEvent(QMouseEvent* event)
 FntrPlacementMotMystere::FntrPlacementMotMystere() : FenetrePrincipale(QSize(kLargeurDesign, kHauteurDesign))
 {
     setWindowTitle(QStringLiteral("Mot mystère"));
-    setMinimumSize(kLargeurDesign, kHauteurDesign);
+    fixerTailleMinimale(kLargeurDesign, kHauteurDesign);
     setMaximumSize(32000, 32000);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -787,7 +787,7 @@ void FntrPlacementMotMystere::keyPressEvent(QKeyEvent* event)
 void FntrPlacementMotMystere::stockerRectangle()
 {
     Services::LargeurFenetre = width();
-    Services::HauteurFenetre = height();
+    Services::HauteurFenetre = hauteurContenu();
     Services::GaucheFenetre = x();
     Services::SommetFenetre = y();
 }

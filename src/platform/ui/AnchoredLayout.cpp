@@ -1,5 +1,7 @@
 #include "platform/ui/AnchoredLayout.h"
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
 AnchoredLayout::AnchoredLayout(QWidget* parent, QSize designSize)
@@ -33,6 +35,46 @@ void AnchoredLayout::relayout()
             r.moveTop(r.top() + dh);
         it.control->setGeometry(r);
     }
+}
+
+void AnchoredLayout::setTabChain(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous && control)
+            QWidget::setTabOrder(previous, control);
+        if (control)
+            previous = control;
+    }
+}
+
+QRect AnchoredLayout::widenedToFit(const QLabel* label, const QString& text, QRect r, int minLeft, int maxRight)
+{
+    const QFontMetrics fm(label->font());
+    const int margins = label->width() - label->contentsRect().width() + 2 * label->margin();
+    const int needed =
+        fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width() + margins;
+    int missing = needed - r.width();
+    if (missing <= 0)
+        return r;
+    auto growRight = [&] {
+        const int step = qBound(0, missing, maxRight - r.right() - 1);
+        r.setRight(r.right() + step);
+        missing -= step;
+    };
+    auto growLeft = [&] {
+        const int step = qBound(0, missing, r.left() - minLeft);
+        r.setLeft(r.left() - step);
+        missing -= step;
+    };
+    if (label->alignment() & Qt::AlignRight) {
+        growLeft();
+        growRight();
+    } else {
+        growRight();
+        growLeft();
+    }
+    return r;
 }
 
 bool AnchoredLayout::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -55,6 +56,41 @@ public:
 
 private:
     int hauteur_;
+};
+
+// The word list shows whole rows only: the height below the last whole row is
+// kept out of the view, so that no row of a page is ever cut, whatever the
+// window's height. The page size follows the rows that the view shows.
+class ListeLignesEntieres : public ListBox {
+public:
+    ListeLignesEntieres(int hauteurLigne, QWidget* parent) : ListBox(parent), hauteurLigne_(hauteurLigne)
+    {
+        // The strip below the last row has the list's own background.
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+    }
+    int lignesVisibles() const { return Jeu::lignesParPage(hauteurUtile(), hauteurLigne_); }
+    std::function<void()> changementDePage;
+
+protected:
+    void updateGeometries() override
+    {
+        ListBox::updateGeometries();
+        const QMargins m = viewportMargins();
+        const int reste = hauteurUtile() - lignesVisibles() * hauteurLigne_;
+        if (m.bottom() != reste)
+            setViewportMargins(m.left(), m.top(), m.right(), reste);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ListBox::resizeEvent(event);
+        if (changementDePage)
+            changementDePage();
+    }
+
+private:
+    int hauteurUtile() const { return std::max(0, height() - 2 * frameWidth() - viewportMargins().top()); }
+    int hauteurLigne_;
 };
 
 DessinGrilleQuelvine::Apparence apparenceSysteme()
@@ -177,7 +213,7 @@ void FntrJeuQuelvine::terminerPartie(bool autrePuzzle)
 FntrJeuQuelvine::FntrJeuQuelvine() : FenetrePrincipale(QSize(kLargeur, kHauteur))
 {
     setWindowTitle(QStringLiteral("Quelvine (Jeu)"));
-    setMinimumSize(kLargeurMin, kHauteurMin);
+    fixerTailleMinimale(kLargeurMin, kHauteurMin);
     setMaximumSize(32000, 32000);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     creerControles();
@@ -238,7 +274,9 @@ void FntrJeuQuelvine::creerControles()
     StaticText1 = etiquette(QString(), systeme(0), Qt::AlignLeft);
     place(StaticText1, 20, 14, 229, 25, L::Left | L::Top);
 
-    ListeJeuRetenus = new ListBox(c);
+    auto* liste = new ListeLignesEntieres(kHauteurLigneListe, c);
+    liste->changementDePage = [this] { ListeJeuRetenus_Open(); };
+    ListeJeuRetenus = liste;
     ListeJeuRetenus->setItemDelegate(new HauteurLigne(kHauteurLigneListe, ListeJeuRetenus));
     ListeJeuRetenus->setTable(&partie.liste());
     ListeJeuRetenus->setColumnWidths(QStringLiteral("0%,100%,0%,0%,0%,0%"));
@@ -253,7 +291,13 @@ void FntrJeuQuelvine::creerControles()
     place(ListeJeuRetenus, 20, 51, 229, 635, L::Left | L::Top | L::Bottom);
 
     StaticText2 = etiquette(QStringLiteral("00:00"), systeme(16, true), Qt::AlignRight);
-    place(StaticText2, 192, 698, 57, 34, L::Left | L::Bottom);
+    {
+        // The clock shows its longest time whole: it grows to the left of its
+        // right edge, which lines up with the list's, short of the button.
+        const QRect r = AnchoredLayout::widenedToFit(StaticText2, QStringLiteral("999:59"), QRect(192, 698, 57, 34),
+                                                     80 + 48 + 6, 249);
+        place(StaticText2, r.x(), r.y(), r.width(), r.height(), L::Left | L::Bottom);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -325,7 +369,7 @@ void FntrJeuQuelvine::EnableMenuItems()
 void FntrJeuQuelvine::enregistrerRectangle()
 {
     LargeurFenetre = width();
-    HauteurFenetre = height();
+    HauteurFenetre = hauteurContenu();
     GaucheFenetre = x();
     SommetFenetre = y();
 }
@@ -377,7 +421,7 @@ void FntrJeuQuelvine::StaticText1_Open() {}
 
 void FntrJeuQuelvine::ListeJeuRetenus_Open()
 {
-    partie.NbLignesListe = Jeu::lignesParPage(ListeJeuRetenus->height(), kHauteurLigneListe);
+    partie.NbLignesListe = static_cast<ListeLignesEntieres*>(ListeJeuRetenus)->lignesVisibles();
 }
 
 void FntrJeuQuelvine::Timer1_Action() { StaticText2->setText(partie.tic()); }

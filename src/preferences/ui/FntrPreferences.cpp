@@ -18,6 +18,7 @@
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "platform/Graphics.h"
+#include "platform/ui/AnchoredLayout.h"
 #include "platform/ui/Dialogs.h"
 #include "preferences/FichierPreferences.h"
 #include "preferences/PreferencesDialogue.h"
@@ -201,11 +202,13 @@ void FntrPreferences::creerControles()
 
     ExemplePoliceListe = nouveauLibelle("ExemplePoliceListe", QStringLiteral("Label:"), this);
     ExemplePoliceListe->setWordWrap(true);
-    ExemplePoliceListe->setAlignment(Qt::AlignCenter);
+    // Each line centred; the lines start at the top, so that the line end
+    // after the sample never pushes its first line out of the label.
+    ExemplePoliceListe->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placer(ExemplePoliceListe, 309, 77, 192, 50);
     ExemplePoliceGrille = nouveauLibelle("ExemplePoliceGrille", QStringLiteral("Label:"), this);
     ExemplePoliceGrille->setWordWrap(true);
-    ExemplePoliceGrille->setAlignment(Qt::AlignCenter);
+    ExemplePoliceGrille->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placer(ExemplePoliceGrille, 20, 78, 190, 50);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Couleurs"), this);
@@ -323,6 +326,18 @@ void FntrPreferences::Open()
     BtnNumLettres_Open();
     BtnTronquerLignes_Open();
     BtnChoixDemarrage_Open();
+
+    // The colour labels take the width of their texts: toward their well,
+    // then, on the right column, toward the left column's wells.
+    auto elargir = [](QLabel* libelle, const QWidget* puits, int gaucheMin) {
+        libelle->setGeometry(AnchoredLayout::widenedToFit(libelle, libelle->text(), libelle->geometry(), gaucheMin,
+                                                          puits->x() - 4));
+    };
+    elargir(StaticText3, PrefCouleurCases, StaticText3->x());
+    elargir(StaticText4, PrefCouleurMotMyst, StaticText4->x());
+    const int colonneDroite = PrefCouleurCases->geometry().right() + 1 + 12;
+    elargir(StaticText5, PrefCouleurNumHoriz, colonneDroite);
+    elargir(StaticText6, PrefCouleurNumVert, colonneDroite);
 
     setWindowTitle(Services::NomFenetre10());
     Services::CentrerFenetreDialogue(this);

@@ -53,7 +53,8 @@ FntrPrepImpression::FntrPrepImpression()
     Canvas1 = new QLabel(this);
     Canvas1->setGeometry(20, 19, 47, 138);
     Canvas1->setPixmap(QPixmap::fromImage(NavigationQuelvine::image(QStringLiteral("Logo3V1"))));
-    Canvas1->setScaledContents(true);
+    // The logo at its own size, from the canvas's top left corner.
+    Canvas1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Canvas1->setFocusPolicy(Qt::NoFocus);
     CheckBox1 = new QCheckBox(QStringLiteral("Imprimer aussi  la réponse"), this);
     CheckBox1->setGeometry(88, 140, 310, 20);

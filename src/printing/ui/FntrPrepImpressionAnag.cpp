@@ -10,6 +10,7 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
+#include "platform/ui/AnchoredLayout.h"
 
 namespace {
 constexpr int kLargeur = 432;
@@ -45,7 +46,9 @@ FntrPrepImpressionAnag::FntrPrepImpressionAnag()
     StaticText1 = new QLabel(QStringLiteral("Titre de la grille :"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setGeometry(88, 19, 100, 20);
+    // As wide as its text needs, as far as the title field's right edge.
+    StaticText1->setGeometry(
+        AnchoredLayout::widenedToFit(StaticText1, Services::TxtImpr1(), QRect(88, 19, 100, 20), 88, 88 + 311));
 
     ChampTitreAnag = new QLineEdit(this);
     ChampTitreAnag->setObjectName(QStringLiteral("ChampTitreAnag"));

@@ -8,6 +8,7 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
+#include "platform/ui/AnchoredLayout.h"
 #include "printing/ui/ImpressionRappels.h"
 
 using namespace Services;
@@ -61,6 +62,9 @@ FntrPrepImpressionMoMy::FntrPrepImpressionMoMy()
                        static_cast<QWidget*>(BtnImprimerReponse), static_cast<QWidget*>(Btn1ereLettre),
                        static_cast<QWidget*>(BtnImprimerNB)})
         w->setFont(douze);
+    // The title's caption as wide as its text needs, as far as the field's right edge.
+    StaticText1->setGeometry(
+        AnchoredLayout::widenedToFit(StaticText1, TxtImpr1(), StaticText1->geometry(), 88, 88 + 311));
 
     // Handlers are connected once every design value is in place, so building
     // the form raises no action.

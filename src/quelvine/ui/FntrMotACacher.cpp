@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "platform/ui/AnchoredLayout.h"
 #include "quelvine/DessinServices.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "quelvine/ui/MoteurFenetre.h"
@@ -48,6 +49,10 @@ FntrMotACacher::FntrMotACacher()
     TexteLongueurMotACacher->setFont(geneva);
     TexteLongueurMotACacher->setTextFormat(Qt::PlainText);
     dans(TexteLongueurMotACacher, 90, 80, 335, 20);
+    // Wide enough for its longest message, as far as the field's right edge.
+    TexteLongueurMotACacher->setGeometry(AnchoredLayout::widenedToFit(
+        TexteLongueurMotACacher, TexteMot3(), TexteLongueurMotACacher->geometry(), ChampMotACacher->x(),
+        ChampMotACacher->geometry().right() + 1));
     BtnCompleterLettres = new QRadioButton(QStringLiteral("Compléter la grille avec ces lettres :"));
     dans(BtnCompleterLettres, 66, 148, 318, 25);
     ChampCompleterLettres = new QLineEdit;
@@ -61,10 +66,11 @@ FntrMotACacher::FntrMotACacher()
     for (QRadioButton* b : {BtnCompleterLettres, BtnAleatoire, BtnCacherMot})
         b->setAutoExclusive(false), b->setChecked(false), b->setAutoExclusive(true);
 
-    Canvas1 = new QLabel(this);
+    // The logo is drawn as it is, whole and in its colours, although the
+    // canvas takes no clicks.
+    Canvas1 = new Canevas(this);
     Canvas1->setGeometry(11, 19, 43, 139);
-    Canvas1->setPixmap(QPixmap::fromImage(NavigationQuelvine::image(QStringLiteral("Logo3V1"))));
-    Canvas1->setScaledContents(true);
+    Canvas1->setBackdrop(NavigationQuelvine::image(QStringLiteral("Logo3V1")));
     Canvas1->setEnabled(false);
 
     BtnValiderMotACacher = new QPushButton(QStringLiteral("Valider"), this);

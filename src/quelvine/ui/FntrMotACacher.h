@@ -1,4 +1,5 @@
 #pragma once
+#include "auxiliary/ui/Canevas.h"
 #include "quelvine/ui/DialogueQuelvine.h"
 
 class QGroupBox;
@@ -23,7 +24,7 @@ public:
     QLineEdit* ChampCompleterLettres = nullptr;
     QRadioButton* BtnAleatoire = nullptr;
     QRadioButton* BtnCacherMot = nullptr;
-    QLabel* Canvas1 = nullptr;
+    Canevas* Canvas1 = nullptr;
     QPushButton* BtnValiderMotACacher = nullptr;
     QPushButton* BtnAnnuler = nullptr;
     QPushButton* BtnRecommencer = nullptr;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "platform/ui/AnchoredLayout.h"
 #include "quelvine/DessinServices.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "quelvine/ui/NavigationQuelvine.h"
@@ -26,10 +27,11 @@ FntrMotForce::FntrMotForce()
     StaticText1 = new QLabel(QStringLiteral("Mot à cacher dans la grille (6 lettres au moins) :"), this);
     StaticText1->setGeometry(66, 14, 395, 20);
     StaticText1->setFont(douze);
-    Canvas1 = new QLabel(this);
+    // The logo is drawn as it is, whole and in its colours, although the
+    // canvas takes no clicks.
+    Canvas1 = new Canevas(this);
     Canvas1->setGeometry(11, 3, 47, 133);
-    Canvas1->setPixmap(QPixmap::fromImage(NavigationQuelvine::image(QStringLiteral("Logo3V1"))));
-    Canvas1->setScaledContents(true);
+    Canvas1->setBackdrop(NavigationQuelvine::image(QStringLiteral("Logo3V1")));
     Canvas1->setEnabled(false);
     BtnValiderMotForce = new QPushButton(QStringLiteral("Valider"), this);
     BtnValiderMotForce->setGeometry(417, 99, 91, 20);
@@ -46,6 +48,9 @@ FntrMotForce::FntrMotForce()
     geneva.setFamily(QFontInfo(geneva).family());
     geneva.setPixelSize(10);
     TexteLongueurMotForce->setFont(geneva);
+    // Wide enough for its longest message, as far as the field's right edge.
+    TexteLongueurMotForce->setGeometry(AnchoredLayout::widenedToFit(
+        TexteLongueurMotForce, TexteMot3(), TexteLongueurMotForce->geometry(), 66, 66 + 442));
 
     connect(ChampMotForce, &QLineEdit::textChanged, this, [this] { ChampMotForce_TextChange(); });
     connect(BtnValiderMotForce, &QPushButton::clicked, this, [this] { BtnValiderMotForce_Action(); });

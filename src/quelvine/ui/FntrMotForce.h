@@ -1,4 +1,5 @@
 #pragma once
+#include "auxiliary/ui/Canevas.h"
 #include "quelvine/ui/DialogueQuelvine.h"
 
 class QLabel;
@@ -16,7 +17,7 @@ public:
 
     QLineEdit* ChampMotForce = nullptr;
     QLabel* StaticText1 = nullptr;
-    QLabel* Canvas1 = nullptr;
+    Canevas* Canvas1 = nullptr;
     QPushButton* BtnValiderMotForce = nullptr;
     QPushButton* BtnAnnuler = nullptr;
     QLabel* TexteLongueurMotForce = nullptr;

@@ -94,7 +94,7 @@ void CanevasQuelvine::mouseReleaseEvent(QMouseEvent* e)
 FntrPlacementQuelvine::FntrPlacementQuelvine() : FenetrePrincipale(QSize(1000, 750))
 {
     setWindowTitle(QStringLiteral("Quelvine"));
-    setMinimumSize(1000, 750);
+    fixerTailleMinimale(1000, 750);
     setMaximumSize(32000, 32000);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     creerControles();
@@ -258,6 +258,13 @@ void FntrPlacementQuelvine::creerControles()
     place(Label1, 20, 180, 100, 20, haut);
     place(Label2, 20, 234, 100, 20, haut);
     Q_UNUSED(gauche);
+
+    // Tab follows the form's order: the level, the placement options and the
+    // grid buttons come first, although their groups are made at other times.
+    AnchoredLayout::setTabChain({BtnFacile, BtnStandard, BtnDifficile, BtnTresFacile, BtnCroisementsPlus, BtnForcer,
+                                 BtnEffacerReserves, BtnImage, MenuCasesHoriz, MenuCasesVert, BtnPlacerQV,
+                                 BtnImprimer, MenuPoliceGrille, BtnLignes, BtnMontrerQV, BtnAccentsQuVi,
+                                 MenuPoliceListes1});
 
     for (QWidget* w : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(StaticText2),
                        static_cast<QWidget*>(ChampInfos)}) {
@@ -881,7 +888,7 @@ bool FntrPlacementQuelvine::QuelvineCopierTexte_Action()
 void FntrPlacementQuelvine::enregistrerRectangle()
 {
     LargeurFenetre = width();
-    HauteurFenetre = height();
+    HauteurFenetre = hauteurContenu();
     GaucheFenetre = x();
     SommetFenetre = y();
 }

@@ -212,14 +212,16 @@ TEST_F(FntrAnagrammesTest, OpensWithRandomAnagramsOfTheWordTable)
     EXPECT_EQ(w->MenuPolices1->count(), polices.size());
     EXPECT_EQ(w->MenuPolices1->currentIndex(), 0);
     EXPECT_FALSE(Services::Dirty);
-    EXPECT_EQ(w->minimumSize(), QSize(800, 600));
+    // The smallest content area, the menu bar above it.
+    EXPECT_EQ(w->contenu()->minimumSize(), QSize(800, 600));
 }
 
 TEST_F(FntrAnagrammesTest, TakesTheSharedRectangleWithoutWritingItBack)
 {
     FntrAnagrammes* w = ouvrir();
+    // The shared rectangle's size is the content area's.
     EXPECT_EQ(w->width(), 900);
-    EXPECT_EQ(w->height(), 700);
+    EXPECT_EQ(w->hauteurContenu(), 700);
     EXPECT_EQ(w->x(), 50);
     EXPECT_EQ(w->y(), 60);
     EXPECT_EQ(Services::LargeurFenetre, 900);
@@ -239,7 +241,7 @@ TEST_F(FntrAnagrammesTest, TakesTheSharedRectangleWithoutWritingItBack)
     EXPECT_EQ(Services::GaucheFenetre, 70);
     EXPECT_EQ(Services::SommetFenetre, 80);
     EXPECT_EQ(Services::LargeurFenetre, 1000);
-    w->resize(850, 650);
+    w->redimensionnerContenu(850, 650);
     EXPECT_EQ(Services::LargeurFenetre, 850);
     EXPECT_EQ(Services::HauteurFenetre, 650);
     EXPECT_EQ(Services::GaucheFenetre, 70);
@@ -634,7 +636,7 @@ TEST_F(FntrAnagrammesTest, NavigationButtons)
         cibles.clear();
         FntrAnagrammes* w = ouvrir();
         w->move(110, 120);
-        w->resize(880, 660);
+        w->redimensionnerContenu(880, 660);
         Services::LargeurFenetre = Services::HauteurFenetre = Services::GaucheFenetre = Services::SommetFenetre = 0;
         Services::Dirty = true;
         // Even a refusal left by an earlier prompt does not keep the window.

@@ -83,9 +83,11 @@ TEST_F(APropos, LayoutAsDesigned)
         QRect rect;
         int taille;   // font size in pixels, 0: not a text control
     } controles[] = {
-        {w->PushButton1, {389, 369, 94, 21}, 12}, {w->StaticText5, {302, 70, 181, 52}, 10},
+        // The credits start right of the illustration, whose pencil would
+        // cover their first letters.
+        {w->PushButton1, {389, 369, 94, 21}, 12}, {w->StaticText5, {341, 70, 142, 52}, 10},
         {w->TexteVersion, {182, 14, 266, 19}, 12}, {w->StaticText4, {92, 308, 319, 20}, 14},
-        {w->StaticText7, {302, 172, 181, 91}, 10}, {w->Canvas2, {30, 349, 140, 49}, 0},
+        {w->StaticText7, {341, 172, 142, 91}, 10}, {w->Canvas2, {30, 349, 140, 49}, 0},
         {w->Canvas1, {20, 20, 309, 239}, 0},
     };
     for (const auto& c : controles) {

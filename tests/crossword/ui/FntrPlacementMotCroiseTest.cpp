@@ -159,20 +159,20 @@ TEST_F(FenetreMCr, NewWindowStartsAnEmptyCrossword)
     EXPECT_EQ(w->MenuCasesHoriz->count(), 20);
     EXPECT_EQ(w->MenuCasesHoriz->itemText(19), QStringLiteral("29"));
     EXPECT_TRUE(w->BtnOmbreMoCr->isChecked());
-    // Controls are placed on the window's content, below its menu bar: the
-    // bottom-anchored ones follow the content's height.
-    const int dh = w->contenu()->height() - 750;
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 14, 769, 718 + dh));
-    EXPECT_EQ(w->ChampCouleurNumVert->geometry(), QRect(141, 600 + dh, 50, 30));
+    // Controls are placed on the window's content, below its menu bar, which
+    // has the size the form is laid out for.
+    ASSERT_EQ(w->contenu()->size(), QSize(1000, 750));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 14, 769, 718));
+    EXPECT_EQ(w->ChampCouleurNumVert->geometry(), QRect(141, 600, 50, 30));
     EXPECT_EQ(w->MenuPolices->geometry(), QRect(19, 136, 172, 20));
     EXPECT_EQ(w->ExemplePoliceListe2->text(), QStringLiteral("Le vif zéphyr jubile sur les kumquats du clown joyeux.\n"));
     EXPECT_EQ(w->ExemplePoliceListe2->font().pixelSize(), 12);
     // Growing the window grows the canvas and moves the bottom controls.
-    w->resize(1100, 800);
+    w->redimensionnerContenu(1100, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Canvas1->size(), QSize(869, 768 + dh));
-    EXPECT_EQ(w->BtnPlacerMCr->y(), 716 + dh);
-    EXPECT_EQ(w->ExemplePoliceListe2->height(), 199 + dh);
+    EXPECT_EQ(w->Canvas1->size(), QSize(869, 768));
+    EXPECT_EQ(w->BtnPlacerMCr->y(), 716);
+    EXPECT_EQ(w->ExemplePoliceListe2->height(), 199);
     EXPECT_EQ(w->MenuPolices->y(), 136);
 }
 
@@ -274,7 +274,7 @@ TEST_F(FenetreMCr, ActivationTakesTheSharedRectangle)
     Services::LargeurFenetre = 1200;
     Services::HauteurFenetre = 800;
     w->Activate();
-    EXPECT_EQ(w->size(), QSize(1200, 800));
+    EXPECT_EQ(w->tailleContenu(), QSize(1200, 800));
 }
 
 TEST_F(FenetreMCr, DisplayOptionsChangeSettingsNotTheDocument)

@@ -157,10 +157,27 @@ TEST_F(EntreeMots, FormPlacesTheTwentySixControls)
     w->resize(1000, 750 + w->menuBar()->height());
     QApplication::processEvents();
     ASSERT_EQ(w->contenu()->size(), QSize(1000, 750));
-    for (const Place& p : kPlaces)
-        EXPECT_EQ(dansContenu(w, p.nom), QRect(p.x, p.y, p.l, p.h)) << p.nom;
+    for (const Place& p : kPlaces) {
+        const QRect r = dansContenu(w, p.nom);
+        // The two counts are as wide as a large count needs, from the edge
+        // they are aligned to.
+        if (qstrcmp(p.nom, "ChampNbMots") == 0) {
+            EXPECT_EQ(r.topLeft(), QPoint(p.x, p.y));
+            EXPECT_GE(r.width(), p.l);
+            EXPECT_EQ(r.height(), p.h);
+        } else if (qstrcmp(p.nom, "ChampNbMotsTexte") == 0) {
+            EXPECT_EQ(r.right(), p.x + p.l - 1);
+            EXPECT_EQ(r.top(), p.y);
+            EXPECT_GE(r.width(), p.l);
+            EXPECT_GT(r.left(), dansContenu(w, "BtnBrasser").right());
+            EXPECT_EQ(r.height(), p.h);
+        } else {
+            EXPECT_EQ(r, QRect(p.x, p.y, p.l, p.h)) << p.nom;
+        }
+    }
     EXPECT_EQ(std::size(kPlaces), 26u);
-    EXPECT_EQ(w->minimumSize(), QSize(800, 600));
+    // The smallest content area, the menu bar above it.
+    EXPECT_EQ(w->minimumSize(), QSize(800, 600 + w->menuBar()->height()));
     EXPECT_TRUE(w->windowTitle().isEmpty());
 }
 
@@ -268,12 +285,12 @@ TEST_F(EntreeMots, FormFontsColoursAndPictures)
 
 TEST_F(EntreeMots, ResizingKeepsTheAnchors)
 {
-    w->resize(1000, 750);
+    w->redimensionnerContenu(1000, 750);
     QApplication::processEvents();
     std::map<std::string, QRect> avant;
     for (const Place& p : kPlaces)
         avant[p.nom] = dansContenu(w, p.nom);
-    w->resize(1200, 900);
+    w->redimensionnerContenu(1200, 900);
     QApplication::processEvents();
     EXPECT_EQ(Services::LargeurFenetre, 1200);
     EXPECT_EQ(Services::HauteurFenetre, 900);
@@ -292,7 +309,7 @@ TEST_F(EntreeMots, ResizingKeepsTheAnchors)
     // The minimum size: the table shrinks both ways, the pop-up follows the right edge.
     w->resize(500, 400);
     QApplication::processEvents();
-    EXPECT_EQ(w->size(), QSize(800, 600));
+    EXPECT_EQ(w->contenu()->size(), QSize(800, 600));
     EXPECT_EQ(apres("ListeMots"), avant["ListeMots"].adjusted(0, 0, -200, -150));
     EXPECT_EQ(apres("MenuDefinitions"), avant["MenuDefinitions"].translated(-200, 0));
     EXPECT_EQ(apres("BtnQuelvine"), avant["BtnQuelvine"].translated(0, -150));
@@ -300,13 +317,13 @@ TEST_F(EntreeMots, ResizingKeepsTheAnchors)
 
 TEST_F(EntreeMots, SharedRectangleIsAppliedOnActivationWithoutBeingOverwritten)
 {
-    EXPECT_EQ(w->size(), QSize(1000, 750));
+    EXPECT_EQ(w->contenu()->size(), QSize(1000, 750));
     Services::LargeurFenetre = 1100;
     Services::HauteurFenetre = 820;
     Services::GaucheFenetre = 60;
     Services::SommetFenetre = 70;
     w->Activate();
-    EXPECT_EQ(w->size(), QSize(1100, 820));
+    EXPECT_EQ(w->tailleContenu(), QSize(1100, 820));
     EXPECT_EQ(w->pos(), QPoint(60, 70));
     EXPECT_EQ(Services::LargeurFenetre, 1100);
     EXPECT_EQ(Services::GaucheFenetre, 60);
@@ -1269,7 +1286,7 @@ TEST_F(EntreeMots, PuzzleButtonsStoreCountsAndRectangle)
     texte(S("chat\n\xC3\xA9l\xC3\xA9phant\nc\xC5\x93ur\nporte-monnaie"));
     w->BtnRecopier_Action();
     w->move(100, 80);
-    w->resize(1200, 900);
+    w->redimensionnerContenu(1200, 900);
     QApplication::processEvents();
     Services::LargeurFenetre = Services::HauteurFenetre = Services::GaucheFenetre = Services::SommetFenetre = 0;
     Services::Dirty = false;

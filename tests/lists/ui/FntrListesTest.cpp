@@ -154,7 +154,7 @@ TEST_F(FntrListesTest, OpensHiddenAndFilledForEachModeKey)
         // The user cannot close, minimise or zoom the window.
         EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-        EXPECT_EQ(w->minimumSize(), QSize(800, 600));
+        EXPECT_EQ(w->contenu()->minimumSize(), QSize(800, 600));
     }
 }
 
@@ -367,7 +367,7 @@ TEST_F(FntrListesTest, ListsShareTheWidthAndTheWindowTakesTheSharedRectangle)
     Services::SommetFenetre = 40;
     FntrListes::afficher();
     FntrListes* w = FntrListes::instance();
-    EXPECT_EQ(w->size(), QSize(1000, 750));
+    EXPECT_EQ(w->tailleContenu(), QSize(1000, 750));
     EXPECT_EQ(w->ListeMotsRetenus->geometry().x(), 20);
     EXPECT_EQ(w->ListeMotsRetenus->width(), 460);
     EXPECT_EQ(w->ListeMotsRejetes->geometry(), QRect(520, 41, 460, w->ListeMotsRetenus->height()));
@@ -392,7 +392,7 @@ TEST_F(FntrListesTest, ListsShareTheWidthAndTheWindowTakesTheSharedRectangle)
     Services::LargeurFenetre = 900;
     Services::HauteurFenetre = 700;
     w->Activate();
-    EXPECT_EQ(w->size(), QSize(900, 700));
+    EXPECT_EQ(w->tailleContenu(), QSize(900, 700));
     EXPECT_EQ(w->ListeMotsRejetes->width(), 410);
 }
 

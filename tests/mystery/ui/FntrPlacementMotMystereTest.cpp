@@ -134,8 +134,9 @@ TEST_F(FenetreMoMy, FreshWindowControlsAndOpenState)
     EXPECT_EQ(FntrPlacementMotMystere::instance(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), S(u"Mot mystère"));
-    EXPECT_EQ(w->minimumSize(), QSize(1000, 750));
-    EXPECT_EQ(w->size(), QSize(1000, 750));
+    // The sizes are the content area's, below the menu bar.
+    EXPECT_EQ(w->contenu()->minimumSize(), QSize(1000, 750));
+    EXPECT_EQ(w->tailleContenu(), QSize(1000, 750));
 
     // The 24 controls, found by name.
     const char* noms[] = {"Canvas1", "BtnPlacerMoMy", "BtnImprimer", "MenuPolices", "ChampCouleurCases",
@@ -149,7 +150,7 @@ TEST_F(FenetreMoMy, FreshWindowControlsAndOpenState)
     // At the design size the canvas ends 16 from the right and 14 from the
     // bottom of the area under the menu bar.
     const QSize zone = w->contenu()->size();
-    EXPECT_EQ(zone.width(), 1000);
+    EXPECT_EQ(zone, QSize(1000, 750));
     EXPECT_EQ(w->Canvas1->geometry(), QRect(217, 20, zone.width() - 233, zone.height() - 34));
     EXPECT_EQ(w->MenuPolices->geometry(), QRect(20, 198, 172, 20));
     EXPECT_FALSE(w->Canvas1->isEnabled());
@@ -204,7 +205,7 @@ TEST_F(FenetreMoMy, ResizingMovesAndStretchesAsLocked)
     const QRect polices = w->MenuPolices->geometry();
     const QRect exemple = w->ExemplePoliceListe3->geometry();
     const QRect canevas = w->Canvas1->geometry();
-    w->resize(1100, 850);
+    w->redimensionnerContenu(1100, 850);
     QApplication::processEvents();
     EXPECT_EQ(w->Canvas1->geometry(), canevas.adjusted(0, 0, 100, 100));
     EXPECT_EQ(w->BtnPlacerMoMy->geometry(), placer.translated(0, 100));
@@ -526,7 +527,7 @@ TEST_F(FenetreMoMy, NavigationWithoutChangesSwitchesAtOnce)
 {
     FntrPlacementMotMystere* w = fenetre();
     w->move(70, 80);
-    w->resize(1050, 780);
+    w->redimensionnerContenu(1050, 780);
     Services::MotMystere = S(u"abc");
     QTest::mouseClick(w->BtnMotCroiseQuVi, Qt::LeftButton);
     detruireFenetresFermees();

@@ -186,8 +186,9 @@ TEST_F(JeuFenetre, ANewWindowHoldsNoGame)
     EXPECT_EQ(FenetreParent, NomFenetre12());
     EXPECT_TRUE(BoutonFermeturePresse);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->size(), QSize(1000, 750));
-    EXPECT_EQ(f->minimumSize(), QSize(800, 600));
+    // The sizes are the content area's, below the menu bar.
+    EXPECT_EQ(f->tailleContenu(), QSize(1000, 750));
+    EXPECT_EQ(f->contenu()->minimumSize(), QSize(800, 600));
     EXPECT_EQ(f->EtatPlacement, 0);
     EXPECT_FALSE(f->horlogeEnMarche());
     EXPECT_EQ(f->partie.Secondes, 0);
@@ -236,13 +237,19 @@ TEST_F(JeuFenetre, ControlsFollowTheWindowDownToItsSmallestSize)
         QRect attendu;
     } cas[] = {
         {f->Canvas1, QRect(261, 14, 520, 522)},     {f->ListeJeuRetenus, QRect(20, 51, 229, 485)},
-        {f->StaticText3, QRect(261, 548, 381, 34)}, {f->StaticText2, QRect(192, 548, 57, 34)},
+        {f->StaticText3, QRect(261, 548, 381, 34)},
         {f->BtnEntreeMots, QRect(20, 543, 48, 48)}, {f->BtnQuelvine1, QRect(80, 543, 48, 48)},
         {f->Canvas2, QRect(648, 543, 140, 44)},     {f->StaticText1, QRect(20, 14, 229, 25)},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(c.control->geometry(), c.attendu) << c.control->metaObject()->className();
-    // The page size of the list stays the one measured at creation.
+    // The clock, as wide as its longest time needs, keeps its right edge.
+    EXPECT_EQ(f->StaticText2->geometry().right(), 192 + 57 - 1);
+    EXPECT_EQ(f->StaticText2->y(), 548);
+    EXPECT_EQ(f->StaticText2->height(), 34);
+    EXPECT_GE(f->StaticText2->width(), 57);
+    // While no game shows the list, its page size stays the one measured at
+    // creation.
     EXPECT_EQ(f->partie.NbLignesListe, 31);
 }
 
@@ -454,7 +461,7 @@ TEST_F(JeuFenetre, TheWordEntryCanResumeAGameWithWordsLeft)
     for (int i = 0; i < 7; ++i)
         f->Timer1_Action();
     const QStringList avant = rangees();
-    f->resize(900, 700);
+    f->redimensionnerContenu(900, 700);
     f->move(31, 42);
     f->BtnEntreeMots->click();
     EXPECT_FALSE(f->isVisible());
@@ -463,7 +470,7 @@ TEST_F(JeuFenetre, TheWordEntryCanResumeAGameWithWordsLeft)
     EXPECT_EQ(appels, QStringList{QStringLiteral("montrerEntreeMots")});
     ASSERT_TRUE(FntrEntreeMots::exists());
     EXPECT_TRUE(FntrEntreeMots::instance()->isVisible());
-    EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), f->size());
+    EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), f->tailleContenu());
     // Hidden, the window keeps its game and its clock runs on.
     EXPECT_TRUE(f->horlogeEnMarche());
 
@@ -499,7 +506,7 @@ TEST_F(JeuFenetre, TheWayToTheQuelvineWindowKeepsTheResumeFlag)
     composerGrille();
     FntrJeuQuelvine::jouer();
     FntrJeuQuelvine* f = w();
-    f->resize(880, 690);
+    f->redimensionnerContenu(880, 690);
     f->move(33, 44);
     for (bool reprise : {true, false}) {
         RetourJeuPossible = reprise;

@@ -1,5 +1,7 @@
 #include "printing/ui/ImpressionMotsFixture.h"
+#include <QFontMetrics>
 #include <QTest>
+#include <algorithm>
 #include "app/Textes.h"
 
 using namespace Services;
@@ -30,10 +32,13 @@ TEST_F(ImpressionMotMystere, ControlsAfterTheFirstOpening)
 {
     TitreMoMy = QStringLiteral("Les fleurs");
     auto* d = FntrPrepImpressionMoMy::instance();
+    // The title's caption is as wide as its text needs.
+    const int largeurTitre =
+        std::max(100, QFontMetrics(d->StaticText1->font()).horizontalAdvance(QStringLiteral("Titre de la grille :")));
     verifierControles(d, {
         {"PushButton1", {293, 180, 105, 20}, true, true, -1, "Imprimer"},
         {"PushButton2", {187, 180, 84, 20}, true, true, -1, "Annuler"},
-        {"StaticText1", {88, 19, 100, 20}, true, true, -1, "Titre de la grille :"},
+        {"StaticText1", {88, 19, largeurTitre, 20}, true, true, -1, "Titre de la grille :"},
         {"ChampTitreMoMy", {88, 45, 311, 22}, true, true, -1, "Les fleurs"},
         {"Canvas1", {20, 20, 49, 136}, true, true, -1, ""},
         {"BtnImprimerReponse", {88, 77, 250, 20}, true, true, 1, "Imprimer aussi la réponse"},

@@ -72,7 +72,7 @@ TEST_F(FenetreQuelvine, FormPlacesEveryControl)
     EXPECT_EQ(fen(w->BtnForcer), QRect(28, 489, 62, 20));
     EXPECT_EQ(fen(w->BtnCroisementsPlus), QRect(28, 521, 61, 20));
     EXPECT_EQ(fen(w->BtnImage), QRect(110, 136, 74, 20));
-    EXPECT_EQ(w->minimumSize(), QSize(1000, 750));
+    EXPECT_EQ(w->contenu()->minimumSize(), QSize(1000, 750));
     EXPECT_EQ(w->MenuCasesHoriz->count(), 25);
     EXPECT_EQ(w->MenuCasesHoriz->itemText(0), QStringLiteral("6"));
     EXPECT_EQ(w->MenuCasesHoriz->itemText(24), QStringLiteral("30"));

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, Boutons,
 TEST_F(NavigationFenetre, NavigationStoresTheWindowRectangle)
 {
     auto* w = fenetre();
-    w->resize(1100, 800);
+    w->redimensionnerContenu(1100, 800);
     w->BtnMotCroise->click();
     EXPECT_EQ(LargeurFenetre, 1100);
     EXPECT_EQ(HauteurFenetre, 800);
