@@ -2,6 +2,7 @@
 // menus show, the words copied with their clues, and the answer page with its
 // word lines and hidden-word marks.
 #include "quelvine/ui/QuelvineFixture.h"
+#include "crossword/OutilsMCr.h"
 #include "quelvine/DessinGrille.h"
 
 using namespace Services;
@@ -47,13 +48,17 @@ class TaillePlacer : public SortiesQuelvine, public ::testing::WithParamInterfac
 TEST_P(TaillePlacer, PlacerComposesOnTheGridTheMenusShow)
 {
     const auto [W, H] = GetParam();
-    vingtMots();
+    // Enough words to fill the largest grid.
+    mots(testmcr::motsFrancais(150, 5));
     Voir10Etapes = false;
     auto* w = fenetre();
     choisirTaille(w->MenuCasesHoriz, W);
     choisirTaille(w->MenuCasesVert, H);
     if (HasFatalFailure())
         return;
+    // Words reach the last column and the last row in some run: a word's
+    // extreme cells are its ends.
+    bool derniereColonne = false, dernierRang = false;
     for (std::uint64_t graine = 1; graine <= 4; ++graine) {
         NombreAuHasard.seed(graine);
         w->BtnPlacerQV->click();
@@ -83,8 +88,12 @@ TEST_P(TaillePlacer, PlacerComposesOnTheGridTheMenusShow)
                 EXPECT_LE(CoordMot(n, k), W);
                 EXPECT_GE(CoordMot(n, k + 1), 1);
                 EXPECT_LE(CoordMot(n, k + 1), H);
+                derniereColonne = derniereColonne || CoordMot(n, k) == W;
+                dernierRang = dernierRang || CoordMot(n, k + 1) == H;
             }
     }
+    EXPECT_TRUE(derniereColonne);
+    EXPECT_TRUE(dernierRang);
     // A last run filled with random letters covers every cell of the grid.
     w->BtnPlacerQV->click();
     remplirAuHasard();
