@@ -230,7 +230,7 @@ TEST(DirectionsMCr, AcrossAndDownFirstAreEquallyLikely)
     testsupport::resetSharedState();
     testmcr::remplirTable({QStringLiteral("maison")});
     int horizontaux = 0;
-    const int essais = 2000;
+    const int essais = 4000;
     for (int graine = 1; graine <= essais; ++graine) {
         Random rnd(static_cast<unsigned>(graine));
         MotsCroises::ParametresComposition p;
@@ -240,8 +240,9 @@ TEST(DirectionsMCr, AcrossAndDownFirstAreEquallyLikely)
         horizontaux += Services::NbMotsHoriz;
     }
     Services::ListeMots().deleteAllRows();
-    // Binomial(2000, 1/2): 1000 +- 22; a bound of 100 leaves no room for chance.
-    EXPECT_NEAR(horizontaux, essais / 2, 100);
+    // Binomial(4000, 1/2): 2000, standard deviation 32; odds of 4 in 9 would
+    // give about 1778.
+    EXPECT_NEAR(horizontaux, essais / 2, 130);
 }
 
 } // namespace
