@@ -199,7 +199,8 @@ TEST_P(RejeuCompositionMCr, EveryAttemptFollowsTheRules)
             ASSERT_EQ(prog.verticaux, ref.t.verticaux) << ou.toStdString();
             ASSERT_EQ(Services::NbMotsRejetes, static_cast<int>(ref.t.rejetes.size())) << ou.toStdString();
             for (size_t k = 0; k < ref.t.rejetes.size(); ++k)
-                ASSERT_EQ(Services::MotRejete(static_cast<int>(k) + 1), table.cell(ref.t.rejetes[k], 0))
+                ASSERT_EQ(Services::MotRejete(static_cast<int>(k) + 1).toStdString(),
+                          table.cell(ref.t.rejetes[k], 0).toStdString())
                     << ou.toStdString();
             for (int c = 0; c < 32; ++c)
                 for (int r = 0; r < 32; ++r)

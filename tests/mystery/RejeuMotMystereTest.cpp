@@ -74,7 +74,8 @@ protected:
             for (int y = 1; y <= Services::NbCasesVert; ++y) {
                 const int w = attendu[static_cast<size_t>(y - 1)];
                 if (w < 0)
-                    ASSERT_EQ(Services::MotRetenu(y), Services::MotMystereMaj.mid(y - 1, 1))
+                    ASSERT_EQ(Services::MotRetenu(y).toStdString(),
+                              Services::MotMystereMaj.mid(y - 1, 1).toStdString())
                         << "graine " << graine << ", ligne " << y;
                 else
                     ASSERT_EQ(Services::MotRetenuIndex(y), w) << "graine " << graine << ", ligne " << y;

@@ -144,14 +144,12 @@ TEST_P(CopieMots, CopiedWordsAreTheCluesWhateverThePrintedColumn)
     ASSERT_GT(NbMotsRetenus, 3);
     Clipboard::setText(QString());
     w->QuelvineCopierTexte_Action();
-    const QStringList lignes = Clipboard::text().split(QLatin1Char('\n'));
-    // Announcement, empty line, one clue per retained word, final line end.
-    ASSERT_EQ(lignes.size(), NbMotsRetenus + 3) << Clipboard::text().toStdString();
-    EXPECT_EQ(lignes[0], QStringLiteral("Quelvine :   "));
-    EXPECT_EQ(lignes[1], QString());
+    // Announcement, empty line, one clue per retained word in the lists'
+    // order, each ended by a line end.
+    QString attendu = QStringLiteral("Quelvine :   \n\n");
     for (int k = 1; k <= NbMotsRetenus; ++k)
-        EXPECT_EQ(lignes[k + 1], QStringLiteral("déf. ") + MotRetenu(k)) << "colonne " << GetParam();
-    EXPECT_EQ(lignes.last(), QString());
+        attendu += QStringLiteral("déf. ") + MotRetenu(k) + QLatin1Char('\n');
+    EXPECT_EQ(Clipboard::text().toStdString(), attendu.toStdString()) << "colonne " << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Colonnes, CopieMots, ::testing::Values(3, 7, 8));
