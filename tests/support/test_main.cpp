@@ -4,12 +4,31 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include "app/ui/Cablage.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "platform/ui/TraductionQt.h"
 
 namespace {
+// Before each test: what the application registers at start-up, before any
+// window exists (how the print options reach their puzzle window, which window
+// the lists refresh, how documents are opened). A test may replace or clear
+// these; the next one finds them as the program always has them.
+class Demarrage : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { inscrireFenetres(); }
+    // The brief output leaves out the seed of a shuffled order: without it a
+    // failure that depends on the order could not be run again.
+    void OnTestIterationStart(const ::testing::UnitTest& tests, int) override
+    {
+        if (GTEST_FLAG_GET(shuffle) && GTEST_FLAG_GET(brief)) {
+            std::printf("Note: Randomizing tests' orders with a seed of %d .\n", tests.random_seed());
+            std::fflush(stdout);
+        }
+    }
+};
+
 // After each test: no window, no dialog answerer and no PDF output is left
 // for the next one, so that tests do not depend on their order.
 class Nettoyage : public ::testing::EmptyTestEventListener {
@@ -43,6 +62,7 @@ int main(int argc, char** argv)
     TraductionQt::installer();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Demarrage);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Nettoyage);
     return RUN_ALL_TESTS();
 }
