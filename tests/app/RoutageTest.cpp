@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QList>
 #include "documents/Routage.h"
+#include "platform/ui/Dialogs.h"
 
 using Documents::Destination;
 
@@ -68,6 +69,15 @@ TEST(Routage, TransmitCallsExactlyOneEntryPoint)
     EXPECT_EQ(appels[0].first, Destination::Importateur);
     EXPECT_EQ(appels[0].second, QStringLiteral("/a/b.Kv1"));
     EXPECT_EQ(appels[1].first, Destination::Lecteur);
-    // Without an observer the entry points run (and, for now, change nothing).
+    // Without an observer the entry points run: a missing file is reported,
+    // and nothing else happens.
+    QStringList messages;
+    Dialogs::setResponder([&](const Dialogs::Demande& d) {
+        messages << d.texte;
+        return Dialogs::Reponses{};
+    });
     EXPECT_NO_FATAL_FAILURE(Documents::transmettre(Destination::Lecteur, QStringLiteral("/nowhere.Kz1")));
+    Dialogs::setResponder({});
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("introuvable"))) << messages.first().toStdString();
 }

@@ -35,13 +35,7 @@ inline QString texteMots()
 inline void demarrer()
 {
     Listes::fermer();
-    QList<QPointer<QWidget>> fenetres;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        fenetres << w;
-    for (const auto& w : fenetres)
-        if (w)
-            delete w.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::detruireFenetres();
     testsupport::resetSharedState();
     Services::PoliceGrille = QStringLiteral("DejaVu Sans");
     Services::PoliceTexte = QStringLiteral("DejaVu Serif");

@@ -1,5 +1,8 @@
 #include "support/TestSupport.h"
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QWidget>
 #include <QRegularExpression>
 #include "app/Services.h"
 
@@ -13,6 +16,17 @@ QString outputDir()
 QString outputPath(const QString& fileName)
 {
     return QDir(outputDir()).filePath(fileName);
+}
+void detruireFenetres()
+{
+    QList<QPointer<QWidget>> fenetres;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            fenetres << w;
+    for (const auto& w : fenetres)
+        if (w)
+            delete w.data();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 void resetSharedState()
 {

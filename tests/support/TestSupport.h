@@ -22,6 +22,10 @@ inline constexpr int kFacteurLenteur = 1;
 QString outputDir();
 // Path of a file in the test output folder (the folder is created).
 QString outputPath(const QString& fileName);
+// Destroys every window and dialog, hidden ones included. Only windows without
+// a parent are deleted: the others (dialogs, the pop-up lists of combo boxes)
+// go with their parent, which still points to them.
+void detruireFenetres();
 // Resets the whole shared state to its start-up values.
 void resetSharedState();
 // The entries of a file dialog's filter text ("Nom (*.a *.b);;Autre (*.c)"),

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include "support/TestSupport.h"
 #include "app/ui/Cablage.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
@@ -34,13 +35,7 @@ class Demarrage : public ::testing::EmptyTestEventListener {
 class Nettoyage : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
-        QList<QPointer<QWidget>> fenetres;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            fenetres << w;
-        for (const auto& w : fenetres)
-            if (w)
-                delete w.data();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::detruireFenetres();
         Dialogs::setResponder({});
         Printing::setPdfOutput(QString());
     }

@@ -84,13 +84,7 @@ protected:
     static void fermerTout()
     {
         Listes::fermer();
-        QList<QPointer<QWidget>> fenetres;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            fenetres << w;
-        for (const auto& w : fenetres)
-            if (w)
-                delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::detruireFenetres();
     }
     QString document(const QString& nom, const QByteArray& octets = QByteArray(), bool creer = true)
     {

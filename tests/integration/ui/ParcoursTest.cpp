@@ -33,13 +33,7 @@ QString pdfTexte(const QString& pdf)
 // start from new ones.
 void fermerFenetres()
 {
-    QList<QPointer<QWidget>> fenetres;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        fenetres << w;
-    for (const auto& w : fenetres)
-        if (w)
-            delete w.data();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::detruireFenetres();
 }
 } // namespace
 

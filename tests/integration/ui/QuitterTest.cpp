@@ -118,13 +118,7 @@ protected:
         if (FntrMotMystere::exists())
             FntrMotMystere::fermer();
         Listes::fermer();
-        QList<QPointer<QWidget>> fenetres;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            fenetres << w;
-        for (const auto& w : fenetres)
-            if (w)
-                delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::detruireFenetres();
     }
 
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
