@@ -782,8 +782,9 @@ void FntrEntreeMots::ChampTexte_TextChange()
     const bool e = echangeOffert(t);
     BtnBrasser->setEnabled(e);
     BtnInverser->setEnabled(e);
-    if (!Services::PremierDemarrage)
-        Services::Dirty = true;
+    // Typed text is unsaved work on the first run too (no preference file
+    // yet): quitting must offer to save it.
+    Services::Dirty = true;
 }
 
 void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString()); }

@@ -408,15 +408,15 @@ TEST_F(EntreeMots, TextChangeRules)
     }
 }
 
-TEST_F(EntreeMots, FirstRunTypingDoesNotMarkChanges)
+TEST_F(EntreeMots, TypingMarksChangesOnTheFirstRunToo)
 {
-    Services::PremierDemarrage = true;
-    QTest::keyClicks(w->ChampTexte, QStringLiteral("bonjour"));
-    EXPECT_TRUE(w->BtnRecopier->isEnabled());
-    EXPECT_FALSE(Services::Dirty);
-    Services::PremierDemarrage = false;
-    QTest::keyClicks(w->ChampTexte, QStringLiteral("!"));
-    EXPECT_TRUE(Services::Dirty);
+    for (const bool premier : {true, false}) {
+        Services::PremierDemarrage = premier;
+        Services::Dirty = false;
+        QTest::keyClicks(w->ChampTexte, QStringLiteral("bonjour"));
+        EXPECT_TRUE(w->BtnRecopier->isEnabled());
+        EXPECT_TRUE(Services::Dirty) << premier;
+    }
 }
 
 TEST_F(EntreeMots, PasteReplacesTheWholeText)

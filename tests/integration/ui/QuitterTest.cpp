@@ -331,6 +331,29 @@ TEST_F(Quitter, CtrlQInAPuzzleWindowAsksAboutTheTypedList)
     }
 }
 
+TEST_F(Quitter, OnTheFirstRunTheTypedTextIsNotLostEither)
+{
+    // No preference file yet: what a new user types reaches the prompt too,
+    // before any "Recopier" and after a list of one line that opens no puzzle.
+    for (const char* texte : {kMots, "une seule ligne de mots qui ne fera jamais une grille"}) {
+        SCOPED_TRACE(texte);
+        fermerTout();
+        etatDeDepart();
+        demandes.clear();
+        fins = 0;
+        Services::PremierDemarrage = true;
+        FntrAccueil_old::instance()->BevelButton1_Action();
+        QPointer<FntrEntreeMots> e = FntrEntreeMots::instance();
+        e->setTexte(S(texte));
+        bouton = 2;
+        QTest::keyClick(e, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(questions(), QStringList{S("Enregistrer les modifications ?")});
+        EXPECT_EQ(fins, 0);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->texte(), S(texte));
+    }
+}
+
 TEST_F(Quitter, MovingBetweenWindowsAsksNothingNewAndTheQuitStillAsks)
 {
     FntrEntreeMots* e = listeTapee();
