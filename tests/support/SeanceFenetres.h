@@ -18,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/EtatFenetres.h"
 #include "support/TestSupport.h"
 
 namespace seance {
@@ -34,12 +35,8 @@ inline QString texteMots()
 // A fresh start: shared state at its start-up values, no lists, no window.
 inline void demarrer()
 {
-    Listes::fermer();
-    testsupport::detruireFenetres();
-    testsupport::resetSharedState();
-    Services::PoliceGrille = QStringLiteral("DejaVu Sans");
-    Services::PoliceTexte = QStringLiteral("DejaVu Serif");
-    Services::ListeMots().deleteAllRows();
+    testsupport::detruireTout();
+    testsupport::etatDeDepart();
     Services::Dirty = false;
     Services::NePasQuitter = false;
     // Opening documents goes through the reader, as at start-up.

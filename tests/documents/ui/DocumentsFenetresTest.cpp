@@ -42,6 +42,8 @@
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/EtatFenetres.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 // The document fixtures of the logic tests (earlier-format documents written
 // field by field), built into this test program too.
@@ -53,89 +55,26 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-class DocumentsFenetres : public ::testing::Test {
+class DocumentsFenetres : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    DocumentsFenetres() : ReponsesDialogues(1) {}  // "Non"
+
     void SetUp() override
     {
-        fermerTout();
-        testsupport::resetSharedState();
-        Services::PoliceGrille = QStringLiteral("DejaVu Sans");
-        Services::PoliceTexte = QStringLiteral("DejaVu Serif");
-        Services::ListeMots().deleteAllRows();
-        Services::GaucheFenetre = 20;
-        Services::SommetFenetre = 20;
-        Services::LargeurFenetre = 1000;
-        Services::HauteurFenetre = 750;
-        Documents::setObservateur({});
-        // What start-up registers: the lists of each puzzle window, and the
-        // document reader and importer behind every Open command.
-        inscrireFenetres();
+        testsupport::fermerUneAUne();
+        testsupport::demarrerFenetres();
         ASSERT_TRUE(dossier.isValid());
-        Dialogs::setResponder([this](const Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            if (d.genre == Demande::Genre::Question)
-                r.bouton = bouton;
-            else if (d.genre == Demande::Genre::OuvrirFichier)
-                r.chemin = cheminOuvrir;
-            else if (d.genre == Demande::Genre::EnregistrerFichier)
-                r.chemin = cheminSauver;
-            return r;
-        });
+        repondreAuxDialogues();
     }
     void TearDown() override
     {
-        fermerTout();
+        testsupport::fermerUneAUne();
         Dialogs::setResponder({});
         Services::ListeMots().deleteAllRows();
         testsupport::resetSharedState();
     }
 
-    static void fermerTout()
-    {
-        Services::Dirty = false;
-        Services::NePasQuitter = false;
-        Services::BoutonFermeturePresse = false;
-        if (FntrMotACacher::exists())
-            delete FntrMotACacher::instance();
-        if (FntrMotMystere::exists())
-            FntrMotMystere::fermer();
-        if (FntrDebug::exists())
-            FntrDebug::instance()->close();
-        auto fermer = [](QWidget* w) {
-            if (w)
-                w->close();
-        };
-        fermer(FntrJeuQuelvine::exists() ? FntrJeuQuelvine::instance() : nullptr);
-        fermer(FntrPlacementQuelvine::exists() ? FntrPlacementQuelvine::instance() : nullptr);
-        fermer(FntrPlacementMotCroise::exists() ? FntrPlacementMotCroise::instance() : nullptr);
-        fermer(FntrPlacementMotMystere::exists() ? FntrPlacementMotMystere::instance() : nullptr);
-        fermer(FntrAnagrammes::exists() ? FntrAnagrammes::instance() : nullptr);
-        fermer(FntrEntreeMots::exists() ? FntrEntreeMots::instance() : nullptr);
-        fermer(FntrListes::exists() ? FntrListes::instance() : nullptr);
-        fermer(FntrAccueil_old::exists() ? FntrAccueil_old::instance() : nullptr);
-        Listes::fermer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
-
-    QStringList messages() const
-    {
-        QStringList m;
-        for (const Demande& d : demandes)
-            if (d.genre == Demande::Genre::Message)
-                m << d.texte;
-        return m;
-    }
-    int nombre(Demande::Genre g) const
-    {
-        int n = 0;
-        for (const Demande& d : demandes)
-            n += d.genre == g;
-        return n;
-    }
 
     static bool actif(FenetrePrincipale* w, const char* item)
     {
@@ -240,10 +179,6 @@ protected:
     }
 
     QTemporaryDir dossier;
-    std::vector<Demande> demandes;
-    int bouton = 1;  // "Non"
-    QString cheminOuvrir;
-    QString cheminSauver;
 };
 
 // ---------------------------------------------------------------------------
@@ -672,7 +607,7 @@ TEST_F(DocumentsFenetres, EarlierDocumentsOpenInTheWindowOfTheirKind)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type);
-        fermerTout();
+        testsupport::fermerUneAUne();
         demandes.clear();
         const QString p = chemin(S(c.nom));
         QFile f(p);
@@ -792,7 +727,7 @@ TEST_F(DocumentsFenetres, PlainTextGoesToTheWordEntryWindow)
     };
     for (const Cas& c : {Cas{"notes.txt", true}, Cas{"liste.txt", false}, Cas{"sans extension", true}}) {
         SCOPED_TRACE(c.nom);
-        fermerTout();
+        testsupport::fermerUneAUne();
         demandes.clear();
         remplirTable({S("ancien"), S("mot")});
         const QString p = chemin(S(c.nom));
@@ -849,7 +784,7 @@ TEST_F(DocumentsFenetres, SavePromptBeforeANewWordListFromTheQuelvineWindow)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        fermerTout();
+        testsupport::fermerUneAUne();
         FntrPlacementQuelvine* q = grilleQuelvine();
         ASSERT_TRUE(Services::Dirty);
         demandes.clear();

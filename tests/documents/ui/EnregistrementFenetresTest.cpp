@@ -32,7 +32,9 @@
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/EtatFenetres.h"
 #include "support/PannesEcriture.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
 using Dialogs::Demande;
@@ -41,82 +43,26 @@ namespace {
 
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
-class EnregistrementFenetres : public ::testing::Test {
+class EnregistrementFenetres : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    EnregistrementFenetres() : ReponsesDialogues(1) {}  // "Non"
+
     void SetUp() override
     {
-        fermerTout();
-        testsupport::resetSharedState();
-        Services::PoliceGrille = QStringLiteral("DejaVu Sans");
-        Services::PoliceTexte = QStringLiteral("DejaVu Serif");
-        Services::ListeMots().deleteAllRows();
-        Documents::setObservateur({});
-        inscrireFenetres();
+        testsupport::fermerUneAUne();
+        testsupport::demarrerFenetres();
         ASSERT_TRUE(dossier.isValid());
-        Dialogs::setResponder([this](const Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            if (d.genre == Demande::Genre::Question)
-                r.bouton = bouton;
-            else if (d.genre == Demande::Genre::OuvrirFichier)
-                r.chemin = cheminOuvrir;
-            else if (d.genre == Demande::Genre::EnregistrerFichier)
-                r.chemin = cheminSauver;
-            return r;
-        });
+        repondreAuxDialogues();
     }
     void TearDown() override
     {
-        fermerTout();
+        testsupport::fermerUneAUne();
         Dialogs::setResponder({});
         Services::ListeMots().deleteAllRows();
         testsupport::resetSharedState();
     }
 
-    static void fermerTout()
-    {
-        Services::Dirty = false;
-        Services::NePasQuitter = false;
-        Services::BoutonFermeturePresse = false;
-        if (FntrMotACacher::exists())
-            delete FntrMotACacher::instance();
-        if (FntrMotMystere::exists())
-            FntrMotMystere::fermer();
-        if (FntrDebug::exists())
-            FntrDebug::instance()->close();
-        auto fermer = [](QWidget* w) {
-            if (w)
-                w->close();
-        };
-        fermer(FntrJeuQuelvine::exists() ? FntrJeuQuelvine::instance() : nullptr);
-        fermer(FntrPlacementQuelvine::exists() ? FntrPlacementQuelvine::instance() : nullptr);
-        fermer(FntrPlacementMotCroise::exists() ? FntrPlacementMotCroise::instance() : nullptr);
-        fermer(FntrPlacementMotMystere::exists() ? FntrPlacementMotMystere::instance() : nullptr);
-        fermer(FntrEntreeMots::exists() ? FntrEntreeMots::instance() : nullptr);
-        fermer(FntrListes::exists() ? FntrListes::instance() : nullptr);
-        fermer(FntrAccueil_old::exists() ? FntrAccueil_old::instance() : nullptr);
-        Listes::fermer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
-
-    QStringList messages() const
-    {
-        QStringList m;
-        for (const Demande& d : demandes)
-            if (d.genre == Demande::Genre::Message)
-                m << d.texte;
-        return m;
-    }
-    int nombre(Demande::Genre g) const
-    {
-        int n = 0;
-        for (const Demande& d : demandes)
-            n += d.genre == g;
-        return n;
-    }
 
     FntrEntreeMots* listeTapee(const QString& texte)
     {
@@ -160,10 +106,6 @@ protected:
     }
 
     QTemporaryDir dossier;
-    std::vector<Demande> demandes;
-    int bouton = 1;  // "Non"
-    QString cheminOuvrir;
-    QString cheminSauver;
 };
 
 } // namespace
@@ -228,7 +170,7 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        fermerTout();
+        testsupport::fermerUneAUne();
         QDir(chemin(QStringLiteral("Liste.Kz1"))).removeRecursively();
         QFile::remove(chemin(QStringLiteral("Liste.Kz1")));
         demandes.clear();
@@ -343,7 +285,7 @@ TEST_F(EnregistrementFenetres, NamesWithFullStopsSaveAndOpenFromEveryWindow)
 
     for (const Nom& n : noms) {
         SCOPED_TRACE(QString::fromUtf16(n.tape).toStdString());
-        fermerTout();
+        testsupport::fermerUneAUne();
         testsupport::resetSharedState();
         demandes.clear();
         FntrEntreeMots* e = listeTapee(dixMots());
@@ -376,7 +318,7 @@ TEST_F(EnregistrementFenetres, NamesWithFullStopsSaveAndOpenFromEveryWindow)
 
         for (const auto& [ou, ouvrir] : ouvertures) {
             SCOPED_TRACE(ou);
-            fermerTout();
+            testsupport::fermerUneAUne();
             Services::ListeMots().deleteAllRows();
             Services::NomFichierOuvert.clear();
             Services::CheminFichierOuvert.clear();
@@ -417,7 +359,7 @@ TEST_F(EnregistrementFenetres, QuelvineGridUnderADatedName)
     EXPECT_EQ(pannes::contenuDossier(dossier.path()), QStringList{S(u"Grille du 12.03.2024.Kz2")});
 
     // From the play window.
-    fermerTout();
+    testsupport::fermerUneAUne();
     Services::NbMotsRetenus = 0;
     FntrJeuQuelvine::reprendre();
     FntrJeuQuelvine* j = FntrJeuQuelvine::instance();
@@ -429,7 +371,7 @@ TEST_F(EnregistrementFenetres, QuelvineGridUnderADatedName)
     EXPECT_EQ(Services::NomFichierOuvert, S(u"Grille du 12.03.2024"));
 
     // From the start window.
-    fermerTout();
+    testsupport::fermerUneAUne();
     Services::NbMotsRetenus = 0;
     FntrAccueil_old* a = FntrAccueil_old::instance();
     a->show();

@@ -23,13 +23,16 @@
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
 namespace {
 QString S(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class EntreeMots : public ::testing::Test {
+class EntreeMots : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    EntreeMots() : ReponsesDialogues(0) {}
+
     void SetUp() override
     {
         testsupport::resetSharedState();
@@ -39,13 +42,7 @@ protected:
         // The other windows are not opened: the requests are only recorded.
         Navigation::setObservateur([](Navigation::Cible) {});
         platform::plainRandom().seed(12345);
-        Dialogs::setResponder([this](const Dialogs::Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            r.bouton = bouton;
-            r.chemin = chemin;
-            return r;
-        });
+        repondreAuxDialogues();
         w = FntrEntreeMots::instance();
         QApplication::processEvents();
     }
@@ -118,9 +115,6 @@ protected:
     }
 
     FntrEntreeMots* w = nullptr;
-    std::vector<Dialogs::Demande> demandes;
-    int bouton = 0;
-    QString chemin;
 };
 
 struct Place {
@@ -1100,7 +1094,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     Documents::setObservateur([&](Documents::Destination d, const QString& c) { routes.append({d, c}); });
     w->move(55, 66);
     QApplication::processEvents();
-    chemin = S("/tmp/Ma Liste.KZ1");
+    cheminOuvrir = S("/tmp/Ma Liste.KZ1");
     Services::Dirty = false;
     Services::LargeurFenetre = 0;
     EXPECT_FALSE(w->FichierOuvrir_Action());
@@ -1118,7 +1112,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     demandes.clear();
     Services::Dirty = true;
     bouton = 1;
-    chemin = S("/tmp/ancien.Kv2");
+    cheminOuvrir = S("/tmp/ancien.Kv2");
     w->FichierOuvrir_Action();
     ASSERT_EQ(demandes.size(), 2u);
     EXPECT_EQ(demandes[0].texte, S("Enregistrer les modifications ?"));
@@ -1132,7 +1126,8 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     // unsaved list: no open dialog.
     demandes.clear();
     bouton = 0;
-    chemin.clear();
+    cheminOuvrir.clear();
+    cheminSauver.clear();
     w->FichierOuvrir_Action();
     ASSERT_EQ(demandes.size(), 2u);
     EXPECT_EQ(demandes[1].genre, Dialogs::Demande::Genre::EnregistrerFichier);
@@ -1141,7 +1136,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     // Cancelling the open dialog changes nothing.
     demandes.clear();
     Services::Dirty = false;
-    chemin.clear();
+    cheminOuvrir.clear();
     texte(S("garder"));
     Services::Dirty = false;
     w->FichierOuvrir_Action();

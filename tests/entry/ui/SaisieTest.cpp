@@ -25,6 +25,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -34,8 +35,10 @@ QString S(const char16_t* t) { return QString::fromUtf16(t); }
 const QChar kInsecable(0x00A0);
 const QChar kInsecableFine(0x202F);
 
-class Saisie : public ::testing::Test {
+class Saisie : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    Saisie() : ReponsesDialogues(0) {}
+
     void SetUp() override
     {
         testsupport::resetSharedState();
@@ -43,17 +46,7 @@ protected:
         Navigation::oublierDemandes();
         platform::plainRandom().seed(4242);
         ASSERT_TRUE(dossier.isValid());
-        Dialogs::setResponder([this](const Dialogs::Demande& d) {
-            Dialogs::Reponses r;
-            if (d.genre == Dialogs::Demande::Genre::OuvrirFichier)
-                r.chemin = cheminOuvrir;
-            else if (d.genre == Dialogs::Demande::Genre::EnregistrerFichier)
-                r.chemin = cheminSauver;
-            else if (d.genre == Dialogs::Demande::Genre::Message)
-                messages << d.texte;
-            r.bouton = 0;
-            return r;
-        });
+        repondreAuxDialogues();
         w = FntrEntreeMots::instance();
         w->show();
         QApplication::processEvents();
@@ -102,8 +95,6 @@ protected:
 
     FntrEntreeMots* w = nullptr;
     QTemporaryDir dossier;
-    QString cheminOuvrir, cheminSauver;
-    QStringList messages;
 };
 
 } // namespace
@@ -129,14 +120,14 @@ TEST_F(Saisie, NoBreakSpacesTypedStayInTheTextTheTableAndTheSavedList)
     // Saved, a new list, then the saved list opened again: nothing lost.
     cheminSauver = chemin(QStringLiteral("Guillemets.Kz1"));
     w->chooseMenu(QStringLiteral("FichierEnregistrersous"));
-    ASSERT_TRUE(QFile::exists(cheminSauver)) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(cheminSauver)) << messages().join(u'|').toStdString();
     w->chooseMenu(QStringLiteral("FichierNouveau"));
     ASSERT_EQ(Services::ListeMots().rows(), 0);
     cheminOuvrir = cheminSauver;
     Services::Dirty = false;
     w->chooseMenu(QStringLiteral("FichierOuvrir"));
     w = FntrEntreeMots::instance();
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
     EXPECT_EQ(colonne(0), mots);
     EXPECT_EQ(Services::ListeMots().cell(0, 3), lignes[0][3]);
     // The narrow no-break space has no place in the document's character set;

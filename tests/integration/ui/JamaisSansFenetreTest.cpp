@@ -23,10 +23,10 @@
 #include "platform/ui/Dialogs.h"
 #include "preferences/FichierPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/EtatFenetres.h"
 #include "support/ExemplesDocuments.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
-
-using Dialogs::Demande;
 
 namespace {
 
@@ -53,24 +53,21 @@ QStringList fenetresVisibles()
     return v;
 }
 
-class JamaisSansFenetre : public ::testing::Test {
+class JamaisSansFenetre : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    JamaisSansFenetre() : ReponsesDialogues(0) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(dossier.isValid());
         ASSERT_TRUE(documents.isValid());
-        fermerTout();
+        testsupport::detruireTout();
         testsupport::resetSharedState();
         Services::reinitialiserEtat();
         Preferences::setDossierUtilisateur(dossier.path());
         Documents::setObservateur({});
         setFinBoucle([this] { ++fins; });
-        Dialogs::setResponder([this](const Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            r.bouton = bouton;
-            return r;
-        });
+        repondreAuxDialogues();
     }
     void TearDown() override
     {
@@ -78,13 +75,8 @@ protected:
         setAvantQuitter({});
         Dialogs::setResponder({});
         Preferences::setDossierUtilisateur(QString());
-        fermerTout();
+        testsupport::detruireTout();
         testsupport::resetSharedState();
-    }
-    static void fermerTout()
-    {
-        Listes::fermer();
-        testsupport::detruireFenetres();
     }
     QString document(const QString& nom, const QByteArray& octets = QByteArray(), bool creer = true)
     {
@@ -95,14 +87,6 @@ protected:
             f.write(octets);
         }
         return p;
-    }
-    QStringList messages() const
-    {
-        QStringList m;
-        for (const Demande& d : demandes)
-            if (d.genre == Demande::Genre::Message)
-                m << d.texte;
-        return m;
     }
     // Runs the events that the start-up and the document events post.
     static void traiterEvenements()
@@ -123,8 +107,6 @@ protected:
 
     QTemporaryDir dossier;    // preference files
     QTemporaryDir documents;  // documents opened
-    std::vector<Demande> demandes;
-    int bouton = 0;
     int fins = 0;
 };
 
@@ -147,7 +129,7 @@ TEST_F(JamaisSansFenetre, RefusedDocumentFromTheDesktopShowsTheStartWindow)
             for (const bool ligneDeCommande : {true, false}) {
                 SCOPED_TRACE(std::string(f.nom) + " choix " + std::to_string(choix) +
                              (ligneDeCommande ? " ligne de commande" : " bureau"));
-                fermerTout();
+                testsupport::detruireTout();
                 demandes.clear();
                 const QString chemin = document(S(f.nom), f.octets, f.existe);
                 Quelvine3 app;

@@ -23,10 +23,10 @@
 #include "platform/ui/Dialogs.h"
 #include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/EtatFenetres.h"
 #include "support/ExemplesDocuments.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
-
-using Dialogs::Demande;
 
 namespace {
 
@@ -69,8 +69,10 @@ struct Etat {
 
 enum class Fenetre { Accueil, Entree, Quelvine, MotCroise, MotMystere, Jeu };
 
-class OuvertureRefusee : public ::testing::Test {
+class OuvertureRefusee : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    OuvertureRefusee() : ReponsesDialogues(1) {}  // "Non" to any question
+
     void SetUp() override
     {
         ASSERT_TRUE(dossier.isValid());
@@ -85,28 +87,13 @@ protected:
         ecrire(S("Abîmée.Kz2"), QByteArray("***QuVi***\x01", 11));
         ecrire(S("Notes.Kz3"), QByteArray("chat\nporte\narbre\npomme\n"));
         ecrire(S("Ancienne.Kv4"), QByteArray("***QuVi***") + QByteArray(3, '\xff'));
-        Dialogs::setResponder([this](const Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            r.bouton = 1;  // "Non" to any question
-            if (d.genre == Demande::Genre::OuvrirFichier)
-                r.chemin = cheminOuvrir;
-            return r;
-        });
+        repondreAuxDialogues();
     }
     void TearDown() override
     {
-        fermerTout();
+        testsupport::detruireTout();
         Dialogs::setResponder({});
         testsupport::resetSharedState();
-    }
-
-    static void fermerTout()
-    {
-        if (FntrMotMystere::exists())
-            FntrMotMystere::fermer();
-        Listes::fermer();
-        testsupport::detruireFenetres();
     }
 
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
@@ -120,27 +107,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(octets);
     }
-    QStringList messages() const
-    {
-        QStringList m;
-        for (const Demande& d : demandes)
-            if (d.genre == Demande::Genre::Message)
-                m << d.texte;
-        return m;
-    }
 
     // A new run of the program: the start window, then a document of the
     // window's kind opened with its open button, and the window reached.
     QWidget* preparer(Fenetre f)
     {
-        fermerTout();
-        testsupport::resetSharedState();
-        Services::PoliceGrille = QStringLiteral("DejaVu Sans");
-        Services::PoliceTexte = QStringLiteral("DejaVu Serif");
-        Services::GaucheFenetre = 20;
-        Services::SommetFenetre = 20;
-        Documents::setObservateur({});
-        inscrireFenetres();
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
         FntrAccueil_old* accueil = FntrAccueil_old::instance();
         const char* type = f == Fenetre::Entree                                  ? "Type1"
                            : f == Fenetre::MotCroise                             ? "Type3"
@@ -175,8 +148,6 @@ protected:
     }
 
     QTemporaryDir dossier;
-    std::vector<Demande> demandes;
-    QString cheminOuvrir;
 };
 
 } // namespace

@@ -35,7 +35,9 @@
 #include "quelvine/ui/FntrDebug.h"
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/EtatFenetres.h"
 #include "support/ExemplesDocuments.h"
+#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
 using Dialogs::Demande;
@@ -69,70 +71,29 @@ const CasFenetre kFenetres[] = {
     {Fenetre::Listes, "listes", Documents::Genre::Quelvine},
 };
 
-class Quitter : public ::testing::Test {
+class Quitter : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
+    Quitter() : ReponsesDialogues(0) {}
+
     void SetUp() override
     {
-        fermerTout();
-        etatDeDepart();
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
         ASSERT_TRUE(dossier.isValid());
         setFinBoucle([this] { ++fins; });
-        Dialogs::setResponder([this](const Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            if (d.genre == Demande::Genre::Question)
-                r.bouton = bouton;
-            else if (d.genre == Demande::Genre::OuvrirFichier)
-                r.chemin = cheminOuvrir;
-            else if (d.genre == Demande::Genre::EnregistrerFichier)
-                r.chemin = cheminSauver;
-            return r;
-        });
+        repondreAuxDialogues();
     }
     void TearDown() override
     {
         setFinBoucle({});
         setAvantQuitter({});
         Documents::setObservateur({});
-        fermerTout();
+        testsupport::detruireTout();
         Dialogs::setResponder({});
         testsupport::resetSharedState();
     }
 
-    static void etatDeDepart()
-    {
-        testsupport::resetSharedState();
-        Services::PoliceGrille = QStringLiteral("DejaVu Sans");
-        Services::PoliceTexte = QStringLiteral("DejaVu Serif");
-        Services::GaucheFenetre = 20;
-        Services::SommetFenetre = 20;
-        Documents::setObservateur({});
-        // What start-up registers: the lists of each puzzle window, and the
-        // document reader and importer behind every Open command.
-        inscrireFenetres();
-    }
-
-    // Every window and dialog destroyed, as between two runs of the program.
-    static void fermerTout()
-    {
-        if (FntrMotMystere::exists())
-            FntrMotMystere::fermer();
-        Listes::fermer();
-        testsupport::detruireFenetres();
-    }
-
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
-
-    QStringList textes(Demande::Genre genre) const
-    {
-        QStringList t;
-        for (const Demande& d : demandes)
-            if (d.genre == genre)
-                t << d.texte;
-        return t;
-    }
-    QStringList questions() const { return textes(Demande::Genre::Question); }
-    QStringList messages() const { return textes(Demande::Genre::Message); }
 
     // The start window's "Créer une nouvelle grille", then the words typed
     // and "Recopier".
@@ -198,10 +159,6 @@ protected:
     }
 
     QTemporaryDir dossier;
-    std::vector<Demande> demandes;
-    int bouton = 0;
-    QString cheminOuvrir;
-    QString cheminSauver;
     int fins = 0;
 };
 
@@ -228,8 +185,8 @@ TEST_F(Quitter, UnsavedWorkGoesThroughThePromptFromEveryWindow)
     for (const auto& reponse : reponses) {
         for (const CasFenetre& c : kFenetres) {
             SCOPED_TRACE(std::string(c.nom) + " / " + reponse.nom);
-            fermerTout();
-            etatDeDepart();
+            testsupport::detruireTout();
+            testsupport::demarrerFenetres();
             demandes.clear();
             fins = 0;
             FntrEntreeMots* e = listeTapee();
@@ -290,8 +247,8 @@ TEST_F(Quitter, SavedUnchangedDocumentQuitsWithoutAPrompt)
 {
     for (const CasFenetre& c : kFenetres) {
         SCOPED_TRACE(c.nom);
-        fermerTout();
-        etatDeDepart();
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
         fins = 0;
         FntrEntreeMots* e = listeTapee();
         cheminSauver = chemin(QStringLiteral("Liste.Kz1"));
@@ -315,8 +272,8 @@ TEST_F(Quitter, CtrlQInAPuzzleWindowAsksAboutTheTypedList)
     // Quelvine and mystery-word buttons.
     for (const Fenetre f : {Fenetre::MotCroise, Fenetre::Quelvine, Fenetre::MotMystere}) {
         SCOPED_TRACE(static_cast<int>(f));
-        fermerTout();
-        etatDeDepart();
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
         demandes.clear();
         fins = 0;
         QPointer<FenetrePrincipale> w = atteindre(f, listeTapee());
@@ -337,8 +294,8 @@ TEST_F(Quitter, OnTheFirstRunTheTypedTextIsNotLostEither)
     // before any "Recopier" and after a list of one line that opens no puzzle.
     for (const char* texte : {kMots, "une seule ligne de mots qui ne fera jamais une grille"}) {
         SCOPED_TRACE(texte);
-        fermerTout();
-        etatDeDepart();
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
         demandes.clear();
         fins = 0;
         Services::PremierDemarrage = true;

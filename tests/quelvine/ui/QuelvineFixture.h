@@ -27,6 +27,7 @@
 #include "platform/ui/Clipboard.h"
 #include <QRegularExpression>
 #include <QToolButton>
+#include "support/EtatFenetres.h"
 #include "support/TestSupport.h"
 
 // Shared state reset, a word table, a responder that records what the
@@ -36,10 +37,7 @@ protected:
     void SetUp() override
     {
         fermerTout();
-        testsupport::resetSharedState();
-        Services::PoliceGrille = QStringLiteral("DejaVu Sans");
-        Services::PoliceTexte = QStringLiteral("DejaVu Serif");
-        Services::ListeMots().deleteAllRows();
+        testsupport::etatDeDepart();
         reponseQuestion = 1;  // "Non"
         cheminOuvrir.clear();
         Dialogs::setResponder([this](const Dialogs::Demande& d) {
