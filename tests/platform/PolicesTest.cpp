@@ -45,8 +45,9 @@ TEST(Polices, InstalledFamiliesAreListedOnceByTheirPlainName)
     collation.setNumericMode(true);
     for (int i = 0; i < familles.size(); ++i) {
         EXPECT_FALSE(familles[i].contains(QLatin1Char('['))) << familles[i].toStdString();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(collation.compare(familles[i - 1], familles[i]), 0) << familles[i].toStdString();
+        }
     }
     // The set-up installs the URW fonts, which Qt names with their foundries.
     EXPECT_EQ(familles.count(QStringLiteral("Nimbus Sans")), 1);

@@ -25,8 +25,9 @@ TEST_P(Colonnes, ColumnCountAndRowsFollowTheRules)
     auto c = DessinPage::CalculerColonnes(k.nbMots, k.width, k.height, k.ligne, k.choix);
     EXPECT_EQ(c.n, k.n) << k.nom;
     EXPECT_EQ(c.r, k.r) << k.nom;
-    if (c.n > 0)
+    if (c.n > 0) {
         EXPECT_EQ(c.c, static_cast<int>((k.width - 36) / c.n)) << k.nom;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,8 +80,9 @@ TEST_P(ImageReserve, ReadByOneRule)
     EXPECT_EQ(lue.image.isNull() ? QSize() : lue.image.size(), k.decodee);
     EXPECT_EQ(lue.image.isNull(), k.statut != LectureImage::Lue);
     // A refusal never decodes anything: it is immediate.
-    if (k.statut != LectureImage::Lue)
+    if (k.statut != LectureImage::Lue) {
         EXPECT_LT(chrono.elapsed(), 1000 * testsupport::kFacteurLenteur);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,9 +48,7 @@ void message(const Message& m, QWidget* parent)
 {
     const QString bouton = m.bouton.isEmpty() ? boutonParDefaut() : m.bouton;
     if (hasResponder()) {
-        Demande d{Demande::Genre::Message, m.texte, {bouton}, {}, {}};
-        d.icone = m.icone;
-        d.explication = m.explication;
+        Demande d{Demande::Genre::Message, m.texte, {bouton}, {}, {}, m.icone, m.explication};
         responder()(d);
         return;
     }
@@ -79,8 +77,7 @@ int question(const QString& texte, const QStringList& boutons, QWidget* parent, 
     if (boutons.isEmpty())
         return -1;
     if (hasResponder()) {
-        Demande d{Demande::Genre::Question, texte, boutons, {}, {}};
-        d.icone = icone;
+        Demande d{Demande::Genre::Question, texte, boutons, {}, {}, icone, {}};
         int b = responder()(d).bouton;
         return (b >= 0 && b < boutons.size()) ? b : static_cast<int>(boutons.size()) - 1;
     }
@@ -146,7 +143,7 @@ QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWi
     const QString f = filtre(types);
     const QString t = titre.isEmpty() ? titreOuvrir() : titre;
     if (hasResponder())
-        return responder()({Demande::Genre::OuvrirFichier, t, {}, f, {}}).chemin;
+        return responder()({Demande::Genre::OuvrirFichier, t, {}, f, {}, Icone::Aucune, {}}).chemin;
     // The filters show their French names only: the case-blind patterns
     // would tell the user nothing.
     return QFileDialog::getOpenFileName(parent, t, QString(), f, nullptr, QFileDialog::HideNameFilterDetails);
@@ -158,7 +155,7 @@ QString enregistrerFichier(const QString& titre, const QString& nomPropose, cons
     const QString f = filtre(types);
     const QString t = titre.isEmpty() ? titreEnregistrer() : titre;
     if (hasResponder())
-        return responder()({Demande::Genre::EnregistrerFichier, t, {}, f, nomPropose}).chemin;
+        return responder()({Demande::Genre::EnregistrerFichier, t, {}, f, nomPropose, Icone::Aucune, {}}).chemin;
     return QFileDialog::getSaveFileName(parent, t, nomPropose, f, nullptr, QFileDialog::HideNameFilterDetails);
 }
 } // namespace Dialogs

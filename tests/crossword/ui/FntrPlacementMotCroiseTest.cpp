@@ -603,8 +603,9 @@ TEST_F(FenetreMCr, FontsAndColoursChangeTheLiveValues)
     Services::PoliceGrille = kPolice.toLower();
     Services::PoliceTexte.clear();
     W* w = W::instance();
-    if (familles.contains(kPolice))
+    if (familles.contains(kPolice)) {
         EXPECT_EQ(Services::PoliceGrille, kPolice);  // the installed font's letter case
+    }
     EXPECT_EQ(Services::PoliceTexte, familles.first());
     EXPECT_EQ(w->MenuPoliceListes2->currentIndex(), 0);
     EXPECT_FALSE(Services::Dirty);

@@ -625,8 +625,9 @@ TEST_F(DocumentsFenetres, EarlierDocumentsOpenInTheWindowOfTheirKind)
         EXPECT_TRUE(c.fenetre()->isVisible());
         EXPECT_EQ(e->isVisible(), QByteArray(c.type) == "Type1");
         EXPECT_TRUE(c.imprimable());
-        if (!c.mode.isEmpty())
+        if (!c.mode.isEmpty()) {
             EXPECT_EQ(Services::FenetreParent, c.mode);
+        }
         EXPECT_EQ(Services::NomFichierOuvert, S("ancien"));
         EXPECT_EQ(e->windowTitle(), S("ancien"));
         EXPECT_FALSE(Services::Dirty);
@@ -800,8 +801,9 @@ TEST_F(DocumentsFenetres, SavePromptBeforeANewWordListFromTheQuelvineWindow)
         EXPECT_EQ(Services::ListeMots().rows() == 0, c.continue_);
         EXPECT_EQ(Services::NePasQuitter, !c.continue_);
         EXPECT_EQ(QFileInfo::exists(chemin(S("Grille.Kz2"))), c.ecrit);
-        if (!c.continue_)
+        if (!c.continue_) {
             EXPECT_TRUE(Services::Dirty);
+        }
     }
 }
 

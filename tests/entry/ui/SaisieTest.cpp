@@ -32,7 +32,6 @@ namespace {
 
 QString S(const char16_t* t) { return QString::fromUtf16(t); }
 
-const QChar kInsecable(0x00A0);
 const QChar kInsecableFine(0x202F);
 
 class Saisie : public ::testing::Test, protected testsupport::ReponsesDialogues {

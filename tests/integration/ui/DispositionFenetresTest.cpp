@@ -627,8 +627,9 @@ TEST_P(DispositionFenetres, EveryTextFitsAndNoControlCoversAnother)
 
     // The content area is the one the controls are laid out for.
     EXPECT_EQ(tailleContenu(f.fenetre), minimum ? f.contenuMinimum : f.contenuDefaut);
-    if (principale)
+    if (principale) {
         EXPECT_EQ(principale->tailleContenu(), principale->contenu()->size());
+    }
 
     const QString taille = minimum ? QStringLiteral("minimum") : QStringLiteral("defaut");
     f.fenetre->grab().save(testsupport::outputPath(QStringLiteral("disposition-%1-%2.png")

@@ -174,10 +174,12 @@ TEST_F(OuvertureRefusee, WindowPuzzleAndSharedStateStayAsTheyWere)
             ASSERT_TRUE(w);
             ASSERT_TRUE(w->isVisible());
             // (The Quelvine grid's picture is not there: said once, at its load.)
-            if (f.fenetre == Fenetre::MotMystere)
+            if (f.fenetre == Fenetre::MotMystere) {
                 ASSERT_FALSE(Services::MotMystere.isEmpty());
-            if (f.fenetre == Fenetre::Jeu)
+            }
+            if (f.fenetre == Fenetre::Jeu) {
                 ASSERT_TRUE(Services::Jouer);
+            }
             const Etat avant = Etat::courant();
             QStringList visibles;
             for (QWidget* t : QApplication::topLevelWidgets())
