@@ -238,23 +238,25 @@ TEST_P(PannesEcriture, LockedFile)
     }
 }
 
+// A read-only file system and a full disk, each made for real where the
+// system lets a child process mount its own (a bind mount, a small tmpfs), and
+// each also answered by a seccomp filter, which every system allows: the
+// filter stands in for the mount where there is none, and is tried here too.
 TEST_P(PannesEcriture, ReadOnlyFileSystem)
 {
     const Ecrivain& e = ecrivain;
     const QString d = dossier.path();
-    const pannes::Rapport r = pannes::dansUnEnfant([&] { return pannes::monterEnLectureSeule(d); },
-                                                   [&] { return constat(e, d); });
-    const QString message = e.messageDossier(QStringLiteral("le disque est en lecture seule"));
-    if (r.termine) {
-        verifierEchec(e, r.valeurs, message, anterieur, avant);
-        return;
+    for (const bool parFiltre : {false, true}) {
+        SCOPED_TRACE(parFiltre ? "seccomp filter" : "read-only mount");
+        const pannes::Rapport r = pannes::dansUnEnfant(
+            [&] { return parFiltre ? pannes::refuserCommeLectureSeule() : pannes::monterEnLectureSeule(d); },
+            [&] { return constat(e, d); });
+        if (!parFiltre && !r.termine)
+            continue;  // no mount namespace here
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")), anterieur,
+                      avant);
     }
-    // Without the right to mount: a file system that the system mounted read-only.
-    const std::optional<QString> lectureSeule = pannes::dossierEnLectureSeule();
-    if (!lectureSeule)
-        GTEST_SKIP() << "no read-only file system here: " << r.probleme.toStdString();
-    const QStringList avantLectureSeule = pannes::contenuDossier(*lectureSeule);
-    verifierEchec(e, constat(e, *lectureSeule), message, "<absent>", avantLectureSeule);
 }
 
 TEST_P(PannesEcriture, FullDisk)
@@ -263,25 +265,33 @@ TEST_P(PannesEcriture, FullDisk)
     const QString d = dossier.path();
     const QString plein = QDir(d).filePath(QStringLiteral("remplissage"));
     const QByteArray anterieurPetit = anterieur.left(3000);
-    const pannes::Rapport r = pannes::dansUnEnfant(
-        [&] {
-            if (QString erreur = pannes::monterPetitDisque(d, 64); !erreur.isEmpty())
-                return erreur;
-            // On the small disk, the earlier files, then nothing free.
-            if (!pannes::ecrire(QDir(d).filePath(e.fichier), anterieurPetit))
-                return QStringLiteral("earlier file");
-            autresFichiers(d);
-            return pannes::remplirDisque(plein) ? QString() : QStringLiteral("filling");
-        },
-        [&] { return constat(e, d); });
-    if (!r.termine)
-        GTEST_SKIP() << "no small disk can be made here: " << r.probleme.toStdString();
     QStringList dossierPlein{QStringLiteral("remplissage")};
     for (const QString& nom : {Preferences::kNomFichierImpression, Preferences::kNomFichierPrefs, e.fichier})
         if (!dossierPlein.contains(nom))
             dossierPlein << nom;
     dossierPlein.sort();
-    verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est plein")), anterieurPetit, dossierPlein);
+    for (const bool parFiltre : {false, true}) {
+        SCOPED_TRACE(parFiltre ? "seccomp filter" : "small tmpfs");
+        const pannes::Rapport r = pannes::dansUnEnfant(
+            [&] {
+                if (!parFiltre)
+                    if (QString erreur = pannes::monterPetitDisque(d, 64); !erreur.isEmpty())
+                        return erreur;
+                // On the disk, the earlier files, then nothing free.
+                if (!pannes::ecrire(QDir(d).filePath(e.fichier), anterieurPetit))
+                    return QStringLiteral("earlier file");
+                autresFichiers(d);
+                if (parFiltre)
+                    return pannes::ecrire(plein, "r") ? pannes::refuserCommeDisquePlein() : QStringLiteral("filling");
+                return pannes::remplirDisque(plein) ? QString() : QStringLiteral("filling");
+            },
+            [&] { return constat(e, d); });
+        if (!parFiltre && !r.termine)
+            continue;  // no mount namespace here
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est plein")), anterieurPetit,
+                      dossierPlein);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrivains, PannesEcriture, ::testing::Values(0, 1, 2, 3), nomEcrivain);

@@ -20,10 +20,11 @@ using namespace testquelvine;
 
 namespace {
 
-#define EXIGER_LISTE_FRANCAISE()                                                                            \
-    if (motsFrancais().empty())                                                                             \
-    GTEST_SKIP() << "Liste de mots français absente (/usr/share/dict/french) : le paquet Debian wfrench, " \
-                    "installé par scripts/setup, la fournit."
+// The French word list comes with the Debian package wfrench, which
+// scripts/setup installs: without it the set-up is broken, and the test fails.
+#define EXIGER_LISTE_FRANCAISE()                                                                             \
+    ASSERT_FALSE(motsFrancais().empty()) << "Liste de mots français absente (/usr/share/dict/french) : le " \
+                                            "paquet Debian wfrench, installé par scripts/setup, la fournit."
 
 // Words that try the edges: longer than any grid, without any letter,
 // ligatures, digits, hyphens, apostrophes, accents.

@@ -6,6 +6,9 @@
 //   around work that writes no other file;
 // - a folder mounted read-only, or a full disk (a small tmpfs), in a child
 //   process with a mount namespace of its own, where the system allows one;
+//   where it does not (a container without namespaces), the child's calls are
+//   answered by a seccomp filter as that file system answers them: EROFS on
+//   every call that would change a file, ENOSPC on every write to a file;
 // - a file locked for real: no write permission for an ordinary user, the
 //   immutable attribute (chattr +i) for the super-user.
 // The child processes run only the work given to them (a writing routine, or
@@ -19,15 +22,23 @@
 #include <QString>
 #include <QStringList>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -41,6 +52,9 @@ struct Rapport {
     QStringList valeurs;    // what the work returned
     QString probleme;       // why there is no report
 };
+
+// The descriptor through which a child process sends its report.
+inline constexpr int kDescripteurRapport = 900;
 
 // Runs `preparation` then `travail` in a forked child and returns what
 // `travail` returned. When `preparation` returns an error text, the child
@@ -62,6 +76,12 @@ inline Rapport dansUnEnfant(const std::function<QString()>& preparation, const s
     }
     if (pid == 0) {
         ::close(tube[0]);
+        // The report goes out through a descriptor of known number, which
+        // the full-disk filter lets through.
+        if (::dup2(tube[1], kDescripteurRapport) < 0)
+            ::_exit(3);
+        ::close(tube[1]);
+        tube[1] = kDescripteurRapport;
         const QString erreur = preparation ? preparation() : QString();
         const QByteArray sortie = erreur.isEmpty() ? QByteArray("+") + travail().join(QChar(0x1e)).toUtf8()
                                                    : QByteArray("-") + erreur.toUtf8();
@@ -208,6 +228,146 @@ inline QString monterPetitDisque(const QString& dossier, int kio)
     return QString();
 }
 
+// Seccomp filters: from their installation on, this process's system calls
+// get the answers of a read-only or a full file system, on every file alike
+// (the child that installs one works on a single folder).
+namespace filtre {
+
+#if defined(__x86_64__)
+inline constexpr std::uint32_t kArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+inline constexpr std::uint32_t kArchitecture = AUDIT_ARCH_AARCH64;
+#elif defined(__i386__)
+inline constexpr std::uint32_t kArchitecture = AUDIT_ARCH_I386;
+#else
+#error "seccomp architecture of this processor unknown to the tests"
+#endif
+
+inline sock_filter instruction(std::uint16_t code, std::uint32_t k)
+{
+    return BPF_STMT(code, k);
+}
+inline sock_filter saut(std::uint16_t code, std::uint32_t k, std::uint8_t siVrai, std::uint8_t siFaux)
+{
+    return BPF_JUMP(code, k, siVrai, siFaux);
+}
+inline std::uint32_t argument(int i)
+{
+    // The low 32 bits of the argument (little-endian processors).
+    return static_cast<std::uint32_t>(offsetof(seccomp_data, args) + sizeof(std::uint64_t) * i);
+}
+
+// A program under construction: after its start, the number of the call is
+// in the accumulator at the start of each rule.
+class Programme {
+public:
+    Programme()
+    {
+        p_.push_back(instruction(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)));
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, kArchitecture, 1, 0));
+        p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        p_.push_back(instruction(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+    }
+    // The call always fails with `erreur`.
+    void refuser(long appel, int erreur)
+    {
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(appel), 0, 1));
+        p_.push_back(refus(erreur));
+    }
+    // The call fails with `erreur` when one of the bits of `masque` is set in
+    // its argument of that index.
+    void refuserSiDrapeaux(long appel, int indice, std::uint32_t masque, int erreur)
+    {
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(appel), 0, 4));
+        p_.push_back(instruction(BPF_LD | BPF_W | BPF_ABS, argument(indice)));
+        p_.push_back(saut(BPF_JMP | BPF_JSET | BPF_K, masque, 0, 1));
+        p_.push_back(refus(erreur));
+        p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    // The call fails with `erreur` unless its first argument (a descriptor)
+    // is one of the standard streams or the report's.
+    void refuserSaufFluxStandards(long appel, int erreur)
+    {
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(appel), 0, 5));
+        p_.push_back(instruction(BPF_LD | BPF_W | BPF_ABS, argument(0)));
+        p_.push_back(saut(BPF_JMP | BPF_JGT | BPF_K, 2, 0, 2));
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, kDescripteurRapport, 1, 0));
+        p_.push_back(refus(erreur));
+        p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
+    // Installs the program in this process; an error text where the system
+    // refuses it.
+    QString installer()
+    {
+        p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+        sock_fprog programme{static_cast<unsigned short>(p_.size()), p_.data()};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+            return QStringLiteral("no_new_privs: errno %1").arg(errno);
+        if (::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programme) != 0)
+            return QStringLiteral("seccomp: errno %1").arg(errno);
+        return QString();
+    }
+
+private:
+    static sock_filter refus(int erreur)
+    {
+        return instruction(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(erreur) & SECCOMP_RET_DATA));
+    }
+    std::vector<sock_filter> p_;
+};
+
+} // namespace filtre
+
+// Every call that would make, change or remove a file fails with EROFS, as
+// on a file system mounted read-only.
+inline QString refuserCommeLectureSeule()
+{
+    filtre::Programme p;
+    const std::uint32_t ecriture = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
+    p.refuserSiDrapeaux(SYS_openat, 2, ecriture, EROFS);
+#ifdef SYS_open
+    p.refuserSiDrapeaux(SYS_open, 1, ecriture, EROFS);
+#endif
+    for (const long appel : {
+#ifdef SYS_creat
+             static_cast<long>(SYS_creat), static_cast<long>(SYS_rename), static_cast<long>(SYS_unlink),
+             static_cast<long>(SYS_rmdir), static_cast<long>(SYS_mkdir), static_cast<long>(SYS_link),
+             static_cast<long>(SYS_symlink), static_cast<long>(SYS_chmod), static_cast<long>(SYS_chown),
+             static_cast<long>(SYS_mknod),
+#endif
+             static_cast<long>(SYS_openat2), static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2),
+             static_cast<long>(SYS_unlinkat), static_cast<long>(SYS_mkdirat), static_cast<long>(SYS_linkat),
+             static_cast<long>(SYS_symlinkat), static_cast<long>(SYS_fchmodat), static_cast<long>(SYS_fchownat),
+             static_cast<long>(SYS_mknodat), static_cast<long>(SYS_truncate), static_cast<long>(SYS_utimensat)})
+        p.refuser(appel, EROFS);
+    return p.installer();
+}
+
+// Every write to a file fails with ENOSPC, as on a full disk (files can
+// still be made, opened and removed, as on a full disk).
+inline QString refuserCommeDisquePlein()
+{
+    filtre::Programme p;
+    for (const long appel : {static_cast<long>(SYS_write), static_cast<long>(SYS_pwrite64),
+                             static_cast<long>(SYS_writev), static_cast<long>(SYS_pwritev),
+                             static_cast<long>(SYS_pwritev2), static_cast<long>(SYS_fallocate),
+                             static_cast<long>(SYS_ftruncate), static_cast<long>(SYS_sendfile)})
+        p.refuserSaufFluxStandards(appel, ENOSPC);
+    return p.installer();
+}
+
+// The folder becomes read-only for this process: mounted read-only where the
+// system lets a process have mounts of its own, otherwise through the filter
+// that answers as a read-only file system does.
+inline QString rendreLectureSeule(const QString& dossier)
+{
+    const QString montage = monterEnLectureSeule(dossier);
+    if (montage.isEmpty())
+        return montage;
+    const QString filtre = refuserCommeLectureSeule();
+    return filtre.isEmpty() ? filtre : montage + QStringLiteral("; ") + filtre;
+}
+
 // Fills the disk of the folder with a file of that name until no byte more fits.
 inline bool remplirDisque(const QString& chemin)
 {
@@ -333,7 +493,7 @@ inline EssaiSousVerrou sousVerrou(const QString& chemin, const std::function<QSt
         }
     }
     essai.mode = ModeVerrou::LectureSeule;
-    essai.rapport = dansUnEnfant([&] { return monterEnLectureSeule(dossier); }, [&] { return travail(dossier); });
+    essai.rapport = dansUnEnfant([&] { return rendreLectureSeule(dossier); }, [&] { return travail(dossier); });
     if (essai.rapport.termine)
         return essai;
     const std::optional<QString> lectureSeule = dossierEnLectureSeule();
