@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QWidget>
 #include <QRegularExpression>
@@ -61,5 +64,56 @@ bool filtreListe(const QString& filtre, const QString& nomFichier, int entree)
             return true;
     }
     return false;
+}
+QString executerOutil(const QString& programme, const QStringList& arguments)
+{
+    const QString outil = programme + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    const QString indication =
+        QStringLiteral(" (scripts/setup installs the tools the tests run: poppler-utils for the PDF ones)");
+    if (QStandardPaths::findExecutable(programme).isEmpty()) {
+        ADD_FAILURE() << programme.toStdString() << " not found" << indication.toStdString();
+        return QString();
+    }
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForStarted(60000)) {
+        ADD_FAILURE() << outil.toStdString() << ": could not start: " << p.errorString().toStdString()
+                      << indication.toStdString();
+        return QString();
+    }
+    // Generous: the sanitizer build runs the whole test program several
+    // times slower, and several test programs may run at once.
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished(5000);
+        ADD_FAILURE() << outil.toStdString() << ": still running after 60 s";
+        return QString();
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << outil.toStdString() << ": failed, exit code " << p.exitCode() << ": "
+                      << QString::fromUtf8(p.readAllStandardError()).toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+QString texteDuPdf(const QString& pdf, const QStringList& options)
+{
+    return executerOutil(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+}
+int pagesDuPdf(const QString& pdf)
+{
+    const QString info = executerOutil(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& l : info.split(QLatin1Char('\n')))
+        if (l.startsWith(QLatin1String("Pages:")))
+            return l.mid(6).trimmed().toInt();
+    return -1;
+}
+QString imagesDuPdf(const QString& pdf, const QString& nom, const QStringList& options)
+{
+    const QString prefixe = outputPath(nom);
+    executerOutil(QStringLiteral("pdftoppm"),
+                  QStringList{QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60")} + options
+                      + QStringList{pdf, prefixe});
+    return prefixe;
 }
 }

@@ -38,4 +38,23 @@ QList<EntreeFiltre> entreesFiltre(const QString& filtre);
 // True when the entry of that index lists a file of that name: its patterns
 // are matched as written, letter case included, as a strict file dialog does.
 bool filtreListe(const QString& filtre, const QString& nomFichier, int entree = 0);
+
+// Runs a tool that scripts/setup installs (the poppler tools that read printed
+// PDF files back) and returns its standard output. A missing tool, a failed
+// start, a run past one minute or a non-zero exit status fails the current
+// test and gives an empty text: the checks that read the output always run.
+QString executerOutil(const QString& programme, const QStringList& arguments);
+// The text of a PDF file through pdftotext, with these options before the
+// file name ("-layout", "-f", "2", ...). Pages end with a form feed.
+QString texteDuPdf(const QString& pdf, const QStringList& options = {});
+// The number of pages of a PDF file, as pdfinfo reads it; -1 when it cannot
+// be read (the test has then failed).
+int pagesDuPdf(const QString& pdf);
+// Renders the pages of a PDF file to PNG images at 60 dots per inch in the
+// test output folder, for a person to look at, and returns the path the
+// images' names start with (outputPath(nom)): pdftoppm names them nom-1.png,
+// nom-2.png... (page numbers padded with zeros from ten pages on), or nom.png
+// with "-singlefile". The options come before the file name ("-f", "1",
+// "-l", "1", "-singlefile").
+QString imagesDuPdf(const QString& pdf, const QString& nom, const QStringList& options = {});
 }

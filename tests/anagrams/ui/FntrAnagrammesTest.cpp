@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -67,25 +66,11 @@ void fermerTout()
     Listes::fermer();
 }
 
+// The text of one page of a PDF file, laid out as printed.
 QString pdfTexte(const QString& pdf, int page)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                          QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(20000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(20000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (l.startsWith(QLatin1String("Pages:")))
-            return l.mid(6).trimmed().toInt();
-    return -1;
+    return testsupport::texteDuPdf(pdf, {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                         QStringLiteral("-l"), QString::number(page)});
 }
 
 class FntrAnagrammesTest : public ::testing::Test {
@@ -673,7 +658,7 @@ TEST_F(FntrAnagrammesTest, PrintsThePuzzleAndAnswerPages)
     EXPECT_FALSE(Services::ImpressionEnCours);
     EXPECT_GT(Services::HauteurImprimee, 0);
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(testsupport::pagesDuPdf(pdf), 2);
 
     const QString page1 = pdfTexte(pdf, 1);
     const QString page2 = pdfTexte(pdf, 2);
@@ -688,19 +673,17 @@ TEST_F(FntrAnagrammesTest, PrintsThePuzzleAndAnswerPages)
     EXPECT_TRUE(page2.contains(QStringLiteral("maison")));
     EXPECT_TRUE(page2.contains(QStringLiteral("porte-avion")));
 
-    QProcess p;
-    const QString base = testsupport::outputPath(QStringLiteral("anagrammes-page1"));
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, base});
-    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString base =
+        testsupport::imagesDuPdf(pdf, QStringLiteral("anagrammes-page1"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                  QStringLiteral("-singlefile")});
     EXPECT_TRUE(QFile::exists(base + QStringLiteral(".png")));
 
     // Without the answer page: one page.
     QFile::remove(pdf);
     Services::ImpressionReponses = false;
     w->ImprimerPageAnag();
-    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_EQ(testsupport::pagesDuPdf(pdf), 1);
 }
 
 TEST_F(FntrAnagrammesTest, PrinterThatCannotOpenPrintsNothing)

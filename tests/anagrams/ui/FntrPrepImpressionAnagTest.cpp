@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include "anagrams/ui/FntrAnagrammes.h"
@@ -22,25 +21,6 @@
 namespace {
 
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
-
-int pdfPages(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished(20000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (l.startsWith(QLatin1String("Pages:")))
-            return l.mid(6).trimmed().toInt();
-    return -1;
-}
-
-QString pdfTexte(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 void fermerTout()
 {
@@ -133,8 +113,8 @@ TEST_F(FntrPrepImpressionAnagTest, PrintStoresTheTitleHidesAndPrintsBothPages)
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(Services::TitreAnag, QStringLiteral("  Devinettes "));
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(pdfPages(pdf), 2);
-    EXPECT_TRUE(pdfTexte(pdf).contains(QStringLiteral("Devinettes")));
+    EXPECT_EQ(testsupport::pagesDuPdf(pdf), 2);
+    EXPECT_TRUE(testsupport::texteDuPdf(pdf).contains(QStringLiteral("Devinettes")));
     EXPECT_FALSE(Services::Dirty);
     // The title is offered again at the next showing, even after another
     // document was opened.
@@ -148,14 +128,14 @@ TEST_F(FntrPrepImpressionAnagTest, TheAnswerBoxDecidesTheAnswerPage)
     d->BtnImprimerReponse->click();
     EXPECT_FALSE(Services::ImpressionReponses);
     d->PushButton1->click();
-    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_EQ(testsupport::pagesDuPdf(pdf), 1);
     // Another dialog set the flag since: the print follows the flag, not the box.
     Services::ImpressionReponses = true;
     d = imprimer();
     EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
     QFile::remove(pdf);
     d->PushButton1->click();
-    EXPECT_EQ(pdfPages(pdf), 2);
+    EXPECT_EQ(testsupport::pagesDuPdf(pdf), 2);
 }
 
 TEST_F(FntrPrepImpressionAnagTest, CancelOnlyHides)

@@ -11,10 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 #include "app/Services.h"
@@ -660,34 +658,25 @@ TEST_F(FenetreMCr, PrintsPuzzleAndAnswerPagesToPdf)
     Printing::setPdfOutput(QString());
     EXPECT_FALSE(Services::ImpressionEnCours);
     ASSERT_TRUE(QFile::exists(pdf));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext absent";
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString texte = QString::fromUtf8(p.readAllStandardOutput());
+    const QString texte = testsupport::texteDuPdf(pdf, {QStringLiteral("-layout")});
     EXPECT_EQ(texte.count(QLatin1Char('\f')), 2);  // the puzzle page and the answer page
     EXPECT_EQ(texte.count(QStringLiteral("Grille du jour")), 2);
     EXPECT_TRUE(texte.contains(QStringLiteral("Horizontalement")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Verticalement")));
     const int ligne = Services::MotRetenuIndex(1);
     EXPECT_TRUE(texte.contains(QStringLiteral("1) def ") + Services::ListeMots().cell(ligne, 0))) << texte.toStdString();
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        const QString prefixe = testsupport::outputPath(QStringLiteral("mots-croises-page1"));
-        QProcess r;
-        r.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                             QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefixe});
-        ASSERT_TRUE(r.waitForFinished(20000));
-        QImage page(prefixe + QStringLiteral(".png"));
-        ASSERT_FALSE(page.isNull());
-        // The grid in its cell colour is on the page.
-        bool couleurCases = false;
-        for (int y = 0; y < page.height() && !couleurCases; y += 2)
-            for (int x = 0; x < page.width() && !couleurCases; x += 2)
-                couleurCases = QColor(page.pixel(x, y)) == Services::CouleurCases;
-        EXPECT_TRUE(couleurCases);
-    }
+    const QString prefixe =
+        testsupport::imagesDuPdf(pdf, QStringLiteral("mots-croises-page1"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                  QStringLiteral("-singlefile")});
+    QImage page(prefixe + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // The grid in its cell colour is on the page.
+    bool couleurCases = false;
+    for (int y = 0; y < page.height() && !couleurCases; y += 2)
+        for (int x = 0; x < page.width() && !couleurCases; x += 2)
+            couleurCases = QColor(page.pixel(x, y)) == Services::CouleurCases;
+    EXPECT_TRUE(couleurCases);
 }
 
 TEST_F(FenetreMCr, CancelledPrinterPrintsNothing)

@@ -5,10 +5,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include "app/Services.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "auxiliary/ui/NavigationAccueil.h"
@@ -21,14 +19,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-QString pdfTexte(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // Destroys every window, dialogs kept hidden included, so that later tests
 // start from new ones.
 void fermerFenetres()
@@ -91,12 +81,10 @@ TEST(Parcours, FromTheStartWindowToAPrintedQuelvineGrid)
     ASSERT_TRUE(QFile::exists(pdf));
     q->grab().save(testsupport::outputPath(QStringLiteral("parcours-quelvine.png")));
 
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        const QString texte = pdfTexte(pdf);
-        EXPECT_TRUE(texte.contains(QStringLiteral("Promenade")));
-        EXPECT_TRUE(texte.contains(QStringLiteral("Astre du jour")));
-        EXPECT_TRUE(texte.contains(QStringLiteral("village")));
-    }
+    const QString texte = testsupport::texteDuPdf(pdf);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Promenade")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Astre du jour")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("village")));
     Dialogs::setResponder({});
     Services::Dirty = false;
     fermerFenetres();

@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -44,14 +43,6 @@ QStringList textesGroupe(const MoMy::GroupeFormesMoMy& g)
         if (f.genre == MoMy::FormeMoMy::Genre::Texte)
             out << f.texte;
     return out;
-}
-
-QString executer(const QString& programme, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class FenetreMoMy : public ::testing::Test {
@@ -497,7 +488,7 @@ TEST_F(FenetreMoMy, PrintsPuzzleAndAnswerPagesToPdf)
     EXPECT_FALSE(Services::ImpressionEnCours);
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QString texte = executer(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString texte = testsupport::texteDuPdf(pdf, {QStringLiteral("-layout")});
     const QStringList pages = texte.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(S(u"Le mot caché")));
@@ -511,10 +502,9 @@ TEST_F(FenetreMoMy, PrintsPuzzleAndAnswerPagesToPdf)
         EXPECT_TRUE(pages[1].simplified().contains(indice1.left(12)));
     }
 
-    const QString prefixe = testsupport::outputPath(QStringLiteral("momy-impression-page"));
-    executer(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-              QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, prefixe});
+    const QString prefixe =
+        testsupport::imagesDuPdf(pdf, QStringLiteral("momy-impression-page"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
     EXPECT_TRUE(QFile::exists(prefixe + QStringLiteral("-1.png")));
 
     // Page setup: confirmed, the settings string is kept.

@@ -2,8 +2,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QProcess>
-#include <QStandardPaths>
 #include "platform/ui/CancelKeys.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
@@ -96,12 +94,7 @@ TEST(Printing, PdfOutputHasPagesInPoints)
     }
     Printing::setPdfOutput(QString());
     ASSERT_TRUE(QFile::exists(pdf));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext absent";
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = testsupport::texteDuPdf(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Page un")));
     EXPECT_TRUE(text.contains(QStringLiteral("Page deux")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2);

@@ -1,7 +1,6 @@
 #include "quelvine/ui/QuelvineFixture.h"
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QGroupBox>
 #include "app/Textes.h"
 #include "quelvine/ComposeurQuelvine.h"
@@ -35,14 +34,6 @@ protected:
         w->BtnLignes->setEnabled(true);
         ColonneDefinitions = 3;
         preparerListes();
-    }
-    static QString executer(const QString& programme, const QStringList& args)
-    {
-        QProcess p;
-        p.start(programme, args);
-        if (!p.waitForFinished(30000))
-            return QString();
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 };
 
@@ -141,14 +132,12 @@ TEST_F(ImpressionQuelvine, PrintButtonStoresTextsAndPrintsBothPagesToPdf)
     EXPECT_FALSE(ImpressionEnCours);
     ASSERT_TRUE(QFile::exists(pdf));
 
-    const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = testsupport::executerOutil(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2")))) << info.toStdString();
-    const QString page1 = executer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"),
-                                                                  QStringLiteral("-l"), QStringLiteral("1"), pdf,
-                                                                  QStringLiteral("-")});
-    const QString page2 = executer(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"),
-                                                                  QStringLiteral("-l"), QStringLiteral("2"), pdf,
-                                                                  QStringLiteral("-")});
+    const QString page1 = testsupport::texteDuPdf(
+        pdf, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1")});
+    const QString page2 = testsupport::texteDuPdf(
+        pdf, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2")});
     EXPECT_TRUE(page1.contains(QStringLiteral("Grille des animaux"))) << page1.toStdString();
     for (const char* m : {"déf. chat", "déf. porte", "déf. arbre"}) {
         EXPECT_TRUE(page1.contains(QString::fromUtf8(m))) << m;
@@ -157,10 +146,10 @@ TEST_F(ImpressionQuelvine, PrintButtonStoresTextsAndPrintsBothPagesToPdf)
     EXPECT_TRUE(page1.contains(QStringLiteral("_ _ _"))) << page1.toStdString();
     EXPECT_TRUE(page2.contains(QStringLiteral("été")));
     // Page 1 rendered for a person to look at.
-    const QString prefixe = testsupport::outputPath(QStringLiteral("quelvine-page1"));
-    executer(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                          QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                          QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, prefixe});
+    const QString prefixe =
+        testsupport::imagesDuPdf(pdf, QStringLiteral("quelvine-page1"),
+                                 {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                  QStringLiteral("-singlefile")});
     EXPECT_TRUE(QFile::exists(prefixe + QStringLiteral(".png")));
 }
 
@@ -187,9 +176,7 @@ TEST_F(ImpressionQuelvine, AfterRandomLettersNoAnnouncementLineIsPrinted)
     EXPECT_EQ(d->ChampAnnonceQuvi->text(), QStringLiteral("Quelvine : "));  // the reused dialog
     d->PushButton1->click();
     ASSERT_TRUE(QFile::exists(pdf));
-    const QString texte = executer(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (texte.isEmpty())
-        GTEST_SKIP() << "pdftotext absent";
+    const QString texte = testsupport::texteDuPdf(pdf);
     EXPECT_FALSE(texte.contains(QStringLiteral("Quelvine"))) << texte.toStdString();
     EXPECT_EQ(texte.count(QStringLiteral("déf. chat")), 2);
 }
@@ -202,7 +189,7 @@ TEST_F(ImpressionQuelvine, WithoutAnswerPageOnlyOnePage)
     Printing::setPdfOutput(pdf);
     ImpressionReponses = false;
     fenetre()->ImprimerPageQV();
-    const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = testsupport::executerOutil(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1")))) << info.toStdString();
 }
 

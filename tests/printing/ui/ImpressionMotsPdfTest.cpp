@@ -2,9 +2,7 @@
 // application wires them: the choices made in a dialog reach the printed pages.
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 #include "crossword/OutilsMCr.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
@@ -21,16 +19,10 @@ using namespace Services;
 
 namespace {
 
-// The text of each page of a PDF file; empty when pdftotext is missing.
+// The text of each page of a PDF file.
 QStringList pagesPdf(const QString& pdf)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    return testsupport::texteDuPdf(pdf, {QStringLiteral("-layout")}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
 }
 
 class ImpressionMotsPdf : public ImpressionMotsFixture {
@@ -106,8 +98,6 @@ TEST_F(ImpressionMotsPdf, CrosswordPrintsTheTypedTitleAndHeadingsWithoutAnswerPa
     EXPECT_FALSE(ImpressionEnCours);
     ASSERT_TRUE(QFile::exists(pdf));
     const QStringList pages = pagesPdf(pdf);
-    if (pages.isEmpty())
-        GTEST_SKIP() << "pdftotext absent";
     ASSERT_EQ(pages.size(), 1);  // no answer page
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Grille choisie")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Across")));
@@ -115,13 +105,8 @@ TEST_F(ImpressionMotsPdf, CrosswordPrintsTheTypedTitleAndHeadingsWithoutAnswerPa
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Horizontalement")));
 
     // Black and white: the user's cell colour appears nowhere on the page.
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        return;
-    const QString prefixe = testsupport::outputPath(QStringLiteral("options-mots-croises-page1"));
-    QProcess r;
-    r.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                         QStringLiteral("-singlefile"), pdf, prefixe});
-    ASSERT_TRUE(r.waitForFinished(30000));
+    const QString prefixe = testsupport::imagesDuPdf(pdf, QStringLiteral("options-mots-croises-page1"),
+                                                     {QStringLiteral("-singlefile")});
     const QImage page(prefixe + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     int enCouleur = 0;
@@ -153,8 +138,6 @@ TEST_F(ImpressionMotsPdf, MysteryWordPrintsBothPagesUnderTheTypedTitle)
     EXPECT_FALSE(d->isVisible());
     ASSERT_TRUE(QFile::exists(pdf));
     const QStringList pages = pagesPdf(pdf);
-    if (pages.isEmpty())
-        GTEST_SKIP() << "pdftotext absent";
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Le mot caché")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Le mot caché")));
@@ -165,16 +148,13 @@ TEST_F(ImpressionMotsPdf, MysteryWordPrintsBothPagesUnderTheTypedTitle)
 QString lettresDeLaGrille(const QString& pdf)
 {
     const double marge = 36;
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"),
-             QString::number(static_cast<int>(marge + OffsetGa)), QStringLiteral("-y"),
-             QString::number(static_cast<int>(marge + OffsetHa)), QStringLiteral("-W"), QString::number(LargeurCadre),
-             QStringLiteral("-H"), QString::number(HauteurCadre), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
+    const QString texte = testsupport::texteDuPdf(
+        pdf, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-x"),
+              QString::number(static_cast<int>(marge + OffsetGa)), QStringLiteral("-y"),
+              QString::number(static_cast<int>(marge + OffsetHa)), QStringLiteral("-W"), QString::number(LargeurCadre),
+              QStringLiteral("-H"), QString::number(HauteurCadre)});
     QString lettres;
-    for (const QChar c : QString::fromUtf8(p.readAllStandardOutput()))
+    for (const QChar c : texte)
         if (c.isLetter())
             lettres += c;
     return lettres;
@@ -182,8 +162,6 @@ QString lettresDeLaGrille(const QString& pdf)
 
 TEST_F(ImpressionMotsPdf, MysteryWordPageFollowsTheWindowsLetterModeAtEachPrint)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-        GTEST_SKIP() << "pdftotext absent";
     momytest::remplirTable(momytest::motsCourants());
     FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
     QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);

@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <functional>
 #include "anagrams/PagesAnagrammes.h"
 #include "app/Services.h"
@@ -257,15 +255,6 @@ const std::vector<Cas>& cas()
     return c;
 }
 
-QString executer(const QString& programme, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class PagesLongues : public ::testing::TestWithParam<size_t> {
 protected:
     void SetUp() override { testsupport::resetSharedState(); }
@@ -328,17 +317,14 @@ TEST_P(PagesLongues, PrintsToPdfWithAPictureOfEachPage)
     job->finish();
     job.reset();
     ASSERT_TRUE(QFile::exists(pdf));
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
-        GTEST_SKIP() << "pdfinfo absent";
-    const QString info = executer(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = testsupport::executerOutil(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pagesAttendues))))
         << info.toStdString();
     // Pictures of every page for a person to look at.
-    const QString prefixe = testsupport::outputPath(QStringLiteral("pages-longues-%1").arg(nom));
     for (const QString& f : QDir(testsupport::outputDir())
                                 .entryList({QStringLiteral("pages-longues-%1-*.png").arg(nom)}, QDir::Files))
         QFile::remove(QDir(testsupport::outputDir()).filePath(f));
-    executer(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, prefixe});
+    testsupport::imagesDuPdf(pdf, QStringLiteral("pages-longues-%1").arg(nom));
     const QStringList images =
         QDir(testsupport::outputDir()).entryList({QStringLiteral("pages-longues-%1-*.png").arg(nom)}, QDir::Files);
     EXPECT_EQ(images.size(), pagesAttendues);

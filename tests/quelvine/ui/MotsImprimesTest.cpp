@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <functional>
 #include "app/Services.h"
@@ -26,14 +24,6 @@
 using namespace Services;
 
 namespace {
-
-QString pdfTexte(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The clues of the placed words: what the printed list and the copy hold.
 QStringList definitionsPlacees()
@@ -142,11 +132,9 @@ TEST_P(MotsImprimes, PrintAndCopyHoldThePlacedWordsAfterTheVisit)
     options->PushButton1->click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(NavigationQuelvine::lignesMotsRetenus().size(), NbMotsRetenus);
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        const QString texte = pdfTexte(pdf).simplified();
-        for (const QString& d : definitions)
-            EXPECT_TRUE(texte.contains(d.simplified(), Qt::CaseInsensitive)) << d.toStdString();
-    }
+    const QString texte = testsupport::texteDuPdf(pdf, {QStringLiteral("-layout")}).simplified();
+    for (const QString& d : definitions)
+        EXPECT_TRUE(texte.contains(d.simplified(), Qt::CaseInsensitive)) << d.toStdString();
 
     // "Listes" shows the placed words.
     ASSERT_TRUE(seance::choisir(q, QStringLiteral("QuelvineListes")));
