@@ -50,7 +50,7 @@ void chargerImageQuelvine(ResultatLecture& res)
         return;
     }
     const bool existe = QFileInfo::exists(CheminFichierImage);
-    res.message = existe ? QStringLiteral("L'image %1 ne peut pas être ouverte.").arg(NomImage)
+    res.message = existe ? FenetreReserve::MessageImageIllisible(NomImage)
                          : QStringLiteral("L'image %1 est introuvable.").arg(NomImage);
     res.explication = QStringLiteral("Localisez-la ou sélectionnez-en une nouvelle.");
 }

@@ -108,4 +108,9 @@ QString MessageImageTropGrande(const QString& nom, QSize taille)
         .arg(fr.toString(taille.height()))
         .arg(kPixelsMaxImage / 1'000'000);
 }
+
+QString MessageImageIllisible(const QString& nom)
+{
+    return QStringLiteral("L'image %1 ne peut pas être ouverte.").arg(nom);
+}
 }

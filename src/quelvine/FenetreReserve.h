@@ -60,4 +60,7 @@ ImageLue LireImage(const QString& chemin);
 // The French message of a picture refused for its size: its file name and
 // its size in pixels, and the limit.
 QString MessageImageTropGrande(const QString& nom, QSize taille);
+// The French message of a picture file that holds no readable picture
+// (damaged, not a picture, too large a file): its file name.
+QString MessageImageIllisible(const QString& nom);
 }

@@ -620,12 +620,17 @@ void FntrPlacementQuelvine::BtnImage_Action()
     const FenetreReserve::ImageLue lue = FenetreReserve::LireImage(chemin);
     if (lue.statut == FenetreReserve::LectureImage::TropGrande) {
         // Refused from its size alone: the grid keeps its picture.
-        Dialogs::message(FenetreReserve::MessageImageTropGrande(QFileInfo(chemin).fileName(), lue.taille), this);
+        Dialogs::avertissement(FenetreReserve::MessageImageTropGrande(QFileInfo(chemin).fileName(), lue.taille),
+                               this);
+        return;
+    }
+    if (lue.statut != FenetreReserve::LectureImage::Lue) {
+        // Damaged, not a picture, or a file too large: the grid keeps its
+        // picture, and the user learns why nothing changed.
+        Dialogs::avertissement(FenetreReserve::MessageImageIllisible(QFileInfo(chemin).fileName()), this);
         return;
     }
     ImageQuVi = lue.image;
-    if (ImageQuVi.isNull())
-        return;
     CheminFichierImage = QFileInfo(chemin).absoluteFilePath();
     NomImage = QFileInfo(chemin).fileName();
     if (EtatPlacement == 0)

@@ -23,8 +23,10 @@ protected:
     {
         seance::demarrer();
         Dialogs::setResponder([this](const Dialogs::Demande& d) {
-            if (d.genre == Dialogs::Demande::Genre::Message)
+            if (d.genre == Dialogs::Demande::Genre::Message) {
                 messages << d.texte;
+                icones << d.icone;
+            }
             Dialogs::Reponses r;
             r.bouton = 1;  // "Non": nothing saved on the way
             r.chemin = chemin;
@@ -75,6 +77,7 @@ protected:
     QTemporaryDir dossier;
     QString chemin;
     QStringList messages;
+    QList<Dialogs::Icone> icones;
 };
 
 TEST_F(ImageReserveFenetre, ALargePhotoChosenWithTheButtonOpensAgainWithItsDocument)
@@ -128,6 +131,57 @@ TEST_F(ImageReserveFenetre, AHugePictureIsRefusedAtOnceByTheButton)
     EXPECT_EQ(ImageQuVi.size(), QSize(30, 20));
     EXPECT_EQ(NomImage, QStringLiteral("bonne.png"));
     EXPECT_FALSE(Dirty);
+}
+
+TEST_F(ImageReserveFenetre, AnUnreadablePictureLeavesTheGridItsPictureAndSaysWhy)
+{
+    const QString bonne = dossier.filePath(QStringLiteral("bonne.png"));
+    QImage petite(30, 20, QImage::Format_RGB32);
+    petite.fill(Qt::red);
+    ASSERT_TRUE(petite.save(bonne));
+    QFile lu(bonne);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    const QByteArray png = lu.readAll();
+
+    // Files that the "Image" button may be given and that hold no picture.
+    const struct {
+        const char* nom;
+        QByteArray contenu;
+    } cas[] = {
+        {"texte.png", QByteArrayLiteral("ceci n'est pas une image\n")},
+        {"vide.png", QByteArray()},
+        {"coupee.png", png.left(png.size() / 2)},
+        {"entete.png", png.left(33)},  // the header alone: a size, no pixels
+        {"abimee.png", png.left(40) + QByteArray(png.size() - 40, '\xAB')},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        seance::demarrer();
+        messages.clear();
+        icones.clear();
+        const QString fichier = dossier.filePath(QString::fromLatin1(c.nom));
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(c.contenu), c.contenu.size());
+        f.close();
+
+        FntrPlacementQuelvine* q = fenetreAvecReserve();
+        choisirImage(q, bonne);
+        ASSERT_EQ(ImageQuVi.size(), QSize(30, 20));
+        const QString cheminBonne = CheminFichierImage;
+        Dirty = false;
+        messages.clear();
+
+        choisirImage(q, fichier);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("L'image %1 ne peut pas être ouverte.").arg(QString::fromLatin1(c.nom)));
+        EXPECT_EQ(icones[0], Dialogs::Icone::Attention);
+        // The grid keeps the picture it had, under its own name and path.
+        EXPECT_EQ(ImageQuVi.size(), QSize(30, 20));
+        EXPECT_EQ(NomImage, QStringLiteral("bonne.png"));
+        EXPECT_EQ(CheminFichierImage, cheminBonne);
+        EXPECT_FALSE(Dirty);
+    }
 }
 
 TEST_F(ImageReserveFenetre, AHugePictureNamedByADocumentIsRefusedAtOnceWhenItOpens)

@@ -273,7 +273,7 @@ TEST_F(PlacementFenetre, PicturesThatAreNotImagesOrHugeAreHandled)
     Dirty = false;
     cheminOuvrir = texte;
     w->BtnImage_Action();
-    EXPECT_TRUE(ImageQuVi.isNull());
+    EXPECT_EQ(ImageQuVi.size(), QSize(30, 20));
     EXPECT_EQ(NomImage, QStringLiteral("bonne.jpg"));
     EXPECT_FALSE(Dirty);
 }
