@@ -105,7 +105,9 @@ void FntrMotACacher::Open()
         ChampMotACacher->setText(Quelvine);
     else if (!MotACacherMaj.isEmpty())
         ChampMotACacher->setText(MotACacher);
-    TexteLongueurMotACacher->setText(texteCompte(DessinServices::NombreDeLettres(ChampMotACacher->text())));
+    // The count and the 30-letter ceiling of the word offered, as typing
+    // shows them; the mode chosen below sets "Valider".
+    ChampMotACacher_TextChange();
     if (!LettresPourCompleter.isEmpty())
         ChampCompleterLettres->setText(LettresPourCompleter);
     BtnAleatoire->setText(TxtQuVi16());

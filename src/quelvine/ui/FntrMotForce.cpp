@@ -65,9 +65,9 @@ void FntrMotForce::Open()
     StaticText1->setText(TxtMofor1());
     BtnValiderMotForce->setText(TxtValider());
     BtnAnnuler->setText(TxtAnnuler());
-    // Written after the pre-fill, from the characters as typed.
-    TexteLongueurMotForce->setText(TexteMot1() + QString::number(ChampMotForce->text().toUcs4().size()) +
-                                   TexteMot2());
+    // Written after the pre-fill, with the count and the 30-letter ceiling
+    // that "Valider" follows.
+    ChampMotForce_TextChange();
     setWindowTitle(NomFenetre4());
     NavigationQuelvine::centrerFenetreDialogue(this);
 }

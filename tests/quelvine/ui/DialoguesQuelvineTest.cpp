@@ -38,6 +38,24 @@ TEST_P(MotACacherSaisie, ValiderFollowsTheLetterCount)
     EXPECT_EQ(d->TexteLongueurMotACacher->text(), QString::fromUtf8(k.etiquette)) << k.mot;
 }
 
+// Opened with a word offered in its field, the dialog shows the count and
+// the 30-letter message that typing the word shows.
+TEST_P(MotACacherSaisie, OpenedWithTheWordShowsTheSameCount)
+{
+    const auto& k = GetParam();
+    TypeAccents = k.accents;
+    fenetre();
+    Quelvine.clear();
+    MotACacher = QString::fromUtf8(k.mot);
+    MotACacherMaj = DessinServices::MettreEnMajuscules(MotACacher, TypeAccents);
+    NbCasesLibres = k.libres;
+    auto* d = FntrMotACacher::instance();
+    d->show();
+    EXPECT_EQ(d->ChampMotACacher->text(), MotACacher);
+    EXPECT_EQ(d->TexteLongueurMotACacher->text(), QString::fromUtf8(k.etiquette));
+    EXPECT_EQ(d->BtnValiderMotACacher->isEnabled(), k.valider);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tables, MotACacherSaisie,
     ::testing::Values(CasMot{12, 0, "porte-monnaie", true, "Le mot proposé compte 12 lettres"},
@@ -253,6 +271,41 @@ INSTANTIATE_TEST_SUITE_P(
                       CasForce{0, "abcdefghijklmnopqrstuvwxyzabcde", false,
                                "Le mot proposé dépasse les 30 lettres autorisées."}));
 
+// Opened with a word already in its field, the dialog shows what typing that
+// word shows: the same letter count, the same 30-letter message, the same
+// "Valider".
+TEST_P(MotForce, OpenedWithAWordShowsWhatTypingItShows)
+{
+    const auto& k = GetParam();
+    TypeAccents = k.accents;
+    const QString mot = QString::fromUtf8(k.mot);
+    {
+        SCOPED_TRACE("imposed word kept from before");
+        MotACacher = mot;
+        fenetre();
+        auto* d = FntrMotForce::instance();
+        EXPECT_EQ(d->ChampMotForce->text(), mot);
+        EXPECT_EQ(d->TexteLongueurMotForce->text(), QString::fromUtf8(k.etiquette));
+        EXPECT_EQ(d->BtnValiderMotForce->isEnabled(), k.valider);
+        delete d;
+        MotACacher.clear();
+    }
+    {
+        SCOPED_TRACE("typed, Annuler, Forcé ticked again");
+        auto* w = fenetre();
+        w->BtnForcer->setChecked(true);
+        auto* d = FntrMotForce::instance();
+        d->ChampMotForce->setText(mot);
+        d->BtnAnnuler->click();
+        ASSERT_FALSE(w->BtnForcer->isChecked());
+        w->BtnForcer->setChecked(true);
+        ASSERT_EQ(FntrMotForce::instance(), d);
+        EXPECT_EQ(d->ChampMotForce->text(), mot);
+        EXPECT_EQ(d->TexteLongueurMotForce->text(), QString::fromUtf8(k.etiquette));
+        EXPECT_EQ(d->BtnValiderMotForce->isEnabled(), k.valider);
+    }
+}
+
 TEST_F(DialoguesQuelvine, ImposedWordOpensEmptyAndCancelUnticksForce)
 {
     auto* w = fenetre();
@@ -276,14 +329,14 @@ TEST_F(DialoguesQuelvine, ImposedWordOpensEmptyAndCancelUnticksForce)
     EXPECT_EQ(d->ChampMotForce->text(), QStringLiteral("abc"));
 }
 
-TEST_F(DialoguesQuelvine, ImposedWordPrefilledCountsTypedCharacters)
+TEST_F(DialoguesQuelvine, ImposedWordPrefilledCountsLettersAsValiderDoes)
 {
     MotACacher = QStringLiteral("arc-en-ciel");
     fenetre();
     auto* d = FntrMotForce::instance();
     EXPECT_EQ(d->ChampMotForce->text(), QStringLiteral("arc-en-ciel"));
     EXPECT_TRUE(d->BtnValiderMotForce->isEnabled());
-    EXPECT_EQ(d->TexteLongueurMotForce->text(), QStringLiteral("Le mot proposé compte 11 lettres"));
+    EXPECT_EQ(d->TexteLongueurMotForce->text(), QStringLiteral("Le mot proposé compte 9 lettres"));
 }
 
 TEST_F(DialoguesQuelvine, ValidatingTheImposedWordPlacesAtOnce)
