@@ -403,13 +403,14 @@ void FntrPlacementMotMystere::BtnPlacerMoMy_Action()
 {
     // The word was accepted in one letter form; in the one chosen since, it
     // may hold too many or too few letters for the grid.
-    const int lettres = MoMy::CompterLettresMotMystere(Services::MotMystere, Services::TypeAccents).lettres;
-    if (lettres < 3 || lettres > 30) {
-        Dialogs::message(QStringLiteral("Le mot à trouver doit compter de 3 à 30 lettres dans la forme de lettres "
-                                        "choisie ; il en compte %1. Choisissez une autre forme de lettres ou "
-                                        "définissez un autre mot.")
-                             .arg(lettres),
-                         this);
+    // The rule of the definition dialog's "Valider".
+    const MoMy::CompteMotMystere compte = MoMy::CompterLettresMotMystere(Services::MotMystere, Services::TypeAccents);
+    if (!compte.validerActif) {
+        Dialogs::avertissement(QStringLiteral("Le mot à trouver doit compter de 3 à 30 lettres dans la forme de "
+                                              "lettres choisie ; il en compte %1. Choisissez une autre forme de "
+                                              "lettres ou définissez un autre mot.")
+                                   .arg(compte.lettres),
+                               this);
         return;
     }
     BtnImprimer->setEnabled(false);

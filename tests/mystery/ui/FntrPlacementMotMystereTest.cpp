@@ -60,6 +60,7 @@ protected:
         NavigationMoMy::setObservateur([this](const QString& d) { demandes << d; });
         Dialogs::setResponder([this](const Dialogs::Demande& d) {
             questions << d.texte;
+            icones << d.icone;
             Dialogs::Reponses r;
             r.bouton = reponse;
             r.chemin = cheminChoisi;
@@ -110,6 +111,7 @@ protected:
 
     QStringList demandes;
     QStringList questions;
+    QList<Dialogs::Icone> icones;  // the icon of each dialog in `questions`
     int reponse = 0;
     QString cheminChoisi;
     QList<QPair<Documents::Destination, QString>> routes;
@@ -306,6 +308,9 @@ TEST_P(PlacerHorsLimites, RefusedWithAMessageAndTheGridKept)
     ASSERT_EQ(questions.size(), 1);
     EXPECT_TRUE(questions[0].contains(S(u"de 3 à 30 lettres"))) << questions[0].toStdString();
     EXPECT_TRUE(questions[0].contains(QString::number(k.lettres))) << questions[0].toStdString();
+    // A refusal, shown as the other refusals are: the caution icon.
+    ASSERT_FALSE(icones.isEmpty());
+    EXPECT_EQ(icones.back(), Dialogs::Icone::Attention);
     EXPECT_EQ(Services::NbMotsRetenus, lignes);
     EXPECT_EQ(Services::NbCasesVert, hauteur);
     EXPECT_FALSE(Services::Dirty);
