@@ -129,8 +129,8 @@ inline bool Dirty{false};
 // Unsaved changes of the word list, kept aside when the word-entry window
 // hands the list to a puzzle window: from then on Dirty tells only whether
 // that puzzle changed (what the questions between windows ask about), while
-// quitting still asks about the list. Cleared by a save and by a loaded
-// document.
+// quitting still asks about the list. Cleared by a save, by a loaded
+// document and by a new word list.
 inline bool ListeNonEnregistree{false};
 // Anything the user would lose by quitting now.
 inline bool ModificationsNonEnregistrees() { return Dirty || ListeNonEnregistree; }

@@ -22,11 +22,6 @@ bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& qu
     return false;
 }
 
-QString TypeAEnregistrerEnQuittant(const QString& typeFenetre, bool puzzleEnregistrable)
-{
-    return puzzleEnregistrable ? typeFenetre : QStringLiteral("Type1");
-}
-
 bool DemanderAvantQuitter(const std::function<bool()>& demander)
 {
     NePasQuitter = false;
@@ -37,6 +32,14 @@ bool DemanderAvantQuitter(const std::function<bool()>& demander)
     Dirty = false;
     ListeNonEnregistree = false;
     return true;
+}
+
+bool DemanderAvantRemplacer(const std::function<bool()>& demander)
+{
+    NePasQuitter = false;
+    if (!ModificationsNonEnregistrees())
+        return true;
+    return demander();
 }
 
 }

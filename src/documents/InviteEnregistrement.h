@@ -22,11 +22,6 @@ using EnregistrerSous = std::function<bool(const QString& typeFichier)>;
 bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& question,
                            const EnregistrerSous& enregistrer);
 
-// The kind of document that a quit saves from a window whose own kind is
-// `typeFenetre`: that kind while the window holds a puzzle that can be saved
-// (its document carries the word list as well), else the word list.
-QString TypeAEnregistrerEnQuittant(const QString& typeFenetre, bool puzzleEnregistrable);
-
 // The question of a quit command: a new command, so an earlier "Annuler" no
 // longer counts (NePasQuitter cleared); then, when anything is unsaved
 // (ModificationsNonEnregistrees), `demander` runs the save prompt of the
@@ -35,5 +30,15 @@ QString TypeAEnregistrerEnQuittant(const QString& typeFenetre, bool puzzleEnregi
 // no other window of the same quit asks about them again. False after
 // "Annuler" or a "Oui" whose save did not happen (NePasQuitter set).
 bool DemanderAvantQuitter(const std::function<bool()>& demander);
+
+// The question of a command that replaces the document held (New, Open): a
+// new command, so an earlier "Annuler" no longer counts; then, when anything
+// is unsaved (ModificationsNonEnregistrees), `demander` runs the save prompt
+// of the window. Returns true when the command may go on: nothing unsaved,
+// "Oui" with the document saved, or "Non". The changes given up with "Non"
+// stay marked unsaved until the document is really replaced (the new list,
+// the file read), so that a command stopped later (a cancelled open dialog,
+// a refused file) loses nothing.
+bool DemanderAvantRemplacer(const std::function<bool()>& demander);
 
 }

@@ -126,8 +126,19 @@ void FntrAccueil_old::StaticText8_Open()
     StaticText8->setText(Services::VersionOS() + Services::NomVersion);
 }
 
+bool FntrAccueil_old::demanderAvantRemplacer()
+{
+    // Work still held by the word-entry window (hidden after a puzzle window
+    // was closed with its close box) is not replaced without a question.
+    return !FntrEntreeMots::exists() || Services::DemanderAvantRemplacer([this] {
+        return Documents::sauverAvantChangement(this, Documents::typeDocumentDeFenetre(Services::FenetreParent));
+    });
+}
+
 void FntrAccueil_old::BevelButton1_Action()
 {
+    if (!demanderAvantRemplacer())
+        return;
     // The start window goes away only once the word-entry window is there.
     if (Accueil::ouvrirNouvelleListe())
         close();
@@ -135,6 +146,8 @@ void FntrAccueil_old::BevelButton1_Action()
 
 void FntrAccueil_old::BevelButton2_Action()
 {
+    if (!demanderAvantRemplacer())
+        return;
     const QString chemin = Documents::demanderFichierAOuvrir(QStringLiteral("Ouvrir un fichier Quelvine"),
                                                              FileTypes::kFiltreDocuments, this);
     if (chemin.isEmpty())

@@ -51,4 +51,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Before a new list or another document replaces the work still held by
+    // the word-entry window: the save question when anything is unsaved.
+    // True to go on.
+    bool demanderAvantRemplacer();
 };

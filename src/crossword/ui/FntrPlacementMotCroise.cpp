@@ -17,6 +17,7 @@
 #include "app/Services.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/ui/ChargementDocument.h"
+#include "documents/ui/DocumentEnCours.h"
 #include "app/Textes.h"
 #include "crossword/CompositionMCr.h"
 #include "crossword/GrilleMCr.h"
@@ -1047,8 +1048,9 @@ bool FntrPlacementMotCroise::FichierEnregistrersous_Action()
 bool FntrPlacementMotCroise::FichierOuvrir_Action()
 {
     enregistrerRectangle();
-    NePasQuitter = false;
-    if (Dirty && !NavigationMCr::sauverAvantChangement(this, QStringLiteral("Type3")))
+    // Anything unsaved, the crossword or the word list it was made from, is
+    // asked about before the file is chosen.
+    if (!demanderAvantRemplacer())
         return false;
     const QString chemin = NavigationMCr::choisirFichierAOuvrir(this);
     if (chemin.isEmpty())
@@ -1068,20 +1070,23 @@ bool FntrPlacementMotCroise::FileQuit_Action()
     // Anything unsaved, the crossword or the word list it was made from, is
     // asked about; "Annuler" stops the quit here: the command counts as
     // handled.
-    const QString type = TypeAEnregistrerEnQuittant(QStringLiteral("Type3"), BtnImprimer->isEnabled());
+    const QString type = Documents::typeDocumentDeFenetre(NomFenetre2());
     return !DemanderAvantQuitter([this, &type] { return NavigationMCr::sauverAvantChangement(this, type); });
+}
+
+bool FntrPlacementMotCroise::demanderAvantRemplacer()
+{
+    const QString type = Documents::typeDocumentDeFenetre(NomFenetre2());
+    return DemanderAvantRemplacer([this, &type] { return NavigationMCr::sauverAvantChangement(this, type); });
 }
 
 bool FntrPlacementMotCroise::FichierNouveau_Action()
 {
-    NePasQuitter = false;
-    if (Dirty && NavigationMCr::sauverAvantChangement(this, QStringLiteral("Type3")))
-        Dirty = false;
-    if (NePasQuitter)
+    // The new list replaces the crossword and the word list it was made
+    // from: anything unsaved of them is asked about first, "Annuler" keeps
+    // them.
+    if (!demanderAvantRemplacer())
         return false;
-    // The new document replaces the word list too: nothing of it is left to
-    // ask about at the quit.
-    ListeNonEnregistree = false;
     hide();
     NavigationMCr::montrerEntreeMots();
     NavigationMCr::nouveauFichierEntree();

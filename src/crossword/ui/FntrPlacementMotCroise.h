@@ -220,6 +220,9 @@ private:
     void choisirCouleur(QColor& couleur, const QString& invite, NuancierMCr* nuancier);
     void choisirLettre(QRadioButton* bouton);
     void quitterVers(void (*montrer)());
+    // The save question before New or Open when anything is unsaved; true
+    // to go on.
+    bool demanderAvantRemplacer();
     void enregistrerRectangle();
     void pickMotEntier(int c, int r, double dx, double dy, int s);
     void pickLettreCachee(int c, int r);

@@ -3,7 +3,6 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
-#include "documents/InviteEnregistrement.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
@@ -24,13 +23,13 @@ bool puzzleEnregistrable()
 
 QString typeDocumentDeFenetre(const QString& nomFenetre)
 {
-    using Services::TypeAEnregistrerEnQuittant;
+    const QString liste = QStringLiteral("Type1");
     if (memeNom(nomFenetre, Services::NomFenetre1()) || memeNom(nomFenetre, Services::NomFenetre12()))
-        return TypeAEnregistrerEnQuittant(QStringLiteral("Type2"), puzzleEnregistrable<FntrPlacementQuelvine>());
+        return puzzleEnregistrable<FntrPlacementQuelvine>() ? QStringLiteral("Type2") : liste;
     if (memeNom(nomFenetre, Services::NomFenetre2()))
-        return TypeAEnregistrerEnQuittant(QStringLiteral("Type3"), puzzleEnregistrable<FntrPlacementMotCroise>());
+        return puzzleEnregistrable<FntrPlacementMotCroise>() ? QStringLiteral("Type3") : liste;
     if (memeNom(nomFenetre, Services::NomFenetre3()))
-        return TypeAEnregistrerEnQuittant(QStringLiteral("Type4"), puzzleEnregistrable<FntrPlacementMotMystere>());
+        return puzzleEnregistrable<FntrPlacementMotMystere>() ? QStringLiteral("Type4") : liste;
     // Any other name (the lists window's own, after its preferences): the
     // puzzle window on the screen, whose lists these are.
     if (puzzleEnregistrable<FntrPlacementQuelvine>() && FntrPlacementQuelvine::instance()->isVisible())

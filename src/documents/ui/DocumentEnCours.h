@@ -1,6 +1,6 @@
 #pragma once
-// Which document a save writes when the user quits from a window that has no
-// document kind of its own (the play window, the lists window).
+// Which document a save writes when unsaved work is about to be dropped (a
+// quit, a new list, another document opened) from any main window.
 #include <QString>
 
 namespace Documents {

@@ -593,7 +593,15 @@ void FntrEntreeMots::Close()
 bool FntrEntreeMots::ouvrirNouvelleListe()
 {
     FntrEntreeMots* w = instance();
+    // The text it wipes can be taken back with Annuler, as after the
+    // window's own "Nouveau".
+    if (!w->texte().isEmpty())
+        w->prendreInstantane();
     w->NouveauFichier();
+    // The caller has asked about the unsaved work first: the list and the
+    // puzzle made from it are given up, nothing of them is left to ask about.
+    Services::Dirty = false;
+    Services::ListeNonEnregistree = false;
     return montrer();
 }
 

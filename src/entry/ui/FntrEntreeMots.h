@@ -135,9 +135,10 @@ public:
     void Close() override;
 
     // What the other windows call. A new word list (the start window's
-    // "Créer une nouvelle grille", the New commands of the puzzle windows):
-    // the window, created on first use, is reset and shown. True when it is
-    // on the screen.
+    // "Créer une nouvelle grille", the New commands of the puzzle windows),
+    // once the caller has asked about unsaved work: the window, created on
+    // first use, is reset (its text can be taken back with Annuler) and
+    // shown; nothing is left unsaved. True when it is on the screen.
     static bool ouvrirNouvelleListe();
     // Shows the window (created on first use) in front, its text and table
     // as they are. True when it is on the screen.

@@ -27,6 +27,7 @@
 #include "documents/TypesFichiers.h"
 #include "documents/ui/DialoguesFichiers.h"
 #include "documents/ui/ChargementDocument.h"
+#include "documents/ui/DocumentEnCours.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
@@ -748,7 +749,7 @@ bool FntrPlacementMotMystere::CancelClose(bool appQuitting)
     // Quitting, whichever window started it, asks about unsaved changes here
     // (the puzzle, or the word list it was made from); a window whose quit
     // command asked already has left nothing unsaved behind.
-    const QString type = Services::TypeAEnregistrerEnQuittant(kTypeDocument, BtnImprimer->isEnabled());
+    const QString type = Documents::typeDocumentDeFenetre(Services::NomFenetre3());
     Services::DemanderAvantQuitter([this, &type] { return NavigationMoMy::SauverAvantChangement(this, type); });
     if (!Services::NePasQuitter) {
         // The windows close right after this answer; the start window must
@@ -853,8 +854,9 @@ bool FntrPlacementMotMystere::FichierEnregistrersous_Action()
 bool FntrPlacementMotMystere::FichierOuvrir_Action()
 {
     stockerRectangle();
-    Services::NePasQuitter = false;
-    if (Services::Dirty && !NavigationMoMy::SauverAvantChangement(this, kTypeDocument))
+    // Anything unsaved, the puzzle or the word list it was made from, is
+    // asked about before the file is chosen.
+    if (!demanderAvantRemplacer())
         return false;
     const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
@@ -869,16 +871,19 @@ bool FntrPlacementMotMystere::FichierOuvrir_Action()
     return false;
 }
 
+bool FntrPlacementMotMystere::demanderAvantRemplacer()
+{
+    const QString type = Documents::typeDocumentDeFenetre(Services::NomFenetre3());
+    return Services::DemanderAvantRemplacer(
+        [this, &type] { return NavigationMoMy::SauverAvantChangement(this, type); });
+}
+
 bool FntrPlacementMotMystere::FichierNouveau_Action()
 {
-    Services::NePasQuitter = false;
-    if (Services::Dirty && NavigationMoMy::SauverAvantChangement(this, kTypeDocument))
-        Services::Dirty = false;
-    if (Services::NePasQuitter)
+    // The new list replaces the puzzle and the word list it was made from:
+    // anything unsaved of them is asked about first, "Annuler" keeps them.
+    if (!demanderAvantRemplacer())
         return false;
-    // The new document replaces the word list too: nothing of it is left to
-    // ask about at the quit.
-    Services::ListeNonEnregistree = false;
     close();
     NavigationMoMy::NouveauFichierEntree();
     return false;

@@ -200,6 +200,9 @@ private:
     void AddMenuHandlers();
     void naviguer(const std::function<void()>& afficherCible);
     void stockerRectangle();
+    // The save question before New or Open when anything is unsaved; true
+    // to go on.
+    bool demanderAvantRemplacer();
     void choisirCouleur(QColor& option, const QString& invite, CanevasMoMy* puits);
     void remplirPolices(QComboBox* menu, QString& option);
     void majExemplePoliceListe();

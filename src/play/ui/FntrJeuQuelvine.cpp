@@ -477,6 +477,10 @@ bool FntrJeuQuelvine::QuelvinePreferences_Action()
 bool FntrJeuQuelvine::FichierOuvrir_Action()
 {
     enregistrerRectangle();
+    // The grid played, or the word list it was made from, may hold unsaved
+    // changes: they are asked about before the file is chosen.
+    if (!demanderAvantRemplacer())
+        return false;
     const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreJeu, this);
     if (chemin.isEmpty())
         return false;
@@ -491,8 +495,18 @@ bool FntrJeuQuelvine::FichierOuvrir_Action()
     return false;
 }
 
+bool FntrJeuQuelvine::demanderAvantRemplacer()
+{
+    const QString type = Documents::typeDocumentDeFenetre(NomFenetre12());
+    return DemanderAvantRemplacer([this, &type] { return Documents::sauverAvantChangement(this, type); });
+}
+
 bool FntrJeuQuelvine::FichierNouveau_Action()
 {
+    // A new list replaces the grid and the word list: anything unsaved of
+    // them is asked about first, "Annuler" keeps the game on the screen.
+    if (!demanderAvantRemplacer())
+        return false;
     hide();
     NavigationJeu::nouvelleListeEntree();
     return false;

@@ -138,5 +138,8 @@ private:
     void creerControles();
     void ouvrirControles();
     void enregistrerRectangle();
+    // The save question before New or Open when anything is unsaved; true
+    // to go on.
+    bool demanderAvantRemplacer();
     void appliquer(const Jeu::EffetsClic& e);
 };

@@ -18,6 +18,7 @@
 #include "app/Services.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/ui/ChargementDocument.h"
+#include "documents/ui/DocumentEnCours.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "platform/ui/CancelKeys.h"
@@ -922,8 +923,9 @@ void FntrPlacementQuelvine::BtnMotMystere_Action() { quitterVers(&NavigationQuel
 bool FntrPlacementQuelvine::FichierOuvrir_Action()
 {
     enregistrerRectangle();
-    NePasQuitter = false;
-    if (Dirty && !NavigationQuelvine::sauverAvantChangement(this, kTypeQuelvine))
+    // Anything unsaved, the grid or the word list it was made from, is asked
+    // about before the file is chosen.
+    if (!demanderAvantRemplacer())
         return false;
     const QString chemin = Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
@@ -942,16 +944,18 @@ bool FntrPlacementQuelvine::FichierOuvrir_Action()
     return false;
 }
 
+bool FntrPlacementQuelvine::demanderAvantRemplacer()
+{
+    const QString type = Documents::typeDocumentDeFenetre(NomFenetre1());
+    return DemanderAvantRemplacer([this, &type] { return NavigationQuelvine::sauverAvantChangement(this, type); });
+}
+
 bool FntrPlacementQuelvine::FichierNouveau_Action()
 {
-    NePasQuitter = false;
-    if (Dirty && NavigationQuelvine::sauverAvantChangement(this, kTypeQuelvine))
-        Dirty = false;
-    if (NePasQuitter)
+    // The new list replaces the grid and the word list it was made from:
+    // anything unsaved of them is asked about first, "Annuler" keeps them.
+    if (!demanderAvantRemplacer())
         return false;
-    // The new document replaces the word list too: nothing of it is left to
-    // ask about at the quit.
-    ListeNonEnregistree = false;
     hide();
     NavigationQuelvine::montrerEntreeMots();
     NavigationQuelvine::nouveauFichierEntree();
@@ -974,7 +978,7 @@ bool FntrPlacementQuelvine::FileQuit_Action()
 {
     // Anything unsaved, the grid or the word list it was made from, is asked
     // about; "Annuler" stops the quit through CancelClose.
-    const QString type = TypeAEnregistrerEnQuittant(kTypeQuelvine, BtnImprimer->isEnabled());
+    const QString type = Documents::typeDocumentDeFenetre(NomFenetre1());
     DemanderAvantQuitter([this, &type] { return NavigationQuelvine::sauverAvantChangement(this, type); });
     return false;
 }

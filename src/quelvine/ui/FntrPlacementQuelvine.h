@@ -164,6 +164,9 @@ private:
     void remplirPolices(QComboBox* menu, const QString& police);
     void appliquerExemplePolice();
     void quitterVers(void (*montrer)());
+    // The save question before New or Open when anything is unsaved; true
+    // to go on.
+    bool demanderAvantRemplacer();
     void rafraichir();
     DessinGrilleQuelvine::Apparence apparenceSysteme() const;
     void enregistrerRectangle();
