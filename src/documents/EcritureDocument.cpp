@@ -31,16 +31,23 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
     return res;
 }
 
-QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier)
+QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier, ObjetEcrit objet)
 {
     switch (e.echec) {
     case platform::EchecEcriture::Verrouille:
         return QStringLiteral("Le fichier est verrouillé !");
     case platform::EchecEcriture::PasUnFichier:
-        return QStringLiteral("« %1 » n'est pas un fichier et ne peut pas être remplacé.").arg(nomFichier);
+        // A document says so in its own words; the export names the cause
+        // ("un dossier porte ce nom") like any other failure.
+        if (objet == ObjetEcrit::Document)
+            return QStringLiteral("« %1 » n'est pas un fichier et ne peut pas être remplacé.").arg(nomFichier);
+        break;
     default:
-        return QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2.").arg(nomFichier, e.cause);
+        break;
     }
+    return objet == ObjetEcrit::Document
+               ? QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2.").arg(nomFichier, e.cause)
+               : QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(nomFichier, e.cause);
 }
 
 } // namespace Documents

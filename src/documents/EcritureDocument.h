@@ -28,8 +28,14 @@ struct ResultatEcriture {
 // large).
 ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page);
 
-// The message of a failed document write, naming the file and the cause.
-QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier);
+// What a failed write was writing, which its message names: a document
+// ("Le document « … » n'a pas pu être enregistré : …") or another file, the
+// text export ("Le fichier « … » n'a pas pu être écrit : …").
+enum class ObjetEcrit { Document, Fichier };
+
+// The message of a failed write, naming the file and the cause.
+QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier,
+                             ObjetEcrit objet = ObjetEcrit::Document);
 
 // The save dialog, as the writer uses it: offered a file name and the name
 // of the document's file type ("Entree", "Quelvine", "MotCroise",

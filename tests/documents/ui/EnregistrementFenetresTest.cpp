@@ -438,6 +438,60 @@ TEST_F(EnregistrementFenetres, TextExportNamesAndFailures)
     EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant);
 }
 
+// An export that fails leaves the grid's title as it was: the next export
+// (and the printed page) takes its title from the file really written, not
+// from the name of the export that failed.
+TEST_F(EnregistrementFenetres, FailedTextExportKeepsTheTitle)
+{
+    struct Cas {
+        const char* nom;
+        const char16_t* nomChoisi;
+        std::function<void(const std::function<void()>& exporter)> panne;
+        const char16_t* message;
+    };
+    const Cas cas[] = {
+        {"missing folder", u"absent/Essai", [](const std::function<void()>& exporter) { exporter(); },
+         u"Le fichier « Essai.txt » n'a pas pu être écrit : le dossier n'existe pas."},
+        {"file-size limit (a full disk)", u"Essai",
+         [](const std::function<void()>& exporter) {
+             // Nothing else writes a file while the limit holds.
+             ASSERT_EQ(pannes::sousLimiteTaille(16, exporter), QString());
+         },
+         u"Le fichier « Essai.txt » n'a pas pu être écrit : le fichier est trop grand."},
+        {"folder in the file's place", u"Essai.txt",
+         [this](const std::function<void()>& exporter) {
+             ASSERT_TRUE(QDir().mkdir(chemin(QStringLiteral("Essai.txt"))));
+             exporter();
+             QDir(chemin(QStringLiteral("Essai.txt"))).removeRecursively();
+         },
+         u"Le fichier « Essai.txt » n'a pas pu être écrit : un dossier porte ce nom."},
+    };
+    FntrPlacementQuelvine* q = grilleQuelvine();
+    ASSERT_TRUE(q->BtnImprimer->isEnabled());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const char16_t* titre : {u"", u"Ma grille"}) {
+            Services::TitreQuvi = S(titre);
+            demandes.clear();
+            cheminSauver = chemin(S(c.nomChoisi));
+            c.panne([q] { q->QuelvineExporter_Action(); });
+            EXPECT_EQ(messages(), QStringList{S(c.message)});
+            EXPECT_EQ(Services::TitreQuvi, S(titre)) << "the failed export changed the title";
+            EXPECT_FALSE(QFileInfo(chemin(QStringLiteral("Essai.txt"))).isFile());
+        }
+
+        // The next export that succeeds names the grid after its own file.
+        Services::TitreQuvi.clear();
+        demandes.clear();
+        cheminSauver = chemin(QStringLiteral("Grille"));
+        q->QuelvineExporter_Action();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(Services::TitreQuvi, QStringLiteral("Grille"));
+        EXPECT_TRUE(pannes::lire(chemin(QStringLiteral("Grille.txt"))).startsWith("GRILLE\n"));
+        QFile::remove(chemin(QStringLiteral("Grille.txt")));
+    }
+}
+
 // The real message box of a failed save, as the user sees it (saved as a
 // picture in the test output folder): a saved list, changed, saved again
 // past a file-size limit.
