@@ -73,10 +73,12 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     if (enregistrerSous || NomFichierOuvert.isEmpty()) {
         cible = choisir(nomPropose, nomType);
     } else {
-        if (!QFileInfo::exists(CheminFichierOuvert))
-            return res;   // the recorded file is gone: nothing happens
-        if (CheminFichierOuvert.right(4).compare(extension, Qt::CaseInsensitive) != 0)
-            cible = choisir(nomPropose, nomType);   // a file of another kind stays untouched
+        // The recorded file is gone (deleted, or its folder removed or
+        // renamed): the dialog asks where to save, as for a file of another
+        // kind, which stays untouched.
+        if (!QFileInfo::exists(CheminFichierOuvert) ||
+            CheminFichierOuvert.right(4).compare(extension, Qt::CaseInsensitive) != 0)
+            cible = choisir(nomPropose, nomType);
         else
             cible = CheminFichierOuvert;
     }

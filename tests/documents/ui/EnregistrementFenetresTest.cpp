@@ -17,6 +17,7 @@
 #include <vector>
 #include "app/Services.h"
 #include "app/ui/Cablage.h"
+#include "app/ui/FenetrePrincipale.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/Routage.h"
@@ -221,6 +222,78 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
             EXPECT_EQ(pannes::lire(chemin(QStringLiteral("Liste.Kz1"))), enregistre) << "the saved file changed";
             EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant) << "a file was left in the folder";
         }
+    }
+}
+
+// "Enregistrer" after the saved file vanished (its folder removed, or the
+// file deleted) asks where to save, proposing the document's name; cancelled,
+// it changes nothing; answered, it saves there, and a later "Enregistrer"
+// rewrites the new file without asking.
+TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
+{
+    struct Cas {
+        const char* nom;
+        bool dossierEnleve;   // the whole folder goes, else the file alone
+        bool grille;          // from the Quelvine window, else the word-entry window
+    };
+    const Cas cas[] = {
+        {"folder removed, word list", true, false},
+        {"file deleted, word list", false, false},
+        {"folder removed, Quelvine grid", true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::fermerUneAUne();
+        testsupport::resetSharedState();
+        demandes.clear();
+        const QString extension = c.grille ? QStringLiteral(".Kz2") : QStringLiteral(".Kz1");
+        ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("classe")));
+        FenetrePrincipale* w = nullptr;
+        if (c.grille)
+            w = grilleQuelvine();
+        else
+            w = listeTapee(dixMots());
+        cheminSauver = chemin(QStringLiteral("classe/Liste"));
+        w->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+        ASSERT_TRUE(QFileInfo(chemin(QStringLiteral("classe/Liste") + extension)).isFile());
+        const QString enregistre = Services::CheminFichierOuvert;
+        if (c.dossierEnleve)
+            ASSERT_TRUE(QDir(chemin(QStringLiteral("classe"))).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(chemin(QStringLiteral("classe/Liste") + extension)));
+        Services::Dirty = true;
+
+        // Cancelled: nothing written, nothing changed.
+        demandes.clear();
+        cheminSauver.clear();
+        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+        ASSERT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1) << "Enregistrer did nothing";
+        EXPECT_EQ(demandes.back().nomPropose, QStringLiteral("Liste") + extension);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_TRUE(Services::Dirty);
+        EXPECT_EQ(Services::CheminFichierOuvert, enregistre);
+
+        // Answered: saved there.
+        demandes.clear();
+        cheminSauver = chemin(QStringLiteral("Nouveau"));
+        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+        EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        const QString nouveau = chemin(QStringLiteral("Nouveau") + extension);
+        ASSERT_TRUE(QFileInfo(nouveau).isFile());
+        EXPECT_FALSE(Services::Dirty);
+        EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Nouveau"));
+        EXPECT_EQ(FntrEntreeMots::instance()->windowTitle(), QStringLiteral("Nouveau"));
+
+        // The next Save rewrites the new file without a dialog.
+        QFile::resize(nouveau, 0);
+        demandes.clear();
+        Services::Dirty = true;
+        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+        EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 0);
+        EXPECT_FALSE(Services::Dirty);
+        EXPECT_GT(QFileInfo(nouveau).size(), 0);
+        QFile::remove(nouveau);
     }
 }
 
