@@ -334,8 +334,6 @@ QVector<LigneListe> lignesDe(const TextTableModel& t)
 }
 }  // namespace
 
-QVector<LigneListe> lignesEnOrdre(Cote cote) { return lignesDe(listes().liste(cote).lignes()); }
-
 QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode) { return lignesDe(listesDe(mode).liste(cote).lignes()); }
 
 Mode modeDe(const QString& cle, bool avecJeu)

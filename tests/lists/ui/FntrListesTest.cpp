@@ -199,7 +199,8 @@ TEST_F(FntrListesTest, PreparationRefillsTheShownWindowAndClosingEndsTheLists)
     EXPECT_FALSE(FntrListes::exists());
     EXPECT_FALSE(Listes::existe());
     // The next reach (a print, say) fills the lists again: the edit is gone.
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus).value(0).definition, "Satellite");
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotsCroises).value(0).definition,
+              "Satellite");
 
     // Lists ended without the window's code close a window that shows them.
     FntrListes::afficher();
