@@ -477,16 +477,6 @@ ResultatZoom zoomPlus()
 
 QStringList policesInstallees() { return Polices::famillesInstallees(); }
 
-int indexPolice(const QString& nom)
-{
-    const QStringList polices = policesInstallees();
-    int trouve = -1;
-    for (int i = 0; i < polices.size(); ++i)
-        if (Polices::memeFamille(polices[i], nom))
-            trouve = i;
-    return trouve;
-}
-
 Colonnes calculerColonnes(int largeurFenetre)
 {
     Colonnes c{};

@@ -236,9 +236,6 @@ ResultatZoom zoomPlus();
 
 // Installed font families, in one order for every pop-up and look-up.
 QStringList policesInstallees();
-// Index of the last installed font whose name equals nom without regard to
-// letter case; -1 when none.
-int indexPolice(const QString& nom);
 
 // Side-by-side layout of the two lists for a window width.
 struct Colonnes {

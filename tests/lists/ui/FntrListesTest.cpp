@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
 #include "lists/ui/PreferencesListes.h"
 #include "platform/ui/ListBox.h"
@@ -269,7 +270,7 @@ TEST_F(FntrListesTest, FontPopUpListsInstalledFontsAndSelectsTheLiveOne)
     Services::PoliceTexte = polices[1].toUpper();
     FntrListes* w = FntrListes::instance();
     EXPECT_EQ(w->MenuPoliceTexte->count(), polices.size());
-    EXPECT_EQ(w->MenuPoliceTexte->currentIndex(), Listes::indexPolice(polices[1]));
+    EXPECT_EQ(w->MenuPoliceTexte->currentIndex(), Polices::indexFamille(polices, polices[1]));
     EXPECT_EQ(w->PoliceTemp, w->MenuPoliceTexte->currentText());
     toutFermer();
 
@@ -290,7 +291,7 @@ TEST_F(FntrListesTest, FontPopUpListsInstalledFontsAndSelectsTheLiveOne)
     Services::PoliceTexte = polices[1];
     w->MenuPoliceTexte->setCurrentIndex(0);
     w->Activate();
-    EXPECT_EQ(w->PoliceTemp, w->MenuPoliceTexte->itemText(Listes::indexPolice(polices[1])));
+    EXPECT_EQ(w->PoliceTemp, w->MenuPoliceTexte->itemText(Polices::indexFamille(polices, polices[1])));
 }
 
 TEST_F(FntrListesTest, ZoomButtonsStopAt12And30)
