@@ -31,16 +31,23 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
     return res;
 }
 
-QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier)
+QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier, ObjetEcrit objet)
 {
     switch (e.echec) {
     case platform::EchecEcriture::Verrouille:
         return QStringLiteral("Le fichier est verrouillé !");
     case platform::EchecEcriture::PasUnFichier:
-        return QStringLiteral("« %1 » n'est pas un fichier et ne peut pas être remplacé.").arg(nomFichier);
+        // A document says so in its own words; the export names the cause
+        // ("un dossier porte ce nom") like any other failure.
+        if (objet == ObjetEcrit::Document)
+            return QStringLiteral("« %1 » n'est pas un fichier et ne peut pas être remplacé.").arg(nomFichier);
+        break;
     default:
-        return QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2.").arg(nomFichier, e.cause);
+        break;
     }
+    return objet == ObjetEcrit::Document
+               ? QStringLiteral("Le document « %1 » n'a pas pu être enregistré : %2.").arg(nomFichier, e.cause)
+               : QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(nomFichier, e.cause);
 }
 
 } // namespace Documents
@@ -66,10 +73,12 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     if (enregistrerSous || NomFichierOuvert.isEmpty()) {
         cible = choisir(nomPropose, nomType);
     } else {
-        if (!QFileInfo::exists(CheminFichierOuvert))
-            return res;   // the recorded file is gone: nothing happens
-        if (CheminFichierOuvert.right(4).compare(extension, Qt::CaseInsensitive) != 0)
-            cible = choisir(nomPropose, nomType);   // a file of another kind stays untouched
+        // The recorded file is gone (deleted, or its folder removed or
+        // renamed): the dialog asks where to save, as for a file of another
+        // kind, which stays untouched.
+        if (!QFileInfo::exists(CheminFichierOuvert) ||
+            CheminFichierOuvert.right(4).compare(extension, Qt::CaseInsensitive) != 0)
+            cible = choisir(nomPropose, nomType);
         else
             cible = CheminFichierOuvert;
     }

@@ -28,8 +28,14 @@ struct ResultatEcriture {
 // large).
 ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page);
 
-// The message of a failed document write, naming the file and the cause.
-QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier);
+// What a failed write was writing, which its message names: a document
+// ("Le document « … » n'a pas pu être enregistré : …") or another file, the
+// text export ("Le fichier « … » n'a pas pu être écrit : …").
+enum class ObjetEcrit { Document, Fichier };
+
+// The message of a failed write, naming the file and the cause.
+QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier,
+                             ObjetEcrit objet = ObjetEcrit::Document);
 
 // The save dialog, as the writer uses it: offered a file name and the name
 // of the document's file type ("Entree", "Quelvine", "MotCroise",
@@ -38,7 +44,7 @@ using ChoisirFichier = std::function<QString(const QString& nomPropose, const QS
 
 enum class IssueEnregistrement {
     Enregistre,   // the file is written
-    Annule,       // the dialog was cancelled, or the recorded file no longer exists: nothing changed
+    Annule,       // the dialog was cancelled: nothing changed
     Refuse,       // nothing written; `message` says why
 };
 struct ResultatEnregistrement {
@@ -56,10 +62,10 @@ namespace Services {
 // document rewrites its file when that file still exists and its path ends in
 // the kind's extension (letter case ignored); when it ends in another one,
 // the dialog opens and the other file is left alone; when the file no longer
-// exists, nothing happens. After a save the caller sets the word-entry
-// window's title to Services::NomFichierOuvert and disables
-// "FichierEnregistrer" and "FichierEnregistrersous"; after a refusal it shows
-// the message.
+// exists (deleted, or its folder gone), the dialog opens too. After a save
+// the caller sets the word-entry window's title to Services::NomFichierOuvert
+// and disables "FichierEnregistrer" and "FichierEnregistrersous"; after a
+// refusal it shows the message.
 Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFichier, bool enregistrerSous,
                                                          const Documents::PageEntree& page,
                                                          const Documents::ChoisirFichier& choisir);

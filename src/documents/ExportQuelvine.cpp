@@ -32,25 +32,28 @@ QString TexteExportQuelvine()
     return t;
 }
 
+QString ExtensionExport() { return QLatin1Char('.') + FileTypes::TexteExport().extensions.value(0); }
+
 QString NomProposeExport()
 {
     return (Services::NomFichierOuvert.isEmpty() ? Services::NomFichierDefaut() : Services::NomFichierOuvert) +
-           QStringLiteral(".txt");
+           ExtensionExport();
 }
 
 ResultatEcriture ExporterQuelvineVers(const QString& chemin)
 {
     ResultatEcriture res;
     const QFileInfo info(chemin);
+    const QString titre = Services::TitreQuvi;
     if (Services::TitreQuvi.isEmpty()) {
         const QString nom = info.fileName();
         Services::TitreQuvi = nom.size() > 4 ? nom.left(nom.size() - 4) : QString();
     }
     const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, TexteExportQuelvine().toUtf8());
     if (!e.ok()) {
-        res.message = e.echec == platform::EchecEcriture::Verrouille
-                          ? QStringLiteral("Le fichier est verrouillé !")
-                          : QStringLiteral("Le fichier « %1 » n'a pas pu être écrit : %2.").arg(info.fileName(), e.cause);
+        // Nothing was exported: the grid keeps the title it had.
+        Services::TitreQuvi = titre;
+        res.message = MessageEchecEcriture(e, info.fileName(), ObjetEcrit::Fichier);
         return res;
     }
     res.ecrit = true;

@@ -16,14 +16,17 @@ QString LibelleDirection(int dx, int dy);
 // (n the placed words, at most 300), e.g. "ÉTÉ(3,5,SE)" for a word line.
 QString TexteExportQuelvine();
 
+// The extension of the export's files, with its point: ".txt".
+QString ExtensionExport();
+
 // The name the save dialog proposes: the document's name, or "Sans titre",
 // followed by ".txt".
 QString NomProposeExport();
 
 // Writes the export to the path (replacing any file there). An empty title
-// first becomes the chosen file's name less its last four characters, and
-// stays so even when the file cannot be written. Services::Dirty is not
-// changed.
+// first becomes the chosen file's name less its last four characters; when
+// the file cannot be written the title is put back as it was. Services::Dirty
+// is not changed.
 ResultatEcriture ExporterQuelvineVers(const QString& chemin);
 
 } // namespace Documents

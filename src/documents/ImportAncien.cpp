@@ -5,24 +5,22 @@
 
 namespace Documents {
 
+ResultatLecture ChargerAncienneAnalyse(const ResultatAnalyse& a, const QString& chemin, const OptionsLecture& options)
+{
+    // An earlier document holds no picture: the grid's picture path and name
+    // come out empty, and with them the picture.
+    ResultatLecture res = ChargerAnalyse(a, chemin, options);
+    if (res.charge())
+        Services::BoutonFermeturePresse = false;
+    return res;
+}
+
 ResultatLecture ImporterAncienDepuisOctets(const QByteArray& octets, const QString& chemin,
                                            const OptionsLecture& options)
 {
     if (!CommenceParLaMagie(octets))
         return ImporterTexteDepuisOctets(octets, chemin);
-    const ResultatAnalyse a = AnalyserAncienDocument(octets);
-    if (!a.ok()) {
-        ResultatLecture res;
-        res.statut = Statut::Endommage;
-        res.message = MessageEndommage(chemin);
-        res.explication = QStringLiteral("Détail : %1.").arg(a.detail);
-        return res;
-    }
-    // An earlier document holds no picture: the grid's picture path and name
-    // come out empty, and with them the picture.
-    ResultatLecture res = ChargerDocument(a.document, chemin, options);
-    Services::BoutonFermeturePresse = false;
-    return res;
+    return ChargerAncienneAnalyse(AnalyserAncienDocument(octets), chemin, options);
 }
 
 } // namespace Documents

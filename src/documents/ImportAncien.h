@@ -13,6 +13,11 @@ namespace Documents {
 ResultatLecture ImporterAncienDepuisOctets(const QByteArray& octets, const QString& chemin,
                                            const OptionsLecture& options = {});
 
+// The load of an earlier document already decoded (AnalyserAncienDocument on
+// bytes that begin with the document magic), or its refusal.
+ResultatLecture ChargerAncienneAnalyse(const ResultatAnalyse& a, const QString& chemin,
+                                       const OptionsLecture& options = {});
+
 } // namespace Documents
 
 namespace Services {

@@ -108,8 +108,6 @@ ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
     return c;
 }
 
-QImage LireImageSure(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
-
 void EnregistrerCheminOuvert(const QString& chemin)
 {
     const QFileInfo info(chemin);
@@ -146,10 +144,8 @@ ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const 
     return res;
 }
 
-ResultatLecture LireDocumentDepuisOctets(const QByteArray& octets, const QString& chemin,
-                                         const OptionsLecture& options)
+ResultatLecture ChargerAnalyse(const ResultatAnalyse& a, const QString& chemin, const OptionsLecture& options)
 {
-    const ResultatAnalyse a = AnalyserDocument(octets);
     ResultatLecture res;
     switch (a.etat) {
     case ResultatAnalyse::Etat::PasUnDocument:
@@ -165,6 +161,12 @@ ResultatLecture LireDocumentDepuisOctets(const QByteArray& octets, const QString
         break;
     }
     return ChargerDocument(a.document, chemin, options);
+}
+
+ResultatLecture LireDocumentDepuisOctets(const QByteArray& octets, const QString& chemin,
+                                         const OptionsLecture& options)
+{
+    return ChargerAnalyse(AnalyserDocument(octets), chemin, options);
 }
 
 } // namespace Documents

@@ -10,16 +10,13 @@
 #include <QString>
 #include <optional>
 #include "documents/DonneesDocument.h"
-#include "quelvine/FenetreReserve.h"
 
 namespace Documents {
 
+struct ResultatAnalyse;
+
 // Largest file that is opened, document or plain text.
 inline constexpr qint64 kTailleMaxFichier = 16 * 1024 * 1024;
-// Largest picture file that a Quelvine grid document opens, and its largest
-// number of pixels: the limits of the "Image" button (FenetreReserve).
-inline constexpr qint64 kTailleMaxImage = FenetreReserve::kTailleMaxFichierImage;
-inline constexpr qint64 kPixelsMaxImage = FenetreReserve::kPixelsMaxImage;
 
 enum class Statut {
     Charge,          // the shared state holds the file's content
@@ -106,14 +103,15 @@ ResultatLecture LireDocumentDepuisOctets(const QByteArray& octets, const QString
 // Shared by the reader and the importer of earlier documents: copies a
 // checked document into the shared state and fills the result.
 ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const OptionsLecture& options);
+// What a decoding gives: the document loaded as ChargerDocument does, or,
+// for bytes that are no document or a damaged one, the refusal and its
+// message, with nothing changed.
+ResultatLecture ChargerAnalyse(const ResultatAnalyse& a, const QString& chemin, const OptionsLecture& options = {});
 // Records the file as the open document's (path, folder and name).
 void EnregistrerCheminOuvert(const QString& chemin);
 // The message of a file that is not a document / of a damaged document.
 QString MessagePasUnDocument(const QString& chemin);
 QString MessageEndommage(const QString& chemin);
-// The picture of a Quelvine grid read by the rule of the "Image" button
-// (FenetreReserve::LireImage). Returns a null image when it is refused.
-QImage LireImageSure(const QString& chemin);
 
 } // namespace Documents
 

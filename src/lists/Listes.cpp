@@ -334,8 +334,6 @@ QVector<LigneListe> lignesDe(const TextTableModel& t)
 }
 }  // namespace
 
-QVector<LigneListe> lignesEnOrdre(Cote cote) { return lignesDe(listes().liste(cote).lignes()); }
-
 QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode) { return lignesDe(listesDe(mode).liste(cote).lignes()); }
 
 Mode modeDe(const QString& cle, bool avecJeu)
@@ -478,16 +476,6 @@ ResultatZoom zoomPlus()
 }
 
 QStringList policesInstallees() { return Polices::famillesInstallees(); }
-
-int indexPolice(const QString& nom)
-{
-    const QStringList polices = policesInstallees();
-    int trouve = -1;
-    for (int i = 0; i < polices.size(); ++i)
-        if (Polices::memeFamille(polices[i], nom))
-            trouve = i;
-    return trouve;
-}
 
 Colonnes calculerColonnes(int largeurFenetre)
 {

@@ -183,10 +183,9 @@ struct LigneListe {
     int ligneTable = -1;         // column 2 as a row of Services::ListeMots(); -1: none
     std::array<int, 4> coord{};  // columns 3 to 6 (left list of a Quelvine grid)
 };
-// The rows of a list, top to bottom: the print order.
-QVector<LigneListe> lignesEnOrdre(Cote cote);
-// The same for the puzzle of that mode (listesDe): what a puzzle window
-// prints and copies, whichever window set the mode key last.
+// The rows of a list of the puzzle of that mode (listesDe), top to bottom:
+// the print order, what a puzzle window prints and copies, whichever window
+// set the mode key last.
 QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode);
 
 // The mode named by a key, compared without regard to letter case with the
@@ -237,9 +236,6 @@ ResultatZoom zoomPlus();
 
 // Installed font families, in one order for every pop-up and look-up.
 QStringList policesInstallees();
-// Index of the last installed font whose name equals nom without regard to
-// letter case; -1 when none.
-int indexPolice(const QString& nom);
 
 // Side-by-side layout of the two lists for a window width.
 struct Colonnes {

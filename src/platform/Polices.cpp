@@ -24,6 +24,15 @@ bool memeFamille(const QString& a, const QString& b)
     return QString::compare(familleSimple(a), familleSimple(b), Qt::CaseInsensitive) == 0;
 }
 
+int indexFamille(const QStringList& familles, const QString& nom)
+{
+    // From the end: where a list holds a family twice, the later row wins.
+    for (qsizetype i = familles.size() - 1; i >= 0; --i)
+        if (memeFamille(familles[i], nom))
+            return static_cast<int>(i);
+    return -1;
+}
+
 QStringList famillesTriees(const QStringList& noms)
 {
     QStringList familles;

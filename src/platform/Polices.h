@@ -16,6 +16,11 @@ QString familleSimple(const QString& nom);
 // True when both names name the same family, letter case and foundry tags aside.
 bool memeFamille(const QString& a, const QString& b);
 
+// The row of a font pop-up's list (as famillesTriees gives it) that shows
+// the family of that name, letter case and foundry tags aside ("Nimbus Sans
+// [urw]" finds "Nimbus Sans"); -1 when none does.
+int indexFamille(const QStringList& familles, const QString& nom);
+
 // Each family of the list once by its plain name (the first spelling met),
 // sorted as a French reader expects (accents and letter case come after the
 // letters themselves).

@@ -192,21 +192,16 @@ QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, in
 bool TextTableModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
                               const QModelIndex& destinationParent, int destinationChild)
 {
-    // A run of count rows from sourceRow goes before the row destinationChild
-    // (counted before the move).
-    if (sourceParent.isValid() || destinationParent.isValid() || count < 1)
+    if (sourceParent.isValid() || destinationParent.isValid() || count != 1)
         return false;
-    if (sourceRow < 0 || count > rows() - sourceRow || destinationChild < 0 || destinationChild > rows())
+    if (sourceRow < 0 || sourceRow >= rows() || destinationChild < 0 || destinationChild > rows())
         return false;
-    if (destinationChild >= sourceRow && destinationChild <= sourceRow + count)
+    if (destinationChild == sourceRow || destinationChild == sourceRow + 1)
         return false;
-    if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow + count - 1, QModelIndex(), destinationChild))
+    if (!beginMoveRows(QModelIndex(), sourceRow, sourceRow, QModelIndex(), destinationChild))
         return false;
-    const QVector<QStringList> block = rows_.mid(sourceRow, count);
-    rows_.remove(sourceRow, count);
-    const int at = destinationChild > sourceRow ? destinationChild - count : destinationChild;
-    for (int i = 0; i < count; ++i)
-        rows_.insert(at + i, block[i]);
+    int to = destinationChild > sourceRow ? destinationChild - 1 : destinationChild;
+    rows_.move(sourceRow, to);
     endMoveRows();
     return true;
 }

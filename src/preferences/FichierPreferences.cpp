@@ -212,11 +212,6 @@ platform::ResultatEcritureFichier ecrireFichier(const QString& chemin, const QBy
 }
 } // namespace
 
-bool ecrireAtomique(const QString& chemin, const QByteArray& octets)
-{
-    return ecrireFichier(chemin, octets).ok();
-}
-
 QString ecrireFichiers()
 {
     const QString& dossier = Services::PrefsFolder;

@@ -74,11 +74,6 @@ void setDossierUtilisateur(const QString& dossier);  // empty: the real one
 using DialogueMiseEnPage = std::function<bool(PageSetup& setup)>;
 void setDialogueMiseEnPage(DialogueMiseEnPage dialogue);
 
-// Writes the bytes into the file through a temporary file renamed over it
-// once every byte has reached the disk: either the whole new file or the old
-// one stays, byte for byte, and no temporary file is left. Creates the folder.
-bool ecrireAtomique(const QString& chemin, const QByteArray& octets);
-
 // Writes both files from the shared state into Services::PrefsFolder, the
 // preference file first; each is written whole or not at all. Returns an
 // empty text when both are written, else the French message that names the

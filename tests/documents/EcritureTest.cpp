@@ -252,7 +252,9 @@ TEST(Enregistrer, SaveOfAnotherKindLeavesTheOpenedFileAlone)
     EXPECT_EQ(Services::CheminFichierOuvert, QDir::toNativeSeparators(d.reponse));
 }
 
-TEST(Enregistrer, PlainSaveOfAVanishedFileDoesNothing)
+// The recorded file is gone with its folder: the dialog asks where to save
+// (cancelled here: nothing changes).
+TEST(Enregistrer, PlainSaveOfAVanishedFileAsksWhereToSave)
 {
     etatListe();
     Services::NomFichierOuvert = QStringLiteral("Parti");
@@ -262,8 +264,10 @@ TEST(Enregistrer, PlainSaveOfAVanishedFileDoesNothing)
     const ResultatEnregistrement r =
         Services::EnregistrerFichierQuVi(QStringLiteral("Type2"), false, pageExemple(), d.fonction());
     EXPECT_EQ(r.issue, IssueEnregistrement::Annule);
-    EXPECT_EQ(d.appels, 0);
+    EXPECT_EQ(d.appels, 1);
+    EXPECT_EQ(d.nomPropose, QStringLiteral("Parti.Kz2"));
     EXPECT_TRUE(Services::Dirty);
+    EXPECT_EQ(Services::CheminFichierOuvert, QStringLiteral("/nulle-part/Parti.Kz1"));
 }
 
 TEST(Enregistrer, RefusalReachesTheCaller)

@@ -86,12 +86,13 @@ TEST(ExportQuelvine, DialogProposesTheDocumentNameAndCancelWritesNothing)
     EXPECT_EQ(propose, QStringLiteral("Grille.txt"));
 }
 
-TEST(ExportQuelvine, FailureToWriteKeepsTheNewTitleAndSaysSo)
+// Nothing exported: the title that the chosen name gave is put back.
+TEST(ExportQuelvine, FailureToWriteKeepsTheTitleAndSaysSo)
 {
     etatQuelvine();
     Services::TitreQuvi.clear();
     const ResultatEcriture r = ExporterQuelvineVers(QStringLiteral("/nulle-part/dossier/grille.txt"));
     EXPECT_FALSE(r.ecrit);
     EXPECT_FALSE(r.message.isEmpty());
-    EXPECT_EQ(Services::TitreQuvi, QStringLiteral("grille"));
+    EXPECT_EQ(Services::TitreQuvi, QString());
 }

@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "support/ExemplesDocuments.h"
 #include "documents/LectureDocument.h"
+#include "quelvine/FenetreReserve.h"
 #include "support/TestSupport.h"
 
 using namespace Documents;
@@ -62,7 +63,7 @@ TEST(ImageDocument, OnlyRegularFilesOfReasonableSizeAreOpened)
     {
         QFile f(gros);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(kTailleMaxImage + 1));
+        ASSERT_TRUE(f.resize(FenetreReserve::kTailleMaxFichierImage + 1));
     }
     const QString faux = dir.filePath(QStringLiteral("faux.png"));
     {

@@ -128,7 +128,7 @@ TEST_F(ListesTest, QuelvineListsAreSortedAndRewriteThePlacedWordsInThatOrder)
     EXPECT_FALSE(Services::Dirty);  // the callers set it, not the routines
 
     // Print order as the puzzle windows read it.
-    const auto lignes = Listes::lignesEnOrdre(Cote::Retenus);
+    const auto lignes = Listes::lignesEnOrdre(Cote::Retenus, Mode::Quelvine);
     ASSERT_EQ(lignes.size(), 3);
     EXPECT_EQ(lignes[1].mot, "Maison");
     EXPECT_EQ(lignes[1].ligneTable, 1);
@@ -242,7 +242,7 @@ TEST_F(ListesTest, CrosswordListsFollowTheNumbersAndWriteDownWordsFirst)
     EXPECT_EQ(Services::MotRetenuIndex(151), 7);
     EXPECT_EQ(imprimables, (QVector<Mode>{Mode::MotsCroises}));
 
-    const auto bas = Listes::lignesEnOrdre(Cote::Rejetes);
+    const auto bas = Listes::lignesEnOrdre(Cote::Rejetes, Mode::MotsCroises);
     ASSERT_EQ(bas.size(), 2);
     EXPECT_EQ(bas[1].ligneTable, 0);
 }
@@ -297,7 +297,7 @@ TEST_F(ListesTest, MysteryWordListsKeepLoneLettersInGridOrder)
     EXPECT_EQ(Services::ListeMots().cell(1, 3), "Fruit");
     EXPECT_EQ(Services::ListeMots().cell(2, 3), "Pronom");
     EXPECT_EQ(imprimables, (QVector<Mode>{Mode::MotMystere}));
-    const auto lignes = Listes::lignesEnOrdre(Cote::Retenus);
+    const auto lignes = Listes::lignesEnOrdre(Cote::Retenus, Mode::MotMystere);
     EXPECT_EQ(lignes[1].ligneTable, -1);
     EXPECT_EQ(lignes[2].ligneTable, 0);
 }
@@ -384,7 +384,7 @@ TEST_F(ListesTest, StaleReferencesAndOversizedCountsAreSkipped)
     EXPECT_EQ(Services::MotRetenuIndex(2), 1003);
     EXPECT_EQ(Services::MotRetenuIndex(300), 0);
     EXPECT_EQ(Services::MotRetenu(300), "un");
-    EXPECT_EQ(Listes::lignesEnOrdre(Cote::Retenus)[0].ligneTable, -1);
+    EXPECT_EQ(Listes::lignesEnOrdre(Cote::Retenus, Mode::Quelvine)[0].ligneTable, -1);
 
     // Crossword counts above 150 each; negative counts.
     Services::NbMotsHoriz = 400;

@@ -53,3 +53,24 @@ TEST(Polices, InstalledFamiliesAreListedOnceByTheirPlainName)
     EXPECT_EQ(familles.count(QStringLiteral("Nimbus Sans")), 1);
     EXPECT_EQ(familles.count(QStringLiteral("DejaVu Sans")), 1);
 }
+
+// The row of a pop-up that a stored name selects.
+TEST(Polices, StoredNameFindsTheRowOfItsFamily)
+{
+    const QStringList familles = {"arial", "DejaVu Sans", "Nimbus Sans", "Nimbus Sans Narrow"};
+    const struct {
+        const char* nom;
+        int ligne;
+    } cas[] = {
+        {"Nimbus Sans", 2},
+        {"Nimbus Sans [urw]", 2},     // stored with its foundry tag
+        {"nimbus sans [UKWN]", 2},
+        {"  Arial ", 0},
+        {"Nimbus Sans Narrow [urw]", 3},
+        {"Nimbus", -1},
+        {"", -1},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Polices::indexFamille(familles, QString::fromUtf8(c.nom)), c.ligne) << c.nom;
+    EXPECT_EQ(Polices::indexFamille({}, QStringLiteral("arial")), -1);
+}

@@ -68,23 +68,27 @@ TEST(TextTableModel, SelectionFollowsTheMovedRows)
 
 TEST(TextTableModel, ModelMovesARunOfRows)
 {
+    // A run of `nombre` rows from `source` goes before the row `destination`.
     const struct {
         int source, nombre, destination;
-        bool fait;
+        int premiere;
         const char* attendu;
     } cas[] = {
-        {4, 1, 0, true, "eabcdfgh"},
-        {1, 3, 8, true, "aefghbcd"},
-        {5, 2, 1, true, "afgbcdeh"},
-        {1, 3, 2, false, "abcdefgh"},    // inside the run itself
-        {1, 3, 4, false, "abcdefgh"},    // just after it: no move
-        {6, 3, 0, false, "abcdefgh"},    // past the end
-        {0, 0, 3, false, "abcdefgh"},
+        {4, 1, 0, 0, "eabcdfgh"},
+        {1, 3, 8, 5, "aefghbcd"},
+        {5, 2, 1, 1, "afgbcdeh"},
+        {1, 3, 2, 1, "abcdefgh"},    // inside the run itself
+        {1, 3, 4, 1, "abcdefgh"},    // just after it: no move
+        {6, 3, 0, 0, "ghabcdef"},    // past the end: the rows that exist
+        {0, 0, 3, -1, "abcdefgh"},
     };
     for (const auto& c : cas) {
         TextTableModel t(2);
         remplir(t, QStringLiteral("abcdefgh"));
-        EXPECT_EQ(t.moveRows({}, c.source, c.nombre, {}, c.destination), c.fait) << c.attendu;
+        QVector<int> lignes;
+        for (int i = 0; i < c.nombre; ++i)
+            lignes << c.source + i;
+        EXPECT_EQ(t.moveRowsBefore(lignes, c.destination), c.premiere) << c.attendu;
         EXPECT_EQ(ordre(t), QString::fromLatin1(c.attendu));
     }
 }

@@ -281,10 +281,7 @@ void FntrAnagrammes::MenuPolices1_Open()
     // the list its font nor mark the document changed.
     const QSignalBlocker bloque(MenuPolices1);
     MenuPolices1->addItems(polices);
-    MenuPolices1->setCurrentIndex(-1);
-    for (int i = 0; i < polices.size(); ++i)
-        if (Polices::memeFamille(polices[i], Services::PoliceGrille))
-            MenuPolices1->setCurrentIndex(i);
+    MenuPolices1->setCurrentIndex(Polices::indexFamille(polices, Services::PoliceGrille));
     MenuPolices1->setToolTip(Aides::HelpTQuVi06());
 }
 

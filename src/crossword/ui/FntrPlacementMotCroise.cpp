@@ -769,15 +769,11 @@ void FntrPlacementMotCroise::remplirPolices(QComboBox* menu, QString& police,
     const QStringList familles = Listes::policesInstallees();
     if (police.isEmpty() && !familles.isEmpty())
         police = familles.first();
-    int choisie = -1;
+    const int choisie = Polices::indexFamille(familles, police);
     {
         const QSignalBlocker bloque(menu);
         menu->clear();
-        for (int i = 0; i < familles.size(); ++i) {
-            menu->addItem(familles[i]);
-            if (Polices::memeFamille(familles[i], police))
-                choisie = i;
-        }
+        menu->addItems(familles);
         menu->setCurrentIndex(choisie);
     }
     // A row selected by code runs the change handler, as a user's choice does.

@@ -348,8 +348,7 @@ bool ouvrirFichierDocument(const QString& chemin)
         SuiviOuverture::fermerDemandeur();
         preparerFenetres(a);
     }
-    return appliquerLecture(texte ? ImporterTexteDepuisOctets(f.octets, chemin)
-                                  : LireDocumentDepuisOctets(f.octets, chemin));
+    return appliquerLecture(texte ? ImporterTexteDepuisOctets(f.octets, chemin) : ChargerAnalyse(a, chemin));
 }
 
 bool importerFichierDocument(const QString& chemin)
@@ -357,17 +356,17 @@ bool importerFichierDocument(const QString& chemin)
     const ContenuFichier f = LireFichier(chemin);
     if (f.statut != Statut::Charge)
         return appliquerLecture(echec(f));
-    if (CommenceParLaMagie(f.octets)) {
-        const ResultatAnalyse a = AnalyserAncienDocument(f.octets);
-        if (a.ok()) {
-            SuiviOuverture::fermerDemandeur();
-            preparerFenetres(a);
-        }
-    } else {
+    if (!CommenceParLaMagie(f.octets)) {
         // Plain text.
         SuiviOuverture::fermerDemandeur();
+        return appliquerLecture(ImporterTexteDepuisOctets(f.octets, chemin));
     }
-    return appliquerLecture(ImporterAncienDepuisOctets(f.octets, chemin));
+    const ResultatAnalyse a = AnalyserAncienDocument(f.octets);
+    if (a.ok()) {
+        SuiviOuverture::fermerDemandeur();
+        preparerFenetres(a);
+    }
+    return appliquerLecture(ChargerAncienneAnalyse(a, chemin));
 }
 
 void inscrireChargement()

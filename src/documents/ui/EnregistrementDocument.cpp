@@ -125,7 +125,7 @@ bool exporterQuelvine(QWidget* parent)
 {
     const ResultatEcriture r = Services::ExportQuelvine([parent](const QString& nomPropose, const QString& nomType) {
         return choisirFichierAvecExtension(QStringLiteral("Exporter"), nomPropose, filtreDuType(nomType, false),
-                                           QStringLiteral(".txt"), parent);
+                                           ExtensionExport(), parent);
     });
     if (!r.ecrit && !r.message.isEmpty())
         Dialogs::avertissement(r.message, parent);

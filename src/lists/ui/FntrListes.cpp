@@ -273,9 +273,7 @@ void FntrListes::MenuPoliceTexte_Open()
         MenuPoliceTexte->addItems(polices);
         MenuPoliceTexte->setCurrentIndex(-1);
     }
-    for (int i = 0; i < polices.size(); ++i)
-        if (Polices::memeFamille(polices[i], Services::PoliceTexte))
-            choisirLignePolice(i);
+    choisirLignePolice(Polices::indexFamille(polices, Services::PoliceTexte));
     MenuPoliceTexte->setToolTip(Aides::HelpTListes01());
 }
 
@@ -302,10 +300,7 @@ void FntrListes::choisirLignePolice(int row)
 
 void FntrListes::selectionnerPoliceVive()
 {
-    const QStringList polices = Listes::policesInstallees();
-    for (int i = 0; i < polices.size(); ++i)
-        if (Polices::memeFamille(polices[i], Services::PoliceTexte))
-            choisirLignePolice(i);
+    choisirLignePolice(Polices::indexFamille(Listes::policesInstallees(), Services::PoliceTexte));
 }
 
 // ---------------------------------------------------------------------------

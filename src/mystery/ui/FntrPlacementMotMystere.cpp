@@ -526,17 +526,13 @@ void FntrPlacementMotMystere::remplirPolices(QComboBox* menu, QString& option)
     const QStringList polices = Listes::policesInstallees();
     if (option.isEmpty() && !polices.isEmpty())
         option = polices.first();
-    int choisie = -1;
+    const int choisie = Polices::indexFamille(polices, option);
     {
         // Rows are added without a selection; the selection below is the one
         // change the menu's handler sees.
         const QSignalBlocker bloque(menu);
         menu->clear();
-        for (int i = 0; i < polices.size(); ++i) {
-            menu->addItem(polices[i]);
-            if (Polices::memeFamille(polices[i], option))
-                choisie = i;
-        }
+        menu->addItems(polices);
         menu->setCurrentIndex(-1);
     }
     if (choisie >= 0)

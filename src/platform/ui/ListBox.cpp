@@ -150,11 +150,8 @@ void ListBox::dropEvent(QDropEvent* event)
         const bool after = p == BelowItem || (p != AboveItem && t > rows.first());
         before = after ? t + 1 : t;
     }
-    const int from = rows.first();
     const int to = table_->moveRowsBefore(rows, before);
     if (to < 0)
         return;
     selectionModel()->setCurrentIndex(model()->index(to, 0), QItemSelectionModel::NoUpdate);
-    if (from != to)
-        Q_EMIT rowDragged(from, to);
 }

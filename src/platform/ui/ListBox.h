@@ -35,9 +35,6 @@ Q_SIGNALS:
     void change();
     // The user double-clicked or pressed Return on a cell.
     void cellAction(int row, int column);
-    // Selected rows were dragged to another place: the first of them was at
-    // from and is now at to.
-    void rowDragged(int from, int to);
 
 protected:
     void dropEvent(QDropEvent* event) override;

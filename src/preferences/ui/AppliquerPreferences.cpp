@@ -157,17 +157,12 @@ void appliquerAuxFenetres(bool& changerPoliceGrille)
             FntrListes::instance()->selectionnerPoliceVive();
         if (changerPoliceGrille) {
             changerPoliceGrille = false;
-            for (int j = 0; j < polices.size(); ++j) {
-                if (!Polices::memeFamille(polices[j], Services::PoliceGrille))
-                    continue;
-                // The window behind the lists window, recognised by its title:
-                // as a rule the puzzle window the lists were opened from.
-                const QWidget* derriere = fenetreALaPosition(2);
-                if (!derriere)
-                    continue;
-                const Cible puzzle = Preferences::ciblePuzzleDuTitre(derriere->windowTitle());
-                if (puzzle == Cible::Aucune)
-                    continue;
+            // The window behind the lists window, recognised by its title:
+            // as a rule the puzzle window the lists were opened from.
+            const int j = Polices::indexFamille(polices, Services::PoliceGrille);
+            const QWidget* derriere = j >= 0 ? fenetreALaPosition(2) : nullptr;
+            const Cible puzzle = derriere ? Preferences::ciblePuzzleDuTitre(derriere->windowTitle()) : Cible::Aucune;
+            if (puzzle != Cible::Aucune) {
                 if (const Fenetre* f = fenetre(Preferences::cleDe(puzzle)); f && f->choisirPoliceGrille) {
                     const auto choisir = f->choisirPoliceGrille;
                     choisir(j);

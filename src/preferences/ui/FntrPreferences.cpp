@@ -83,24 +83,24 @@ QPushButton* nouveauBouton(const char* nom, const QString& texte, QWidget* paren
 }
 
 // Fills a font pop-up with the installed fonts and selects the row of the
-// staged font (every matching row in turn; each selection runs the change
-// handler). An empty staged font first becomes the first installed font.
+// staged font (the selection runs the change handler). An empty staged font
+// first becomes the first installed font.
 void remplirPolices(QComboBox* menu, QString& policePrefs)
 {
     const QStringList polices = Listes::policesInstallees();
     if (policePrefs.isEmpty())
         policePrefs = polices.value(0);
-    for (int i = 0; i < polices.size(); ++i) {
-        {
-            // Appending selects no row (Qt would select the first one).
-            const QSignalBlocker bloque(menu);
-            menu->addItem(polices[i]);
-            if (menu->count() == 1)
-                menu->setCurrentIndex(-1);
-        }
-        if (Polices::memeFamille(polices[i], policePrefs))
-            menu->setCurrentIndex(i);
+    {
+        // Appending selects no row (Qt would select the first one).
+        const QSignalBlocker bloque(menu);
+        const bool vide = menu->count() == 0;
+        menu->addItems(polices);
+        if (vide)
+            menu->setCurrentIndex(-1);
     }
+    const int i = Polices::indexFamille(polices, policePrefs);
+    if (i >= 0)
+        menu->setCurrentIndex(i);
 }
 
 // The pangram of a sample in a font at 12 points, ending with a line end.

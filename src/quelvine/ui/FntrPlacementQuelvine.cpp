@@ -301,13 +301,9 @@ void FntrPlacementQuelvine::remplirPolices(QComboBox* menu, const QString& polic
 {
     menu->blockSignals(true);
     menu->clear();
-    int choisi = -1;
     const QStringList familles = Listes::policesInstallees();
-    for (int i = 0; i < familles.size(); ++i) {
-        menu->addItem(familles.at(i));
-        if (Polices::memeFamille(familles.at(i), police))
-            choisi = i;
-    }
+    menu->addItems(familles);
+    const int choisi = Polices::indexFamille(familles, police);
     menu->setCurrentIndex(-1);
     menu->blockSignals(false);
     // Selecting the row runs the Change handler, as the user's choice would.

@@ -10,6 +10,7 @@
 #include "app/ui/FenetrePrincipale.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
+#include "platform/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/TestSupport.h"
 
@@ -156,8 +157,8 @@ TEST_F(Application, PreferencesReplaceDefaultsButNotTheRectangle)
     c.sommetFenetre = 4;
     c.numerationMCr = 2;
     c.fntrDemarrage = 12;
-    ASSERT_TRUE(Preferences::ecrireAtomique(prefs(), Preferences::encoder(c)));
-    ASSERT_TRUE(Preferences::ecrireAtomique(impression(), PageSetup().toSettingsString().toUtf8()));
+    ASSERT_TRUE(platform::ecrireFichierAtomique(prefs(), Preferences::encoder(c)).ok());
+    ASSERT_TRUE(platform::ecrireFichierAtomique(impression(), PageSetup().toSettingsString().toUtf8()).ok());
     Quelvine3 app;
     app.Open(fauxBureau());
     EXPECT_EQ(Services::PoliceGrille, QStringLiteral("Grille Perso"));
@@ -172,7 +173,7 @@ TEST_F(Application, PreferencesReplaceDefaultsButNotTheRectangle)
 
 TEST_F(Application, PageSetupDialogOfStartUpComesBeforeTheStartWindow)
 {
-    ASSERT_TRUE(Preferences::ecrireAtomique(prefs(), Preferences::encoder(Preferences::Contenu{})));
+    ASSERT_TRUE(platform::ecrireFichierAtomique(prefs(), Preferences::encoder(Preferences::Contenu{})).ok());
     bool demande = false;
     Preferences::setDialogueMiseEnPage([&](PageSetup&) {
         demande = true;
@@ -189,7 +190,7 @@ TEST_F(Application, PageSetupDialogOfStartUpComesBeforeTheStartWindow)
 
 TEST_F(Application, DamagedPreferenceFileDoesNotStopStartUp)
 {
-    ASSERT_TRUE(Preferences::ecrireAtomique(prefs(), QByteArray("\x00\x00\xff", 3)));
+    ASSERT_TRUE(platform::ecrireFichierAtomique(prefs(), QByteArray("\x00\x00\xff", 3)).ok());
     Quelvine3 app;
     app.Open(fauxBureau());
     EXPECT_EQ(Services::PoliceGrille, QStringLiteral("Nimbus Sans"));

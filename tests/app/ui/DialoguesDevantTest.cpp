@@ -12,6 +12,7 @@
 // front by a second use of its command.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>

@@ -741,10 +741,10 @@ TEST_F(FenetreMCr, ValidatedListsReachTheWindow)
     EXPECT_EQ(w->MenuPoliceListes2->currentIndex(), index);
     EXPECT_EQ(Services::PoliceTexte, familles.last());
     // The lists hold the across and down words in number order.
-    const auto horiz = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    const auto horiz = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotsCroises);
     ASSERT_EQ(horiz.size(), Services::NbMotsHoriz);
     EXPECT_EQ(horiz[0].mot, Services::MotRetenu(1));
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Rejetes).size(), Services::NbMotsVert);
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Rejetes, Listes::Mode::MotsCroises).size(), Services::NbMotsVert);
 }
 
 TEST_F(FenetreMCr, ScreenshotOfAComposedCrossword)

@@ -401,7 +401,7 @@ TEST_F(DocumentsFenetres, QuelvineGridSavedThenReopenedInItsWindow)
     EXPECT_EQ(Services::NbCasesHoriz, 10);
     EXPECT_EQ(Services::NbCasesVert, 9);
     EXPECT_EQ(Services::FenetreParent, Services::NomFenetre1());
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus).size(), nbMots);
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::Quelvine).size(), nbMots);
     EXPECT_FALSE(q->ChampInfos->toPlainText().isEmpty());
     EXPECT_EQ(Services::NomFichierOuvert, S("Grille"));
     EXPECT_FALSE(Services::Dirty);
@@ -525,8 +525,8 @@ TEST_F(DocumentsFenetres, CrosswordSavedThenReopenedFromTheStartWindow)
     EXPECT_TRUE(c->BtnImprimer->isDefault());
     EXPECT_EQ(c->BtnAccentsMoCr->currentIndex(), Services::TypeAccents);
     EXPECT_EQ(Services::FenetreParent, Services::NomFenetre2());
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus).size(), horiz);
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Rejetes).size(), vert);
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotsCroises).size(), horiz);
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Rejetes, Listes::Mode::MotsCroises).size(), vert);
     EXPECT_EQ(Services::NomFichierOuvert, S("mots croisés"));
     EXPECT_FALSE(Services::Dirty);
     attendreDrapeauxEteints();
@@ -580,7 +580,7 @@ TEST_F(DocumentsFenetres, MysteryWordSavedThenReopenedFromTheDesktop)
     EXPECT_TRUE(m->BtnImprimer->isEnabled());
     EXPECT_TRUE(m->BtnImprimer->isDefault());
     EXPECT_EQ(Services::FenetreParent, Services::NomFenetre3());
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus).size(), lignes);
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere).size(), lignes);
     EXPECT_FALSE(Services::Dirty);
     attendreDrapeauxEteints();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();

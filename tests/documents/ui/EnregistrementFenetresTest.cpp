@@ -17,6 +17,7 @@
 #include <vector>
 #include "app/Services.h"
 #include "app/ui/Cablage.h"
+#include "app/ui/FenetrePrincipale.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/Routage.h"
@@ -221,6 +222,78 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
             EXPECT_EQ(pannes::lire(chemin(QStringLiteral("Liste.Kz1"))), enregistre) << "the saved file changed";
             EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant) << "a file was left in the folder";
         }
+    }
+}
+
+// "Enregistrer" after the saved file vanished (its folder removed, or the
+// file deleted) asks where to save, proposing the document's name; cancelled,
+// it changes nothing; answered, it saves there, and a later "Enregistrer"
+// rewrites the new file without asking.
+TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
+{
+    struct Cas {
+        const char* nom;
+        bool dossierEnleve;   // the whole folder goes, else the file alone
+        bool grille;          // from the Quelvine window, else the word-entry window
+    };
+    const Cas cas[] = {
+        {"folder removed, word list", true, false},
+        {"file deleted, word list", false, false},
+        {"folder removed, Quelvine grid", true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::fermerUneAUne();
+        testsupport::resetSharedState();
+        demandes.clear();
+        const QString extension = c.grille ? QStringLiteral(".Kz2") : QStringLiteral(".Kz1");
+        ASSERT_TRUE(QDir(dossier.path()).mkpath(QStringLiteral("classe")));
+        FenetrePrincipale* w = nullptr;
+        if (c.grille)
+            w = grilleQuelvine();
+        else
+            w = listeTapee(dixMots());
+        cheminSauver = chemin(QStringLiteral("classe/Liste"));
+        w->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+        ASSERT_TRUE(QFileInfo(chemin(QStringLiteral("classe/Liste") + extension)).isFile());
+        const QString enregistre = Services::CheminFichierOuvert;
+        if (c.dossierEnleve)
+            ASSERT_TRUE(QDir(chemin(QStringLiteral("classe"))).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(chemin(QStringLiteral("classe/Liste") + extension)));
+        Services::Dirty = true;
+
+        // Cancelled: nothing written, nothing changed.
+        demandes.clear();
+        cheminSauver.clear();
+        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+        ASSERT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1) << "Enregistrer did nothing";
+        EXPECT_EQ(demandes.back().nomPropose, QStringLiteral("Liste") + extension);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_TRUE(Services::Dirty);
+        EXPECT_EQ(Services::CheminFichierOuvert, enregistre);
+
+        // Answered: saved there.
+        demandes.clear();
+        cheminSauver = chemin(QStringLiteral("Nouveau"));
+        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+        EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        const QString nouveau = chemin(QStringLiteral("Nouveau") + extension);
+        ASSERT_TRUE(QFileInfo(nouveau).isFile());
+        EXPECT_FALSE(Services::Dirty);
+        EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Nouveau"));
+        EXPECT_EQ(FntrEntreeMots::instance()->windowTitle(), QStringLiteral("Nouveau"));
+
+        // The next Save rewrites the new file without a dialog.
+        QFile::resize(nouveau, 0);
+        demandes.clear();
+        Services::Dirty = true;
+        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+        EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 0);
+        EXPECT_FALSE(Services::Dirty);
+        EXPECT_GT(QFileInfo(nouveau).size(), 0);
+        QFile::remove(nouveau);
     }
 }
 
@@ -436,6 +509,60 @@ TEST_F(EnregistrementFenetres, TextExportNamesAndFailures)
                                                u"le disque est en lecture seule.")});
     EXPECT_EQ(pannes::lire(exporte), ecrit);
     EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant);
+}
+
+// An export that fails leaves the grid's title as it was: the next export
+// (and the printed page) takes its title from the file really written, not
+// from the name of the export that failed.
+TEST_F(EnregistrementFenetres, FailedTextExportKeepsTheTitle)
+{
+    struct Cas {
+        const char* nom;
+        const char16_t* nomChoisi;
+        std::function<void(const std::function<void()>& exporter)> panne;
+        const char16_t* message;
+    };
+    const Cas cas[] = {
+        {"missing folder", u"absent/Essai", [](const std::function<void()>& exporter) { exporter(); },
+         u"Le fichier « Essai.txt » n'a pas pu être écrit : le dossier n'existe pas."},
+        {"file-size limit (a full disk)", u"Essai",
+         [](const std::function<void()>& exporter) {
+             // Nothing else writes a file while the limit holds.
+             ASSERT_EQ(pannes::sousLimiteTaille(16, exporter), QString());
+         },
+         u"Le fichier « Essai.txt » n'a pas pu être écrit : le fichier est trop grand."},
+        {"folder in the file's place", u"Essai.txt",
+         [this](const std::function<void()>& exporter) {
+             ASSERT_TRUE(QDir().mkdir(chemin(QStringLiteral("Essai.txt"))));
+             exporter();
+             QDir(chemin(QStringLiteral("Essai.txt"))).removeRecursively();
+         },
+         u"Le fichier « Essai.txt » n'a pas pu être écrit : un dossier porte ce nom."},
+    };
+    FntrPlacementQuelvine* q = grilleQuelvine();
+    ASSERT_TRUE(q->BtnImprimer->isEnabled());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const char16_t* titre : {u"", u"Ma grille"}) {
+            Services::TitreQuvi = S(titre);
+            demandes.clear();
+            cheminSauver = chemin(S(c.nomChoisi));
+            c.panne([q] { q->QuelvineExporter_Action(); });
+            EXPECT_EQ(messages(), QStringList{S(c.message)});
+            EXPECT_EQ(Services::TitreQuvi, S(titre)) << "the failed export changed the title";
+            EXPECT_FALSE(QFileInfo(chemin(QStringLiteral("Essai.txt"))).isFile());
+        }
+
+        // The next export that succeeds names the grid after its own file.
+        Services::TitreQuvi.clear();
+        demandes.clear();
+        cheminSauver = chemin(QStringLiteral("Grille"));
+        q->QuelvineExporter_Action();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(Services::TitreQuvi, QStringLiteral("Grille"));
+        EXPECT_TRUE(pannes::lire(chemin(QStringLiteral("Grille.txt"))).startsWith("GRILLE\n"));
+        QFile::remove(chemin(QStringLiteral("Grille.txt")));
+    }
 }
 
 // The real message box of a failed save, as the user sees it (saved as a

@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
 #include "lists/ui/PreferencesListes.h"
 #include "platform/ui/ListBox.h"
@@ -199,7 +200,8 @@ TEST_F(FntrListesTest, PreparationRefillsTheShownWindowAndClosingEndsTheLists)
     EXPECT_FALSE(FntrListes::exists());
     EXPECT_FALSE(Listes::existe());
     // The next reach (a print, say) fills the lists again: the edit is gone.
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus).value(0).definition, "Satellite");
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotsCroises).value(0).definition,
+              "Satellite");
 
     // Lists ended without the window's code close a window that shows them.
     FntrListes::afficher();
@@ -268,7 +270,7 @@ TEST_F(FntrListesTest, FontPopUpListsInstalledFontsAndSelectsTheLiveOne)
     Services::PoliceTexte = polices[1].toUpper();
     FntrListes* w = FntrListes::instance();
     EXPECT_EQ(w->MenuPoliceTexte->count(), polices.size());
-    EXPECT_EQ(w->MenuPoliceTexte->currentIndex(), Listes::indexPolice(polices[1]));
+    EXPECT_EQ(w->MenuPoliceTexte->currentIndex(), Polices::indexFamille(polices, polices[1]));
     EXPECT_EQ(w->PoliceTemp, w->MenuPoliceTexte->currentText());
     toutFermer();
 
@@ -289,7 +291,7 @@ TEST_F(FntrListesTest, FontPopUpListsInstalledFontsAndSelectsTheLiveOne)
     Services::PoliceTexte = polices[1];
     w->MenuPoliceTexte->setCurrentIndex(0);
     w->Activate();
-    EXPECT_EQ(w->PoliceTemp, w->MenuPoliceTexte->itemText(Listes::indexPolice(polices[1])));
+    EXPECT_EQ(w->PoliceTemp, w->MenuPoliceTexte->itemText(Polices::indexFamille(polices, polices[1])));
 }
 
 TEST_F(FntrListesTest, ZoomButtonsStopAt12And30)

@@ -260,7 +260,7 @@ TEST_F(FenetreMoMy, DefinitionDialogCountsAndValidates)
     EXPECT_TRUE(w->BtnImprimer->isDefault());
     EXPECT_TRUE(w->BtnPlacerMoMy->isEnabled());
     EXPECT_FALSE(w->BtnDefMotMystere->isDefault());
-    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus).size(), 9);
+    EXPECT_EQ(Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere).size(), 9);
     // Letters A R C E N I L: four rows, the first column one longer.
     ASSERT_EQ(w->ListeInfosMoMy->listCount(), 4);
     EXPECT_TRUE(w->ListeInfosMoMy->cell(0, 0).startsWith(S(u"A : ")));
@@ -348,7 +348,7 @@ TEST_F(FenetreMoMy, PlacerComposesAgainAndHandsTheRowsToTheLists)
     }
     EXPECT_GT(grilles.size(), 1);
     EXPECT_EQ(w->ListeInfosMoMy->cell(0, 0), infos[0]);
-    const auto lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus);
+    const auto lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere);
     ASSERT_EQ(lignes.size(), 6);
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(lignes[r - 1].mot, Services::MotRetenu(r));

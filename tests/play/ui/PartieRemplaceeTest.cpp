@@ -4,6 +4,7 @@
 // word list to the play window and back to the word entry, whose "Jouer"
 // would otherwise show the old game over the new grid.
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>

@@ -19,6 +19,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "lists/Listes.h"
+#include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
 #include "lists/ui/PreferencesListes.h"
 #include "platform/Graphics.h"
@@ -244,7 +245,7 @@ TEST_F(FntrPreferencesTest, RemplissageDesPolices)
     const QString inconnue = QStringLiteral("Police Introuvable 123");
     const QList<Cas> cas = {
         {"vide: la premiere police", QString(), 0, polices[0], true},
-        {"casse differente", polices[2].toUpper(), Listes::indexPolice(polices[2]), polices[2], true},
+        {"casse differente", polices[2].toUpper(), Polices::indexFamille(polices, polices[2]), polices[2], true},
         {"non installee", inconnue, -1, inconnue, false},
     };
     for (const Cas& c : cas) {
@@ -518,7 +519,7 @@ TEST_F(FntrPreferencesTest, RegistreParCleDeMode)
     AppliquerPreferences::definirFenetre(Services::NomFenetre3(), j.fenetre(QStringLiteral("MM")));
     Services::PoliceGrillePrefs = polices[2];
     Services::PoliceTextePrefs = polices[2];
-    const int i = Listes::indexPolice(polices[2]);
+    const int i = Polices::indexFamille(polices, polices[2]);
 
     struct Cas {
         QString cle;
@@ -588,7 +589,7 @@ TEST_F(FntrPreferencesTest, ModeListesChoisitLaPoliceDansLaFenetreDerriere)
     d->MenuPoliceListes->setCurrentIndex(2);
     d->BtnAppliquerprefs->click();
     EXPECT_FALSE(d->ChangerPoliceGrille);
-    EXPECT_EQ(j.appels, QStringList{QStringLiteral("MC grille %1").arg(Listes::indexPolice(polices[0]))});
+    EXPECT_EQ(j.appels, QStringList{QStringLiteral("MC grille %1").arg(Polices::indexFamille(polices, polices[0]))});
     EXPECT_EQ(listes->MenuPoliceTexte->currentIndex(), 2);
     EXPECT_EQ(listes->PoliceTemp, polices[2]);
 
