@@ -102,13 +102,11 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
     const int w = col.largeurTexte;
     const int xH = kMargeGauche, xV = col.demiLargeur + kMargeGauche;
     double bas = HauteurImprimee + hauteur;
-    // Rows never closer than one line: the pitch of the page, at least the
-    // line height.
-    auto pasPour = [&](double hauteurZone, int rangs) {
-        const int pas = std::max(0, static_cast<int>(std::floor(hauteurZone / (rangs + 2.0))));
-        return std::max(pas, static_cast<int>(std::ceil(th)));
-    };
-    int e = pasPour(hauteur, col.nbLignes);
+    // Under the grid, the rows are spread at the pitch of the page, never
+    // closer than one line; on further pages they follow one another at the
+    // line height from the top.
+    const int ligne = static_cast<int>(std::ceil(th));
+    int e = std::max(col.pas, ligne);
 
     // The headings, bold, each within its column.
     auto entetes = [&] {
@@ -123,7 +121,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         policeDefinitions(g);
     };
     // A further page: its title, then the headings again.
-    auto pageSuivante = [&](int restants) {
+    auto pageSuivante = [&] {
         double haut;
         if (suivante) {
             haut = suivante();
@@ -134,13 +132,13 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         HauteurImprimee = static_cast<int>(haut);
         bas = g.height();
         policeDefinitions(g);
-        e = pasPour(bas - HauteurImprimee, restants);
+        e = ligne;
         entetes();
     };
 
     // Headings and a first row that no longer hold under the grid start a further page.
     if (col.nbLignes > 0 && HauteurImprimee + 2 * e + descente > bas)
-        pageSuivante(col.nbLignes);
+        pageSuivante();
     else
         entetes();
     if (col.nbLignes == 0)
@@ -158,7 +156,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         const QString tV = avecV ? texte(false, k) : QString();
         if (TronquerLigne) {
             if (!pageVierge && HauteurImprimee + descente > bas) {
-                pageSuivante(col.nbLignes - k + 1);
+                pageSuivante();
                 pageVierge = true;
             }
             if (avecH)
@@ -174,7 +172,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         auto nbLignes = [&] { return static_cast<int>(std::max(lH.size(), lV.size())); };
         // A row is kept whole on one page unless it is higher than a page.
         if (!pageVierge && HauteurImprimee + (nbLignes() - 1) * th + descente > bas) {
-            pageSuivante(col.nbLignes - k + 1);
+            pageSuivante();
             pageVierge = true;
         }
         while (true) {
@@ -195,7 +193,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
             pageVierge = false;
             if (nbLignes() == 0)
                 break;
-            pageSuivante(col.nbLignes - k + 1);
+            pageSuivante();
             pageVierge = true;
         }
     }
