@@ -513,7 +513,9 @@ void FntrPlacementQuelvine::BtnImprimer_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    MontrerDialogue(FntrPrepImpression::instance(), this);
+    FntrPrepImpression* d = FntrPrepImpression::instance();
+    d->actualiser();
+    MontrerDialogue(d, this);
 }
 
 void FntrPlacementQuelvine::BtnCroisementsPlus_Action() { CroisementsPlus = BtnCroisementsPlus->isChecked(); }

@@ -161,6 +161,43 @@ protected:
     QTemporaryDir dossier;
 };
 
+// Two documents one after the other: the print-options dialog shows the
+// texts of the document open now, and its "Imprimer" prints them, not those
+// of the document printed before.
+TEST_P(ImpressionDocuments, TheOptionsDialogShowsAndPrintsTheTextsOfTheOpenDocument)
+{
+    const CasImpression& k = cas()[GetParam()];
+    QStringList premiers, seconds;
+    const QString a = document(k, QStringLiteral("Premier"), &premiers);
+    const QString b = document(k, QStringLiteral("Second"), &seconds);
+    testsupport::demarrerFenetres();
+
+    int n = 0;
+    for (const auto& [chemin, textes] : {std::pair{a, premiers}, std::pair{b, seconds}}) {
+        SCOPED_TRACE(chemin.toStdString());
+        QWidget* w = ouvrir(k, chemin);
+        ASSERT_TRUE(w);
+        k.boutonImprimer(w);
+        const Options o = k.options();
+        ASSERT_TRUE(o.dialogue->isVisible());
+        ASSERT_EQ(o.champs.size(), textes.size());
+        for (int i = 0; i < textes.size(); ++i)
+            EXPECT_EQ(o.champs[i]->text().toStdString(), textes[i].toStdString());
+        const QString pdf = testsupport::outputPath(
+            QStringLiteral("documents-successifs-%1-%2.pdf").arg(QString::fromLatin1(k.nom)).arg(++n));
+        QFile::remove(pdf);
+        Printing::setPdfOutput(pdf);
+        o.imprimer->click();
+        EXPECT_FALSE(o.dialogue->isVisible());
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString texte = testsupport::texteDuPdf(pdf);
+        EXPECT_TRUE(texte.contains(textes.first())) << texte.left(300).toStdString();
+        if (n == 2) {
+            EXPECT_FALSE(texte.contains(QStringLiteral("Premier"))) << texte.left(300).toStdString();
+        }
+    }
+}
+
 // The printer dialog opens over the puzzle window, whose options dialog has
 // just hidden itself: without that window as its parent, it could open
 // behind it.
