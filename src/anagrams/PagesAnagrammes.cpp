@@ -35,12 +35,7 @@ void texteCoupe(Graphics& g, const QString& texte, int x, int y, int largeur)
 // truncated, and what a wrapped title takes beyond one line).
 int titre(Graphics& g, const ParametresPages& p)
 {
-    g.setTextFont(p.police);
-    g.setTextSize(kTailleTitre);
-    g.setBold(false);
-    g.setItalic(false);
-    const double bande = TextePage::LigneCentree(g, p.titre + QLatin1Char(' '), 0, kTailleTitre, 3);
-    return static_cast<int>(std::trunc(bande));
+    return TextePage::TitrePage(g, p.titre + QLatin1Char(' '), p.police, static_cast<int>(kTailleTitre), 3).hauteur;
 }
 
 // A cell that holds in its width: smaller, then wrapped.
@@ -116,7 +111,6 @@ ResultatPages dessinerPages(Graphics& g, const QVector<QStringList>& lignes, con
     // further page; the answer pages hold the rows of the puzzle pages at the
     // same heights.
     g.setTextFont(p.police);
-    g.setTextSize(kTailleTitre);
     g.setBold(false);
     g.setItalic(false);
     g.setTextSize(kTailleLignes);

@@ -17,6 +17,10 @@ namespace Services {
 inline constexpr int kTaillePoliceGrilleMax = 512;
 inline constexpr int kTaillePoliceGrilleMin = 6;
 
+// The shadow of a grid's cells: lines right of and below them
+// (OmbreDroite, OmbreBas), when OmbrePortee is on.
+inline constexpr int kLignesOmbre = 8;
+
 // Geometry of the current grid (NbCasesHoriz x NbCasesVert) in a drawing area
 // of largeur x hauteur: square cells (LargeurCase = HauteurCase), the frame
 // (LargeurCadre, HauteurCadre), the offsets (OffsetGa, OffsetHa, and

@@ -3,6 +3,7 @@
 #include <QPolygonF>
 #include <QSet>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/ServicesGrilleMCr.h"
 #include "platform/Graphics.h"
@@ -104,8 +105,8 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
     const QColor couleurCache = nb ? QColor(196, 196, 196) : CouleurMotMyst;
     const QColor couleurHoriz = nb ? QColor(Qt::black) : CouleurNumHoriz;
     const QColor couleurVert = nb ? QColor(Qt::black) : CouleurNumVert;
-    OmbreDroite = 8;
-    OmbreBas = 8;
+    OmbreDroite = kLignesOmbre;
+    OmbreBas = kLignesOmbre;
 
     // The area of the grid is cleared first.
     g.setForeColor(Qt::white);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "crossword/GrilleMCr.h"
 #include "crossword/NormalisationMCr.h"
 #include "crossword/ServicesGrilleMCr.h"
@@ -18,27 +19,11 @@ constexpr int kTailleTitre = 18;
 constexpr int kTailleTirets = 14;
 constexpr int kTailleDefinitions = 12;
 constexpr int kEcartColonnes = 10;
-// The shadow's lines right of and below the cells.
-constexpr int kLignesOmbre = 8;
 
-// ImpressionEnCours for the time of one print, cleared however it ends.
-struct ImpressionEnCoursPendant {
-    ImpressionEnCoursPendant() { Services::ImpressionEnCours = true; }
-    ~ImpressionEnCoursPendant() { Services::ImpressionEnCours = false; }
-};
-
-// The title, smaller or wrapped when wider than the page; returns what a
-// wrapped title adds to the usual band of twice its line height.
-int imprimerTitre(Graphics& g)
+// The title, smaller or wrapped when wider than the page.
+TextePage::BandeTitre imprimerTitre(Graphics& g)
 {
-    g.setTextFont(Services::PoliceGrille);
-    g.setTextSize(kTailleTitre);
-    g.setBold(false);
-    g.setItalic(false);
-    g.setForeColor(Qt::black);
-    const double th = g.textHeight();
-    const double bande = TextePage::LigneCentree(g, Services::TitreMoCr + QLatin1Char(' '), 0, kTailleTitre, 2);
-    return static_cast<int>(bande) - static_cast<int>(2 * th);
+    return TextePage::TitrePage(g, Services::TitreMoCr + QLatin1Char(' '), Services::PoliceGrille, kTailleTitre);
 }
 
 // The list font, plain, in black.
@@ -102,13 +87,11 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
     const int w = col.largeurTexte;
     const int xH = kMargeGauche, xV = col.demiLargeur + kMargeGauche;
     double bas = HauteurImprimee + hauteur;
-    // Rows never closer than one line: the pitch of the page, at least the
-    // line height.
-    auto pasPour = [&](double hauteurZone, int rangs) {
-        const int pas = std::max(0, static_cast<int>(std::floor(hauteurZone / (rangs + 2.0))));
-        return std::max(pas, static_cast<int>(std::ceil(th)));
-    };
-    int e = pasPour(hauteur, col.nbLignes);
+    // Under the grid, the rows are spread at the pitch of the page, never
+    // closer than one line; on further pages they follow one another at the
+    // line height from the top.
+    const int ligne = static_cast<int>(std::ceil(th));
+    int e = std::max(col.pas, ligne);
 
     // The headings, bold, each within its column.
     auto entetes = [&] {
@@ -123,7 +106,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         policeDefinitions(g);
     };
     // A further page: its title, then the headings again.
-    auto pageSuivante = [&](int restants) {
+    auto pageSuivante = [&] {
         double haut;
         if (suivante) {
             haut = suivante();
@@ -134,13 +117,13 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         HauteurImprimee = static_cast<int>(haut);
         bas = g.height();
         policeDefinitions(g);
-        e = pasPour(bas - HauteurImprimee, restants);
+        e = ligne;
         entetes();
     };
 
     // Headings and a first row that no longer hold under the grid start a further page.
     if (col.nbLignes > 0 && HauteurImprimee + 2 * e + descente > bas)
-        pageSuivante(col.nbLignes);
+        pageSuivante();
     else
         entetes();
     if (col.nbLignes == 0)
@@ -158,7 +141,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         const QString tV = avecV ? texte(false, k) : QString();
         if (TronquerLigne) {
             if (!pageVierge && HauteurImprimee + descente > bas) {
-                pageSuivante(col.nbLignes - k + 1);
+                pageSuivante();
                 pageVierge = true;
             }
             if (avecH)
@@ -174,7 +157,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         auto nbLignes = [&] { return static_cast<int>(std::max(lH.size(), lV.size())); };
         // A row is kept whole on one page unless it is higher than a page.
         if (!pageVierge && HauteurImprimee + (nbLignes() - 1) * th + descente > bas) {
-            pageSuivante(col.nbLignes - k + 1);
+            pageSuivante();
             pageVierge = true;
         }
         while (true) {
@@ -195,7 +178,7 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
             pageVierge = false;
             if (nbLignes() == 0)
                 break;
-            pageSuivante(col.nbLignes - k + 1);
+            pageSuivante();
             pageVierge = true;
         }
     }
@@ -205,7 +188,7 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
                       const SourceDefinitions& definitions)
 {
     using namespace Services;
-    ImpressionEnCoursPendant impression;
+    const TextePage::ImpressionEnCoursPendant impression;
     const int W = g.width(), P = g.height();
     ContexteDessin ctx;
     ctx.nbMotsEntiers = nbMotsEntiers;
@@ -213,14 +196,12 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
     // A further page of clues: the title again, the clues below it.
     const TextePage::PageSuivante suite = [&g] {
         g.nextPage();
-        const int plus = imprimerTitre(g);
-        g.setTextSize(kTailleTitre);
-        HauteurImprimee = static_cast<int>(2 * g.textHeight()) + plus;
+        HauteurImprimee = imprimerTitre(g).hauteur;
         return static_cast<double>(HauteurImprimee);
     };
     auto page = [&](bool reponses) {
         HauteurImprimee = 0;
-        const int plus = imprimerTitre(g);
+        const int plus = imprimerTitre(g).enPlus;
         ModeLettres mode;
         if (reponses) {
             mode.toutes = true;
@@ -233,7 +214,7 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
         // grid as wide as the page leaves room for its shadow at the right.
         const int decalage = plus;
         const int hauteur = std::max(0, P * 5 / 10 - decalage);
-        const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? kLignesOmbre : 0);
+        const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? Services::kLignesOmbre : 0);
         if (decalage > 0 || marge > 0) {
             TextePage::SurfaceDecalee sous(g, marge, decalage);
             DessinerMotCroise(W - 2 * marge, hauteur, sous, mode, ctx);

@@ -11,8 +11,6 @@
 namespace MoMy {
 
 namespace {
-constexpr int kLignesOmbre = 8;
-
 FormeMoMy ligne(double x1, double y1, double x2, double y2, const QColor& c, double epaisseur = 1)
 {
     FormeMoMy f;
@@ -63,8 +61,8 @@ GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool 
     const QColor couleurNumeros = noirEtBlanc ? QColor(0, 0, 0) : Services::CouleurNumHoriz;
     const QColor noir(0, 0, 0);
 
-    Services::OmbreDroite = kLignesOmbre;
-    Services::OmbreBas = kLignesOmbre;
+    Services::OmbreDroite = Services::kLignesOmbre;
+    Services::OmbreBas = Services::kLignesOmbre;
 
     g.setForeColor(QColor(255, 255, 255));
     g.fillRect(Services::OffsetGa, Services::OffsetHa, g.width() - Services::OffsetGa, g.height() - Services::OffsetHa);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "entry/FormesLettres.h"
 #include "mystery/DessinMotMystere.h"
 #include "platform/Graphics.h"
@@ -12,24 +13,15 @@ namespace MoMy {
 namespace {
 constexpr double kMargeGauche = 36;
 constexpr double kEcartColonnes = 10;
-// The shadow's lines right of and below the cells.
-constexpr int kLignesOmbre = 8;
 
 int longueur(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
 int nombreLignes() { return std::clamp(Services::NbMotsRetenus, 0, Services::MotRetenu.ubound()); }
 
-// The title, smaller or wrapped when wider than the page; returns what a
-// wrapped title adds to the usual band of twice its line height.
-int dessinerTitre(Graphics& g)
+// The title, smaller or wrapped when wider than the page.
+TextePage::BandeTitre dessinerTitre(Graphics& g)
 {
-    g.setTextFont(Services::PoliceGrille);
-    g.setTextSize(18);
-    g.setBold(false);
-    g.setItalic(false);
-    const double th = g.textHeight();
-    const double bande = TextePage::LigneCentree(g, Services::TitreMoMy + QLatin1Char(' '), 0, 18, 2);
-    return static_cast<int>(bande) - static_cast<int>(2 * th);
+    return TextePage::TitrePage(g, Services::TitreMoMy + QLatin1Char(' '), Services::PoliceGrille, 18);
 }
 
 void policeDefinitions(Graphics& g)
@@ -40,12 +32,6 @@ void policeDefinitions(Graphics& g)
     g.setItalic(false);
     g.setForeColor(Qt::black);
 }
-
-// Keeps ImpressionEnCours true only while the pages are drawn.
-struct ImpressionEnCours {
-    ImpressionEnCours() { Services::ImpressionEnCours = true; }
-    ~ImpressionEnCours() { Services::ImpressionEnCours = false; }
-};
 } // namespace
 
 int RangRetenu(int k) { return Services::MotRetenuIndex.inBounds(k) ? Services::MotRetenuIndex(k) : -1; }
@@ -151,26 +137,24 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const RangDuMot&
 
 void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
 {
-    ImpressionEnCours enCours;
+    const TextePage::ImpressionEnCoursPendant enCours;
     const int largeur = g.width();
     const int hauteurGrille = static_cast<int>(g.height() * 5 / 10.0);
 
     // A further page of clues: the title again, the clues below it.
     const TextePage::PageSuivante suite = [&g] {
         g.nextPage();
-        const int plus = dessinerTitre(g);
-        g.setTextSize(18);
-        Services::HauteurImprimee = static_cast<int>(2 * g.textHeight()) + plus;
+        Services::HauteurImprimee = dessinerTitre(g).hauteur;
         return static_cast<double>(Services::HauteurImprimee);
     };
     auto page = [&](bool reponses) {
         Services::HauteurImprimee = 0;
-        const int plus = dessinerTitre(g);
+        const int plus = dessinerTitre(g).enPlus;
         const bool premieres = reponses ? false : Services::Impression1ereLettre;
         // A title on several lines pushes the grid down by what it takes; a
         // grid as wide as the page leaves room for its shadow at the right.
         const int hauteur = std::max(0, hauteurGrille - plus);
-        const int marge = TextePage::MargeOmbre(largeur, hauteur, Services::OmbrePortee ? kLignesOmbre : 0);
+        const int marge = TextePage::MargeOmbre(largeur, hauteur, Services::OmbrePortee ? Services::kLignesOmbre : 0);
         if (plus > 0 || marge > 0) {
             TextePage::SurfaceDecalee sous(g, marge, plus);
             DessinerMotMystere(largeur - 2 * marge, hauteur, sous, reponses, premieres);

@@ -76,6 +76,23 @@ double LigneCentree(Graphics& g, const QString& texte, double haut, int taille, 
     return bande * th + std::ceil(std::max(0.0, bloc - th));
 }
 
+BandeTitre TitrePage(Graphics& g, const QString& titre, const QString& police, int taille, double bande)
+{
+    g.setTextFont(police);
+    g.setTextSize(taille);
+    g.setBold(false);
+    g.setItalic(false);
+    g.setForeColor(Qt::black);
+    const double th = g.textHeight();
+    BandeTitre b;
+    b.hauteur = static_cast<int>(LigneCentree(g, titre, 0, taille, bande));
+    b.enPlus = b.hauteur - static_cast<int>(bande * th);
+    return b;
+}
+
+ImpressionEnCoursPendant::ImpressionEnCoursPendant() { Services::ImpressionEnCours = true; }
+ImpressionEnCoursPendant::~ImpressionEnCoursPendant() { Services::ImpressionEnCours = false; }
+
 int MargeOmbre(int largeur, int hauteur, int ombre)
 {
     if (ombre <= 0)

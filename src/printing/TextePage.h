@@ -44,6 +44,25 @@ void DessinerAGauche(Graphics& g, const Ajustement& a, double x, double y);
 // units. Returns the band's height.
 double LigneCentree(Graphics& g, const QString& texte, double haut, int taille, double bande, bool entier = false);
 
+// The title at the head of a page: plain, in black, in `police` at `taille`,
+// centred as LigneCentree sets it from the page's top in a band of `bande`
+// line heights. Returns the band's height and what a wrapped title adds to
+// the band of one line (0 for a title on one line), both cut to whole units.
+struct BandeTitre {
+    int hauteur = 0;
+    int enPlus = 0;
+};
+BandeTitre TitrePage(Graphics& g, const QString& titre, const QString& police, int taille, double bande = 2);
+
+// Services::ImpressionEnCours for the time of one print, cleared however it ends.
+class ImpressionEnCoursPendant {
+public:
+    ImpressionEnCoursPendant();
+    ~ImpressionEnCoursPendant();
+    ImpressionEnCoursPendant(const ImpressionEnCoursPendant&) = delete;
+    ImpressionEnCoursPendant& operator=(const ImpressionEnCoursPendant&) = delete;
+};
+
 // A surface that draws onto another, shifted by (dx, dy): a part of the page
 // drawn as though it began at the page's top-left corner. Its width and
 // height are what remains of the other surface's.

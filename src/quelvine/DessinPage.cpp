@@ -36,14 +36,9 @@ Colonnes CalculerColonnes(int nbMots, int width, int height, int hauteurLigne, i
 
 int AfficherTitre(Graphics& g)
 {
-    g.setTextFont(PoliceGrille);
-    g.setTextSize(18);
-    g.setBold(false);
-    g.setItalic(false);
-    const double th = g.textHeight();
-    const double bande = TextePage::LigneCentree(g, TitreQuvi, 0, 18, 2);
-    HauteurImprimee = static_cast<int>(bande);
-    return HauteurImprimee - static_cast<int>(2 * th);
+    const TextePage::BandeTitre b = TextePage::TitrePage(g, TitreQuvi, PoliceGrille, 18);
+    HauteurImprimee = b.hauteur;
+    return b.enPlus;
 }
 
 void AfficherTirets(bool tirets, Graphics& g)
@@ -103,19 +98,11 @@ void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& 
     TextePage::DessinerColonnes(g, entrees.mid(0, nbMots), {}, l, haut, bas, suite);
 }
 
-namespace {
-// ImpressionEnCours for the time of one print, cleared however it ends.
-struct ImpressionEnCoursPendant {
-    ImpressionEnCoursPendant() { ImpressionEnCours = true; }
-    ~ImpressionEnCoursPendant() { ImpressionEnCours = false; }
-};
-} // namespace
-
 void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& dessinerGrille)
 {
     const int W = g.width();
     const int H = g.height();
-    const ImpressionEnCoursPendant enCours;
+    const TextePage::ImpressionEnCoursPendant enCours;
 
     // A further page of the list: the title again, the list below it.
     const TextePage::PageSuivante suite = [&g] {

@@ -26,6 +26,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Printing.h"
+#include "printing/TextePage.h"
 #include "printing/ui/FntrPrepImpressionAnag.h"
 
 namespace {
@@ -322,11 +323,12 @@ void FntrAnagrammes::BtnImprimer1_Action()
 
 void FntrAnagrammes::ImprimerPageAnag()
 {
-    // The printer dialog belongs to no window.
-    std::unique_ptr<PrintJob> job = PrintJob::begin(Services::FormatDePage, nullptr);
+    // The printer dialog over this window: the options dialog has just hidden
+    // itself, and a dialog without a parent may open behind the window.
+    std::unique_ptr<PrintJob> job = PrintJob::begin(Services::FormatDePage, this);
     if (!job)
         return;
-    Services::ImpressionEnCours = true;
+    const TextePage::ImpressionEnCoursPendant enCours;
     Anagrammes::ParametresPages p;
     p.titre = Services::TitreAnag;
     p.police = Services::PoliceGrille;
@@ -335,7 +337,6 @@ void FntrAnagrammes::ImprimerPageAnag()
     Anagrammes::dessinerPages(job->graphics(), table_->allRows(), p,
                               [](int y) { Services::HauteurImprimee = y; });
     job->finish();
-    Services::ImpressionEnCours = false;
 }
 
 // ---------------------------------------------------------------------------

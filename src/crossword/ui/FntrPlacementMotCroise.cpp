@@ -993,7 +993,9 @@ MotsCroises::SourceDefinitions FntrPlacementMotCroise::definitionsColonne3()
 
 void FntrPlacementMotCroise::ImprimerPageMCr()
 {
-    std::unique_ptr<PrintJob> job = PrintJob::begin(FormatDePage, nullptr, TitreMoCr);
+    // The printer dialog over this window: the options dialog has just hidden
+    // itself, and a dialog without a parent may open behind the window.
+    std::unique_ptr<PrintJob> job = PrintJob::begin(FormatDePage, this, TitreMoCr);
     if (!job)
         return;
     MotsCroises::ImprimerPagesMCr(job->graphics(), modeLettres(), NbMotsEntiers, definitionsImprimees());

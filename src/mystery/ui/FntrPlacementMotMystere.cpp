@@ -468,8 +468,8 @@ std::function<int(int)> FntrPlacementMotMystere::rangsDesListes() const
 
 void FntrPlacementMotMystere::ImprimerPageMoMy()
 {
-    // The puzzle page shows the first letters exactly when the window does now.
-    Services::Impression1ereLettre = BtnPremLettre->isChecked();
+    // The puzzle page shows the first letters as the window did when the print
+    // options were shown (FntrPrepImpressionMoMy::actualiser).
     const QString nom = Services::TitreMoMy.isEmpty() ? Services::NomFenetre3() : Services::TitreMoMy;
     std::unique_ptr<PrintJob> job = PrintJob::begin(Services::FormatDePage, this, nom);
     if (!job)

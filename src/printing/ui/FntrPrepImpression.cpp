@@ -99,16 +99,36 @@ void FntrPrepImpression::Open()
     PushButton1->setText(TxtImprimer());
     PushButton2->setText(TxtAnnuler());
     StaticText1->setText(TxtImpr1());
-    ChampTitreQuVi->setText(!TitreQuvi.isEmpty() ? TitreQuvi : NomFichierOuvert);
     CheckBox1->setText(TxtImpr2());
     ImpressionReponses = true;
     StaticText2->setText(TxtImpr4());
+    remplirTextes();
+    setWindowTitle(NomFenetre5());
+    NavigationQuelvine::centrerFenetreDialogue(this);
+}
+
+QStringList FntrPrepImpression::textesPartages()
+{
+    return {TitreQuvi, NomFichierOuvert, AnnonceQuVi, QuelvineAlea ? QStringLiteral("1") : QStringLiteral("0")};
+}
+
+void FntrPrepImpression::remplirTextes()
+{
+    ChampTitreQuVi->setText(!TitreQuvi.isEmpty() ? TitreQuvi : NomFichierOuvert);
+    // Random or given letters in the free cells: no hidden word to announce.
     if (!AnnonceQuVi.isEmpty())
         ChampAnnonceQuvi->setText(AnnonceQuVi);
     else if (!QuelvineAlea)
         ChampAnnonceQuvi->setText(AnnonceQuViDefaut());
-    setWindowTitle(NomFenetre5());
-    NavigationQuelvine::centrerFenetreDialogue(this);
+    else
+        ChampAnnonceQuvi->clear();
+    textesLus_ = textesPartages();
+}
+
+void FntrPrepImpression::actualiser()
+{
+    if (textesPartages() != textesLus_)
+        remplirTextes();
 }
 
 void FntrPrepImpression::BtnCol_Action(int n)
@@ -121,6 +141,7 @@ void FntrPrepImpression::PushButton1_Action()
 {
     TitreQuvi = ChampTitreQuVi->text();
     AnnonceQuVi = ChampAnnonceQuvi->text();
+    textesLus_ = textesPartages();
     hide();
     FntrPlacementQuelvine::instance()->ImprimerPageQV();
 }

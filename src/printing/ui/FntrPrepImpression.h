@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include "quelvine/ui/DialogueQuelvine.h"
 
 class QCheckBox;
@@ -11,12 +12,19 @@ class QRadioButton;
 // "Imprimer le quelvine": title, announcement line, answer page and capitals
 // before a Quelvine grid is printed. Created on the first request, then
 // shown and hidden, never closed; its check boxes store their choice when
-// clicked, its print button stores the two texts and starts printing.
+// clicked, its print button stores the two texts and starts printing. Before
+// each showing, actualiser() gives the two text fields the texts of the
+// grid open now when these changed since the fields took them.
 class FntrPrepImpression : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpression> {
     Q_OBJECT
 public:
     FntrPrepImpression();
     void Open();
+    // Before a showing: when the shared title, document name, announcement or
+    // hidden-word state changed since the fields were filled or stored (another
+    // document opened, a new placement), the two fields take the texts of the
+    // grid open now; otherwise they keep what the user left in them.
+    void actualiser();
 
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* BtnCol0 = nullptr;
@@ -42,4 +50,8 @@ public:
 
 private:
     QRadioButton* colonne(int n) const;
+    // The title and announcement defaults from the shared texts.
+    void remplirTextes();
+    static QStringList textesPartages();
+    QStringList textesLus_;  // the shared texts the fields were filled from or stored to
 };

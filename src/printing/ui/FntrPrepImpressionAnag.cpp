@@ -79,8 +79,21 @@ FntrPrepImpressionAnag::~FntrPrepImpressionAnag() = default;
 FntrPrepImpressionAnag* FntrPrepImpressionAnag::afficher()
 {
     FntrPrepImpressionAnag* d = instance();
+    d->actualiser();
     Services::MontrerDialogue(d);
     return d;
+}
+
+void FntrPrepImpressionAnag::actualiser()
+{
+    if (Services::NomFichierOuvert != documentLu_)
+        ChampTitreAnag->setText(Services::NomFichierOuvert);
+    else if (Services::TitreAnag != titreLu_)
+        ChampTitreAnag_Open();
+    else
+        return;
+    documentLu_ = Services::NomFichierOuvert;
+    titreLu_ = Services::TitreAnag;
 }
 
 void FntrPrepImpressionAnag::Open()
@@ -109,6 +122,8 @@ void FntrPrepImpressionAnag::StaticText1_Open() { StaticText1->setText(Services:
 void FntrPrepImpressionAnag::ChampTitreAnag_Open()
 {
     ChampTitreAnag->setText(Services::TitreAnag.isEmpty() ? Services::NomFichierOuvert : Services::TitreAnag);
+    documentLu_ = Services::NomFichierOuvert;
+    titreLu_ = Services::TitreAnag;
 }
 
 void FntrPrepImpressionAnag::BtnImprimerReponse_Open()
@@ -125,6 +140,8 @@ void FntrPrepImpressionAnag::BtnImprimerReponse_Action()
 void FntrPrepImpressionAnag::PushButton1_Action()
 {
     Services::TitreAnag = ChampTitreAnag->text();
+    documentLu_ = Services::NomFichierOuvert;
+    titreLu_ = Services::TitreAnag;
     hide();
     // The dialog is shown only from the anagram window; should that window be
     // gone, there is nothing to print (and no window to build for it).

@@ -2,8 +2,9 @@
 // The anagram print-options dialog: the title printed at the head of the
 // anagram pages and whether an answer page follows. Built on its first
 // request, then only shown and hidden; its fields keep what the user left in
-// them for the rest of the run. "Imprimer" stores the title, hides the dialog
-// and prints through the anagram window; "Annuler" only hides it.
+// them while the same document is open (see actualiser). "Imprimer" stores
+// the title, hides the dialog and prints through the anagram window;
+// "Annuler" only hides it.
 #include <QDialog>
 #include "app/ui/FenetrePrincipale.h"
 
@@ -18,8 +19,16 @@ public:
     FntrPrepImpressionAnag();
     ~FntrPrepImpressionAnag() override;
 
-    // The dialog (built on first use), shown and brought to the front.
+    // The dialog (built on first use), brought up to date (actualiser), shown
+    // and brought to the front.
     static FntrPrepImpressionAnag* afficher();
+
+    // Before a showing. The anagram title is no part of a document: once
+    // another document is open (its name changed since the field was filled
+    // or stored), the field starts again from that document's name; when only
+    // the shared title changed, the field takes it (or the name when it is
+    // empty); otherwise the field keeps what the user left in it.
+    void actualiser();
 
     // Controls, in creation (tab) order.
     QPushButton* PushButton1;  // "Imprimer", the default button
@@ -49,4 +58,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The document name and the shared title when the field was last filled or stored.
+    QString documentLu_;
+    QString titreLu_;
 };

@@ -108,8 +108,21 @@ void FntrPrepImpressionMCr::Open()
     BtnCroisem_Open();
     BtnMotsEnt_Open();
     Event_Open();
+    textesLus_ = textesPartages();
     // The window is created visible.
     show();
+}
+
+QStringList FntrPrepImpressionMCr::textesPartages() { return {TitreMoCr, NomFichierOuvert, TitreColMcrH, TitreColMcrV}; }
+
+void FntrPrepImpressionMCr::actualiser()
+{
+    if (textesPartages() == textesLus_)
+        return;
+    ChampTitreMoCr_Open();
+    EditField1_Open();
+    EditField2_Open();
+    textesLus_ = textesPartages();
 }
 
 void FntrPrepImpressionMCr::PushButton1_Open() { PushButton1->setText(TxtImprimer()); }
@@ -120,6 +133,7 @@ void FntrPrepImpressionMCr::PushButton1_Action()
     TitreMoCr = ChampTitreMoCr->text();
     TitreColMcrH = EditField1->text();
     TitreColMcrV = EditField2->text();
+    textesLus_ = textesPartages();
     hide();
     ImpressionRappels::imprimerMotsCroises();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include "quelvine/ui/DialogueQuelvine.h"
 
 class QCheckBox;
@@ -10,7 +11,8 @@ class QPushButton;
 // headings of the two clue columns, the answer page and black and white.
 // Created on the first request (instance(), which also shows it), then only
 // hidden and shown again, never closed, so its fields and boxes keep what the
-// user left in them. Each visible check box stores its choice in the shared
+// user left in them, unless the grid's texts changed in the meantime (see
+// actualiser). Each visible check box stores its choice in the shared
 // state when it changes; "Imprimer" stores the three texts, hides the dialog
 // and starts the crossword's page printing; "Annuler" only hides it.
 class FntrPrepImpressionMCr : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMCr> {
@@ -40,6 +42,11 @@ public:
     // Run once, by instance(): the controls' Open handlers, then the window's,
     // then the dialog shows itself.
     void Open();
+    // Before a showing: when the shared title, document name or column
+    // headings changed since the fields were filled or stored (another
+    // document opened), the three fields take the texts of the grid open now;
+    // otherwise they keep what the user left in them.
+    void actualiser();
 
     void PushButton1_Open();
     void PushButton1_Action();
@@ -61,4 +68,8 @@ public:
     void BtnMotsEnt_Open();
     void BtnMotsEnt_Action();
     void Event_Open();
+
+private:
+    static QStringList textesPartages();
+    QStringList textesLus_;  // the shared texts the fields were filled from or stored to
 };

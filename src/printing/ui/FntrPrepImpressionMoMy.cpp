@@ -85,8 +85,22 @@ void FntrPrepImpressionMoMy::Open()
     Btn1ereLettre_Open();
     BtnImprimerNB_Open();
     Event_Open();
+    textesLus_ = textesPartages();
     // The window is created visible.
     show();
+}
+
+QStringList FntrPrepImpressionMoMy::textesPartages() { return {TitreMoMy, NomFichierOuvert}; }
+
+void FntrPrepImpressionMoMy::actualiser()
+{
+    // The window's letter mode may have changed since the last showing.
+    Btn1ereLettre->setChecked(ImpressionRappels::premieresLettresMotMystere());
+    Impression1ereLettre = Btn1ereLettre->isChecked();
+    if (textesPartages() == textesLus_)
+        return;
+    ChampTitreMoMy_Open();
+    textesLus_ = textesPartages();
 }
 
 void FntrPrepImpressionMoMy::PushButton1_Open() { PushButton1->setText(TxtImprimer()); }
@@ -95,6 +109,7 @@ void FntrPrepImpressionMoMy::PushButton1_Action()
 {
     // Stored as typed: an empty title is a valid one.
     TitreMoMy = ChampTitreMoMy->text();
+    textesLus_ = textesPartages();
     hide();
     ImpressionRappels::imprimerMotMystere();
 }
@@ -121,7 +136,7 @@ void FntrPrepImpressionMoMy::BtnImprimerReponse_Action() { ImpressionReponses = 
 void FntrPrepImpressionMoMy::Btn1ereLettre_Open()
 {
     Btn1ereLettre->setText(TxtImpr6());
-    // Read again at each showing (ImpressionRappels::afficherImpressionMotMystere).
+    // Read again at each showing (actualiser).
     Btn1ereLettre->setChecked(ImpressionRappels::premieresLettresMotMystere());
     Impression1ereLettre = Btn1ereLettre->isChecked();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include "quelvine/ui/DialogueQuelvine.h"
 
 class QCheckBox;
@@ -14,8 +15,9 @@ class QPushButton;
 // mystery word's page printing; "Annuler" only hides it.
 //
 // The invisible first-letter box takes the state of the mystery-word window's
-// radio button "Premières" when the dialog is created and at each showing;
-// the page printing itself reads the window's mode again.
+// radio button "Premières" when the dialog is created and at each showing
+// (actualiser), and with it Services::Impression1ereLettre, which the page
+// printing reads.
 class FntrPrepImpressionMoMy : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMoMy> {
     Q_OBJECT
 public:
@@ -38,6 +40,11 @@ public:
     // Run once, by instance(): the controls' Open handlers, then the window's,
     // then the dialog shows itself.
     void Open();
+    // Before a showing: the first-letter box (and Impression1ereLettre) from
+    // the window's letter mode; and when the shared title or document name
+    // changed since the field was filled or stored (another document opened),
+    // the title field from the grid open now, else as the user left it.
+    void actualiser();
 
     void PushButton1_Open();
     void PushButton1_Action();
@@ -52,4 +59,8 @@ public:
     void BtnImprimerNB_Open();
     void BtnImprimerNB_Action();
     void Event_Open();
+
+private:
+    static QStringList textesPartages();
+    QStringList textesLus_;  // the shared texts the title field was filled from or stored to
 };

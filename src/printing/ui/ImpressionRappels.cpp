@@ -59,16 +59,18 @@ bool premieresLettresMotMystere() { return lecturePremieresLettres() ? lecturePr
 void afficherImpressionMotsCroises()
 {
     oterFocusClavier();
-    montrer(FntrPrepImpressionMCr::instance());
+    FntrPrepImpressionMCr* d = FntrPrepImpressionMCr::instance();
+    d->actualiser();
+    montrer(d);
 }
 
 void afficherImpressionMotMystere()
 {
     oterFocusClavier();
     FntrPrepImpressionMoMy* d = FntrPrepImpressionMoMy::instance();
-    // The invisible first-letter box follows the window's letter mode at
-    // every showing, not only when the dialog is built.
-    d->Btn1ereLettre->setChecked(premieresLettresMotMystere());
+    // The title of the document open now, and the invisible first-letter box
+    // as the window's letter mode is, at every showing.
+    d->actualiser();
     montrer(d);
 }
 

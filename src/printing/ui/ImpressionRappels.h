@@ -29,8 +29,9 @@ bool premieresLettresMotMystere();
 
 // The puzzle windows' "Imprimer" button and "Imprimer..." menu item: take the
 // keyboard focus away from the control that holds it, get the dialog's single
-// instance (built on first use) and show it. Nothing follows: printing starts
-// from the dialog's own print button.
+// instance (built on first use), bring it up to date with the puzzle open now
+// (its actualiser) and show it. Nothing follows: printing starts from the
+// dialog's own print button.
 void afficherImpressionMotsCroises();
 void afficherImpressionMotMystere();
 

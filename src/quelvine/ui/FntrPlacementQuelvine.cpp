@@ -510,7 +510,9 @@ void FntrPlacementQuelvine::BtnImprimer_Action()
 {
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
-    MontrerDialogue(FntrPrepImpression::instance(), this);
+    FntrPrepImpression* d = FntrPrepImpression::instance();
+    d->actualiser();
+    MontrerDialogue(d, this);
 }
 
 void FntrPlacementQuelvine::BtnCroisementsPlus_Action() { CroisementsPlus = BtnCroisementsPlus->isChecked(); }
@@ -817,7 +819,9 @@ bool FntrPlacementQuelvine::MessageGrilleVerifiee()
 
 void FntrPlacementQuelvine::ImprimerPageQV()
 {
-    auto job = PrintJob::begin(FormatDePage, nullptr, TitreQuvi.isEmpty() ? NomFenetre1() : TitreQuvi);
+    // The printer dialog over this window: the options dialog has just hidden
+    // itself, and a dialog without a parent may open behind the window.
+    auto job = PrintJob::begin(FormatDePage, this, TitreQuvi.isEmpty() ? NomFenetre1() : TitreQuvi);
     if (!job)
         return;
     const QStringList entrees = DessinPage::EntreesImprimees(NavigationQuelvine::lignesMotsRetenus());
@@ -831,7 +835,7 @@ void FntrPlacementQuelvine::ImprimerPageQV()
 bool FntrPlacementQuelvine::FichierFormatdimpression_Action()
 {
     FormatDePage.fromSettingsString(ParametresImprimante);
-    if (!Printing::pageSetupDialog(FormatDePage, nullptr))
+    if (!Printing::pageSetupDialog(FormatDePage, this))
         return false;
     ParametresImprimante = FormatDePage.toSettingsString();
     NavigationQuelvine::ecrirePreferences();

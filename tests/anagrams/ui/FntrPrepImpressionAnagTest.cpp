@@ -116,10 +116,13 @@ TEST_F(FntrPrepImpressionAnagTest, PrintStoresTheTitleHidesAndPrintsBothPages)
     EXPECT_EQ(testsupport::pagesDuPdf(pdf), 2);
     EXPECT_TRUE(testsupport::texteDuPdf(pdf).contains(QStringLiteral("Devinettes")));
     EXPECT_FALSE(Services::Dirty);
-    // The title is offered again at the next showing, even after another
-    // document was opened.
-    Services::NomFichierOuvert = QStringLiteral("Autre");
+    // The title is offered again at the next showing while the same list is
+    // open; once another document is open, its name is.
     EXPECT_EQ(imprimer()->ChampTitreAnag->text(), QStringLiteral("  Devinettes "));
+    d->PushButton2->click();
+    Services::NomFichierOuvert = QStringLiteral("Autre");
+    EXPECT_EQ(imprimer()->ChampTitreAnag->text(), QStringLiteral("Autre"));
+    d->PushButton2->click();
 }
 
 TEST_F(FntrPrepImpressionAnagTest, TheAnswerBoxDecidesTheAnswerPage)

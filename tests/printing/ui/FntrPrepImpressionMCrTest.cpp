@@ -209,10 +209,8 @@ TEST_F(ImpressionMotsCroises, CancelStoresNothingAndTheNextShowingKeepsWhatWasTy
     EXPECT_TRUE(ImpressionReponses);
     EXPECT_FALSE(ImpressionNB);
 
-    // Another document brings its own texts, and the main windows move: the
-    // dialog comes back as it was left, at its place.
-    TitreMoCr = QStringLiteral("Autre document");
-    TitreColMcrH = QStringLiteral("Autre H");
+    // The main windows move, the document stays: the dialog comes back as it
+    // was left, at its place.
     GaucheFenetre = 300;
     SommetFenetre = 200;
     ImpressionRappels::afficherImpressionMotsCroises();
@@ -221,11 +219,22 @@ TEST_F(ImpressionMotsCroises, CancelStoresNothingAndTheNextShowingKeepsWhatWasTy
     EXPECT_EQ(d->pos(), place);
     EXPECT_EQ(d->ChampTitreMoCr->text(), QStringLiteral("Tapé"));
     EXPECT_EQ(d->EditField1->text(), QStringLiteral("Gauche"));
-    // "Imprimer" now writes the typed texts over the document's.
+    EXPECT_EQ(d->EditField2->text(), QStringLiteral("Droite"));
+    d->PushButton2->click();
+
+    // Another document brings its own texts: the next showing offers them,
+    // and "Imprimer" prints them.
+    TitreMoCr = QStringLiteral("Autre document");
+    TitreColMcrH = QStringLiteral("Autre H");
+    ImpressionRappels::afficherImpressionMotsCroises();
+    EXPECT_EQ(d->pos(), place);
+    EXPECT_EQ(d->ChampTitreMoCr->text(), QStringLiteral("Autre document"));
+    EXPECT_EQ(d->EditField1->text(), QStringLiteral("Autre H"));
+    EXPECT_EQ(d->EditField2->text(), QStringLiteral("V "));
     d->PushButton1->click();
-    EXPECT_EQ(TitreMoCr, QStringLiteral("Tapé"));
-    EXPECT_EQ(TitreColMcrH, QStringLiteral("Gauche"));
-    EXPECT_EQ(TitreColMcrV, QStringLiteral("Droite"));
+    EXPECT_EQ(TitreMoCr, QStringLiteral("Autre document"));
+    EXPECT_EQ(TitreColMcrH, QStringLiteral("Autre H"));
+    EXPECT_EQ(TitreColMcrV, QStringLiteral("V "));
     EXPECT_EQ(appels.size(), 1u);
 }
 

@@ -188,7 +188,7 @@ TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyp
     EXPECT_EQ(TitreMoMy, QStringLiteral("Document"));
     EXPECT_FALSE(ImpressionReponses);  // stored at the click, not undone
 
-    TitreMoMy = QStringLiteral("Autre document");
+    // The same document: the dialog comes back as it was left, at its place.
     GaucheFenetre = 250;
     ImpressionRappels::afficherImpressionMotMystere();
     EXPECT_EQ(FntrPrepImpressionMoMy::instance(), d);
@@ -197,8 +197,16 @@ TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyp
     EXPECT_EQ(d->ChampTitreMoMy->text(), QStringLiteral("Tapé"));
     EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
     EXPECT_FALSE(ImpressionReponses);
+    d->PushButton2->click();
+
+    // Another document brings its own title: the next showing offers it.
+    TitreMoMy = QStringLiteral("Autre document");
+    ImpressionRappels::afficherImpressionMotMystere();
+    EXPECT_EQ(d->pos(), place);
+    EXPECT_EQ(d->ChampTitreMoMy->text(), QStringLiteral("Autre document"));
+    EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
     d->PushButton1->click();
-    EXPECT_EQ(TitreMoMy, QStringLiteral("Tapé"));
+    EXPECT_EQ(TitreMoMy, QStringLiteral("Autre document"));
 }
 
 TEST_F(ImpressionMotMystere, ReturnPrints)

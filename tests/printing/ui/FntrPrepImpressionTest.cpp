@@ -173,7 +173,9 @@ TEST_F(ImpressionQuelvine, AfterRandomLettersNoAnnouncementLineIsPrinted)
     QFile::remove(pdf);
     Printing::setPdfOutput(pdf);
     w->BtnImprimer->click();
-    EXPECT_EQ(d->ChampAnnonceQuvi->text(), QStringLiteral("Quelvine : "));  // the reused dialog
+    // The same dialog, with nothing to announce.
+    EXPECT_EQ(FntrPrepImpression::instance(), d);
+    EXPECT_EQ(d->ChampAnnonceQuvi->text(), QString());
     d->PushButton1->click();
     ASSERT_TRUE(QFile::exists(pdf));
     const QString texte = testsupport::texteDuPdf(pdf);

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cmath>
 #include <functional>
+#include <map>
 #include "anagrams/PagesAnagrammes.h"
 #include "app/Services.h"
 #include "crossword/CompositionMCr.h"
@@ -337,4 +339,126 @@ INSTANTIATE_TEST_SUITE_P(QuatreSortes, PagesLongues, ::testing::Range<size_t>(0,
                              return n.toStdString();
                          });
 
+// ---------------------------------------------------------------- crossword clue pages
+
+// One row of clues as printed: its number, the baseline of its first line and
+// the lines it takes (the higher of its two columns).
+struct RangeeImprimee {
+    int numero = 0;
+    double y = 0;
+    int lignes = 0;
+};
+
+// The lowest baseline of the column headings (bold, at the left edge of either
+// column) on each page; 0 on a page without them.
+std::vector<double> basEntetesParPage(const RecordingGraphics& g)
+{
+    const double xH = 36, xV = std::floor((g.width() - 36) * 0.5) + 36;
+    std::vector<double> pages(1, 0.0);
+    for (const auto& op : g.ops()) {
+        if (op.kind == RecordingGraphics::Kind::PageBreak)
+            pages.push_back(0);
+        else if (op.kind == RecordingGraphics::Kind::Text && op.bold && (op.x == xH || op.x == xV))
+            pages.back() = std::max(pages.back(), op.y);
+    }
+    return pages;
+}
+
+// The clue rows of each page, read back from the surface: the lines drawn in
+// the clue font at the left edge of either column, a row starting at its
+// number ("12) H12 ..." or "12) V12 ...").
+std::vector<std::vector<RangeeImprimee>> rangeesParPage(const RecordingGraphics& g)
+{
+    const double xH = 36, xV = std::floor((g.width() - 36) * 0.5) + 36;
+    static const QRegularExpression numero(QStringLiteral("^(\\d+)\\) [HV]\\d+"));
+    std::vector<std::vector<RangeeImprimee>> pages(1);
+    std::map<double, int> lignesParColonne;  // lines since the row's start, per column
+    for (const auto& op : g.ops()) {
+        if (op.kind == RecordingGraphics::Kind::PageBreak) {
+            pages.emplace_back();
+            lignesParColonne.clear();
+            continue;
+        }
+        if (op.kind != RecordingGraphics::Kind::Text || op.bold || op.size != 12 || (op.x != xH && op.x != xV))
+            continue;
+        auto& rangees = pages.back();
+        const QRegularExpressionMatch m = numero.match(op.text);
+        if (m.hasMatch() && (rangees.empty() || rangees.back().numero != m.captured(1).toInt())) {
+            rangees.push_back({m.captured(1).toInt(), op.y, 0});
+            lignesParColonne.clear();
+        }
+        if (rangees.empty())
+            continue;
+        const int n = ++lignesParColonne[op.x];
+        rangees.back().lignes = std::max(rangees.back().lignes, n);
+    }
+    return pages;
+}
+
+class PagesDefinitionsMotsCroises : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { testsupport::resetSharedState(); }
+    void TearDown() override { ListeMots().deleteAllRows(); }
+};
+
+// With 150 long clues each way and headings that wrap, every page of clues but
+// the last of the puzzle and of the answers takes as many rows as fit: the
+// next row would have gone past the bottom. Rows of further pages follow one
+// another at the line height from under the headings, so the pages are as few
+// as rows kept whole allow.
+TEST_P(PagesDefinitionsMotsCroises, EveryPageButTheLastIsFull)
+{
+    const bool tronquer = GetParam();
+    preparerMotsCroises(tronquer, 1);
+    RecordingGraphics g(static_cast<int>(FormatDePage.pageWidth()), static_cast<int>(FormatDePage.pageHeight()));
+    dessinerMotsCroises(g);
+    g.setTextFont(kPolice);
+    g.setTextSize(12);
+    g.setBold(false);
+    const double th = g.textHeight(), descente = g.textDescent();
+    const auto pages = rangeesParPage(g);
+    const auto entetes = basEntetesParPage(g);
+    ASSERT_EQ(entetes.size(), pages.size());
+
+    int lus = 0;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const auto& rangees = pages[p];
+        if (rangees.empty())
+            continue;
+        SCOPED_TRACE(testing::Message() << "page " << p + 1 << " de " << pages.size());
+        lus += static_cast<int>(rangees.size());
+        const bool suite = rangees.front().numero > 1;
+        // On a further page the rows begin one line under the headings.
+        if (suite) {
+            EXPECT_GT(entetes[p], 0.0);
+            EXPECT_LE(rangees.front().y - entetes[p], std::ceil(th) + 1);
+        }
+        if (suite && tronquer) {
+            // One-line rows one line apart.
+            double plusGrand = 0;
+            for (size_t i = 1; i < rangees.size(); ++i)
+                plusGrand = std::max(plusGrand, rangees[i].y - rangees[i - 1].y);
+            EXPECT_LE(plusGrand, std::ceil(th));
+        }
+        const RangeeImprimee& derniere = rangees.back();
+        if (derniere.numero == 150 || p + 1 == pages.size() || pages[p + 1].empty())
+            continue;
+        const RangeeImprimee& prochaine = pages[p + 1].front();
+        ASSERT_EQ(prochaine.numero, derniere.numero + 1);
+        const double pas = tronquer && rangees.size() > 1 ? derniere.y - rangees[rangees.size() - 2].y
+                                                           : std::ceil(derniere.lignes * th);
+        const double fond = derniere.y + pas + (prochaine.lignes - 1) * th + descente;
+        EXPECT_GT(fond, g.height()) << "la rangée " << prochaine.numero << " tenait encore sous la rangée "
+                                    << derniere.numero;
+    }
+    // Each row of the puzzle page and of the answer page, once each.
+    EXPECT_EQ(lus, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(LonguesEtTronquees, PagesDefinitionsMotsCroises, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "Tronquees" : "Longues");
+                         });
+
 } // namespace
+
