@@ -344,10 +344,7 @@ void FntrAnagrammes::ImprimerPageAnag()
 
 void FntrAnagrammes::passerA(bool (*afficherCible)())
 {
-    Services::LargeurFenetre = width();
-    Services::HauteurFenetre = hauteurContenu();
-    Services::GaucheFenetre = x();
-    Services::SommetFenetre = y();
+    enregistrerRectangle();
     // The window closes only once the other one is on the screen.
     if (!afficherCible())
         return;

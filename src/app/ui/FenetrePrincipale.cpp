@@ -232,6 +232,14 @@ void FenetrePrincipale::appliquerRectanglePartage()
     Services::PremiereOuvertureFenetre = false;
 }
 
+void FenetrePrincipale::enregistrerRectangle()
+{
+    Services::LargeurFenetre = width();
+    Services::HauteurFenetre = hauteurContenu();
+    Services::GaucheFenetre = x();
+    Services::SommetFenetre = y();
+}
+
 int FenetrePrincipale::hauteurBarreMenus(int largeur) const
 {
     // The same height as the main window's layout gives the bar: its height

@@ -77,6 +77,9 @@ public:
     // (with Services::PremiereOuvertureFenetre set meanwhile). Its width and
     // height are those of the content area, its left and top the window's.
     void appliquerRectanglePartage();
+    // The other way: stores this window's rectangle as the shared one, so
+    // that the next window opens where this one was, at its size.
+    void enregistrerRectangle();
 
     // Content area, below the menu bar.
     QSize tailleContenu() const { return QSize(width(), hauteurContenu()); }

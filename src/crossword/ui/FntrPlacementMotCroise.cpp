@@ -916,14 +916,6 @@ void FntrPlacementMotCroise::MenuCasesVert_Change() { changerTaille(MenuCasesVer
 
 // ---------------------------------------------------------------- navigation
 
-void FntrPlacementMotCroise::enregistrerRectangle()
-{
-    LargeurFenetre = width();
-    HauteurFenetre = hauteurContenu();
-    GaucheFenetre = x();
-    SommetFenetre = y();
-}
-
 void FntrPlacementMotCroise::quitterVers(void (*montrer)())
 {
     NePasQuitter = false;

@@ -223,7 +223,6 @@ private:
     // The save question before New or Open when anything is unsaved; true
     // to go on.
     bool demanderAvantRemplacer();
-    void enregistrerRectangle();
     void pickMotEntier(int c, int r, double dx, double dy, int s);
     void pickLettreCachee(int c, int r);
 };

@@ -877,10 +877,7 @@ void FntrEntreeMots::lancerPuzzle(void (*ouvrir)())
         return;
     Services::NbMotsEntree = table.rows();
     Services::NbLettresEntree = totalLettres(table);
-    Services::LargeurFenetre = width();
-    Services::HauteurFenetre = hauteurContenu();
-    Services::GaucheFenetre = x();
-    Services::SommetFenetre = y();
+    enregistrerRectangle();
     // The puzzle window's Dirty tells only whether its puzzle changed (it
     // starts clear): the list's unsaved changes are kept aside for the quit.
     Services::ListeNonEnregistree = Services::ListeNonEnregistree || Services::Dirty;
@@ -1177,10 +1174,7 @@ bool FntrEntreeMots::FichierEnregistrersous_Action()
 bool FntrEntreeMots::FichierOuvrir_Action()
 {
     Services::NePasQuitter = false;
-    Services::LargeurFenetre = width();
-    Services::HauteurFenetre = hauteurContenu();
-    Services::GaucheFenetre = x();
-    Services::SommetFenetre = y();
+    enregistrerRectangle();
     if (Services::ModificationsNonEnregistrees()) {
         const int r = Dialogs::question(Services::MsgEnregistrer(), {Services::TxtOui(), Services::TxtNon()}, this);
         // A save that was cancelled or failed keeps the unsaved list:

@@ -782,21 +782,13 @@ void FntrPlacementMotMystere::keyPressEvent(QKeyEvent* event)
 // ---------------------------------------------------------------------------
 // Navigation
 
-void FntrPlacementMotMystere::stockerRectangle()
-{
-    Services::LargeurFenetre = width();
-    Services::HauteurFenetre = hauteurContenu();
-    Services::GaucheFenetre = x();
-    Services::SommetFenetre = y();
-}
-
 void FntrPlacementMotMystere::naviguer(const std::function<void()>& afficherCible)
 {
     // A refusal left over from an earlier question does not stop this one.
     Services::NePasQuitter = false;
     if (Services::Dirty && NavigationMoMy::SauverAvantChangement(this, kTypeDocument))
         Services::Dirty = false;
-    stockerRectangle();
+    enregistrerRectangle();
     if (Services::NePasQuitter)
         return;
     Services::MotMystere.clear();
@@ -849,7 +841,7 @@ bool FntrPlacementMotMystere::FichierEnregistrersous_Action()
 
 bool FntrPlacementMotMystere::FichierOuvrir_Action()
 {
-    stockerRectangle();
+    enregistrerRectangle();
     // Anything unsaved, the puzzle or the word list it was made from, is
     // asked about before the file is chosen.
     if (!demanderAvantRemplacer())

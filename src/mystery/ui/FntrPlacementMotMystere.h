@@ -199,7 +199,6 @@ protected:
 private:
     void AddMenuHandlers();
     void naviguer(const std::function<void()>& afficherCible);
-    void stockerRectangle();
     // The save question before New or Open when anything is unsaved; true
     // to go on.
     bool demanderAvantRemplacer();

@@ -366,14 +366,6 @@ void FntrJeuQuelvine::EnableMenuItems()
             a->setEnabled(true);
 }
 
-void FntrJeuQuelvine::enregistrerRectangle()
-{
-    LargeurFenetre = width();
-    HauteurFenetre = hauteurContenu();
-    GaucheFenetre = x();
-    SommetFenetre = y();
-}
-
 // ---------------------------------------------------------------- navigation
 
 void FntrJeuQuelvine::BtnEntreeMots_Open() { BtnEntreeMots->setToolTip(Aides::HelpTEntree06()); }

@@ -137,7 +137,6 @@ public:
 private:
     void creerControles();
     void ouvrirControles();
-    void enregistrerRectangle();
     // The save question before New or Open when anything is unsaved; true
     // to go on.
     bool demanderAvantRemplacer();

@@ -891,14 +891,6 @@ bool FntrPlacementQuelvine::QuelvineCopierTexte_Action()
 
 // ---------------------------------------------------------------- documents and navigation
 
-void FntrPlacementQuelvine::enregistrerRectangle()
-{
-    LargeurFenetre = width();
-    HauteurFenetre = hauteurContenu();
-    GaucheFenetre = x();
-    SommetFenetre = y();
-}
-
 void FntrPlacementQuelvine::quitterVers(void (*montrer)())
 {
     // The prompt starts from a clear answer: an earlier "Annuler" does not

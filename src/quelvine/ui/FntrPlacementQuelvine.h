@@ -169,7 +169,6 @@ private:
     bool demanderAvantRemplacer();
     void rafraichir();
     DessinGrilleQuelvine::Apparence apparenceSysteme() const;
-    void enregistrerRectangle();
     void appliquerRemplissage(const quelvine::ResultatRemplissage& r);
     void rapporterVerification(const quelvine::ResultatVerification& v);
 };
