@@ -23,6 +23,7 @@
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
+#include "support/ListeTapee.h"
 #include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
@@ -32,9 +33,7 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-const char* const kMots = "soleil --> Astre du jour\nnuage --> Il donne la pluie\nmontagne\nriviere\nforet\n"
-                          "prairie\nchemin --> On y marche\nvillage\n";
-constexpr int kNombreMots = 8;
+constexpr int kNombreMots = testsupport::kNombreMotsTapes;
 
 enum class Fenetre { Quelvine, MotCroise, MotMystere, Jeu, Accueil };
 enum class Commande { Nouveau, Ouvrir };
@@ -91,10 +90,7 @@ protected:
     // and "Recopier": a list that was never saved.
     FntrEntreeMots* listeTapee()
     {
-        FntrAccueil_old::instance()->BevelButton1_Action();
-        FntrEntreeMots* e = FntrEntreeMots::instance();
-        e->setTexte(S(kMots));
-        e->BtnRecopier->click();
+        FntrEntreeMots* e = testsupport::listeTapee();
         EXPECT_EQ(Services::ListeMots().rows(), kNombreMots);
         return e;
     }
@@ -116,15 +112,7 @@ protected:
             // A grid placed, then "Jouer".
             e->BtnQuelvine->click();
             FntrPlacementQuelvine* q = FntrPlacementQuelvine::instance();
-            Services::NombreAuHasard.seed(1234);
-            q->BtnPlacerQV->click();
-            if (FntrMotACacher::exists() && FntrMotACacher::instance()->isVisible()) {
-                FntrMotACacher* d = FntrMotACacher::instance();
-                d->BtnAleatoire->click();
-                d->BtnValiderMotACacher->click();
-            }
-            if (FntrDebug::exists())
-                FntrDebug::instance()->close();
+            testsupport::placerGrille(q);
             q->chooseMenu(QStringLiteral("QuelvineJouer"));
             return FntrJeuQuelvine::instance();
         }

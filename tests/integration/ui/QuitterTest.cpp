@@ -36,6 +36,7 @@
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
+#include "support/ListeTapee.h"
 #include "support/ExemplesDocuments.h"
 #include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
@@ -46,9 +47,8 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-const char* const kMots = "soleil --> Astre du jour\nnuage --> Il donne la pluie\nmontagne\nriviere\nforet\n"
-                          "prairie\nchemin --> On y marche\nvillage\n";
-constexpr int kNombreMots = 8;
+constexpr const char* kMots = testsupport::kMotsTapes;
+constexpr int kNombreMots = testsupport::kNombreMotsTapes;
 
 enum class Fenetre { Entree, Quelvine, MotCroise, MotMystere, Anagrammes, Jeu, Listes };
 
@@ -95,30 +95,8 @@ protected:
 
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
 
-    // The start window's "Créer une nouvelle grille", then the words typed
-    // and "Recopier".
-    FntrEntreeMots* listeTapee()
-    {
-        FntrAccueil_old::instance()->BevelButton1_Action();
-        FntrEntreeMots* e = FntrEntreeMots::instance();
-        e->setTexte(S(kMots));
-        e->BtnRecopier->click();
-        return e;
-    }
-
-    // "Placer" with a fixed seed; the free cells get random letters.
-    static void placer(FntrPlacementQuelvine* q)
-    {
-        Services::NombreAuHasard.seed(1234);
-        q->BtnPlacerQV->click();
-        if (FntrMotACacher::exists() && FntrMotACacher::instance()->isVisible()) {
-            FntrMotACacher* d = FntrMotACacher::instance();
-            d->BtnAleatoire->click();
-            d->BtnValiderMotACacher->click();
-        }
-        if (FntrDebug::exists())
-            FntrDebug::instance()->close();
-    }
+    static FntrEntreeMots* listeTapee() { return testsupport::listeTapee(); }
+    static void placer(FntrPlacementQuelvine* q) { testsupport::placerGrille(q); }
 
     // The window of the case, reached from the word-entry window `e`. With
     // `enregistrerGrille`, the placed Quelvine grid is saved before the play
