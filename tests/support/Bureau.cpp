@@ -1,0 +1,192 @@
+#include "support/Bureau.h"
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <csignal>
+#include "support/TestSupport.h"
+
+namespace bureau {
+namespace {
+QString idX(QWidget* fenetre)
+{
+    return QString::number(static_cast<qulonglong>(fenetre->window()->winId()));
+}
+
+pid_t gestionnaire()
+{
+    bool ok = false;
+    const qlonglong pid = qEnvironmentVariable("QUELVINE_GESTIONNAIRE_PID").toLongLong(&ok);
+    return ok && pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+// The numbers of an X property as xprop prints them ("NAME(CARDINAL) = 1, 2").
+QList<long> nombresPropriete(QWidget* fenetre, const QString& propriete)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), idX(fenetre), propriete});
+    p.waitForFinished(10000);
+    const QString sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QList<long> nombres;
+    const qsizetype egal = sortie.indexOf(QLatin1Char('='));
+    if (egal < 0)
+        return nombres;
+    for (const QString& n : sortie.mid(egal + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        nombres << n.trimmed().toLong();
+    return nombres;
+}
+} // namespace
+
+bool present()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") && gestionnaire() != 0;
+}
+
+bool attendre(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition()) {
+        if (t.elapsed() > ms)
+            return condition();
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+void patienter(int ms) { QTest::qWait(ms); }
+
+QString outil(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForStarted(10000)) {
+        ADD_FAILURE() << programme.toStdString() << " ne démarre pas (scripts/setup l'installe)";
+        return {};
+    }
+    // The tool talks to the X server only; our own events wait meanwhile.
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << programme.toStdString() << " ne répond pas";
+        return {};
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        ADD_FAILURE() << programme.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
+                      << " : " << p.readAllStandardError().toStdString();
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+Bords bords(QWidget* fenetre)
+{
+    const QList<long> n = nombresPropriete(fenetre, QStringLiteral("_NET_FRAME_EXTENTS"));
+    Bords b;
+    if (n.size() == 4) {
+        b.gauche = static_cast<int>(n[0]);
+        b.droite = static_cast<int>(n[1]);
+        b.haut = static_cast<int>(n[2]);
+        b.bas = static_cast<int>(n[3]);
+    }
+    return b;
+}
+
+QRect rectangleClient(QWidget* fenetre)
+{
+    const QString sortie = outil(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idX(fenetre)});
+    auto valeur = [&](const QString& cle) {
+        const QRegularExpression re(QRegularExpression::escape(cle) + QStringLiteral(":\\s*(-?\\d+)"));
+        const auto m = re.match(sortie);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return QRect(valeur(QStringLiteral("Absolute upper-left X")), valeur(QStringLiteral("Absolute upper-left Y")),
+                 valeur(QStringLiteral("Width")), valeur(QStringLiteral("Height")));
+}
+
+bool visibleALEcran(QWidget* fenetre)
+{
+    if (!fenetre || !fenetre->window()->testAttribute(Qt::WA_WState_Created))
+        return false;
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idX(fenetre)});
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).contains(QStringLiteral("Map State: IsViewable"));
+}
+
+bool attendreCadre(QWidget* fenetre, int ms)
+{
+    QRect avant;
+    int stable = 0;
+    return attendre(
+        [&] {
+            if (!fenetre || !visibleALEcran(fenetre) || bords(fenetre).haut <= 0)
+                return false;
+            const QRect r = rectangleClient(fenetre);
+            stable = r == avant ? stable + 1 : 0;
+            avant = r;
+            // Unchanged over a few turns: the window manager is done with it.
+            return stable >= 3;
+        },
+        ms);
+}
+
+void fermerParLeGestionnaire(QWidget* fenetre)
+{
+    outil(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), idX(fenetre)});
+}
+
+Actions actionsPermises(QWidget* fenetre)
+{
+    const QString sortie =
+        outil(QStringLiteral("xprop"), {QStringLiteral("-id"), idX(fenetre), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    Actions a;
+    a.fermer = sortie.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
+    a.reduire = sortie.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"));
+    a.agrandir = sortie.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"));
+    return a;
+}
+
+void cliquerEcran(const QPoint& point)
+{
+    outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
+                                      QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void cliquer(QWidget* widget, const QPoint& point)
+{
+    const QRect client = rectangleClient(widget->window());
+    const QPoint dansFenetre = widget->mapTo(widget->window(), point);
+    cliquerEcran(client.topLeft() + dansFenetre);
+}
+
+void touches(const QString& suite)
+{
+    outil(QStringLiteral("xdotool"), {QStringLiteral("key"), suite});
+}
+
+void suspendreGestionnaire()
+{
+    if (pid_t p = gestionnaire())
+        ::kill(p, SIGSTOP);
+}
+
+void reprendreGestionnaire()
+{
+    if (pid_t p = gestionnaire())
+        ::kill(p, SIGCONT);
+}
+
+void capture(const QString& nomFichier)
+{
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    ecran->grabWindow(0).save(testsupport::outputPath(nomFichier));
+}
+} // namespace bureau

@@ -1,0 +1,77 @@
+#pragma once
+// Helpers of the desktop tests, which run on a virtual X server with a real
+// window manager (scripts/bureau): the windows get frames and close boxes,
+// the window manager places them and answers in its own time. The helpers
+// act as the window manager or the user does (through xdotool and wmctrl,
+// which scripts/setup installs) and read what the X server holds.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace bureau {
+
+// True when the tests run under scripts/bureau: an X display and a window
+// manager whose process number is known. A desktop test starts with
+// ASSERT_TRUE(bureau::present()): outside scripts/bureau it fails, never skips.
+bool present();
+
+// Pumps the event loop until the condition holds or `ms` milliseconds have
+// passed; returns the condition's last value. The window manager answers in
+// its own time: a test waits for what it expects, with a wide margin.
+bool attendre(const std::function<bool()>& condition, int ms = 10000);
+// Pumps the event loop for `ms` milliseconds.
+void patienter(int ms);
+
+// Waits until the window is mapped, framed by the window manager and shown at
+// a position that no longer changes (the frame's extents are known).
+bool attendreCadre(QWidget* fenetre, int ms = 10000);
+
+// The window manager's frame around a window: left, right, top and bottom
+// widths, read from _NET_FRAME_EXTENTS. All zero when it has no frame.
+struct Bords {
+    int gauche = 0, droite = 0, haut = 0, bas = 0;
+};
+Bords bords(QWidget* fenetre);
+// The client area of a window as the X server places it on the screen (what
+// the user sees, independent of what Qt believes).
+QRect rectangleClient(QWidget* fenetre);
+
+// The window manager's close, as its close box or Alt+F4 sends it: a
+// _NET_CLOSE_WINDOW request to the window manager, which then asks the window
+// (WM_DELETE_WINDOW). Returns at once; the test then waits for the outcome.
+void fermerParLeGestionnaire(QWidget* fenetre);
+// The window manager's title-bar buttons ("_NET_WM_ALLOWED_ACTIONS"): whether
+// it offers to close, minimise and maximise the window.
+struct Actions {
+    bool fermer = false, reduire = false, agrandir = false;
+};
+Actions actionsPermises(QWidget* fenetre);
+
+// A real click of the mouse at a point of a widget (local coordinates), through
+// the X server, as the user's mouse does.
+void cliquer(QWidget* widget, const QPoint& point);
+// A real click at a point of the screen.
+void cliquerEcran(const QPoint& point);
+// Keys typed through the X server to the window that has the focus
+// ("alt+F4", "Escape", "Return").
+void touches(const QString& suite);
+
+// Stops the window manager (SIGSTOP) and lets it go on (SIGCONT): while it is
+// stopped, nothing is framed, placed or activated, as on a busy desktop where
+// the window manager answers late.
+void suspendreGestionnaire();
+void reprendreGestionnaire();
+
+// Is the window mapped on screen (map state viewable, as the X server says)?
+bool visibleALEcran(QWidget* fenetre);
+
+// A screenshot of the whole screen, written to the test output folder.
+void capture(const QString& nomFichier);
+
+// Runs a tool (xdotool, wmctrl, xprop) and returns its standard output; a tool
+// that is missing or fails fails the current test.
+QString outil(const QString& programme, const QStringList& arguments);
+}
