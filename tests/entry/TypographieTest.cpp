@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
+#include "documents/ImportTexte.h"
 #include "documents/LectureDocument.h"
 #include "entry/FormesLettres.h"
 #include "entry/LigneMots.h"
@@ -241,4 +242,17 @@ TEST(Typographie, DocumentsInUtf8EnterComposed)
               (QStringList{S(u"\u00e9l\u00e8ve"), S(u"06"), S(u"ELEVE"), S(u"\u00e9colier"), S(u"\u00c9L\u00c8VE"),
                            S(u"\u00e9l\u00e8ve"), QString(), S(u"\u00e9v\u00e8le"), S(u"e\u00e8\u00e9lv")}));
     testsupport::resetSharedState();
+}
+
+TEST(Typographie, ImportedTextEntersComposed)
+{
+    // A plain-text file in UTF-8 (with or without its mark) or UTF-16 whose
+    // accents are combining marks.
+    const QString decompose = S(u"La rivie\u0300re\u202f! E\u0301te\u0301 \u2014 l\u2019e\u0301cole");
+    const QString compose = S(u"La rivi\u00e8re\u202f! \u00c9t\u00e9 \u2014 l\u2019\u00e9cole");
+    QByteArray utf16("\xFF\xFE");
+    for (QChar c : decompose)
+        utf16.append(static_cast<char>(c.unicode() & 0xFF)).append(static_cast<char>(c.unicode() >> 8));
+    for (const QByteArray& octets : {decompose.toUtf8(), QByteArray("\xEF\xBB\xBF") + decompose.toUtf8(), utf16})
+        EXPECT_EQ(Documents::TexteDepuisOctets(octets), compose);
 }
