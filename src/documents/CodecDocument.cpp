@@ -2,6 +2,7 @@
 #include <QFile>
 #include "app/Services.h"
 #include "entry/LigneMots.h"
+#include "entry/Nettoyage.h"
 #include "platform/BinaryStream.h"
 #include "platform/Encodings.h"
 #include "platform/Random.h"
@@ -24,7 +25,8 @@ QString DecoderTexte(const QByteArray& octets, JeuCaracteres jeu)
     switch (jeu) {
     case JeuCaracteres::MacRoman: return Encodings::fromMacRoman(octets);
     case JeuCaracteres::Windows1252: return Encodings::fromWindows1252(octets);
-    case JeuCaracteres::Utf8: return Encodings::fromUtf8(octets);
+    // UTF-8 may hold accents as combining marks: the texts enter composed.
+    case JeuCaracteres::Utf8: return Services::TexteCompose(Encodings::fromUtf8(octets));
     case JeuCaracteres::Aucun: break;
     }
     return QString::fromLatin1(octets);

@@ -24,7 +24,7 @@ QString TexteDepuisOctets(const QByteArray& octets)
     }
     texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return texte;
+    return Services::TexteCompose(texte);
 }
 
 ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QString& chemin)

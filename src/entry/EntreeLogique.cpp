@@ -61,7 +61,7 @@ QString insererSeparateur(const QString& texte, int position, int* nouvellePosit
 
 QString texteColle(const QString& pressePapiers)
 {
-    QString t = pressePapiers;
+    QString t = Services::TexteCompose(pressePapiers);
     t.replace(QLatin1Char('\t'), kSeparateur);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -46,9 +46,10 @@ QString etiquetteMots(int nbMots);
 // the insertion point just after the separator. Positions count characters.
 QString insererSeparateur(const QString& texte, int position, int* nouvellePosition);
 
-// The paste command's text: every tab becomes the separator, then every
-// CR LF pair and every remaining CR become a line feed. Text dropped or
-// pasted with the middle button is inserted in the same form.
+// The paste command's text: in composed form (Services::TexteCompose), every
+// tab becomes the separator, then every CR LF pair and every remaining CR
+// become a line feed. Text dropped or pasted with the middle button is
+// inserted in the same form.
 QString texteColle(const QString& pressePapiers);
 
 // The text of the field from its document's raw text: paragraph and line

@@ -1,4 +1,5 @@
 #include "entry/FormesLettres.h"
+#include "entry/Nettoyage.h"
 #include "platform/Encodings.h"
 #include "platform/Random.h"
 #include <QList>
@@ -7,8 +8,6 @@
 
 namespace Services {
 namespace {
-constexpr char32_t kApostropheTypographique = 0x2019;
-
 // The plain letters of the 28 accented capitals, or nullptr for any other
 // code point.
 const char* lettresRepliees(char32_t c)
@@ -56,13 +55,15 @@ QString MettreEnMajuscules(const QString& texte, int mode)
 {
     QString r;
     r.reserve(texte.size() + 4);
-    for (char32_t c : texte.toUpper().toUcs4()) {
+    for (char32_t c : TexteCompose(texte).toUpper().toUcs4()) {
         if (mode == 0) {
             if (const char* plain = lettresRepliees(c))
                 r.append(QLatin1String(plain));
             else if (estMajusculeAZ(c) || estMinusculeAZ(c))
                 r.append(QChar(c));
-        } else if (estMajusculeAZ(c) || estMinusculeAZ(c) || (c >= 192 && c != kApostropheTypographique)) {
+        } else if (estMajusculeAZ(c) || estMinusculeAZ(c) || (c >= 192 && EstLettre(c))) {
+            // Letters only: spaces of every kind, hyphens, dashes, quotes,
+            // apostrophes, symbols and emoji have no cell of their own.
             r.append(QStringView(QChar::fromUcs4(c)));
         }
     }
@@ -73,7 +74,7 @@ QString MettreEnMajuscules(const QString& texte, int mode)
 
 QString MettreEnTirets(const QString& texte)
 {
-    const QString haut = texte.toUpper();
+    const QString haut = TexteCompose(texte).toUpper();
     QString r;
     r.reserve(haut.size() * 2);
     for (qsizetype i = 0; i < haut.size(); ++i) {

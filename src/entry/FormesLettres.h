@@ -18,23 +18,27 @@ inline constexpr int kFormeMinuscules = 2;    // lower case keeping their accent
 inline constexpr int kAnagrammeAleatoire = 1;
 inline constexpr int kAnagrammeAlphabetique = 2;
 
-// The letter form of a text. The text is upper-cased first, then:
+// The letter form of a text. The text is put in composed form and
+// upper-cased first, then:
 // mode 0 keeps A to Z and folds the 28 accented capitals
 //   ÄÅÀÃÂÁ ÉÊËÈ ÍÎÏÌ ÖÕÓÔÒØ ÜÚÛÙ Ç Ñ (one letter) and Æ Œ (AE, OE);
-// any other mode keeps A to Z, a to z and every code point from 192 on but
-//   the typographic apostrophe (U+2019); mode 2 then lower-cases the result.
-// Digits, spaces, hyphens, apostrophes and punctuation are dropped in every
-// mode. The result is taken through Mac OS Roman ("?" for what it lacks).
-// "Cœur": COEUR, CŒUR, cœur.
+// any other mode keeps A to Z and the letters (EstLettre) from code 192 on;
+//   mode 2 then lower-cases the result.
+// A letter form holds letters only: digits, spaces of every kind, hyphens
+// (U+002D, U+2010, U+2011), dashes, apostrophes, quotes, guillemets and all
+// other punctuation and symbols are dropped in every mode. The result is
+// taken through Mac OS Roman ("?" for a letter it lacks).
+// "Cœur": COEUR, CŒUR, cœur; "porte\u202Favions": PORTEAVIONS.
 QString MettreEnMajuscules(const QString& texte, int mode);
 
-// The blank pattern: the text upper-cased, then every character followed by
-// a space, with A to Z and the 28 accented capitals of the fold table shown
-// as "_". Other characters (digits, hyphens, apostrophes, Ý...) stay as they
-// are. "mot" gives "_ _ _ ". No change of encoding.
+// The blank pattern: the text in composed form and upper-cased, then every
+// character followed by a space, with A to Z and the 28 accented capitals of
+// the fold table shown as "_". Other characters (digits, hyphens, apostrophes,
+// Ý...) stay as they are. "mot" gives "_ _ _ ". No change of encoding.
 QString MettreEnTirets(const QString& texte);
 
-// An anagram: the text taken through Mac OS Roman and lower-cased, every
+// An anagram: the text taken through Mac OS Roman (composed first, typographic
+// spaces and hyphens as their nearest equivalents) and lower-cased, every
 // character (spaces, hyphens, apostrophes and digits too) shuffled with the
 // given random source (mode 1) or sorted (any other mode). The sorted order
 // puts every character below "a" (space, apostrophe, hyphen, digits) first,

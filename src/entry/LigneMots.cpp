@@ -52,7 +52,8 @@ bool MotAssezLong(const QString& mot) { return NombreCaracteres(mot) >= kLongueu
 LignesConstruites LignesParRecopie(const QString& texte, Random& rnd)
 {
     LignesConstruites r;
-    const QStringList lignes = LignesDuTexte(texte);
+    // Word and clue are kept as typed, in composed form.
+    const QStringList lignes = LignesDuTexte(TexteCompose(texte));
     r.compte = static_cast<int>(qMin<qsizetype>(lignes.size(), std::numeric_limits<int>::max()));
     for (const QString& ligne : lignes) {
         const MotEtDefinition md = DecouperLigne(ligne);

@@ -73,7 +73,8 @@ struct LignesConstruites {
 };
 
 // "Recopier": one row per line whose word has at least 3 characters, the
-// clue after the first " --> " (or the word itself).
+// clue after the first " --> " (or the word itself); word and clue as typed,
+// in composed form (TexteCompose).
 LignesConstruites LignesParRecopie(const QString& texte, Random& rnd);
 
 // "Extraire": the text through the cleaning chain, one row per remaining

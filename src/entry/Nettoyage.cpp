@@ -100,13 +100,50 @@ QString OterDoubleEspace(const QString& texte)
     return r.trimmed();
 }
 
+bool EstLettre(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+    return QChar::isLetter(c) && QChar::category(c) != QChar::Letter_Modifier;
+}
+
+bool EstTrait(char32_t c) { return c == 0x002D || c == 0x2010 || c == 0x2011; }
+
+QString TexteCompose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
+
 QString OterPonctuation(const QString& texte)
 {
-    QString r = texte;
-    for (QChar& c : r) {
-        const char16_t u = c.unicode();
-        if ((u >= 33 && u <= 44) || (u >= 46 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 126))
-            c = QChar(kEspace);
+    QString r;
+    r.reserve(texte.size());
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte[i];
+        if (c.unicode() < 0x80) {
+            // The common case, without a look at the Unicode tables.
+            r.append(c == QChar(kEspace) || EstTrait(c.unicode()) || EstLettre(c.unicode()) ? c : QChar(kEspace));
+            continue;
+        }
+        char32_t cp = c.unicode();
+        qsizetype unites = 1;
+        if (c.isHighSurrogate() && i + 1 < n && texte[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(c, texte[i + 1]);
+            unites = 2;
+        }
+        if (EstLettre(cp) || EstTrait(cp)) {
+            r.append(QStringView(texte).mid(i, unites));
+        } else {
+            switch (QChar::category(cp)) {
+            case QChar::Mark_NonSpacing:
+            case QChar::Mark_SpacingCombining:
+            case QChar::Mark_Enclosing:
+            case QChar::Other_Format:
+                break;   // part of the word it stands in, and not shown on its own
+            default:
+                r.append(QChar(kEspace));
+                break;
+            }
+        }
+        i += unites - 1;
     }
     return r;
 }
@@ -204,7 +241,7 @@ QString NettoyerTexte(const QString& texte) { return NettoyerTexte(texte, MotsAE
 
 QString NettoyerTexte(const QString& texte, const QString& motsAEliminer)
 {
-    QString t = OterRetoursTabs(texte);
+    QString t = OterRetoursTabs(TexteCompose(texte));
     t = OterDoubleEspace(t);
     t = OterPonctuation(t);
     t = OterDoubleEspace(t);

@@ -6,9 +6,9 @@
 // words. Every routine takes a text and returns a text; none keeps state,
 // shows anything or fails. An empty text gives an empty text.
 //
-// A word is a run of characters between spaces (U+0020 only: a no-break
-// space, a carriage return or any other character belongs to the word it
-// touches). Lengths count Unicode code points. Comparisons of words ignore
+// A word is a run of characters between spaces (U+0020 only, as each routine
+// sees it; in the chain, OterPonctuation has turned every other kind of space
+// and every character that is neither a letter nor a hyphen into U+0020). Lengths count Unicode code points. Comparisons of words ignore
 // letter case (simple Unicode case folding, as QString's case-insensitive
 // comparison does).
 namespace Services {
@@ -22,11 +22,16 @@ QString OterRetoursTabs(const QString& texte);
 // white space). Only U+0020 is collapsed inside the text.
 QString OterDoubleEspace(const QString& texte);
 
-// Every ASCII character of code 33 to 44, 46 to 64, 91 to 96 or 123 to 126
-// (punctuation, symbols and digits, all printable ASCII but the hyphen-minus
-// and the letters) replaced by a space. Codes from 127 on (accented letters,
-// the typographic apostrophe, guillemets...) are untouched, so "l'été" gives
-// "l été" while "l’été" and "porte-avions" stay single words.
+// Every character that is neither a letter (EstLettre) nor a hyphen
+// (EstTrait) replaced by a space: the ASCII punctuation, symbols and digits,
+// and as well every space of any kind (no-break spaces U+00A0 and U+202F, thin
+// spaces, carriage returns...), the typographic apostrophes and quotes,
+// guillemets, dashes, ellipses, symbols and emoji. So "l'été" and "l’été" both
+// give "l été", "« vive »" gives "  vive  ", while "porte-avions" and
+// "ouvre‑boîte" (non-breaking hyphen) stay single words. Combining marks left
+// over by the composed form and invisible format characters (soft hyphen,
+// zero-width space, byte-order mark) are removed: they belong to the word
+// they stand in.
 QString OterPonctuation(const QString& texte);
 
 // The text without its words of fewer than 3 characters. When the text holds
@@ -36,7 +41,8 @@ QString OterPonctuation(const QString& texte);
 QString OterMotsCourts(const QString& texte);
 
 // The text in lower case (Unicode case mapping), then taken through Mac OS
-// Roman: a character that Mac OS Roman lacks becomes "?".
+// Roman: a character that Mac OS Roman lacks becomes its nearest equivalent
+// (Encodings::nearestEquivalent: U+2011 gives "-") or, having none, "?".
 QString OterMajuscules(const QString& texte);
 
 // The text without the words of the list of useless words
@@ -53,7 +59,8 @@ QString OterMotsInutiles(const QString& texte, const QString& motsAEliminer);
 // order, separated by single spaces, with no space at either end.
 QString OterDoublons(const QString& texte);
 
-// The whole cleaning chain of the extraction, in its order: OterRetoursTabs,
+// The whole cleaning chain of the extraction, on the text in composed form
+// (TexteCompose), in its order: OterRetoursTabs,
 // OterDoubleEspace, OterPonctuation, OterDoubleEspace, OterMotsCourts,
 // OterMajuscules, OterMotsInutiles, OterDoublons. The result is empty or
 // words in lower case of at least 3 characters, pairwise different,
@@ -68,5 +75,19 @@ QStringList MotsExtraits(const QString& texte, const QString& motsAEliminer);
 
 // Number of Unicode code points of a text (a lone surrogate counts as one).
 int NombreCaracteres(QStringView texte);
+
+// The text in composed form (Unicode NFC): a letter followed by combining
+// accents becomes the one accented letter where Unicode has it ("e" and
+// U+0301 give "é"). Applied wherever text enters the program: typed, pasted,
+// dropped, imported or read from a document.
+QString TexteCompose(const QString& texte);
+
+// The letters of the word routines: Unicode letters (upper case, lower case,
+// title case and other letters such as ª), not the modifier letters (ʼ ˆ ˇ),
+// which are marks and apostrophes in running text.
+bool EstLettre(char32_t c);
+// The hyphens that join the parts of a word: the hyphen-minus (U+002D), the
+// hyphen (U+2010) and the non-breaking hyphen (U+2011).
+bool EstTrait(char32_t c);
 
 } // namespace Services

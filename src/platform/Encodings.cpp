@@ -62,18 +62,41 @@ QHash<char32_t, char> reverseTable(const char16_t* high)
     return h;
 }
 
+void encode1(char32_t cp, const QHash<char32_t, char>& reverse, char substitute, QByteArray& out)
+{
+    if (cp < 0x80) {
+        out.append(static_cast<char>(cp));
+        return;
+    }
+    auto it = reverse.constFind(cp);
+    if (it != reverse.constEnd()) {
+        out.append(it.value());
+        return;
+    }
+    const QString equivalent = nearestEquivalent(cp);
+    if (equivalent.isNull()) {
+        out.append(substitute);
+        return;
+    }
+    // The equivalents are characters of the basic plane that have no
+    // equivalent of their own, so this goes one level deep at most.
+    for (QChar c : equivalent) {
+        const char32_t e = c.unicode();
+        if (e < 0x80)
+            out.append(static_cast<char>(e));
+        else if (auto ie = reverse.constFind(e); ie != reverse.constEnd())
+            out.append(ie.value());
+        else
+            out.append(substitute);
+    }
+}
+
 QByteArray encode8(const QString& text, const QHash<char32_t, char>& reverse, char substitute)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (char32_t cp : text.toUcs4()) {
-        if (cp < 0x80) {
-            out.append(static_cast<char>(cp));
-            continue;
-        }
-        auto it = reverse.constFind(cp);
-        out.append(it != reverse.constEnd() ? it.value() : substitute);
-    }
+    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4())
+        encode1(cp, reverse, substitute, out);
     return out;
 }
 
@@ -162,6 +185,43 @@ QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 QByteArray toUtf8(const QString& text) { return text.toUtf8(); }
 
 QString throughMacRoman(const QString& text) { return fromMacRoman(toMacRoman(text)); }
+
+QString nearestEquivalent(char32_t cp)
+{
+    switch (cp) {
+    // No-break spaces.
+    case 0x2007: case 0x202F:
+        return QString(QChar(0x00A0));
+    // Spaces that allow a line break.
+    case 0x1680: case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005:
+    case 0x2006: case 0x2008: case 0x2009: case 0x200A: case 0x205F: case 0x3000:
+        return QStringLiteral(" ");
+    // Hyphens and the minus sign.
+    case 0x2010: case 0x2011: case 0x2043: case 0x2212: case 0xFE63: case 0xFF0D:
+        return QStringLiteral("-");
+    case 0x2012:   // figure dash
+        return QString(QChar(0x2013));
+    case 0x2015:   // horizontal bar
+        return QString(QChar(0x2014));
+    // Quotes.
+    case 0x201B:   // single high-reversed-9 quotation mark
+        return QString(QChar(0x2018));
+    case 0x201F:   // double high-reversed-9 quotation mark
+        return QString(QChar(0x201C));
+    case 0x02BC:   // modifier letter apostrophe
+        return QString(QChar(0x2019));
+    case 0x2032:   // prime
+        return QStringLiteral("'");
+    case 0x2033:   // double prime
+        return QStringLiteral("\"");
+    // Invisible: nothing to write.
+    case 0x00AD: case 0x200B: case 0x200C: case 0x200D: case 0x200E: case 0x200F: case 0x2060:
+    case 0xFEFF:
+        return QStringLiteral("");
+    default:
+        return QString();
+    }
+}
 
 bool representableInMacRoman(char32_t cp)
 {

@@ -3,8 +3,14 @@
 #include <QString>
 
 // Conversions between Unicode text and the byte encodings of documents and
-// files: Mac OS Roman, Windows-1252 and UTF-8. A character that an 8-bit
-// encoding lacks becomes the substitute byte.
+// files: Mac OS Roman, Windows-1252 and UTF-8.
+//
+// The 8-bit encoders first put the text in composed form (NFC), so that a
+// letter typed as a base letter and a combining accent is written as the one
+// accented letter. A character that the encoding lacks is then written as its
+// nearest equivalent when it has one (nearestEquivalent below: the spaces,
+// hyphens, dashes and quotes of typography, and invisible marks, which are
+// left out), and only otherwise as the substitute byte.
 namespace Encodings {
 inline constexpr char kSubstitute = '?';
 
@@ -32,4 +38,16 @@ bool likelyMacRoman(const QByteArray& bytes);
 // a text (characters Mac OS Roman lacks become the substitute).
 QString throughMacRoman(const QString& text);
 bool representableInMacRoman(char32_t codePoint);
+
+// What an 8-bit encoder writes for a character it lacks, before falling back
+// on the substitute: the narrow and figure no-break spaces (U+202F, U+2007)
+// give the no-break space U+00A0; the other typographic spaces (U+2000 to
+// U+200A, U+205F, U+3000, U+1680) give the space; the hyphen, the
+// non-breaking hyphen, the minus sign and the hyphen bullet (U+2010, U+2011,
+// U+2212, U+2043) give the hyphen-minus; the figure dash gives the en dash,
+// the horizontal bar the em dash; the reversed quotes, primes and the
+// modifier apostrophe give their usual quote; the soft hyphen, the zero-width
+// characters, the word joiner and the byte-order mark give nothing (an empty
+// string). Any other character gives a null string (no equivalent).
+QString nearestEquivalent(char32_t codePoint);
 }

@@ -33,14 +33,14 @@ TEST(FormesLettres, LetterFormsOfTheWorkedExamples)
         {u"l'été", u"LETE", u"LÉTÉ", u"lété"},
         {u"Ægir", u"AEGIR", u"ÆGIR", u"ægir"},
         {u"pomme de terre", u"POMMEDETERRE", u"POMMEDETERRE", u"pommedeterre"},
-        {u"l‘été", u"LETE", u"L‘ÉTÉ", u"l‘été"},          // U+2018 survives modes 1 and 2
-        {u"a–b—c…", u"ABC", u"A–B—C…", u"a–b—c…"},         // dashes and ellipsis too
+        {u"l‘été", u"LETE", u"LÉTÉ", u"lété"},            // every quote is dropped
+        {u"a–b—c…", u"ABC", u"ABC", u"abc"},               // dashes and ellipsis too
         {u"Ÿves", u"VES", u"ŸVES", u"ÿves"},               // a letter outside the fold table
         {u"Ýa", u"A", u"?A", u"?a"},                       // Ý is not in Mac OS Roman
         {u"straße", u"STRASSE", u"STRASSE", u"strasse"},
         {u"123 !?", u"", u"", u""},
-        {u"×÷", u"", u"?÷", u"?÷"},                         // codes from 192 on are kept (× is not in Mac OS Roman)
-        {u"😀ab", u"AB", u"?AB", u"?ab"},
+        {u"×÷", u"", u"", u""},                             // symbols are no letters
+        {u"😀ab", u"AB", u"AB", u"ab"},
         {u"", u"", u"", u""},
     };
     for (const Cas& c : cas) {

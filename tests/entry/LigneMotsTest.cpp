@@ -220,6 +220,6 @@ TEST(LigneMots, BadInputMakesRowsWithoutCrashing)
         ASSERT_EQ(l.size(), kNbColonnesMots);
         EXPECT_EQ(l[kColCleLongueur], CleLongueur(static_cast<int>(l[kColMajuscules].size())));
     }
-    EXPECT_EQ(r.lignes[1][kColMajuscules], S(u"???"));
+    EXPECT_EQ(r.lignes[1][kColMajuscules], QString());   // emoji are no letters
     EXPECT_EQ(r.lignes[1][kColSansAccents], QString());
 }

@@ -109,18 +109,46 @@ TEST(Nettoyage, DoubleEspaceCollapsesSpacesOnlyAndTrimsWhiteSpace)
         EXPECT_EQ(OterDoubleEspace(S(c.entree)), S(c.attendu)) << S(c.entree).toStdString();
 }
 
-TEST(Nettoyage, PonctuationReplacesExactlyTheAsciiRanges)
+TEST(Nettoyage, PonctuationKeepsLettersHyphensAndSpacesOnly)
 {
-    QString tous;
-    for (char16_t u = 0; u < 0xD800; ++u)
-        tous.append(QChar(u));
-    const QString r = OterPonctuation(tous);
-    ASSERT_EQ(r.size(), tous.size());
-    for (int u = 0; u < tous.size(); ++u) {
-        const bool remplace = (u >= 33 && u <= 44) || (u >= 46 && u <= 64) || (u >= 91 && u <= 96) || (u >= 123 && u <= 126);
-        EXPECT_EQ(r[u], remplace ? QChar(u' ') : QChar(char16_t(u))) << "code " << u;
+    // ASCII: the letters, the hyphen-minus and the space stay; every other
+    // code (punctuation, symbols, digits, controls) becomes a space.
+    QString ascii;
+    for (char16_t u = 0; u < 128; ++u)
+        ascii.append(QChar(u));
+    const QString ra = OterPonctuation(ascii);
+    ASSERT_EQ(ra.size(), ascii.size());
+    for (int u = 0; u < 128; ++u) {
+        const bool garde = u == ' ' || u == '-' || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+        EXPECT_EQ(ra[u], garde ? QChar(char16_t(u)) : QChar(u' ')) << "code " << u;
     }
-    EXPECT_EQ(OterPonctuation(S(u"l'été, porte-avions ; l’été « 42 »")), S(u"l été  porte-avions   l’été «    »"));
+
+    // Beyond ASCII, whatever the character, only letters, hyphens and spaces
+    // come out.
+    QString tous;
+    for (char16_t u = 128; u < 0xD800; ++u)
+        tous.append(QChar(u));
+    for (char32_t c : OterPonctuation(tous).toUcs4())
+        EXPECT_TRUE(c == U' ' || EstTrait(c) || EstLettre(c)) << std::hex << unsigned(c);
+
+    const Cas cas[] = {
+        {u"l'été, porte-avions ; l’été « 42 »", u"l été  porte-avions   l été       "},
+        {u"«\u202fVive\u202f!\u202f»…", u"  Vive     "},
+        {u"a\u00a0b\u2007c\u2009d\re\u2028f", u"a b c d e f"},                     // every kind of space
+        {u"ouvre\u2011boîte porte\u2010avions", u"ouvre\u2011boîte porte\u2010avions"},  // hyphens join
+        {u"cinq—six–sept−huit", u"cinq six sept huit"},             // dashes and minus separate
+        {u"‘a’ “b” „c” ‹d›", u" a   b   c   d "},
+        {u"œuvre Ægir straße Ÿ ª", u"œuvre Ægir straße Ÿ ª"},  // letters
+        {u"l\u02bcété", u"l été"},                                  // a modifier letter is no letter
+        {u"por\u00adte\u200bfeuille\ufeff", u"portefeuille"},                       // invisible characters go
+        {u"q\u0303ui", u"qui"},                                                      // so does a lone combining mark
+        {u"chat😀chien", u"chat chien"},
+        {u"", u""},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(OterPonctuation(S(c.entree)), S(c.attendu)) << S(c.entree).toStdString();
+    // A lone surrogate is no letter.
+    EXPECT_EQ(OterPonctuation(S(u"ab") + QChar(0xD800) + S(u"cd")), S(u"ab cd"));
 }
 
 TEST(Nettoyage, MotsCourtsRemovesEveryWordUnderThreeCharacters)
@@ -224,13 +252,16 @@ TEST(Nettoyage, ChainEdgeCases)
         {u"le le le", u""},
         {u"L'été", u"été"},
         {u"aujourd'hui", u"hui"},
-        {u"l’été", u"l’été"},
+        {u"l’été", u"été"},                       // the typographic apostrophe separates as the ASCII one
+        {u"« Vive l’été ! », la cloche sonna ! …", u"vive été cloche sonna"},
+        {u"enchantée\u00a0!", u"enchantée"},
         {u"porte-avions - a-t-il", u"porte-avions a-t-il"},
         {u"42 A4", u""},
         {u"ÉTÉ", u"été"},
         {u"Chat chat CHAT", u"chat"},
-        {u"« chat » «chien»", u"chat «chien»"},
-        {u"chat\rchien", u"chat\rchien"},
+        {u"« chat » «chien»", u"chat chien"},
+        {u"chat\rchien", u"chat chien"},          // a carriage return is a space too
+        {u"ouvre\u2011boîte e\u0301te\u0301", u"ouvre-boîte été"},
         {u"il aura des auras", u"des auras"},
         {u"Aura, AURA ; aura.", u""},
         {u"#tag #abc", u"tag abc"},
@@ -285,7 +316,8 @@ TEST(Nettoyage, BadInputNeverBreaksTheChainInvariants)
                 EXPECT_TRUE(Encodings::representableInMacRoman(cp)) << std::hex << unsigned(cp);
         }
     }
-    EXPECT_EQ(NettoyerTexte(S(u"😀😀😀 chat😀 chat😀"), kListeDefaut), S(u"??? chat?"));
+    // Emoji are no letters: they separate words and leave nothing behind.
+    EXPECT_EQ(NettoyerTexte(S(u"😀😀😀 chat😀 chat😀"), kListeDefaut), S(u"chat"));
 }
 
 TEST(Nettoyage, CountsCodePoints)

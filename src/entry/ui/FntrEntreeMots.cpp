@@ -812,7 +812,7 @@ void FntrEntreeMots::collerTexte(const QString& presse)
 
 bool FntrEntreeMots::EditionColler_Action()
 {
-    const QString presse = Clipboard::text();
+    const QString presse = Services::TexteCompose(Clipboard::text());
     if (!presse.isEmpty())
         collerTexte(presse);
     return true;

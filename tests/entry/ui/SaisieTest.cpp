@@ -107,12 +107,16 @@ TEST_F(Saisie, NoBreakSpacesTypedStayInTheTextTheTableAndTheSavedList)
     taper(texte);
     ASSERT_EQ(w->texte(), texte);
 
+    // The extraction takes the no-break spaces and the guillemets for what
+    // they are, a space and punctuation: the words come out bare.
     w->BtnExtraire->click();
-    const QString maison = S(u"\u00ab\u00a0maison\u00a0\u00bb"), cabane = S(u"\u00ab\u00a0cabane\u00a0\u00bb");
     QStringList mots = colonne(0);
-    EXPECT_TRUE(mots.contains(maison)) << mots.join(u'|').toStdString();
-    EXPECT_TRUE(mots.contains(cabane));
-    EXPECT_FALSE(mots.contains(S(u"maison")));
+    EXPECT_TRUE(mots.contains(S(u"maison"))) << mots.join(u'|').toStdString();
+    EXPECT_TRUE(mots.contains(S(u"cabane")));
+    for (const QString& mot : mots) {
+        EXPECT_FALSE(mot.contains(QChar(0x00a0)) || mot.contains(QChar(0x00ab)) || mot.contains(QChar(0x00bb)))
+            << mot.toStdString();
+    }
     ASSERT_GE(mots.size(), 4);
     const QVector<QStringList> lignes = Services::ListeMots().allRows();
 
@@ -130,8 +134,9 @@ TEST_F(Saisie, NoBreakSpacesTypedStayInTheTextTheTableAndTheSavedList)
     EXPECT_EQ(colonne(0), mots);
     EXPECT_EQ(Services::ListeMots().cell(0, 3), lignes[0][3]);
     // The narrow no-break space has no place in the document's character set;
-    // the ordinary one comes back.
+    // the ordinary no-break space comes back in its place.
     EXPECT_EQ(w->texte().section(QLatin1Char('\n'), 0, 0), texte.section(QLatin1Char('\n'), 0, 0));
+    EXPECT_EQ(w->texte().section(QLatin1Char('\n'), 1, 1), S(u"Une ligne\u00a0de plus"));
 }
 
 TEST_F(Saisie, NoBreakSpacesPastedStayInTheText)
