@@ -301,9 +301,8 @@ QString textePage(const QString& pdf, int page)
 
 } // namespace
 
-// A puzzle printed with its answer page: with the pages "de 2 à 2", the
-// answer page alone is printed; "de 1 à 1", the puzzle page alone; each as
-// it prints among all the pages.
+// A puzzle printed with its answer page: each page chosen alone ("de 2 à 2"
+// is the answer page) prints alone, as it prints among all the pages.
 TEST_P(PagesChoisies, OnlyTheChosenPagesPrint)
 {
     const Options o = ouvrirEtPreparer();
@@ -317,7 +316,7 @@ TEST_P(PagesChoisies, OnlyTheChosenPagesPrint)
     ASSERT_GE(nombre, 2);
     EXPECT_NE(textePage(toutes, 1), textePage(toutes, 2));
 
-    for (int page : {2, 1, nombre}) {
+    for (int page = 1; page <= nombre; ++page) {
         SCOPED_TRACE(page);
         QPageRanges choisies;
         choisies.addRange(page, page);
