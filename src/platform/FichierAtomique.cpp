@@ -24,30 +24,6 @@ ResultatEcritureFichier echecSysteme(int code)
     return r;
 }
 
-// While the bytes are written, a file-size limit must give an error (EFBIG)
-// rather than end the program with SIGXFSZ and the user's unsaved work.
-class SansSignalTaille {
-public:
-    SansSignalTaille()
-    {
-        struct sigaction ignorer {};
-        ignorer.sa_handler = SIG_IGN;
-        sigemptyset(&ignorer.sa_mask);
-        actif_ = ::sigaction(SIGXFSZ, &ignorer, &avant_) == 0;
-    }
-    ~SansSignalTaille()
-    {
-        if (actif_)
-            ::sigaction(SIGXFSZ, &avant_, nullptr);
-    }
-    SansSignalTaille(const SansSignalTaille&) = delete;
-    SansSignalTaille& operator=(const SansSignalTaille&) = delete;
-
-private:
-    struct sigaction avant_ {};
-    bool actif_ = false;
-};
-
 // The temporary file beside the target: created here, removed on every road
 // but the one that renames it over the target.
 class Temporaire {
@@ -104,14 +80,15 @@ private:
     QByteArray chemin_;
 };
 
-// Writes every byte, unbuffered; errno of the first failure.
-int ecrireTout(int fd, const QByteArray& octets)
+// Writes every byte, unbuffered, from the current position or, with
+// `position` at 0 or above, from that offset; errno of the first failure.
+int ecrireTout(int fd, const QByteArray& octets, off_t position = -1)
 {
     const char* p = octets.constData();
     qsizetype reste = octets.size();
     while (reste > 0) {
         const size_t morceau = static_cast<size_t>(std::min<qsizetype>(reste, qsizetype(1) << 20));
-        const ssize_t n = ::write(fd, p, morceau);
+        const ssize_t n = position < 0 ? ::write(fd, p, morceau) : ::pwrite(fd, p, morceau, position);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -121,8 +98,89 @@ int ecrireTout(int fd, const QByteArray& octets)
             return ENOSPC;
         p += n;
         reste -= n;
+        if (position >= 0)
+            position += n;
     }
     return 0;
+}
+
+// Reads the whole file from its start; errno of a failure.
+int lireTout(int fd, QByteArray& octets)
+{
+    octets.clear();
+    char tampon[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, tampon, sizeof tampon, static_cast<off_t>(octets.size()));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        octets.append(tampon, n);
+    }
+}
+
+// Writes the bytes over the file itself, which its folder does not let us
+// replace. The earlier content is read first and kept until the new one has
+// reached the disk; when a step fails it is written back, and the failure is
+// reported. `refusDossier` is the folder's refusal, reported when the file
+// cannot be opened for this either.
+ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray& octets, int refusDossier)
+{
+    const int fd = ::open(cible.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return echecSysteme(refusDossier);
+    struct Fermeture {
+        int fd;
+        ~Fermeture() { ::close(fd); }
+    } fermeture{fd};
+
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0)
+        return echecSysteme(errno);
+    if (!S_ISREG(etat.st_mode))
+        return echecSysteme(refusDossier);
+    QByteArray ancien;
+    if (const int code = lireTout(fd, ancien))
+        return echecSysteme(code);
+
+    // The room is reserved first where the file system can: a full disk is
+    // then found before any byte of the earlier content changed.
+    if (octets.size() > ancien.size() &&
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(octets.size())) != 0) {
+        const int code = errno;
+        if (code == ENOSPC || code == EFBIG
+#ifdef EDQUOT
+            || code == EDQUOT
+#endif
+        )
+            return echecSysteme(code);
+    }
+
+    // The new bytes over the old ones, then the file cut to their length (a
+    // shorter content), then everything forced to the disk.
+    int code = ecrireTout(fd, octets, 0);
+    if (code == 0 && ::ftruncate(fd, static_cast<off_t>(octets.size())) != 0)
+        code = errno;
+    if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        code = errno;
+    if (code == 0) {
+        struct stat apres {};
+        if (::fstat(fd, &apres) != 0)
+            code = errno;
+        else if (apres.st_size != octets.size())
+            code = EIO;
+    }
+    if (code == 0)
+        return {};
+
+    // The earlier content goes back where it was: it fits in the room it took.
+    ecrireTout(fd, ancien, 0);
+    ::ftruncate(fd, static_cast<off_t>(ancien.size()));
+    ::fsync(fd);
+    return echecSysteme(code);
 }
 
 // The folder's entry for the new name reaches the disk too. Best effort: some
@@ -137,6 +195,14 @@ void synchroniserDossier(const QByteArray& dossier)
 }
 
 } // namespace
+
+void ignorerSignalTailleFichier()
+{
+    struct sigaction ignorer {};
+    ignorer.sa_handler = SIG_IGN;
+    sigemptyset(&ignorer.sa_mask);
+    ::sigaction(SIGXFSZ, &ignorer, nullptr);
+}
 
 QString causeEnFrancais(int code)
 {
@@ -225,10 +291,15 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     const QByteArray dossier = barre <= 0 ? QByteArray("/") : cible.left(barre);
     const QString nomCible = QFile::decodeName(cible.mid(barre + 1));
 
-    const SansSignalTaille sansSignal;
+    ignorerSignalTailleFichier();
     Temporaire tmp;
-    if (const int code = tmp.creer(dossier, nomCible))
+    if (const int code = tmp.creer(dossier, nomCible)) {
+        // A folder that refuses new files (someone else's shared folder)
+        // may still hold a file that we may write.
+        if (existe && (code == EACCES || code == EPERM))
+            return ecrireEnPlace(cible, octets, code);
         return echecSysteme(code);
+    }
     // The new file keeps the permissions of the one it replaces.
     if (existe)
         ::fchmod(tmp.fd(), avant.st_mode & 07777);

@@ -5,6 +5,11 @@
 // then renamed over the target. On any failure the temporary file is removed
 // and the target stays byte for byte as it was. Every file the program writes
 // goes through here.
+//
+// A folder that refuses new files (a shared folder of another user) while the
+// file itself may be written gets the file written in place: its earlier
+// content is kept in memory until the new one is on the disk, and put back
+// when any step fails.
 #include <QByteArray>
 #include <QString>
 
@@ -28,8 +33,16 @@ struct ResultatEcritureFichier {
 // Replaces the file at the path by exactly these bytes, or changes nothing.
 // The folder must exist. An existing file keeps its permissions; a new one
 // gets the usual ones (0666 less the umask). A symbolic link is followed and
-// its target replaced.
+// its target replaced. Written in place when the folder refuses a temporary
+// file but the existing file may be written (the owner and permissions stay).
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
+
+// From now on, a write past the process's file-size limit fails (EFBIG, "le
+// fichier est trop grand") instead of ending the process with SIGXFSZ and
+// the user's unsaved work. The application calls it first thing at start-up;
+// the writer and the print jobs call it too, for the programs (tests,
+// benchmarks) that use them without that start-up.
+void ignorerSignalTailleFichier();
 
 // The French cause of a system error number, as a phrase to follow a colon:
 // "le disque est plein", "l'accès en écriture est refusé", "le disque est en

@@ -294,6 +294,83 @@ TEST_P(PannesEcriture, FullDisk)
     }
 }
 
+// A shared class folder: the folder refuses a temporary file, the earlier
+// file may be written. The writer writes it in place, as it would have
+// written a new one, and nothing else appears in the folder. The refusal is
+// made by the filter that answers as such a folder does, and for real by a
+// folder that an ordinary user may not write to.
+TEST_P(PannesEcriture, SharedFolderGetsTheFileWrittenInPlace)
+{
+    const Ecrivain& e = ecrivain;
+    // What the writer writes in a folder of its own.
+    QTemporaryDir ailleurs;
+    ASSERT_TRUE(e.ecrire(ailleurs.path()).first);
+    const QByteArray attendu = pannes::lire(QDir(ailleurs.path()).filePath(e.fichier));
+    ASSERT_NE(attendu, anterieur);
+    ecrivain.preparer();
+
+    const QString d = dossier.path();
+    const pannes::DossierPartage partage(d);
+    ASSERT_TRUE(partage.actif());
+    for (const bool parFiltre : {true, false}) {
+        SCOPED_TRACE(parFiltre ? "filter refusing new files" : "folder of another user");
+        ASSERT_TRUE(pannes::ecrire(cible, anterieur));
+        const pannes::Rapport r = pannes::dansUnEnfant(
+            [&] { return parFiltre ? pannes::refuserNouveauxFichiers() : pannes::devenirUtilisateurOrdinaire(); },
+            [&] { return constat(e, d); });
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        ASSERT_EQ(r.valeurs.size(), 5);
+        EXPECT_EQ(r.valeurs[0], QStringLiteral("1")) << r.valeurs[1].toStdString();
+        EXPECT_EQ(r.valeurs[1], QString());
+        if (e.document) {
+            EXPECT_EQ(r.valeurs[2], QStringLiteral("0")) << "the saved document still counts as changed";
+        }
+        EXPECT_EQ(QByteArray::fromBase64(r.valeurs[3].toLatin1()), attendu);
+        EXPECT_EQ(r.valeurs[4], avant.join(QLatin1Char('/'))) << "a file was left in the folder";
+    }
+}
+
+// Written in place, a write that fails (a file-size limit reached half-way,
+// a full disk) puts the earlier content back and says why.
+TEST_P(PannesEcriture, SharedFolderFailureKeepsTheEarlierContent)
+{
+    const Ecrivain& e = ecrivain;
+    const QString d = dossier.path();
+    // The earlier file exactly as long as the limit lets a file be: the new
+    // content goes past it, the earlier one can be written back.
+    // The page-setup file alone is over its limit: the preference file is written.
+    const rlim_t limite = GetParam() == 3 ? 200 : 16;
+    const QByteArray court = anterieur.left(static_cast<qsizetype>(limite));
+    const pannes::DossierPartage partage(d);
+    ASSERT_TRUE(partage.actif());
+    const struct {
+        const char* nom;
+        std::function<QString()> panne;
+        QString message;
+    } cas[] = {
+        {"file-size limit", [&] { return pannes::limiterTaille(limite); },
+         e.message(QStringLiteral("le fichier est trop grand"))},
+        // Every file of the folder is refused: the first one written says so.
+        {"full disk", [] { return pannes::refuserCommeDisquePlein(); },
+         e.messageDossier(QStringLiteral("le disque est plein"))},
+    };
+    for (const auto& c : cas) {
+        for (const bool parFiltre : {true, false}) {
+            SCOPED_TRACE(std::string(c.nom) + (parFiltre ? ", filter refusing new files" : ", folder of another user"));
+            ASSERT_TRUE(pannes::ecrire(cible, court));
+            const pannes::Rapport r = pannes::dansUnEnfant(
+                [&] {
+                    const QString refus =
+                        parFiltre ? pannes::refuserNouveauxFichiers() : pannes::devenirUtilisateurOrdinaire();
+                    return refus.isEmpty() ? c.panne() : refus;
+                },
+                [&] { return constat(e, d); });
+            ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+            verifierEchec(e, r.valeurs, c.message, court, avant);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ecrivains, PannesEcriture, ::testing::Values(0, 1, 2, 3), nomEcrivain);
 
 // Failures of the preference files reach the user through the reporter that

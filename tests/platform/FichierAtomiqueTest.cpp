@@ -1,10 +1,16 @@
 // The one routine through which the program writes its files: the new file
 // whole, or the earlier one untouched.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
+#include <functional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include "platform/FichierAtomique.h"
 #include "support/PannesEcriture.h"
@@ -129,4 +135,146 @@ TEST(FichierAtomique, CausesAreFrench)
         EXPECT_EQ(cause, QString::fromUtf16(c.cause)) << c.code;
         EXPECT_TRUE(pannes::sansTexteAnglais(cause)) << c.code;
     }
+}
+
+namespace {
+// The two ways a folder refuses new files while its files may be written:
+// the filter that answers as such a folder does, and a real shared folder
+// seen by an ordinary user.
+struct RefusDossier {
+    const char* nom;
+    std::function<QString()> preparer;   // in the child, before it writes
+};
+const RefusDossier kRefusDossier[] = {
+    {"filter refusing new files", [] { return pannes::refuserNouveauxFichiers(); }},
+    {"folder of another user", [] { return pannes::devenirUtilisateurOrdinaire(); }},
+};
+
+uid_t proprietaire(const QString& chemin)
+{
+    struct stat s {};
+    ::stat(QFile::encodeName(chemin).constData(), &s);
+    return s.st_uid;
+}
+} // namespace
+
+// A shared class folder: the folder refuses a temporary file, the file
+// itself may be written. It is written in place, longer or shorter than it
+// was, keeping its owner and permissions, and nothing else appears.
+TEST(FichierAtomique, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
+{
+    for (const RefusDossier& refus : kRefusDossier) {
+        SCOPED_TRACE(refus.nom);
+        QTemporaryDir dossier;
+        const QString chemin = dossier.filePath(QStringLiteral("classe.Kz1"));
+        ASSERT_TRUE(pannes::ecrire(chemin, QByteArray(5000, 'a')));
+        const pannes::DossierPartage partage(dossier.path());
+        ASSERT_TRUE(partage.actif());
+        QByteArray long_(12345, '\0');
+        for (qsizetype i = 0; i < long_.size(); ++i)
+            long_[i] = static_cast<char>(i * 13);
+        for (const QByteArray& nouveau : {long_, QByteArray("court")}) {
+            const pannes::Rapport r = pannes::dansUnEnfant(refus.preparer, [&] {
+                // The folder refuses a new file: what the writer works around.
+                const int fd = ::open(QFile::encodeName(dossier.filePath(QStringLiteral("essai"))).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL, 0666);
+                const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, nouveau);
+                return QStringList{fd < 0 ? QString::number(errno) : QStringLiteral("created"),
+                                   QString::number(int(e.echec)), e.cause};
+            });
+            ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+            EXPECT_EQ(r.valeurs, (QStringList{QString::number(EACCES), QString::number(int(EchecEcriture::Aucun)),
+                                              QString()}));
+            EXPECT_EQ(pannes::lire(chemin), nouveau);
+        }
+        EXPECT_EQ(modeDe(chemin), mode_t(0666));
+        EXPECT_EQ(proprietaire(chemin), ::geteuid());
+        EXPECT_EQ(pannes::contenuDossier(dossier.path()), QStringList{QStringLiteral("classe.Kz1")});
+    }
+}
+
+// Written in place, a write that fails half-way (a file-size limit past the
+// earlier length, a full disk) puts the earlier content back, byte for byte.
+TEST(FichierAtomique, FailedWriteInPlacePutsTheEarlierContentBack)
+{
+    const struct {
+        const char* nom;
+        std::function<QString()> panne;
+        int code;
+    } pannes_[] = {
+        {"file-size limit", [] { return pannes::limiterTaille(8192); }, EFBIG},
+        {"full disk", [] { return pannes::refuserCommeDisquePlein(); }, ENOSPC},
+    };
+    QByteArray ancien(5000, '\0');
+    for (qsizetype i = 0; i < ancien.size(); ++i)
+        ancien[i] = static_cast<char>('A' + i % 26);
+    for (const RefusDossier& refus : kRefusDossier) {
+        for (const auto& p : pannes_) {
+            SCOPED_TRACE(std::string(refus.nom) + ", " + p.nom);
+            QTemporaryDir dossier;
+            const QString chemin = dossier.filePath(QStringLiteral("classe.Kz1"));
+            ASSERT_TRUE(pannes::ecrire(chemin, ancien));
+            const pannes::DossierPartage partage(dossier.path());
+            ASSERT_TRUE(partage.actif());
+            const pannes::Rapport r = pannes::dansUnEnfant(
+                [&] {
+                    QString e = refus.preparer();
+                    return e.isEmpty() ? p.panne() : e;
+                },
+                [&] {
+                    const platform::ResultatEcritureFichier e =
+                        platform::ecrireFichierAtomique(chemin, QByteArray(10800, 'b'));
+                    return QStringList{QString::number(int(e.echec)), QString::number(e.codeErreur), e.cause};
+                });
+            ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+            EXPECT_EQ(r.valeurs, (QStringList{QString::number(int(EchecEcriture::Systeme)), QString::number(p.code),
+                                              platform::causeEnFrancais(p.code)}));
+            EXPECT_EQ(pannes::lire(chemin), ancien);
+            EXPECT_EQ(pannes::contenuDossier(dossier.path()), QStringList{QStringLiteral("classe.Kz1")});
+        }
+    }
+}
+
+// A file-size limit never ends the program: the signal it sends is ignored
+// for the whole run, from start-up on. The real program is started with the
+// signal's default disposition and its disposition read from the system.
+TEST(FichierAtomique, TheProgramIgnoresTheFileSizeSignalForItsWholeRun)
+{
+    const QString programme = QCoreApplication::applicationDirPath() + QStringLiteral("/quelvine");
+    ASSERT_TRUE(QFileInfo(programme).isExecutable()) << programme.toStdString();
+    QTemporaryDir maison;
+    struct sigaction parDefaut {}, avant {};
+    parDefaut.sa_handler = SIG_DFL;
+    sigemptyset(&parDefaut.sa_mask);
+    ::sigaction(SIGXFSZ, &parDefaut, &avant);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), maison.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), maison.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(programme, {});
+    const bool demarre = p.waitForStarted();
+    ::sigaction(SIGXFSZ, &avant, nullptr);
+    ASSERT_TRUE(demarre);
+    // The ignored signals of the running program, as the system lists them;
+    // read until the program has set them, ended, or for at most a minute.
+    const quint64 bit = quint64(1) << (SIGXFSZ - 1);
+    bool ignore = false;
+    QElapsedTimer attente;
+    attente.start();
+    while (!ignore && p.state() == QProcess::Running && attente.elapsed() < 60000) {
+        QFile statut(QStringLiteral("/proc/%1/status").arg(p.processId()));
+        if (statut.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& ligne : statut.readAll().split('\n'))
+                if (ligne.startsWith("SigIgn:"))
+                    ignore = (ligne.mid(7).trimmed().toULongLong(nullptr, 16) & bit) != 0;
+        }
+        if (!ignore)
+            p.waitForFinished(20);
+    }
+    EXPECT_EQ(p.state(), QProcess::Running) << "the program ended: " << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(ignore);
+    p.kill();
+    p.waitForFinished();
 }

@@ -39,7 +39,9 @@
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <vector>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -354,6 +356,65 @@ inline QString refuserCommeDisquePlein()
                              static_cast<long>(SYS_ftruncate), static_cast<long>(SYS_sendfile)})
         p.refuserSaufFluxStandards(appel, ENOSPC);
     return p.installer();
+}
+
+// The folders refuse every new file (EACCES), as a folder of another user
+// does, while the files already there may still be opened and written:
+// making, renaming or removing a file fails.
+inline QString refuserNouveauxFichiers()
+{
+    filtre::Programme p;
+    p.refuserSiDrapeaux(SYS_openat, 2, O_CREAT, EACCES);
+#ifdef SYS_open
+    p.refuserSiDrapeaux(SYS_open, 1, O_CREAT, EACCES);
+#endif
+    for (const long appel : {
+#ifdef SYS_creat
+             static_cast<long>(SYS_creat), static_cast<long>(SYS_rename), static_cast<long>(SYS_unlink),
+             static_cast<long>(SYS_rmdir), static_cast<long>(SYS_mkdir), static_cast<long>(SYS_link),
+             static_cast<long>(SYS_symlink), static_cast<long>(SYS_mknod),
+#endif
+             static_cast<long>(SYS_openat2), static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2),
+             static_cast<long>(SYS_unlinkat), static_cast<long>(SYS_mkdirat), static_cast<long>(SYS_linkat),
+             static_cast<long>(SYS_symlinkat), static_cast<long>(SYS_mknodat)})
+        p.refuser(appel, EACCES);
+    return p.installer();
+}
+
+// A shared class folder for real: a folder that an ordinary user may not
+// write to, holding files that anybody may write (mode 0666). As the
+// super-user, the folder is his own with mode 0755 and the child process
+// that writes becomes an ordinary user (devenirUtilisateurOrdinaire); as an
+// ordinary user, the folder loses its write permission (0555). The folder's
+// mode (0700) comes back on destruction, so that it can be removed.
+class DossierPartage {
+public:
+    explicit DossierPartage(const QString& dossier) : dossier_(QFile::encodeName(dossier))
+    {
+        for (const QString& nom : QDir(dossier).entryList(QDir::Files | QDir::Hidden))
+            ::chmod(QFile::encodeName(QDir(dossier).filePath(nom)).constData(), 0666);
+        actif_ = ::chmod(dossier_.constData(), ::geteuid() == 0 ? 0755 : 0555) == 0;
+    }
+    ~DossierPartage() { ::chmod(dossier_.constData(), 0700); }
+    DossierPartage(const DossierPartage&) = delete;
+    DossierPartage& operator=(const DossierPartage&) = delete;
+    bool actif() const { return actif_; }
+
+private:
+    QByteArray dossier_;
+    bool actif_ = false;
+};
+
+// In a child process: the super-user becomes an ordinary user (nobody,
+// 65534), without groups; an ordinary user stays who he is.
+inline QString devenirUtilisateurOrdinaire()
+{
+    if (::geteuid() != 0)
+        return QString();
+    const gid_t aucun = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(aucun) != 0 || ::setuid(65534) != 0)
+        return QStringLiteral("setuid: errno %1").arg(errno);
+    return QString();
 }
 
 // The folder becomes read-only for this process: mounted read-only where the

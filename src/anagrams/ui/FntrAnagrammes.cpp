@@ -28,6 +28,7 @@
 #include "platform/ui/Printing.h"
 #include "printing/TextePage.h"
 #include "printing/ui/FntrPrepImpressionAnag.h"
+#include "printing/ui/ImpressionRappels.h"
 
 namespace {
 constexpr int kLargeurDesign = 1000;
@@ -336,7 +337,7 @@ void FntrAnagrammes::ImprimerPageAnag()
     p.reponses = Services::ImpressionReponses;
     Anagrammes::dessinerPages(job->graphics(), table_->allRows(), p,
                               [](int y) { Services::HauteurImprimee = y; });
-    job->finish();
+    ImpressionRappels::terminerImpression(*job, this);
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "auxiliary/ui/FntrAccueil.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
+#include "platform/FichierAtomique.h"
 #include "platform/Polices.h"
 #include "platform/Random.h"
 #include "platform/ui/Dialogs.h"
@@ -216,6 +217,9 @@ bool Quelvine3::eventFilter(QObject* watched, QEvent* event)
 
 int runQuelvine(int argc, char** argv)
 {
+    // For the whole run, a write past the file-size limit fails with a
+    // message instead of ending the program with the user's unsaved work.
+    platform::ignorerSignalTailleFichier();
     QApplication app(argc, argv);
     // Qt's own dialogs and buttons speak French like the rest of the
     // program; without the translation file they stay in English.

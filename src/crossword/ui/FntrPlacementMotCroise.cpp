@@ -33,6 +33,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "play/ui/FntrJeuQuelvine.h"
+#include "printing/ui/ImpressionRappels.h"
 
 using namespace Services;
 using AL = AnchoredLayout;
@@ -991,7 +992,7 @@ void FntrPlacementMotCroise::ImprimerPageMCr()
     if (!job)
         return;
     MotsCroises::ImprimerPagesMCr(job->graphics(), modeLettres(), NbMotsEntiers, definitionsImprimees());
-    job->finish();
+    ImpressionRappels::terminerImpression(*job, this);
 }
 
 void FntrPlacementMotCroise::ImprimerDefinitions(int largeur, int hauteur, Graphics& g)

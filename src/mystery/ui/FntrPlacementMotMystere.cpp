@@ -43,6 +43,7 @@
 #include "platform/ui/Printing.h"
 #include "play/ui/FntrJeuQuelvine.h"
 #include "preferences/FichierPreferences.h"
+#include "printing/ui/ImpressionRappels.h"
 
 namespace {
 constexpr int kLargeurDesign = 1000;
@@ -475,7 +476,7 @@ void FntrPlacementMotMystere::ImprimerPageMoMy()
     if (!job)
         return;
     MoMy::ImprimerPagesMoMy(job->graphics(), rangsDesListes());
-    job->finish();
+    ImpressionRappels::terminerImpression(*job, this);
 }
 
 void FntrPlacementMotMystere::AfficherTiretsMoMy(bool tirets, Graphics& g) { MoMy::AfficherTiretsMoMy(tirets, g); }

@@ -3,7 +3,13 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <cerrno>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Printing {
 namespace {
@@ -12,9 +18,16 @@ QString& pdfPath()
     static QString p;
     return p;
 }
+QPageRanges& plage()
+{
+    static QPageRanges p;
+    return p;
+}
 } // namespace
 void setPdfOutput(const QString& path) { pdfPath() = path; }
 QString pdfOutput() { return pdfPath(); }
+void setPageRange(const QPageRanges& pages) { plage() = pages; }
+QPageRanges pageRange() { return plage(); }
 
 bool pageSetupDialog(PageSetup& setup, QWidget* parent)
 {
@@ -35,7 +48,143 @@ bool pageSetupDialog(PageSetup& setup, QWidget* parent)
 }
 } // namespace Printing
 
+// The surface that the drawing routines print through: it counts the sheets
+// as they start and passes the drawing of the chosen ones to the printer's
+// surface; the drawing of the others goes nowhere, and the printer starts a
+// new sheet only between two chosen ones.
+class FeuillesChoisies : public Graphics {
+public:
+    FeuillesChoisies(PainterGraphics* cible, QPrinter* printer, QPageRanges choisies, int largeur, int hauteur)
+        : cible_(cible), printer_(printer), choisies_(std::move(choisies)), largeur_(largeur), hauteur_(hauteur)
+    {
+        commencer();
+    }
+    int width() const override { return largeur_; }
+    int height() const override { return hauteur_; }
+    void drawLine(double x1, double y1, double x2, double y2) override
+    {
+        if (PainterGraphics* g = surface())
+            g->drawLine(x1, y1, x2, y2);
+    }
+    void drawRect(double x, double y, double w, double h) override
+    {
+        if (PainterGraphics* g = surface())
+            g->drawRect(x, y, w, h);
+    }
+    void fillRect(double x, double y, double w, double h) override
+    {
+        if (PainterGraphics* g = surface())
+            g->fillRect(x, y, w, h);
+    }
+    void drawOval(double x, double y, double w, double h) override
+    {
+        if (PainterGraphics* g = surface())
+            g->drawOval(x, y, w, h);
+    }
+    void fillOval(double x, double y, double w, double h) override
+    {
+        if (PainterGraphics* g = surface())
+            g->fillOval(x, y, w, h);
+    }
+    void fillPolygon(const QPolygonF& points) override
+    {
+        if (PainterGraphics* g = surface())
+            g->fillPolygon(points);
+    }
+    void drawPicture(const QImage& picture, double x, double y, double w, double h, double sx, double sy, double sw,
+                     double sh) override
+    {
+        if (PainterGraphics* g = surface())
+            g->drawPicture(picture, x, y, w, h, sx, sy, sw, sh);
+    }
+    void drawTextLine(const QString& text, double x, double y) override
+    {
+        if (PainterGraphics* g = surface())
+            g->drawTextLine(text, x, y);
+    }
+    void nextPage() override
+    {
+        ++page_;
+        commencer();
+    }
+    // How many sheets were printed.
+    int imprimees() const { return imprimees_; }
+
+private:
+    bool choisie(int page) const { return cible_ && (choisies_.isEmpty() || choisies_.contains(page)); }
+    // The sheet `page_` starts: the printer's first sheet is open already.
+    void commencer()
+    {
+        if (!choisie(page_))
+            return;
+        if (imprimees_ > 0)
+            printer_->newPage();
+        ++imprimees_;
+    }
+    // The printer's surface, with the drawing state of this one, when the
+    // sheet is printed; nullptr when its drawing goes nowhere.
+    PainterGraphics* surface()
+    {
+        if (!choisie(page_))
+            return nullptr;
+        cible_->setForeColor(foreColor());
+        cible_->setTextFont(textFont());
+        cible_->setTextSize(textSize());
+        cible_->setBold(bold());
+        cible_->setItalic(italic());
+        cible_->setUnderline(underline());
+        cible_->setPenWidth(penWidth());
+        return cible_;
+    }
+
+    PainterGraphics* cible_;
+    QPrinter* printer_;
+    QPageRanges choisies_;
+    int largeur_;
+    int hauteur_;
+    int page_ = 1;
+    int imprimees_ = 0;
+};
+
+namespace {
+
+// The key under which the CUPS print dialog keeps the options it sends to
+// the print server (Qt's private QCUPSSupport).
+constexpr QPrintEngine::PrintEnginePropertyKey kOptionsCups = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The pages the printer dialog chose; empty for every page. A range typed in
+// the dialog's "Pages" field for a real printer also goes to the print
+// server, which then picks the pages itself among all of them.
+QPageRanges pagesChoisies(QPrinter& printer)
+{
+    if (printer.printRange() != QPrinter::PageRange)
+        return {};
+    if (printer.outputFormat() == QPrinter::NativeFormat && printer.printEngine() &&
+        printer.printEngine()->property(kOptionsCups).toStringList().contains(QStringLiteral("page-ranges")))
+        return {};
+    return printer.pageRanges();
+}
+
+// Whether the file in memory holds a whole PDF: it ends with the offset of
+// its cross-reference table, and that table is there. A write that failed
+// on the way leaves the end missing or the offset pointing elsewhere.
+bool pdfComplet(const QByteArray& pdf)
+{
+    const QByteArray fin = pdf.right(64);
+    const qsizetype marque = fin.lastIndexOf("startxref");
+    if (marque < 0 || !fin.trimmed().endsWith("%%EOF"))
+        return false;
+    const QByteArray nombre = fin.mid(marque + 9).replace("%%EOF", "").trimmed();
+    bool ok = false;
+    const qlonglong position = nombre.toLongLong(&ok);
+    return ok && position > 0 && position < pdf.size() && pdf.mid(position, 4) == "xref";
+}
+
+} // namespace
+
 PrintJob::~PrintJob() { finish(); }
+
+Graphics& PrintJob::graphics() { return *feuilles_; }
 
 std::unique_ptr<PrintJob> PrintJob::begin(const PageSetup& setup, QWidget* parent, const QString& documentName)
 {
@@ -55,29 +204,110 @@ std::unique_ptr<PrintJob> PrintJob::begin(const PageSetup& setup, QWidget* paren
     if (pdf.isEmpty()) {
         QPrintDialog dialog(&printer, parent ? parent : QApplication::activeWindow());
         dialog.setWindowTitle(QStringLiteral("Imprimer"));
+        // A range of pages is printed as chosen; there is no selection and
+        // no current page to print.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
+    } else if (!Printing::pageRange().isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(Printing::pageRange());
     }
-    job->painter_ = std::make_unique<QPainter>();
-    if (!job->painter_->begin(&printer))
-        return nullptr;
-    // 72 units per inch, origin at the top-left corner of the printable area.
+
+    // Printing to a file: the pages are made in a file in memory, and written
+    // over the chosen file only once they are all there.
+    platform::ignorerSignalTailleFichier();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        job->fichier_ = printer.outputFileName();
+        job->memoire_ = ::memfd_create("quelvine-impression", MFD_CLOEXEC);
+        if (job->memoire_ < 0)
+            job->erreur_ = errno;
+        else
+            printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(job->memoire_));
+    }
+
     const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
-    const double scale = printer.resolution() / 72.0;
-    job->painter_->scale(scale, scale);
-    job->painter_->setRenderHint(QPainter::Antialiasing);
-    job->painter_->setRenderHint(QPainter::TextAntialiasing);
-    QPrinter* p = job->printer_.get();
-    job->graphics_ = std::make_unique<PainterGraphics>(job->painter_.get(), static_cast<int>(paint.width()),
-                                                       static_cast<int>(paint.height()), [p] { p->newPage(); });
+    const int largeur = static_cast<int>(paint.width());
+    const int hauteur = static_cast<int>(paint.height());
+    if (job->erreur_ == 0) {
+        job->painter_ = std::make_unique<QPainter>();
+        if (!job->painter_->begin(&printer)) {
+            job->painter_.reset();
+            if (job->fichier_.isEmpty())
+                return nullptr;
+            job->erreur_ = EIO;
+        }
+    }
+    if (job->painter_) {
+        // 72 units per inch, origin at the top-left corner of the printable area.
+        const double scale = printer.resolution() / 72.0;
+        job->painter_->scale(scale, scale);
+        job->painter_->setRenderHint(QPainter::Antialiasing);
+        job->painter_->setRenderHint(QPainter::TextAntialiasing);
+        job->graphics_ = std::make_unique<PainterGraphics>(job->painter_.get(), largeur, hauteur);
+    }
+    // Without a painter (the file in memory could not be made) the drawing
+    // goes nowhere and finish() reports why.
+    job->feuilles_ = std::make_unique<FeuillesChoisies>(job->graphics_.get(), job->printer_.get(),
+                                                        pagesChoisies(printer), largeur, hauteur);
     return job;
 }
 
-void PrintJob::finish()
+platform::ResultatEcritureFichier PrintJob::finish()
 {
     if (finished_)
-        return;
+        return resultat_;
     finished_ = true;
-    if (painter_ && painter_->isActive())
+    if (painter_ && painter_->isActive()) {
+        // Nothing chosen was printed (a range past the last page): no blank
+        // sheet comes out of the printer, and no file is written.
+        if (feuilles_->imprimees() == 0 && fichier_.isEmpty())
+            printer_->abort();
         painter_->end();
+    }
+    if (!fichier_.isEmpty())
+        resultat_ = ecrireFichier();
+    if (memoire_ >= 0) {
+        ::close(memoire_);
+        memoire_ = -1;
+    }
+    return resultat_;
+}
+
+platform::ResultatEcritureFichier PrintJob::ecrireFichier()
+{
+    platform::ResultatEcritureFichier r;
+    auto echec = [&r](int code) {
+        r.echec = platform::EchecEcriture::Systeme;
+        r.codeErreur = code;
+        r.cause = platform::causeEnFrancais(code);
+        return r;
+    };
+    if (erreur_ != 0)
+        return echec(erreur_);
+    if (feuilles_->imprimees() == 0)
+        return r;
+    // The whole file in memory.
+    struct stat etat {};
+    if (::fstat(memoire_, &etat) != 0)
+        return echec(errno);
+    QByteArray pdf(static_cast<qsizetype>(etat.st_size), Qt::Uninitialized);
+    qsizetype lu = 0;
+    while (lu < pdf.size()) {
+        const ssize_t n = ::pread(memoire_, pdf.data() + lu, static_cast<size_t>(pdf.size() - lu), lu);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return echec(n < 0 ? errno : EIO);
+        lu += n;
+    }
+    if (!pdfComplet(pdf)) {
+        // A write of the pages failed on the way (a file-size limit, memory
+        // short): one more byte at the end gets the system's reason.
+        const ssize_t essai = ::pwrite(memoire_, "\n", 1, etat.st_size);
+        return echec(essai < 0 ? errno : EIO);
+    }
+    return platform::ecrireFichierAtomique(fichier_, pdf);
 }

@@ -1,18 +1,31 @@
 #pragma once
+#include <QPageRanges>
 #include <QString>
 #include <memory>
+#include "platform/FichierAtomique.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"
 
 class QWidget;
 class QPrinter;
 class QPainter;
+class FeuillesChoisies;
 
 // Printing on the saved page setup. A print job opens the printer dialog and,
 // when confirmed, gives a drawing surface in points (72 units per inch) whose
 // origin is the top-left corner of the printable area; nextPage() starts a new
 // sheet. In tests (or whenever a PDF path is set) no dialog is shown and the
 // pages go to that PDF file.
+//
+// The pages are numbered as they print, from 1; when the printer dialog
+// chose a range of them ("Pages de 2 à 2"), only those are printed: the
+// drawing of the others goes nowhere.
+//
+// Printing to a file (the PDF path, or the dialog's printing to a file) is a
+// write like the others: the pages are made in memory, checked whole, and
+// only then written over the file by the program's one writer
+// (platform/FichierAtomique). A failure leaves the earlier file as it was and
+// no half-written file; finish() says why.
 class PrintJob {
 public:
     ~PrintJob();
@@ -20,21 +33,36 @@ public:
     // cannot be opened.
     static std::unique_ptr<PrintJob> begin(const PageSetup& setup, QWidget* parent = nullptr,
                                            const QString& documentName = QString());
-    Graphics& graphics() { return *graphics_; }
-    void finish();
+    Graphics& graphics();
+    // Ends the printing and, for a file, writes it. Not ok when the file
+    // could not be written (nothing changed then); always ok for a printer.
+    platform::ResultatEcritureFichier finish();
+    // The file the pages go to; empty for a printer.
+    QString fichier() const { return fichier_; }
 
 private:
     PrintJob() = default;
+    platform::ResultatEcritureFichier ecrireFichier();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<PainterGraphics> graphics_;
+    std::unique_ptr<FeuillesChoisies> feuilles_;
+    QString fichier_;      // the target of a print to a file
+    int memoire_ = -1;     // the file in memory that the pages are made in
+    int erreur_ = 0;       // errno of a failure before any page was made
     bool finished_ = false;
+    platform::ResultatEcritureFichier resultat_;
 };
 
 namespace Printing {
 // When not empty, print jobs write to this PDF file without any dialog.
 void setPdfOutput(const QString& path);
 QString pdfOutput();
+// The pages that print jobs without a dialog (a PDF path set) print, as the
+// printer dialog's range would choose them: numbered from 1 as they print.
+// Empty: every page.
+void setPageRange(const QPageRanges& pages);
+QPageRanges pageRange();
 // Runs the page-setup dialog on the setup; returns true when confirmed.
 // With a PDF output set (tests), confirms without showing anything.
 bool pageSetupDialog(PageSetup& setup, QWidget* parent = nullptr);

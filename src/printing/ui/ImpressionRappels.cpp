@@ -1,7 +1,11 @@
 #include "printing/ui/ImpressionRappels.h"
 #include <QApplication>
+#include <QFileInfo>
 #include <QWidget>
 #include "app/ui/CentrerFenetre.h"
+#include "documents/EcritureDocument.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Printing.h"
 #include "printing/ui/FntrPrepImpressionMCr.h"
 #include "printing/ui/FntrPrepImpressionMoMy.h"
 
@@ -32,6 +36,16 @@ void oterFocusClavier()
 
 void montrer(QWidget* dialogue) { Services::MontrerDialogue(dialogue); }
 } // namespace
+
+void terminerImpression(PrintJob& job, QWidget* fenetre)
+{
+    const platform::ResultatEcritureFichier r = job.finish();
+    if (r.ok())
+        return;
+    Dialogs::avertissement(Documents::MessageEchecEcriture(r, QFileInfo(job.fichier()).fileName(),
+                                                           Documents::ObjetEcrit::Fichier),
+                           fenetre);
+}
 
 void definirImpressionMotsCroises(std::function<void()> imprimer) { impressionMotsCroises() = std::move(imprimer); }
 

@@ -9,7 +9,15 @@
 // nothing, reads False).
 #include <functional>
 
+class PrintJob;
+class QWidget;
+
 namespace ImpressionRappels {
+
+// Ends a print job of a puzzle window. When its pages went to a file that
+// could not be written, the window shows why ("Le fichier « … » n'a pas pu
+// être écrit : le disque est plein."); the earlier file is then as it was.
+void terminerImpression(PrintJob& job, QWidget* fenetre);
 
 // Page printing of the crossword window (its ImprimerPageMCr on the single
 // instance), called by the crossword dialog's "Imprimer" after the dialog has

@@ -40,6 +40,7 @@
 #include "quelvine/ui/MoteurFenetre.h"
 #include "quelvine/ui/NavigationQuelvine.h"
 #include "play/ui/FntrJeuQuelvine.h"
+#include "printing/ui/ImpressionRappels.h"
 
 using namespace Services;
 
@@ -829,7 +830,7 @@ void FntrPlacementQuelvine::ImprimerPageQV()
         DessinerGrilleAvecLettres(w, h, g, l, m);
         PlacerImage(g);
     });
-    job->finish();
+    ImpressionRappels::terminerImpression(*job, this);
 }
 
 bool FntrPlacementQuelvine::FichierFormatdimpression_Action()

@@ -686,13 +686,16 @@ TEST_F(FntrAnagrammesTest, PrintsThePuzzleAndAnswerPages)
     EXPECT_EQ(testsupport::pagesDuPdf(pdf), 1);
 }
 
+// A file in a folder that does not exist: nothing is made, and the window
+// says why.
 TEST_F(FntrAnagrammesTest, PrinterThatCannotOpenPrintsNothing)
 {
     FntrAnagrammes* w = ouvrir();
     Printing::setPdfOutput(QStringLiteral("/dossier/inexistant/anagrammes.pdf"));
-    Services::HauteurImprimee = 1234;
+    questions.clear();
     w->ImprimerPageAnag();
-    EXPECT_EQ(Services::HauteurImprimee, 1234);
+    EXPECT_EQ(questions,
+              QStringList{S(u"Le fichier « anagrammes.pdf » n'a pas pu être écrit : le dossier n'existe pas.")});
     EXPECT_FALSE(Services::ImpressionEnCours);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/dossier/inexistant/anagrammes.pdf")));
 }

@@ -99,3 +99,58 @@ TEST(Printing, PdfOutputHasPagesInPoints)
     EXPECT_TRUE(text.contains(QStringLiteral("Page deux")));
     EXPECT_EQ(text.count(QLatin1Char('\f')), 2);
 }
+
+// Five sheets drawn, some of them chosen: exactly those print, in order,
+// each with its own drawing; the drawing of the others goes nowhere. With
+// no sheet chosen at all (a range past the last page), no file is written.
+TEST(Printing, OnlyTheChosenSheetsPrint)
+{
+    const struct {
+        const char* nom;
+        QList<std::pair<int, int>> plages;
+        QList<int> imprimees;
+    } cas[] = {
+        {"every sheet", {}, {1, 2, 3, 4, 5}},
+        {"2 to 2", {{2, 2}}, {2}},
+        {"1 to 1", {{1, 1}}, {1}},
+        {"2 to 4", {{2, 4}}, {2, 3, 4}},
+        {"5 to 9", {{5, 9}}, {5}},
+        {"1, 3 and 5", {{1, 1}, {3, 3}, {5, 5}}, {1, 3, 5}},
+        {"7 to 8", {{7, 8}}, {}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString pdf = testsupport::outputPath(QStringLiteral("feuilles-choisies.pdf"));
+        QFile::remove(pdf);
+        QPageRanges plages;
+        for (const auto& [de, a] : c.plages)
+            plages.addRange(de, a);
+        Printing::setPdfOutput(pdf);
+        Printing::setPageRange(plages);
+        {
+            auto job = PrintJob::begin(PageSetup(), nullptr, QStringLiteral("essai"));
+            ASSERT_TRUE(job);
+            Graphics& g = job->graphics();
+            g.setTextFont(QStringLiteral("DejaVu Sans"));
+            g.setTextSize(18);
+            for (int feuille = 1; feuille <= 5; ++feuille) {
+                if (feuille > 1)
+                    g.nextPage();
+                g.drawString(QStringLiteral("Feuille %1").arg(feuille), 10, 30);
+                g.drawRect(10, 40, 100, 100);
+            }
+            EXPECT_TRUE(job->finish().ok());
+        }
+        Printing::setPdfOutput(QString());
+        Printing::setPageRange({});
+        if (c.imprimees.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        ASSERT_EQ(testsupport::pagesDuPdf(pdf), c.imprimees.size());
+        const QStringList pages = testsupport::texteDuPdf(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        ASSERT_EQ(pages.size(), c.imprimees.size());
+        for (int i = 0; i < pages.size(); ++i)
+            EXPECT_EQ(pages[i].trimmed(), QStringLiteral("Feuille %1").arg(c.imprimees[i]));
+    }
+}
