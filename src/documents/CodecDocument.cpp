@@ -1,5 +1,6 @@
 #include "documents/CodecDocument.h"
 #include <QFile>
+#include <QStringDecoder>
 #include "app/Services.h"
 #include "entry/LigneMots.h"
 #include "entry/Nettoyage.h"
@@ -30,6 +31,20 @@ QString DecoderTexte(const QByteArray& octets, JeuCaracteres jeu)
     case JeuCaracteres::Aucun: break;
     }
     return QString::fromLatin1(octets);
+}
+
+QString DecoderCheminImage(const QByteArray& octets, JeuCaracteres jeu)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texte = utf8.decode(octets);
+    if (!utf8.hasError())
+        return texte;
+    if (jeu == JeuCaracteres::Windows1252)
+        return Encodings::fromWindows1252(octets);
+    // Every document is saved with the tag "Mac" and its picture bytes as
+    // they were read, so a "Mac" document may hold a name that Windows wrote:
+    // the bytes themselves tell which of the two encodings wrote them.
+    return Encodings::likelyMacRoman(octets) ? Encodings::fromMacRoman(octets) : Encodings::fromWindows1252(octets);
 }
 
 bool CommenceParLaMagie(const QByteArray& octets)
@@ -72,10 +87,11 @@ public:
             b.truncate(kMaxPString);
         w.writePString(b);
     }
-    // The picture's path or name: the bytes the system gives, never cut.
-    void chemin(const QString& s, const char* quoi)
+    // The picture's path or name: the bytes it was read with when the picture
+    // is unchanged, else the bytes the system gives; never cut.
+    void chemin(const QString& s, const CheminLu& lu, bool inchangee, const char* quoi)
     {
-        const QByteArray b = QFile::encodeName(s);
+        const QByteArray b = inchangee ? lu.octets : QFile::encodeName(s);
         if (b.size() > kMaxPString) {
             refuser(QStringLiteral("Le %1 de l'image est trop long pour être enregistré (255 octets au plus). "
                                    "Placez l'image dans un dossier au chemin plus court.")
@@ -192,8 +208,12 @@ void ecrireQuelvine(Ecrivain& e, const CorpsDocument& c)
         for (int i = 0; i <= 5; ++i)
             e.int16((*t)(i));
     ecrireIndex(e, c.MotRetenuIndex);
-    e.chemin(c.CheminFichierImage, "chemin");
-    e.chemin(c.NomImage, "nom");
+    // The picture as the document read held it (same path and name): its
+    // bytes go back as they stand, whatever system wrote them.
+    const bool inchangee = c.CheminImageLu.texte == c.CheminFichierImage && c.NomImageLu.texte == c.NomImage &&
+                           !c.CheminImageLu.octets.isEmpty();
+    e.chemin(c.CheminFichierImage, c.CheminImageLu, inchangee, "chemin");
+    e.chemin(c.NomImage, c.NomImageLu, inchangee, "nom");
 }
 
 void ecrireMotCroise(Ecrivain& e, const CorpsDocument& c)
@@ -281,8 +301,14 @@ public:
         QString s = DecoderTexte(r.readPString(), jeu);
         return convertir && conversion ? Encodings::throughMacRoman(s) : s;
     }
-    // The picture's path and name: the system's own bytes.
-    QString chemin() { return QFile::decodeName(r.readPString()); }
+    // The picture's path or name: the system's own bytes, kept with their text.
+    CheminLu chemin()
+    {
+        CheminLu lu;
+        lu.octets = r.readPString();
+        lu.texte = DecoderCheminImage(lu.octets, jeu);
+        return lu;
+    }
     int int16() { return r.readInt16(); }
     QColor couleur()
     {
@@ -433,8 +459,10 @@ void lireQuelvine(Lecteur& l, Document& d)
             (*t)(i) = l.int16();
     lireIndex(l, c.MotRetenuIndex);
     if (!l.ancien()) {
-        c.CheminFichierImage = l.chemin();
-        c.NomImage = l.chemin();
+        c.CheminImageLu = l.chemin();
+        c.NomImageLu = l.chemin();
+        c.CheminFichierImage = c.CheminImageLu.texte;
+        c.NomImage = c.NomImageLu.texte;
     }
 }
 

@@ -17,6 +17,12 @@ enum class JeuCaracteres {
 };
 JeuCaracteres JeuDuCreateur(const QString& createur);
 QString DecoderTexte(const QByteArray& octets, JeuCaracteres jeu);
+// A picture path or name as a document stores it, in the system's own bytes:
+// UTF-8 when the bytes are UTF-8; otherwise, as documents of earlier systems
+// hold them, Windows-1252 in a "Win" document, and in any other document
+// Mac OS Roman or Windows-1252 as the bytes show (Encodings::likelyMacRoman):
+// documents are saved "Mac" with the picture bytes kept as they were read.
+QString DecoderCheminImage(const QByteArray& octets, JeuCaracteres jeu);
 
 // Whether the bytes begin with the document magic "***QuVi***" in any letter
 // case (both formats share it).
@@ -31,7 +37,8 @@ struct ResultatSerialisation {
 
 // Encodes a document in the current format: header with the creator "Mac",
 // the word-entry page and the body of its kind. Texts are converted to Mac OS
-// Roman ("?" for what it lacks), the picture's path and name excepted (UTF-8).
+// Roman ("?" for what it lacks), the picture's path and name excepted (UTF-8,
+// or the bytes they were read from while their text is unchanged).
 // Refused, with a French message: an entry text of more than 32,767 bytes,
 // more than 32,767 rows, a row line of more than 255 bytes, a picture path or
 // name of more than 255 bytes, counts the body cannot hold. Other texts longer

@@ -92,6 +92,18 @@ QString NomDocumentDuFichier(const QString& chemin)
 namespace {
 constexpr int kMaxCodePoint = 0x10FFFF;
 
+// The picture path and name of the last Quelvine grid opened, as its
+// document stored them: a save writes those bytes again while the path and
+// name are unchanged.
+struct ImageLue {
+    CheminLu chemin, nom;
+};
+ImageLue& imageLue()
+{
+    static ImageLue i;
+    return i;
+}
+
 bool estValeurScalaire(int v) { return v >= 0 && v <= kMaxCodePoint && !(v >= 0xD800 && v <= 0xDFFF); }
 
 // A letter of the crossword and mystery-word grids. Codes 4000 to 5999 are
@@ -325,6 +337,8 @@ Document CapturerEtat(const QString& typeFichier, const PageEntree& page)
     copierTableau(c.NumCaseVertArr, NumCaseVertArr);
     c.CheminFichierImage = CheminFichierImage;
     c.NomImage = NomImage;
+    c.CheminImageLu = imageLue().chemin;
+    c.NomImageLu = imageLue().nom;
 
     c.TitreMoCr = TitreMoCr;
     c.TitreColMcrH = TitreColMcrH;
@@ -426,6 +440,7 @@ void AppliquerDocument(const Document& d)
         copierTableau(NumCaseVertArr, c.NumCaseVertArr);
         CheminFichierImage = c.CheminFichierImage;
         NomImage = c.NomImage;
+        imageLue() = {c.CheminImageLu, c.NomImageLu};
         break;
     case Genre::MotCroise:
         appliquerGrilleCommune(c);

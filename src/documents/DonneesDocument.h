@@ -68,6 +68,15 @@ struct PageDocument {
     int typeAccents = 0;
 };
 
+// A picture path or name as a document stored it: the bytes read and the
+// text they were decoded to. Written back as those bytes while the text is
+// unchanged, so that a name in an earlier system's 8-bit encoding survives a
+// save as it stands.
+struct CheminLu {
+    QByteArray octets;
+    QString texte;
+};
+
 // The globals that the three kind bodies carry, named as in the shared state.
 // A document of one kind uses only the fields of its body.
 struct CorpsDocument {
@@ -91,6 +100,7 @@ struct CorpsDocument {
     CheckedArray2<int> CoordQuelvine{30, 2, 0};
     CheckedArray<int> NumCaseHorizDep{5, 0}, NumCaseHorizArr{5, 0}, NumCaseVertDep{5, 0}, NumCaseVertArr{5, 0};
     QString CheminFichierImage, NomImage;
+    CheminLu CheminImageLu, NomImageLu;   // their bytes in the document read (empty when none)
 
     // Crossword.
     QString TitreMoCr, TitreColMcrH, TitreColMcrV, QuelvineMoCr;
@@ -135,6 +145,8 @@ QString VerifierDocument(const Document& d);
 // Copies a checked document into the shared state: the word table, the
 // header globals, the letter form and the globals of its kind's body (and
 // only those). Loading flags, windows and the picture are left to the caller.
+// A Quelvine grid's picture path and name are kept with the bytes the
+// document stored them in, which CapturerEtat hands back to the writer.
 void AppliquerDocument(const Document& d);
 
 // The document name of a file: its display name without its extension

@@ -108,6 +108,7 @@ void PartieQuelvine::charger(const QVector<QStringList>& lignes, int largeurGril
     NbMotsTrouves = 0;
     PremiereLettreTrouvee = false;
     DernierMotTrouve = false;
+    premiereColonne_ = premiereLigne_ = 0;
     Secondes = 0;
     largeurGrille_ = largeurGrille;
     hauteurGrille_ = hauteurGrille;
@@ -147,16 +148,33 @@ EffetsClic PartieQuelvine::AnalyserClic(int x, int y, int selection)
         if (candidat < 0)
             return e;
         PremiereLettreTrouvee = true;
+        premiereColonne_ = x;
+        premiereLigne_ = y;
         e.selection = candidat;
         e.premiereLigneVisible = premiereLigneDePage(candidat, NbLignesListe);
         e.indication = NbMotsTrouves < 2 ? Services::TxtJeuQuVi7() : QString();
         return e;
     }
 
-    // Second click: the candidate's last letter, or the candidate is dropped.
+    // Second click: any word still to find that runs from the cell clicked
+    // first to this one is found, the candidate first (it may have been
+    // picked in the list by hand), then the other words starting on that cell
+    // in list order. Otherwise the candidate is dropped and the next click is
+    // again a first click, which the hint then asks for.
     PremiereLettreTrouvee = false;
-    if (selection < 0 || selection >= liste_.rows() || !caseDeLaLigne(selection, kColColonneArrivee, x, y))
+    int trouve = -1;
+    if (selection >= 0 && selection < liste_.rows() && caseDeLaLigne(selection, kColColonneArrivee, x, y))
+        trouve = selection;
+    for (int r = 0; trouve < 0 && r < liste_.rows(); ++r)
+        if (caseDeLaLigne(r, kColColonneDepart, premiereColonne_, premiereLigne_) &&
+            caseDeLaLigne(r, kColColonneArrivee, x, y))
+            trouve = r;
+    if (trouve < 0) {
+        if (NbMotsTrouves < 2)
+            e.indication = Services::TxtJeuQuVi6();
         return e;
+    }
+    selection = trouve;
     if (NbMotsTrouves >= kMaxMotsJeu)
         return e;  // cannot happen: a game holds at most as many rows as the array
     const int n = ++NbMotsTrouves;

@@ -11,9 +11,11 @@
 //
 // A word is found by a click on the cell of its first letter, which makes its
 // row the candidate (the selected row of the list), then a click on the cell
-// of its last letter. The player may also pick the candidate in the list by
-// hand between the two clicks; the window therefore passes the list's current
-// selection with each click and applies the effects the click returns.
+// of its last letter. When several words start on the first cell, the second
+// click finds whichever of them ends on the cell it hits. The player may also
+// pick the candidate in the list by hand between the two clicks; the window
+// therefore passes the list's current selection with each click and applies
+// the effects the click returns.
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -120,6 +122,9 @@ private:
     TextTableModel liste_;
     int largeurGrille_ = 0;
     int hauteurGrille_ = 0;
+    // The cell of the pending first letter (0, 0 when none was clicked).
+    int premiereColonne_ = 0;
+    int premiereLigne_ = 0;
 };
 
 }  // namespace Jeu

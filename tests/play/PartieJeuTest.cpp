@@ -167,7 +167,11 @@ TEST_F(MachineClics, SequencesOfClicks)
         {"first then last letter", {{6, 6, 0, false}, {2, 2, -1, true}}, {"chat", "chien", "oui"}, false},
         {"two words on one cell: the later one is the candidate", {{1, 1, 2, false}}, {"arbre", "chat", "chien", "oui"},
          true},
-        {"the other word's last letter drops the candidate", {{1, 1, 2, false}, {4, 1, -1, false}},
+        {"the last letter of the other word of the shared cell finds that word",
+         {{1, 1, 2, false}, {4, 1, -1, true}}, {"arbre", "chien", "oui"}, false},
+        {"either word of the shared cell, one after the other",
+         {{1, 1, 2, false}, {4, 1, -1, true}, {1, 1, 1, false}, {1, 5, -1, true}}, {"arbre", "oui"}, false},
+        {"a last letter of a word starting elsewhere drops the candidate", {{1, 1, 2, false}, {2, 2, -1, false}},
          {"arbre", "chat", "chien", "oui"}, false},
         {"the shared cell again after the later word is found",
          {{1, 1, 2, false}, {1, 5, -1, true}, {1, 1, 1, false}, {4, 1, -1, true}}, {"arbre", "oui"}, false},
@@ -208,13 +212,42 @@ TEST_F(MachineClics, ARowPickedByHandBetweenTheClicksIsTheCandidate)
     EXPECT_EQ(partie.CoordMotTrouve(1, 1), 1);
 }
 
-TEST_F(MachineClics, LastLetterOfAnotherWordFindsNothingEvenWhenItStartsOnTheFirstCell)
+TEST_F(MachineClics, LastLetterOfAnotherWordStartingOnTheFirstCellFindsThatWord)
 {
-    clic(1, 1);  // chien
-    const EffetsClic e = clic(4, 1);  // chat's last letter
+    ASSERT_EQ(clic(1, 1).selection, 2);  // chien is the candidate
+    const EffetsClic e = clic(4, 1);     // chat's last letter
+    EXPECT_TRUE(e.motTrouve);
+    EXPECT_TRUE(e.redessiner);
+    EXPECT_EQ(partie.NbMotsTrouves, 1);
+    EXPECT_EQ(partie.CoordMotTrouve(1, 0), 1);
+    EXPECT_EQ(partie.CoordMotTrouve(1, 1), 1);
+    EXPECT_EQ(partie.CoordMotTrouve(1, 2), 4);
+    EXPECT_EQ(partie.CoordMotTrouve(1, 3), 1);
+    EXPECT_EQ(mots(partie), (QStringList{"arbre", "chien", "oui"}));
+    EXPECT_EQ(e.compteur, QStringLiteral("Encore 3 mots à trouver"));
+    EXPECT_EQ(e.indication, Services::TxtJeuQuVi6());
+}
+
+TEST_F(MachineClics, AMissAsksForAFirstLetterAgain)
+{
+    // While the hints show, a second click that finds nothing brings back the
+    // first-letter hint, since the next click is again a first click.
+    ASSERT_EQ(clic(6, 6).indication, Services::TxtJeuQuVi7());
+    EffetsClic e = clic(5, 5);
     EXPECT_FALSE(e.motTrouve);
-    EXPECT_EQ(partie.NbMotsTrouves, 0);
+    EXPECT_EQ(e.selection, -1);
+    EXPECT_EQ(e.indication, Services::TxtJeuQuVi6());
     EXPECT_FALSE(e.compteur.has_value());
+    EXPECT_FALSE(partie.PremiereLettreTrouvee);
+    // A first click that hits no word changes no label.
+    e = clic(5, 5);
+    EXPECT_FALSE(e.indication.has_value());
+    // Once the hints have stopped (two words found), a miss leaves the label empty.
+    trouver(6, 6, 2, 2);
+    trouver(3, 3, 3, 3);
+    ASSERT_EQ(clic(1, 1).indication, QString());
+    e = clic(5, 5);
+    EXPECT_FALSE(e.motTrouve);
     EXPECT_FALSE(e.indication.has_value());
 }
 

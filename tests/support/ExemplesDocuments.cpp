@@ -123,6 +123,55 @@ void etatQuelvine()
     NumCaseVertArr(4) = 3;
 }
 
+void etatQuelvineTroisMotsDUnC(const QList<int>& ordre)
+{
+    testsupport::resetSharedState();
+    remplirListe({S(u"chat --> animal qui ronronne"), S(u"cheval --> animal qui galope"),
+                  S(u"crayon --> pour dessiner")});
+    TypeAccents = 0;
+    NumColonne = 2;
+    polices();
+    NbCasesHoriz = 6;
+    NbCasesVert = 6;
+    ContenuCase.fill(-1);
+    for (int c = 1; c <= 6; ++c)
+        for (int r = 1; r <= 6; ++r)
+            ContenuCase(c, r) = 0;
+    NbCasesReservees = 0;
+    const QString mots[] = {S(u"CHAT"), S(u"CHEVAL"), S(u"CRAYON")};
+    const int coords[][4] = {{1, 1, 4, 1}, {1, 1, 1, 6}, {1, 1, 6, 6}};
+    const int pas[][2] = {{1, 0}, {0, 1}, {1, 1}};
+    NbMotsRetenus = 0;
+    for (int i : ordre) {
+        poser(1, 1, mots[i], pas[i][0], pas[i][1]);
+        const int n = ++NbMotsRetenus;
+        MotRetenu(n) = ListeMots().cell(i, 0);
+        MotRetenuIndex(n) = i;
+        for (int j = 0; j < 4; ++j)
+            CoordMot(n, j) = coords[i][j];
+    }
+    NbMotsEntree = 3;
+    NbLettresEntree = 16;
+    Quelvine.clear();
+    QuelvineMaj.clear();
+    // The free cells, in reading order, spell the quelvine.
+    const QString lettres = S(u"QUELVINEMOTCACHEPARTIESECRETEMOTS");
+    int a = 0;
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 6; ++c)
+            if (ContenuCase(c, r) == 0 && a < kMaxLettresQuelvine) {
+                ContenuCase(c, r) = static_cast<int>(lettres[a].unicode());
+                QuelvineMaj += lettres[a];
+                ++a;
+                CoordQuelvine(a, 0) = c;
+                CoordQuelvine(a, 1) = r;
+            }
+    Quelvine = QuelvineMaj.toLower();
+    NbCasesLibres = a;
+    TypeDirection = 2;
+    NbTentatives = 10;
+}
+
 void etatMotCroise()
 {
     testsupport::resetSharedState();
@@ -248,6 +297,25 @@ QByteArray octetsDuType(const QString& type)
     const Documents::ResultatSerialisation s =
         Documents::SerialiserDocument(Documents::CapturerEtat(type, pageExemple()));
     return s.octets;
+}
+
+QByteArray quelvineAvecImage(const QByteArray& createur, const QByteArray& chemin, const QByteArray& nom)
+{
+    etatQuelvine();
+    CheminFichierImage.clear();
+    NomImage.clear();
+    QByteArray b = octetsDuType(QStringLiteral("Type2"));
+    // The picture's path and name are the last fields of the grid's body:
+    // two empty strings here, replaced by the given bytes.
+    if (!b.endsWith(QByteArray(2, '\0')) || createur.size() != 3)
+        return QByteArray();
+    b.chop(2);
+    Octets image;
+    image.p(chemin).p(nom);
+    b += image.data();
+    // The creator tag follows the magic and the version: its length, then its letters.
+    b.replace(Documents::kLongueurMagie + 3, 3, createur);
+    return b;
 }
 
 Octets enteteAncien(int version, const QByteArray& type, const QList<QByteArray>& lignes, const QByteArray& texte,

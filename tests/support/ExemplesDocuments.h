@@ -18,12 +18,23 @@ void etatListe();
 void etatQuelvine();
 void etatMotCroise();
 void etatMotMystere();
+// A placed 6 x 6 Quelvine grid whose three words start on one C at (1, 1):
+// CHAT across to (4, 1), CHEVAL down to (1, 6), CRAYON diagonally to (6, 6);
+// the free cells spell the quelvine. ordre gives the order in which the grid
+// records the three words (indexes into chat, cheval, crayon).
+void etatQuelvineTroisMotsDUnC(const QList<int>& ordre = {0, 1, 2});
 // The state for a kind tag ("Type1" ... "Type4").
 void etatDuType(const QString& type);
 Documents::PageEntree pageExemple();
 
 // The bytes of the current state as a document of the kind.
 QByteArray octetsDuType(const QString& type);
+
+// The bytes of etatQuelvine()'s grid as a document of the creator tag
+// ("Mac", "Win", three letters), its picture path and name stored as the
+// given bytes (documents of earlier systems hold them in 8-bit encodings).
+// Leaves the shared state of etatQuelvine() without a picture.
+QByteArray quelvineAvecImage(const QByteArray& createur, const QByteArray& chemin, const QByteArray& nom);
 
 // Big-endian fields, as the format lays them out.
 struct Octets {

@@ -729,6 +729,14 @@ void FntrPlacementQuelvine::PlacementQV()
         NbMotsEntree = ListeMots().rows();
     if (NbTentatives < 1)
         NbTentatives = 10;
+    // An imposed word goes into the grid in the letter form now chosen, which
+    // may have changed since it was validated; a form that gives it too few
+    // or too many letters refuses the placement and keeps the grid.
+    const QString refus = MoteurFenetre::MotImposeDansLaForme();
+    if (!refus.isEmpty()) {
+        Dialogs::avertissement(refus, this);
+        return;
+    }
     // The placement replaces the grid that a held game was played on.
     FntrJeuQuelvine::terminerPartie();
     BtnMontrerQV->setChecked(false);

@@ -1,13 +1,39 @@
 #include "quelvine/ui/MoteurFenetre.h"
 #include "app/Services.h"
+#include "quelvine/DessinServices.h"
 #include "quelvine/StatistiquesQuelvine.h"
 
 namespace MoteurFenetre {
+
+namespace {
+// Fewest letters of an imposed word, as the "Mot forcé" dialog accepts it.
+constexpr qsizetype kMinLettresMotImpose = 6;
+}
 
 quelvine::ComposeurQuelvine& composeur()
 {
     static quelvine::ComposeurQuelvine c(Services::NombreAuHasard);
     return c;
+}
+
+QString MotImposeDansLaForme()
+{
+    using namespace Services;
+    if (MotACacher.isEmpty())
+        return QString();
+    const QString forme = DessinServices::MettreEnMajuscules(MotACacher, TypeAccents);
+    const auto n = forme.toUcs4().size();
+    if (n < kMinLettresMotImpose || n > kMaxLettresQuelvine)
+        return QStringLiteral("Le mot imposé « %1 » compte %2 lettre%3 dans la forme des lettres choisie, "
+                              "alors qu'il en faut de %4 à %5. Choisissez une autre forme des lettres, "
+                              "ou décochez « Forcé » pour placer la grille sans ce mot.")
+            .arg(MotACacher)
+            .arg(n)
+            .arg(n > 1 ? QStringLiteral("s") : QString())
+            .arg(kMinLettresMotImpose)
+            .arg(kMaxLettresQuelvine);
+    MotACacherMaj = forme;
+    return QString();
 }
 
 quelvine::ResultatComposition Composer(const Rappels& rappels)

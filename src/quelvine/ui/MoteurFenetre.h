@@ -19,6 +19,14 @@ struct Rappels {
     std::function<void()> repeindre;     // immediate repaint when every attempt is shown
 };
 
+// The imposed word ("Mot forcé") in the letter form now in force: when a
+// word is imposed (Services::MotACacher), Services::MotACacherMaj is made
+// again from it with Services::TypeAccents, since the form may have changed
+// since the word was validated. Returns an empty text when the placement may
+// go on (no word imposed, or 6 to 30 letters in that form); otherwise the
+// French message that refuses it, the imposed word left as it was.
+QString MotImposeDansLaForme();
+
 // Runs the attempts of a placement with the shared random source.
 quelvine::ResultatComposition Composer(const Rappels& rappels);
 // Writes Services::QuelvineMaj into the free cells, then verifies the grid.

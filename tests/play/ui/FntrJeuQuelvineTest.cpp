@@ -283,8 +283,7 @@ TEST_F(JeuFenetre, AWholeGameOnAComposedGrid)
 
     peindre();
     ASSERT_GT(LargeurCase, 4);
-    // From the bottom of the list up: a word that shares its first cell with
-    // a later word is reached once the later one is found.
+    // From the bottom of the list up, each word by its first and last letters.
     for (int trouves = 1; trouves <= n; ++trouves) {
         const int r = f->ListeJeuRetenus->listCount() - 1;
         const QString mot = f->partie.liste().cell(r, Jeu::kColMot);
