@@ -308,6 +308,7 @@ TEST_F(Saisie, CommandsAndTypingAreUndoneInTurn)
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->texte(), t1);
     EXPECT_EQ(Services::ListeMots().rows(), 4);
+    w->grab().save(testsupport::outputPath(QStringLiteral("saisie-frappe-annulee.png")));
     w->chooseMenu(QStringLiteral("EditUndo"));
     EXPECT_EQ(w->texte(), t0);
     EXPECT_EQ(colonne(0), (QStringList{QStringLiteral("cheval"), QStringLiteral("chien"), QStringLiteral("chat")}));
