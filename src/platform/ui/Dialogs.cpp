@@ -44,8 +44,14 @@ QString& dossierRetenu()
     return d;
 }
 
-// The folder a file dialog opens in: the caller's, else the last one chosen.
-QString dossierDeDepart(const QString& dossier) { return dossier.isEmpty() ? dossierRetenu() : dossier; }
+// The folder a file dialog opens in: the caller's, else the last one chosen
+// while it is still there.
+QString dossierDeDepart(const QString& dossier)
+{
+    if (!dossier.isEmpty())
+        return dossier;
+    return QFileInfo(dossierRetenu()).isDir() ? dossierRetenu() : QString();
+}
 
 // A chosen file: its folder is where the next file dialog opens.
 QString retenir(const QString& chemin)

@@ -80,7 +80,8 @@ QString titreEnregistrer();   // "Enregistrer sous"
 // Returns the chosen path, or an empty string when cancelled. An empty title
 // gives the default one. The dialog opens in `dossier`, or, when the caller
 // names none, in the folder of the last file chosen in a file dialog during
-// this run (dernierDossier); the save dialog proposes `nomPropose` there.
+// this run (dernierDossier) while that folder exists; the save dialog
+// proposes `nomPropose` there.
 QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWidget* parent = nullptr,
                       const QString& dossier = QString());
 QString enregistrerFichier(const QString& titre, const QString& nomPropose, const QList<TypeFichier>& types,
