@@ -129,7 +129,7 @@ FntrEntreeMots* remplirEntree(const ResultatLecture& r)
     if (r.tri)
         restaurerTri(e, *r.tri);
     if (r.viderAnnulations)
-        EntreeLogique::viderInstantanes(e->TextePourAnnuler, e->CompteurAnnulations);
+        e->oublierAnnulations();
     e->ListeMots->scrollToTop();
     return e;
 }

@@ -9,6 +9,7 @@
 #include "documents/ExportQuelvine.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/TypesFichiers.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "platform/ui/Dialogs.h"
 
@@ -34,12 +35,14 @@ QList<Dialogs::TypeFichier> filtreDuType(const QString& nomType, bool courante)
 // end in the kind's extension would give a file that the open commands do not
 // take for one of the kind: it gets the extension, also when it holds full
 // stops of its own ("Grille du 12.03.2024"), and an existing file of the name
-// so made is replaced only when the user agrees.
+// so made is replaced only when the user agrees. The dialog opens where the
+// user's documents are (the current document's folder first), so that the
+// proposed name is the document's own file.
 QString choisirFichierAvecExtension(const QString& titre, const QString& nomPropose,
                                     const QList<Dialogs::TypeFichier>& filtre, const QString& extension,
                                     QWidget* parent)
 {
-    const QString choisi = Dialogs::enregistrerFichier(titre, nomPropose, filtre, parent);
+    const QString choisi = Dialogs::enregistrerFichier(titre, nomPropose, filtre, parent, dossierDeDepart());
     if (choisi.isEmpty())
         return QString();
     const QString chemin = FileTypes::AvecExtension(choisi, extension);

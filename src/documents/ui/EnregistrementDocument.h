@@ -15,7 +15,8 @@ namespace Documents {
 PageEntree pageEntreeCourante();
 
 // Save (sousNom false) or Save As (true) of the document of the kind
-// ("Type1" to "Type4"). The save dialog proposes the document's name, or
+// ("Type1" to "Type4"). The save dialog opens in Documents::dossierDeDepart()
+// (the document's own folder first) and proposes the document's name, or
 // "Sans titre", followed by the kind's extension; a name that does not end in
 // the kind's extension (letter case ignored) gets it, whatever full stops it
 // holds (asking before it replaces a file). After a

@@ -85,9 +85,9 @@ QPushButton* nouveauBouton(QWidget* parent, const QString& texte, const QFont& p
 
 ChampTexteEntree::ChampTexteEntree(FntrEntreeMots* fenetre, QWidget* parent) : QPlainTextEdit(parent), fenetre_(fenetre)
 {
-    // The window keeps its own two-level undo of the text; Qt's would undo
-    // the window's rewrites behind its back.
-    setUndoRedoEnabled(false);
+    // The field's undo history is the document's own; the window's commands
+    // write into it too, so one history holds everything done to the text.
+    setUndoRedoEnabled(true);
     setTabChangesFocus(false);
 }
 
@@ -456,6 +456,16 @@ void FntrEntreeMots::creerControles()
 void FntrEntreeMots::connecterEvenements()
 {
     connect(ChampTexte, &QPlainTextEdit::textChanged, this, [this] { ChampTexte_TextChange(); });
+    // Each new step of the field's undo history (a typed word, a cut, a
+    // drop, a command's whole-text replacement) is noted with its kind; an
+    // emptied history forgets them all.
+    QTextDocument* document = ChampTexte->document();
+    connect(document, &QTextDocument::undoCommandAdded, this,
+            [this] { etapesAnnulables_.push_back(commandeEnCours_); });
+    connect(document, &QTextDocument::undoAvailable, this, [this](bool possible) {
+        if (!possible)
+            etapesAnnulables_.clear();
+    });
     connect(ListeMots, &ListBox::cellAction, this, [this](int r, int col) { ListeMots_CellAction(r, col); });
     connect(ListeMots, &ListBox::change, this, [this] { ListeMots_Change(); });
     connect(BtnQuelvine, &QToolButton::clicked, this, [this] { BtnQuelvine_Action(); });
@@ -481,15 +491,49 @@ void FntrEntreeMots::connecterEvenements()
 // no-break spaces into plain spaces, which split words such as "« maison »".
 QString FntrEntreeMots::texte() const { return texteDuChamp(ChampTexte->document()->toRawText()); }
 
-void FntrEntreeMots::setTexte(const QString& t)
+void FntrEntreeMots::setTexte(const QString& t) { reecrireTexte({t}); }
+
+void FntrEntreeMots::reecrireTexte(const QStringList& textes)
 {
-    // Setting the same text again only runs the change handling: a large text
-    // is not laid out twice for nothing.
-    if (t == texte()) {
+    // The replacement goes through the document's undo history, in one edit
+    // block, so that Annuler takes it back in its turn among the typing.
+    // Setting the same text again only runs the change handling: a large
+    // text is not laid out again, and no empty step is left to undo.
+    QTextCursor c(ChampTexte->document());
+    bool modifie = false;
+    commandeEnCours_ = true;
+    c.beginEditBlock();
+    for (qsizetype i = 0; i < textes.size(); ++i) {
+        if (textes[i] != texte()) {
+            c.select(QTextCursor::Document);
+            if (textes[i].isEmpty())
+                c.removeSelectedText();
+            else
+                c.insertText(textes[i]);
+            modifie = true;
+        }
+        // The change handling of the last text runs when the block ends.
+        if (i + 1 < textes.size())
+            ChampTexte_TextChange();
+    }
+    c.endEditBlock();
+    commandeEnCours_ = false;
+    if (!modifie) {
         ChampTexte_TextChange();
         return;
     }
-    ChampTexte->setPlainText(t);
+    // As with a text set anew: the insertion point at the start.
+    QTextCursor debut = ChampTexte->textCursor();
+    debut.setPosition(0);
+    ChampTexte->setTextCursor(debut);
+}
+
+bool FntrEntreeMots::annulationPossible() const { return ChampTexte->document()->isUndoAvailable(); }
+
+void FntrEntreeMots::oublierAnnulations()
+{
+    ChampTexte->document()->clearUndoRedoStacks();
+    etapesAnnulables_.clear();
 }
 
 // --- Window events ---------------------------------------------------------
@@ -567,14 +611,14 @@ void FntrEntreeMots::EnableMenuItems()
     const bool enregistrer = Services::ModificationsNonEnregistrees() && Services::ListeMots().rows() > 3;
     activer("FichierEnregistrer", enregistrer);
     activer("FichierEnregistrersous", enregistrer);
-    activer("EditUndo", CompteurAnnulations >= 1);
+    activer("EditUndo", annulationPossible());
 }
 
 void FntrEntreeMots::Open()
 {
     appliquerRectanglePartage();
     show();
-    viderInstantanes(TextePourAnnuler, CompteurAnnulations);
+    oublierAnnulations();
     ChampTexte->setFocus();
     QTextCursor c = ChampTexte->textCursor();
     c.setPosition(0);
@@ -593,10 +637,7 @@ void FntrEntreeMots::Close()
 bool FntrEntreeMots::ouvrirNouvelleListe()
 {
     FntrEntreeMots* w = instance();
-    // The text it wipes can be taken back with Annuler, as after the
-    // window's own "Nouveau".
-    if (!w->texte().isEmpty())
-        w->prendreInstantane();
+    // The text it wipes can be taken back with Annuler.
     w->NouveauFichier();
     // The caller has asked about the unsaved work first: the list and the
     // puzzle made from it are given up, nothing of them is left to ask about.
@@ -721,7 +762,7 @@ void FntrEntreeMots::ExtraireChampTexte()
 
 void FntrEntreeMots::NouveauFichier()
 {
-    ChampTexte->setPlainText(QString());
+    reecrireTexte({QString()});
     remplacerLignes({});
     ChampNbMots->setText(QString());
     ChampNbMotsTexte->setText(QString());
@@ -800,14 +841,14 @@ void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString
 void FntrEntreeMots::collerTexte(const QString& presse)
 {
     const QString colle = texteColle(presse);
-    // The text it replaces can be taken back with Annuler.
-    if (colle != texte())
-        prendreInstantane();
     QString t = presse;
     t.replace(QLatin1Char('\t'), kSeparateur);
-    setTexte(t);
+    // Both assignments are one step: Annuler gives back the text the paste
+    // replaced.
+    QStringList textes{t};
     if (t.contains(QLatin1Char('\r')))
-        setTexte(colle);
+        textes << colle;
+    reecrireTexte(textes);
 }
 
 bool FntrEntreeMots::EditionColler_Action()
@@ -1055,19 +1096,11 @@ void FntrEntreeMots::BtnBrasser_Open()
     BtnBrasser->setToolTip(Aides::HelpTEntree12());
 }
 
-void FntrEntreeMots::prendreInstantane()
-{
-    EntreeLogique::prendreInstantane(TextePourAnnuler, CompteurAnnulations, texte());
-    if (QAction* a = menuItem(QStringLiteral("EditUndo")))
-        a->setEnabled(true);
-}
-
 void FntrEntreeMots::BtnEgal_Action()
 {
     const int reponse = Dialogs::question(Services::MsgCopier(), {Services::TxtOui(), Services::TxtNon()}, this);
     if (reponse != 0)
         return;
-    prendreInstantane();
     const QString t = texteDepuisTable(Services::ListeMots());
     setTexte(t);
     ChampNbMotsTexte->setText(etiquetteLignesPluriel(lignesDuChamp(t)));
@@ -1078,12 +1111,10 @@ void FntrEntreeMots::echanger(bool auHasard)
 {
     const ResultatEchange r =
         echangerPaires(texte(), auHasard ? Echange::AuHasard : Echange::Toujours, platform::plainRandom());
-    setTexte(r.normalise);
-    prendreInstantane();
-    if (r.reecrit) {
-        setTexte(r.texte);
+    // One step of the undo history, which gives back the text as it was.
+    reecrireTexte(r.reecrit ? QStringList{r.normalise, r.texte} : QStringList{r.normalise});
+    if (r.reecrit)
         Services::Dirty = true;
-    }
     RecopierChampTexte();
     GroupBox1->setEnabled(true);
     BtnAlpha->setEnabled(true);
@@ -1099,11 +1130,15 @@ void FntrEntreeMots::BtnBrasser_Action() { echanger(true); }
 
 bool FntrEntreeMots::EditUndo_Action()
 {
-    QString t;
-    if (reprendreInstantane(TextePourAnnuler, CompteurAnnulations, &t)) {
-        setTexte(t);
+    // The latest step of the field's history is taken back, whatever made
+    // it. The text given back by undoing a whole-text command is the one the
+    // table was built from before it: the table is rebuilt from its lines.
+    if (!annulationPossible())
+        return false;
+    const bool commande = !etapesAnnulables_.isEmpty() && etapesAnnulables_.takeLast();
+    ChampTexte->undo();
+    if (commande)
         RecopierChampTexte();
-    }
     return false;
 }
 
@@ -1152,10 +1187,12 @@ void FntrEntreeMots::BtnExtraire_Action()
 
 bool FntrEntreeMots::FichierNouveau_Action()
 {
-    // "Nouveau" asks nothing: the text it wipes can be taken back with Annuler.
-    if (!texte().isEmpty())
-        prendreInstantane();
-    NouveauFichier();
+    // The new list replaces the one held, as "Nouveau" of the other windows
+    // does: anything unsaved is asked about first, "Annuler" keeps it.
+    if (!Services::DemanderAvantRemplacer(
+            [this] { return Navigation::sauverAvantChangement(this, QStringLiteral("Type1")); }))
+        return false;
+    ouvrirNouvelleListe();
     return false;
 }
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QVector>
 #include "app/ui/FenetrePrincipale.h"
-#include "platform/CheckedArray.h"
 
 class QComboBox;
 class QGroupBox;
@@ -18,9 +18,12 @@ class ListBox;
 class FntrEntreeMots;
 
 // The multi-line text field of the window. The Tab key goes to the window's
-// key handler; Qt's own undo is off. The paste keys and the context menu's
-// paste run the window's paste command, which replaces the whole text; text
-// pasted with the middle button or dropped goes in at the pointer.
+// key handler. The undo keys and the context menu's undo run the window's
+// Annuler, which takes back the field's edits (typed, cut, cleared, dropped)
+// and the window's whole-text commands alike, from one history. The paste
+// keys and the context menu's paste run the window's paste command, which
+// replaces the whole text; text pasted with the middle button or dropped goes
+// in at the pointer.
 class ChampTexteEntree : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -121,9 +124,14 @@ public:
 
     // Working properties.
     bool TabulateursVisibles = false;
-    // Undo snapshots of the text field: indexes 1 and 2 hold them.
-    CheckedArray<QString> TextePourAnnuler{2};
-    qint64 CompteurAnnulations = 0;
+
+    // The undo history of the text field holds, in the order they happened,
+    // the field's own edits and the window's commands that replace the whole
+    // text (copy back, the swaps, paste, a new list, a document's text).
+    // True when Annuler has something to take back.
+    bool annulationPossible() const;
+    // Empties the history (a word-list document loaded, the window opened).
+    void oublierAnnulations();
 
     // Window events.
     bool CancelClose(bool appQuitting) override;
@@ -217,7 +225,8 @@ public:
     // replaced, and the text it replaces can be taken back with Annuler.
     void collerTexte(const QString& texte);
     // The text of the field as typed or pasted (no-break spaces kept, lines
-    // ended by line feeds), and setting it from code (runs the change handling).
+    // ended by line feeds), and setting it from code (runs the change
+    // handling; the text it replaces can be taken back with Annuler).
     QString texte() const;
     void setTexte(const QString& texte);
     // Line count of the text field as last counted.
@@ -230,7 +239,9 @@ private:
     void finirTable(int nombre, bool avecMenuDefinitions);
     void activerTri(bool on);
     void echanger(bool auHasard);
-    void prendreInstantane();
+    // A command of the window replaces the whole text by each of `textes` in
+    // turn, as one step of the undo history; each runs the change handling.
+    void reecrireTexte(const QStringList& textes);
     void selectionnerBtnLong();
     // Replaces every row of the table, or removes some; when rows were
     // selected, the selection change is reported as the list would.
@@ -238,6 +249,12 @@ private:
     void supprimerLignesChoisies(const QVector<int>& lignes);
     // The selected rows, ascending.
     QVector<int> lignesChoisies() const;
+
+    // One entry per step of the field's undo history, oldest first: true for
+    // a whole-text command, whose undoing rebuilds the table from the text
+    // given back; false for the field's own edits.
+    QVector<bool> etapesAnnulables_;
+    bool commandeEnCours_ = false;
 
     bool ListeA2Elements = false;
     bool ListeA1Element = false;

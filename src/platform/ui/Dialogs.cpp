@@ -1,6 +1,8 @@
 #include "platform/ui/Dialogs.h"
 #include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,6 +37,29 @@ void preparer(QMessageBox& box, const QString& texte, Icone icone)
     box.setText(texte);
     box.setIcon(iconeQt(icone));
 }
+
+QString& dossierRetenu()
+{
+    static QString d;
+    return d;
+}
+
+// The folder a file dialog opens in: the caller's, else the last one chosen
+// while it is still there.
+QString dossierDeDepart(const QString& dossier)
+{
+    if (!dossier.isEmpty())
+        return dossier;
+    return QFileInfo(dossierRetenu()).isDir() ? dossierRetenu() : QString();
+}
+
+// A chosen file: its folder is where the next file dialog opens.
+QString retenir(const QString& chemin)
+{
+    if (!chemin.isEmpty())
+        dossierRetenu() = QFileInfo(chemin).absolutePath();
+    return chemin;
+}
 } // namespace
 
 void setResponder(Responder r) { responder() = std::move(r); }
@@ -48,7 +73,7 @@ void message(const Message& m, QWidget* parent)
 {
     const QString bouton = m.bouton.isEmpty() ? boutonParDefaut() : m.bouton;
     if (hasResponder()) {
-        Demande d{Demande::Genre::Message, m.texte, {bouton}, {}, {}, m.icone, m.explication};
+        Demande d{Demande::Genre::Message, m.texte, {bouton}, {}, {}, m.icone, m.explication, {}};
         responder()(d);
         return;
     }
@@ -77,7 +102,7 @@ int question(const QString& texte, const QStringList& boutons, QWidget* parent, 
     if (boutons.isEmpty())
         return -1;
     if (hasResponder()) {
-        Demande d{Demande::Genre::Question, texte, boutons, {}, {}, icone, {}};
+        Demande d{Demande::Genre::Question, texte, boutons, {}, {}, icone, {}, {}};
         int b = responder()(d).bouton;
         return (b >= 0 && b < boutons.size()) ? b : static_cast<int>(boutons.size()) - 1;
     }
@@ -138,24 +163,35 @@ QString filtre(const QList<TypeFichier>& types)
     return parts.join(QStringLiteral(";;"));
 }
 
-QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWidget* parent)
+QString dernierDossier() { return dossierRetenu(); }
+void oublierDernierDossier() { dossierRetenu().clear(); }
+
+QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWidget* parent, const QString& dossier)
 {
     const QString f = filtre(types);
     const QString t = titre.isEmpty() ? titreOuvrir() : titre;
+    const QString depart = dossierDeDepart(dossier);
     if (hasResponder())
-        return responder()({Demande::Genre::OuvrirFichier, t, {}, f, {}, Icone::Aucune, {}}).chemin;
+        return retenir(responder()({Demande::Genre::OuvrirFichier, t, {}, f, {}, Icone::Aucune, {}, depart}).chemin);
     // The filters show their French names only: the case-blind patterns
     // would tell the user nothing.
-    return QFileDialog::getOpenFileName(parent, t, QString(), f, nullptr, QFileDialog::HideNameFilterDetails);
+    return retenir(
+        QFileDialog::getOpenFileName(parent, t, depart, f, nullptr, QFileDialog::HideNameFilterDetails));
 }
 
 QString enregistrerFichier(const QString& titre, const QString& nomPropose, const QList<TypeFichier>& types,
-                           QWidget* parent)
+                           QWidget* parent, const QString& dossier)
 {
     const QString f = filtre(types);
     const QString t = titre.isEmpty() ? titreEnregistrer() : titre;
+    const QString depart = dossierDeDepart(dossier);
     if (hasResponder())
-        return responder()({Demande::Genre::EnregistrerFichier, t, {}, f, nomPropose, Icone::Aucune, {}}).chemin;
-    return QFileDialog::getSaveFileName(parent, t, nomPropose, f, nullptr, QFileDialog::HideNameFilterDetails);
+        return retenir(
+            responder()({Demande::Genre::EnregistrerFichier, t, {}, f, nomPropose, Icone::Aucune, {}, depart}).chemin);
+    // The full path: the dialog opens in that folder with the name filled in
+    // (a bare name would open in whatever folder Qt visited last).
+    const QString propose = depart.isEmpty() ? nomPropose : QDir(depart).filePath(nomPropose);
+    return retenir(
+        QFileDialog::getSaveFileName(parent, t, propose, f, nullptr, QFileDialog::HideNameFilterDetails));
 }
 } // namespace Dialogs

@@ -29,6 +29,7 @@ struct Demande {
     QString nomPropose;      // save dialog: the name offered
     Icone icone = Icone::Aucune;  // message and question: the icon
     QString explication;     // message: the explanation under the text
+    QString dossier;         // file dialogs: the folder it opens in (empty: the platform's choice)
 };
 // A responder returns: for a question the index of the chosen button; for a
 // file dialog the chosen path (empty = cancelled); for a message anything.
@@ -77,8 +78,16 @@ QString motifExtension(const QString& extension);
 QString titreOuvrir();        // "Ouvrir"
 QString titreEnregistrer();   // "Enregistrer sous"
 // Returns the chosen path, or an empty string when cancelled. An empty title
-// gives the default one.
-QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWidget* parent = nullptr);
+// gives the default one. The dialog opens in `dossier`, or, when the caller
+// names none, in the folder of the last file chosen in a file dialog during
+// this run (dernierDossier) while that folder exists; the save dialog
+// proposes `nomPropose` there.
+QString ouvrirFichier(const QString& titre, const QList<TypeFichier>& types, QWidget* parent = nullptr,
+                      const QString& dossier = QString());
 QString enregistrerFichier(const QString& titre, const QString& nomPropose, const QList<TypeFichier>& types,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, const QString& dossier = QString());
+// The folder of the last file chosen in an open or save dialog during this
+// run (empty before the first); forgetting it starts afresh.
+QString dernierDossier();
+void oublierDernierDossier();
 }

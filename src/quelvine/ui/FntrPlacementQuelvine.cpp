@@ -611,8 +611,10 @@ QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreR
 
 void FntrPlacementQuelvine::BtnImage_Action()
 {
-    const QString chemin =
-        Documents::demanderFichierAOuvrir(QStringLiteral("Choisir une image"), FileTypes::kFiltreImages, this);
+    // The chooser opens in the folder of the grid's picture when it has one.
+    const QString chemin = Documents::demanderFichierAOuvrir(
+        QStringLiteral("Choisir une image"), FileTypes::kFiltreImages, this,
+        CheminFichierImage.isEmpty() ? QString() : QFileInfo(CheminFichierImage).absolutePath());
     if (chemin.isEmpty())
         return;
     // The rule of the document reader too, so that the picture opens again

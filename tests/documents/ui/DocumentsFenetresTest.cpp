@@ -232,7 +232,7 @@ TEST_F(DocumentsFenetres, WordListSavedThenReopenedKeepsRowsSortAndText)
     EXPECT_TRUE(e->BtnQuelvine->isEnabled());
     EXPECT_TRUE(e->BtnMotMystere->isEnabled());
     EXPECT_TRUE(e->GroupBox1->isEnabled());
-    EXPECT_EQ(e->CompteurAnnulations, 0);
+    EXPECT_FALSE(e->annulationPossible());
     EXPECT_TRUE(e->isVisible());
     EXPECT_FALSE(Services::Dirty);
     attendreDrapeauxEteints();

@@ -332,7 +332,7 @@ TEST_F(EntreeMots, SharedRectangleIsAppliedOnActivationWithoutBeingOverwritten)
 
 TEST_F(EntreeMots, OpenEmptiesUndoAndFocusesTheField)
 {
-    EXPECT_EQ(w->CompteurAnnulations, 0);
+    EXPECT_FALSE(w->annulationPossible());
     EXPECT_TRUE(w->ChampTexte->hasFocus());
     EXPECT_TRUE(w->TabulateursVisibles);
     EXPECT_TRUE(Services::BoutonFermeturePresse);
@@ -484,17 +484,20 @@ TEST_F(EntreeMots, ContextMenuUndoAndPasteRunTheWindowsCommands)
     annuler->trigger();
     fermer();
     EXPECT_EQ(w->texte(), S("chat --> animal\nchien --> ami"));
-    EXPECT_EQ(w->CompteurAnnulations, 0);
+    EXPECT_FALSE(w->annulationPossible());
 }
 
-TEST_F(EntreeMots, QtUndoNeverBypassesTheWindowsUndo)
+TEST_F(EntreeMots, TypingIsUndoneThroughTheWindowsUndo)
 {
+    // Ctrl+Z reaches the window's Annuler, which takes the typing back; the
+    // redo key has no command behind it and changes nothing.
     QTest::keyClicks(w->ChampTexte, QStringLiteral("abcdef"));
+    EXPECT_TRUE(actif("EditUndo"));
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->texte(), S("abcdef"));
+    EXPECT_EQ(w->texte(), QString());
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(w->texte(), S("abcdef"));
-    EXPECT_FALSE(w->ChampTexte->isUndoRedoEnabled());
+    EXPECT_EQ(w->texte(), QString());
+    EXPECT_FALSE(actif("EditUndo"));
 }
 
 // --- Building the table --------------------------------------------------------
@@ -896,7 +899,7 @@ TEST_F(EntreeMots, CopyBack)
     EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non")}));
     EXPECT_EQ(demandes[0].icone, Dialogs::Icone::Attention);
     EXPECT_EQ(w->texte(), S("chat --> animal\ncheval"));
-    EXPECT_EQ(w->CompteurAnnulations, 0);
+    EXPECT_FALSE(w->annulationPossible());
     EXPECT_FALSE(Services::Dirty);
     // "Oui": one line per row, clue column 3 whatever the pop-up shows.
     bouton = 0;
@@ -904,10 +907,12 @@ TEST_F(EntreeMots, CopyBack)
     w->BtnEgal_Action();
     EXPECT_EQ(w->texte(), S("cheval --> cheval\nchat --> animal\n"));
     EXPECT_EQ(w->ChampNbMotsTexte->text(), S("3 lignes"));
-    EXPECT_EQ(w->CompteurAnnulations, 1);
-    EXPECT_EQ(w->TextePourAnnuler(1), S("chat --> animal\ncheval"));
     EXPECT_TRUE(Services::Dirty);
     EXPECT_TRUE(actif("EditUndo"));
+    // Annuler gives back the text it replaced.
+    w->EditUndo_Action();
+    EXPECT_EQ(w->texte(), S("chat --> animal\ncheval"));
+    EXPECT_FALSE(actif("EditUndo"));
     // An empty table empties the field; the label uses the plural for one line.
     w->NouveauFichier();
     texte(S("quelque chose"));
@@ -922,16 +927,17 @@ TEST_F(EntreeMots, SwappingWordsAndClues)
     clic(w->BtnInverser);
     EXPECT_EQ(w->texte(), S("animal --> chat\ncheval\n"));
     EXPECT_EQ(colonne(0), (QStringList{S("animal"), S("cheval")}));
-    EXPECT_EQ(w->CompteurAnnulations, 1);
+    EXPECT_TRUE(w->annulationPossible());
     EXPECT_EQ(tri(), S("111111"));
     EXPECT_TRUE(w->BtnEgal->isEnabled());
 
-    // A single line without line feed: unchanged, snapshot taken, table rebuilt.
+    // A single line without line feed: unchanged, table rebuilt; Annuler
+    // would change nothing, so nothing is added to take back.
     texte(S("chat --> animal"));
     Services::Dirty = false;
     w->BtnInverser_Action();
     EXPECT_EQ(w->texte(), S("chat --> animal"));
-    EXPECT_EQ(w->CompteurAnnulations, 2);
+    EXPECT_FALSE(w->annulationPossible());
     EXPECT_EQ(colonne(0), QStringList{S("chat")});
     EXPECT_EQ(colonne(3), QStringList{S("animal")});
 
@@ -964,28 +970,32 @@ TEST_F(EntreeMots, RandomSwapKeepsEveryPair)
     EXPECT_EQ(lignes(), 40);
 }
 
-TEST_F(EntreeMots, UndoGoesBackTwoSteps)
+TEST_F(EntreeMots, UndoGoesBackEveryCommandInTurn)
 {
-    texte(S("chat --> animal\nchien --> ami"));
+    texte(S("chat --> animal\nchien --> ami\ncheval --> monture"));
     w->BtnRecopier_Action();
     const QString t0 = w->texte();
-    w->BtnEgal_Action();  // snapshot 1: t0
+    w->BtnEgal_Action();
     const QString t1 = w->texte();
-    w->BtnInverser_Action();  // snapshot 2: t1
+    w->BtnInverser_Action();
     const QString t2 = w->texte();
-    w->BtnBrasser_Action();  // the two latest are kept: t1 and t2
-    EXPECT_EQ(w->CompteurAnnulations, 2);
+    w->BtnBrasser_Action();
+    ASSERT_NE(t0, t1);
+    ASSERT_NE(t1, t2);
+    // Each Annuler takes back the latest command and rebuilds the table from
+    // the text it gives back; none is dropped, however many there were.
     ASSERT_TRUE(actif("EditUndo"));
     EXPECT_FALSE(w->chooseMenu(QStringLiteral("EditUndo")));
     EXPECT_EQ(w->texte(), t2);
-    EXPECT_EQ(w->CompteurAnnulations, 1);
+    EXPECT_EQ(colonne(0), (QStringList{S("monture"), S("animal"), S("ami")}));
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->texte(), t1);
-    EXPECT_EQ(w->CompteurAnnulations, 0);
-    EXPECT_EQ(colonne(0), (QStringList{S("chien"), S("chat")}));
+    EXPECT_EQ(colonne(0), (QStringList{S("cheval"), S("chien"), S("chat")}));
+    QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->texte(), t0);
     EXPECT_FALSE(actif("EditUndo"));
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(w->texte(), t1);
+    EXPECT_EQ(w->texte(), t0);
 }
 
 TEST_F(EntreeMots, UndoAfterExtractionRebuildsLineByLine)
@@ -1041,7 +1051,7 @@ TEST_F(EntreeMots, MenuEnablingRules)
     EXPECT_FALSE(actif("QuelvineJouer"));
 }
 
-TEST_F(EntreeMots, NewListAsksNothingAndKeepsDirty)
+TEST_F(EntreeMots, NewListAsksFirstAndResetsOnNon)
 {
     tableDe(50);
     w->BtnHasard->setChecked(true);
@@ -1052,11 +1062,31 @@ TEST_F(EntreeMots, NewListAsksNothingAndKeepsDirty)
     Services::MotMystere = S("secret");
     Services::MotMystereMaj = S("SECRET");
     w->BtnEgal_Action();
-    const qint64 compteur = w->CompteurAnnulations;
+    const QString copie = w->texte();
     Services::Dirty = true;
     demandes.clear();
+    // "Annuler" keeps everything.
+    bouton = 2;
     EXPECT_FALSE(w->chooseMenu(QStringLiteral("FichierNouveau")));
-    EXPECT_TRUE(demandes.empty());
+    ASSERT_EQ(demandes.size(), 1u);
+    EXPECT_EQ(demandes[0].texte, S("Enregistrer les modifications ?"));
+    EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non"), S("Annuler")}));
+    EXPECT_EQ(w->texte(), copie);
+    EXPECT_EQ(lignes(), 50);
+    EXPECT_EQ(Services::NomFichierOuvert, S("liste"));
+    EXPECT_TRUE(Services::Dirty);
+    // "Oui" whose save dialog is cancelled keeps everything too.
+    bouton = 0;
+    cheminSauver.clear();
+    EXPECT_FALSE(w->chooseMenu(QStringLiteral("FichierNouveau")));
+    EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), 1);
+    EXPECT_EQ(w->texte(), copie);
+    EXPECT_EQ(lignes(), 50);
+    // "Non": the new list.
+    bouton = 1;
+    demandes.clear();
+    EXPECT_FALSE(w->chooseMenu(QStringLiteral("FichierNouveau")));
+    EXPECT_EQ(questions(), QStringList{S("Enregistrer les modifications ?")});
     EXPECT_EQ(w->texte(), QString());
     EXPECT_EQ(lignes(), 0);
     EXPECT_EQ(w->ChampNbMots->text(), QString());
@@ -1076,15 +1106,25 @@ TEST_F(EntreeMots, NewListAsksNothingAndKeepsDirty)
     EXPECT_EQ(Services::DossierFichierOuvert, S("/tmp"));
     EXPECT_TRUE(Services::MotMystere.isEmpty());
     EXPECT_TRUE(Services::MotMystereMaj.isEmpty());
-    EXPECT_TRUE(Services::Dirty);
-    // The wiped text can be taken back with Annuler.
-    EXPECT_EQ(w->CompteurAnnulations, compteur + 1);
+    // The list given up leaves nothing unsaved.
+    EXPECT_FALSE(Services::Dirty);
     EXPECT_TRUE(w->ChampTexte->hasFocus());
-    // A second reset gives the same state; the reset itself keeps the snapshots.
+    // A second reset gives the same state and adds nothing to take back.
     w->NouveauFichier();
     EXPECT_EQ(lignes(), 0);
     EXPECT_EQ(w->windowTitle(), S("Sans titre"));
-    EXPECT_EQ(w->CompteurAnnulations, compteur + 1);
+    // The wiped text can be taken back with Annuler: it is unsaved work again.
+    w->EditUndo_Action();
+    EXPECT_EQ(w->texte(), copie);
+    EXPECT_EQ(lignes(), 50);
+    EXPECT_TRUE(Services::Dirty);
+    // Unchanged, the list is replaced without a question.
+    texte(S("chat\nchien\ncheval\nsouris"));
+    Services::Dirty = false;
+    demandes.clear();
+    w->chooseMenu(QStringLiteral("FichierNouveau"));
+    EXPECT_TRUE(demandes.empty());
+    EXPECT_EQ(w->texte(), QString());
 }
 
 TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
@@ -1232,8 +1272,7 @@ TEST_F(EntreeMots, ClosingShowsTheStartWindowAndReopeningStartsAfresh)
     EXPECT_EQ(Services::ListeMots().rows(), 0);
 
     w = FntrEntreeMots::instance();
-    EXPECT_EQ(w->CompteurAnnulations, 0);
-    EXPECT_EQ(w->TextePourAnnuler(1), QString());
+    EXPECT_FALSE(w->annulationPossible());
     EXPECT_EQ(w->texte(), QString());
     EXPECT_EQ(w->ListeMots->listCount(), 0);
 }

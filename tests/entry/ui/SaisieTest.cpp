@@ -1,8 +1,9 @@
 // The word-entry window as text goes in and rows are moved: the text kept as
 // typed (no-break spaces), text dropped or pasted with the middle button going
-// in at the pointer, every command that replaces the text undone by Annuler,
-// plain-text files read in their own encoding, and several selected rows
-// dragged together.
+// in at the pointer, every edit of the field and every command that replaces
+// the text undone by Annuler in the order they happened, plain-text files
+// read in their own encoding, and several selected rows dragged together.
+#include <functional>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,57 @@ protected:
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
     // The words of the table in order, one space between them.
     std::string ordre() const { return colonne(0).join(QLatin1Char(' ')).toStdString(); }
+    // Selects the characters from `debut` to `fin` of the field, which has the focus.
+    void selectionner(int debut, int fin)
+    {
+        w->activateWindow();
+        w->ChampTexte->setFocus();
+        QTextCursor c = w->ChampTexte->textCursor();
+        c.setPosition(debut);
+        c.setPosition(fin, QTextCursor::KeepAnchor);
+        w->ChampTexte->setTextCursor(c);
+        QApplication::processEvents();
+    }
+    // Text dropped on the field just before character position p.
+    void deposerTexte(const QString& texte, int p)
+    {
+        QMimeData m;
+        m.setText(texte);
+        const QPoint point = pointAvant(p);
+        QWidget* v = w->ChampTexte->viewport();
+        QDragEnterEvent entree(point, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &entree);
+        QDragMoveEvent deplacement(point, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &deplacement);
+        QDropEvent depot(QPointF(point), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &depot);
+    }
+    // Text pasted with the middle button just before character position p.
+    void collerAuMilieu(const QString& texte, int p)
+    {
+        QClipboard* cb = QGuiApplication::clipboard();
+        if (cb->supportsSelection()) {
+            cb->setText(texte, QClipboard::Selection);
+            QTest::mouseClick(w->ChampTexte->viewport(), Qt::MiddleButton, {}, pointAvant(p));
+            return;
+        }
+        // Without a selection clipboard (the offscreen platform) the middle
+        // button hands its text to the field the same way: as mime data at
+        // the pointer.
+        w->ChampTexte->setTextCursor(w->ChampTexte->cursorForPosition(pointAvant(p)));
+        QMimeData m;
+        m.setText(texte);
+        // insertFromMimeData is what the middle button's release calls.
+        struct Acces : QPlainTextEdit {
+            using QPlainTextEdit::insertFromMimeData;
+        };
+        (w->ChampTexte->*(&Acces::insertFromMimeData))(&m);
+    }
+    bool annulerOffert()
+    {
+        w->updateMenus();
+        return w->menuItem(QStringLiteral("EditUndo"))->isEnabled();
+    }
 
     FntrEntreeMots* w = nullptr;
     QTemporaryDir dossier;
@@ -157,28 +209,9 @@ TEST_F(Saisie, NoBreakSpacesPastedStayInTheText)
 
 TEST_F(Saisie, MiddleButtonPastesTheSelectionAtThePointer)
 {
-    QClipboard* cb = QGuiApplication::clipboard();
     w->ChampTexte->setPlainText(QStringLiteral("un chat noir"));
-    const qint64 annulations = w->CompteurAnnulations;
-    if (cb->supportsSelection()) {
-        cb->setText(QStringLiteral("gris\tet"), QClipboard::Selection);
-        QTest::mouseClick(w->ChampTexte->viewport(), Qt::MiddleButton, {}, pointAvant(7));
-    } else {
-        // Without a selection clipboard (the offscreen platform) the middle
-        // button hands its text to the field the same way: as mime data at
-        // the pointer.
-        QTextCursor c = w->ChampTexte->cursorForPosition(pointAvant(7));
-        w->ChampTexte->setTextCursor(c);
-        QMimeData m;
-        m.setText(QStringLiteral("gris\tet"));
-        // insertFromMimeData is what the middle button's release calls.
-        struct Acces : QPlainTextEdit {
-            using QPlainTextEdit::insertFromMimeData;
-        };
-        (w->ChampTexte->*(&Acces::insertFromMimeData))(&m);
-    }
+    collerAuMilieu(QStringLiteral("gris\tet"), 7);
     EXPECT_EQ(w->texte(), QStringLiteral("un chatgris --> et noir"));
-    EXPECT_EQ(w->CompteurAnnulations, annulations);
 }
 
 TEST_F(Saisie, DropInsertsAtThePointer)
@@ -187,16 +220,124 @@ TEST_F(Saisie, DropInsertsAtThePointer)
     EXPECT_TRUE(w->ChampTexte->acceptDrops());
     QMimeData m;
     m.setText(QStringLiteral(" gris\r\nclair"));
-    const QPoint p = pointAvant(7);
-    QWidget* v = w->ChampTexte->viewport();
-    QDragEnterEvent entree(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(v, &entree);
+    QDragEnterEvent entree(pointAvant(7), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->ChampTexte->viewport(), &entree);
     EXPECT_TRUE(entree.isAccepted());
-    QDragMoveEvent deplacement(p, Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(v, &deplacement);
-    QDropEvent depot(QPointF(p), Qt::CopyAction, &m, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(v, &depot);
+    deposerTexte(QStringLiteral(" gris\r\nclair"), 7);
     EXPECT_EQ(w->texte(), QStringLiteral("un chat gris\nclair noir\net un chien"));
+}
+
+TEST_F(Saisie, EveryEditOfTheFieldIsUndoneByAnnuler)
+{
+    const QString avant = QStringLiteral("un chat noir");
+    const struct Cas {
+        const char* nom;
+        std::function<void()> editer;
+        QString apres;
+    } cas[] = {
+        {"typing", [this] { selectionner(12, 12); taper(QStringLiteral(" gris")); },
+         QStringLiteral("un chat noir gris")},
+        {"typing over a selection", [this] { selectionner(3, 7); taper(QStringLiteral("chien")); },
+         QStringLiteral("un chien noir")},
+        {"Backspace", [this] {
+             selectionner(7, 7);
+             QTest::keyClick(w->ChampTexte, Qt::Key_Backspace);
+         }, QStringLiteral("un cha noir")},
+        {"Tab", [this] {
+             selectionner(7, 7);
+             QTest::keyClick(w->ChampTexte, Qt::Key_Tab);
+         }, QStringLiteral("un chat -->  noir")},
+        {"Effacer", [this] {
+             selectionner(2, 7);
+             ASSERT_TRUE(w->chooseMenu(QStringLiteral("EditClear")));
+         }, QStringLiteral("un noir")},
+        {"Couper", [this] {
+             selectionner(7, 12);
+             ASSERT_TRUE(w->chooseMenu(QStringLiteral("EditCut")));
+         }, QStringLiteral("un chat")},
+        {"Ctrl+X", [this] {
+             selectionner(0, 3);
+             QTest::keyClick(w->ChampTexte, Qt::Key_X, Qt::ControlModifier);
+         }, QStringLiteral("chat noir")},
+        {"middle button", [this] { collerAuMilieu(QStringLiteral("gris\tet"), 7); },
+         QStringLiteral("un chatgris --> et noir")},
+        {"drop", [this] { deposerTexte(QStringLiteral(" gris"), 7); }, QStringLiteral("un chat gris noir")},
+        {"Coller", [this] {
+             Clipboard::setText(QStringLiteral("autre\tchose"));
+             QTest::keyClick(w->ChampTexte, Qt::Key_V, Qt::ControlModifier);
+         }, QStringLiteral("autre --> chose")},
+    };
+    bool parLeMenu = false;
+    for (const Cas& c : cas) {
+        w->ChampTexte->setPlainText(avant);
+        ASSERT_FALSE(annulerOffert()) << c.nom;
+        c.editer();
+        ASSERT_EQ(w->texte(), c.apres) << c.nom;
+        ASSERT_TRUE(annulerOffert()) << c.nom;
+        // Edition > Annuler and Ctrl+Z in turn.
+        parLeMenu = !parLeMenu;
+        if (parLeMenu)
+            w->chooseMenu(QStringLiteral("EditUndo"));
+        else
+            QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(w->texte(), avant) << c.nom;
+        EXPECT_FALSE(annulerOffert()) << c.nom;
+    }
+}
+
+TEST_F(Saisie, CommandsAndTypingAreUndoneInTurn)
+{
+    const QString t0 = QStringLiteral("chat --> animal\nchien --> ami\ncheval --> monture");
+    w->ChampTexte->setPlainText(t0);
+    w->BtnRecopier->click();
+    // A command, typing, another command.
+    w->BtnInverser->click();
+    const QString t1 = w->texte();
+    ASSERT_EQ(t1, QStringLiteral("animal --> chat\nami --> chien\nmonture --> cheval\n"));
+    w->ChampTexte->moveCursor(QTextCursor::End);
+    taper(QStringLiteral("souris"));
+    const QString t2 = w->texte();
+    ASSERT_EQ(t2, t1 + QStringLiteral("souris"));
+    ASSERT_EQ(colonne(0), (QStringList{QStringLiteral("monture"), QStringLiteral("animal"), QStringLiteral("ami")}));
+    bouton = 0;
+    w->BtnEgal->click();
+    ASSERT_NE(w->texte(), t2);
+
+    // Undone in reverse order: undoing a command gives back the text before
+    // it and rebuilds the table from it; undoing the typing changes the text
+    // only.
+    w->chooseMenu(QStringLiteral("EditUndo"));
+    EXPECT_EQ(w->texte(), t2);
+    EXPECT_EQ(colonne(0), (QStringList{QStringLiteral("monture"), QStringLiteral("animal"), QStringLiteral("souris"),
+                                       QStringLiteral("ami")}));
+    QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->texte(), t1);
+    EXPECT_EQ(Services::ListeMots().rows(), 4);
+    w->grab().save(testsupport::outputPath(QStringLiteral("saisie-frappe-annulee.png")));
+    w->chooseMenu(QStringLiteral("EditUndo"));
+    EXPECT_EQ(w->texte(), t0);
+    EXPECT_EQ(colonne(0), (QStringList{QStringLiteral("cheval"), QStringLiteral("chien"), QStringLiteral("chat")}));
+    EXPECT_FALSE(annulerOffert());
+}
+
+TEST_F(Saisie, ThreeNewListsLoseNoneOfThem)
+{
+    // Each "Nouveau" over an unsaved list asks first; "Non" gives it up, and
+    // Annuler still walks back to the first list.
+    bouton = 1;
+    const QStringList listes = {QStringLiteral("chat\nchien\ncheval"), QStringLiteral("rouge\nvert\nbleu"),
+                                QStringLiteral("un\ndeux\ntrois")};
+    for (const QString& l : listes) {
+        w->ChampTexte->moveCursor(QTextCursor::End);
+        taper(l);
+        ASSERT_TRUE(Services::Dirty);
+        w->chooseMenu(QStringLiteral("FichierNouveau"));
+        ASSERT_EQ(w->texte(), QString());
+    }
+    EXPECT_EQ(questions().size(), 3);
+    while (annulerOffert() && w->texte() != listes[0])
+        w->chooseMenu(QStringLiteral("EditUndo"));
+    EXPECT_EQ(w->texte(), listes[0]);
 }
 
 TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
@@ -213,7 +354,7 @@ TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
     ASSERT_TRUE(w->menuItem(QStringLiteral("EditUndo"))->isEnabled());
     QTest::keyClick(w->ChampTexte, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w->texte(), mien);
-    EXPECT_EQ(w->CompteurAnnulations, 0);
+    EXPECT_FALSE(annulerOffert());
 
     // Edition > Coller, with the table holding the focus, then Edition > Annuler.
     w->ListeMots->setFocus();
@@ -222,7 +363,8 @@ TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
     w->chooseMenu(QStringLiteral("EditUndo"));
     EXPECT_EQ(w->texte(), mien);
 
-    // Fichier > Nouveau asks nothing; Annuler brings the text back.
+    // Fichier > Nouveau, its question answered "Non"; Annuler brings the text back.
+    bouton = 1;
     w->chooseMenu(QStringLiteral("FichierNouveau"));
     ASSERT_EQ(w->texte(), QString());
     w->chooseMenu(QStringLiteral("EditUndo"));
@@ -231,6 +373,7 @@ TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
 
     // After two other commands the latest replacement is still the one undone:
     // copy back ("Oui"), swap, paste, then two undos walk back two steps.
+    bouton = 0;
     w->BtnEgal_Action();
     const QString copie = w->texte();
     w->BtnInverser_Action();
@@ -242,13 +385,14 @@ TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
     EXPECT_EQ(w->texte(), echange);
     w->chooseMenu(QStringLiteral("EditUndo"));
     EXPECT_EQ(w->texte(), copie);
-    w->updateMenus();
-    EXPECT_FALSE(w->menuItem(QStringLiteral("EditUndo"))->isEnabled());
 
-    // A paste that changes nothing takes no undo step.
+    // A paste that changes nothing takes no undo step: the next Annuler
+    // takes back the copy back, the first step left.
     Clipboard::setText(copie);
     w->chooseMenu(QStringLiteral("EditionColler"));
-    EXPECT_EQ(w->CompteurAnnulations, 0);
+    w->chooseMenu(QStringLiteral("EditUndo"));
+    EXPECT_EQ(w->texte(), mien);
+    EXPECT_FALSE(annulerOffert());
 }
 
 // --- Plain text in Mac OS Roman ---------------------------------------------------

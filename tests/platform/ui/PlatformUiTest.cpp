@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
+#include <functional>
 #include "platform/ui/CancelKeys.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
@@ -32,6 +35,59 @@ TEST(Dialogs, ResponderAnswersAndFiltersAcceptBothCases)
         EXPECT_TRUE(testsupport::filtreListe(f, QString::fromLatin1(nom))) << nom;
     for (const char* nom : {"x.Kz2", "x.Kz1.bak", "Kz1"})
         EXPECT_FALSE(testsupport::filtreListe(f, QString::fromLatin1(nom))) << nom;
+}
+
+TEST(Dialogs, FileDialogsStartInTheFolderGivenElseTheLastOneChosen)
+{
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QString un = QDir(racine.path()).filePath(QStringLiteral("un"));
+    const QString deux = QDir(racine.path()).filePath(QStringLiteral("deux"));
+    ASSERT_TRUE(QDir().mkpath(un));
+    ASSERT_TRUE(QDir().mkpath(deux));
+    Dialogs::oublierDernierDossier();
+    QString reponse;
+    QStringList dossiers;
+    Dialogs::setResponder([&](const Dialogs::Demande& d) {
+        dossiers << d.dossier;
+        Dialogs::Reponses r;
+        r.chemin = reponse;
+        return r;
+    });
+    const QList<Dialogs::TypeFichier> types{{QStringLiteral("Entree"), {QStringLiteral("Kz1")}}};
+    const QString titre = QStringLiteral("Ouvrir");
+    struct Pas {
+        const char* nom;
+        std::function<QString()> dialogue;
+        QString reponse;
+        QString dossierVu;     // where the dialog opened
+        QString dernierApres;  // the folder remembered afterwards
+    };
+    const Pas pas[] = {
+        {"nothing chosen yet", [&] { return Dialogs::ouvrirFichier(titre, types); }, QString(), QString(), QString()},
+        {"the caller's folder", [&] { return Dialogs::ouvrirFichier(titre, types, nullptr, un); },
+         deux + QStringLiteral("/a.Kz1"), un, deux},
+        {"the last one chosen", [&] { return Dialogs::enregistrerFichier(titre, QStringLiteral("b.Kz1"), types); },
+         QString(), deux, deux},
+        {"the caller's folder first",
+         [&] { return Dialogs::enregistrerFichier(titre, QStringLiteral("b.Kz1"), types, nullptr, un); },
+         un + QStringLiteral("/b.Kz1"), un, un},
+    };
+    for (const Pas& p : pas) {
+        dossiers.clear();
+        reponse = p.reponse;
+        EXPECT_EQ(p.dialogue(), p.reponse) << p.nom;
+        EXPECT_EQ(dossiers, QStringList{p.dossierVu}) << p.nom;
+        EXPECT_EQ(Dialogs::dernierDossier(), p.dernierApres) << p.nom;
+    }
+    // A folder that has gone is not offered.
+    ASSERT_TRUE(QDir(un).removeRecursively());
+    dossiers.clear();
+    reponse.clear();
+    Dialogs::ouvrirFichier(titre, types);
+    EXPECT_EQ(dossiers, QStringList{QString()});
+    Dialogs::setResponder({});
+    Dialogs::oublierDernierDossier();
 }
 
 TEST(ListBox, SelectionAndHiddenColumns)
