@@ -167,8 +167,9 @@ TEST_P(FermetureParLeGestionnaire, LeTravailNonEnregistreEstDemande)
     } else {
         EXPECT_TRUE(ecrits.isEmpty());
         // The puzzle given up is no longer asked about at the quit.
-        if (c.fenetre != Fenetre::Entree)
+        if (c.fenetre != Fenetre::Entree) {
             EXPECT_FALSE(Services::Dirty);
+        }
     }
 }
 
