@@ -42,4 +42,15 @@ bool DemanderAvantRemplacer(const std::function<bool()>& demander)
     return demander();
 }
 
+bool DemanderAvantFermer(const std::function<bool()>& demander)
+{
+    NePasQuitter = false;
+    if (!Dirty)
+        return true;
+    if (!demander())
+        return false;
+    Dirty = false;
+    return true;
+}
+
 }

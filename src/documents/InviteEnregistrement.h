@@ -41,4 +41,14 @@ bool DemanderAvantQuitter(const std::function<bool()>& demander);
 // a refused file) loses nothing.
 bool DemanderAvantRemplacer(const std::function<bool()>& demander);
 
+// The question of a close box (or any close from the window manager) of a
+// puzzle window: a new command, so an earlier "Annuler" no longer counts;
+// then, when the puzzle has unsaved changes (Dirty), `demander` runs the save
+// prompt of the window. Returns true when the window may close: nothing
+// unsaved, "Oui" with the document saved, or "Non", after which the puzzle is
+// given up (Dirty cleared; the word list, which the word-entry window keeps,
+// stays marked unsaved). False after "Annuler" or a "Oui" whose save did not
+// happen (NePasQuitter set).
+bool DemanderAvantFermer(const std::function<bool()>& demander);
+
 }

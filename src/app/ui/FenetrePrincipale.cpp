@@ -209,8 +209,13 @@ bool FenetrePrincipale::chooseMenu(const QString& itemName)
 bool FenetrePrincipale::dispatch(const QString& itemName)
 {
     auto it = handlers_.find(itemName);
-    if (it != handlers_.end() && it.value() && it.value()())
+    if (it != handlers_.end() && it.value() && it.value()()) {
+        // A quit that the window's own handler stopped ends here: its
+        // "Annuler" does not stop the next close or command.
+        if (itemName == QLatin1String("FileQuit"))
+            Services::NePasQuitter = false;
         return true;
+    }
     if (itemName == QLatin1String("FileQuit")) {
         // Without a handler of the window the quit is a new command: the answer
         // of an earlier save prompt does not stop it. A handler that asked its
@@ -275,9 +280,19 @@ FenetrePrincipale* FenetrePrincipale::active()
 
 void FenetrePrincipale::closeEvent(QCloseEvent* event)
 {
-    if (!closingForQuit_ && CancelClose(false)) {
-        event->ignore();
-        return;
+    if (!closingForQuit_) {
+        // Closed by the user from the window manager (close box, Alt+F4): a
+        // command of its own, which an "Annuler" answered earlier does not
+        // stop, and which never drops unsaved work without asking.
+        const bool parLUtilisateur = event->spontaneous();
+        if (parLUtilisateur)
+            Services::NePasQuitter = false;
+        if ((parLUtilisateur && !DemanderAvantFermer()) || CancelClose(false)) {
+            // The refusal ends with this close: the next one is asked anew.
+            Services::NePasQuitter = false;
+            event->ignore();
+            return;
+        }
     }
     Close();
     setProperty(kProprieteFermee, true);
@@ -335,8 +350,11 @@ bool quitterApplication()
         if (auto* f = qobject_cast<FenetrePrincipale*>(w))
             fenetres << f;
     for (FenetrePrincipale* f : fenetres)
-        if (f->CancelClose(true))
+        if (f->CancelClose(true)) {
+            // The quit is over: its "Annuler" stops nothing more.
+            Services::NePasQuitter = false;
             return false;
+        }
     for (FenetrePrincipale* f : fenetres) {
         f->closingForQuit_ = true;
         f->close();

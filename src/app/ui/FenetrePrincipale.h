@@ -57,6 +57,11 @@ public:
     virtual void Resized() {}
     // Return true to stop the close (appQuitting: the application is quitting).
     virtual bool CancelClose(bool appQuitting) { return false; }
+    // The user closes the window from its title bar (close box, Alt+F4, the
+    // window manager's close): asked before CancelClose, with an earlier
+    // "Annuler" already forgotten. A window that would drop unsaved work asks
+    // about it here; false keeps the window open.
+    virtual bool DemanderAvantFermer() { return true; }
     virtual void Close() {}
     virtual void EnableMenuItems() {}
 
@@ -126,7 +131,8 @@ private:
 // answer with Services::NePasQuitter, so a caller starting a new command clears
 // it first) and
 // stops when one answers true; otherwise closes the windows and ends the
-// event loop. Returns false when the quit was stopped.
+// event loop. Returns false when the quit was stopped; the refusal ends with
+// it (Services::NePasQuitter cleared), so that the close boxes work again.
 bool quitterApplication();
 // Hook run just before the event loop ends (the application object writes the
 // preference files there).

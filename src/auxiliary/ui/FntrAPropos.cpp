@@ -1,4 +1,5 @@
 #include "auxiliary/ui/FntrAPropos.h"
+#include <QTimer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "app/ui/Images.h"
 #include "auxiliary/ui/Canevas.h"
 #include "auxiliary/ui/NavigationAux.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 
@@ -74,8 +76,8 @@ void ajusterHauteur(QLabel* l)
 } // namespace
 
 FntrAPropos::FntrAPropos()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    barreDeTitreSansBoutons(this);
     setWindowTitle(QStringLiteral("A propos de Quelvine3"));
     setFixedSize(kLargeur, kHauteur);
     setModal(false);
@@ -226,9 +228,10 @@ void FntrAPropos::reject()
 
 void FntrAPropos::closeEvent(QCloseEvent* event)
 {
-    // No close box: the window manager's close is refused.
+    // No close box: one that the window manager adds does what "Fermer" does.
     if (event->spontaneous()) {
         event->ignore();
+        QTimer::singleShot(0, this, [this] { PushButton1_Action(); });
         return;
     }
     hide();

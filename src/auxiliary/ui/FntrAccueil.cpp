@@ -10,6 +10,7 @@
 #include "auxiliary/ui/Canevas.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "auxiliary/ui/NavigationAux.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ Canevas* canevas(QWidget* parent, const QImage& fond, int x, int y, int w, int h
 } // namespace
 
 FntrAccueil::FntrAccueil()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    barreDeTitreSansBoutons(this, Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Accueil_2"));
     setFixedSize(kLargeur, kHauteur);
@@ -92,10 +93,11 @@ void FntrAccueil::Timer1_Action()
 
 void FntrAccueil::closeEvent(QCloseEvent* event)
 {
-    // No close box: the window manager's close is refused; the program's own
-    // close ends the window and its timer at once.
+    // No close box: one that the window manager adds ends the splash as its
+    // timer does; the program's own close ends the window and its timer at once.
     if (event->spontaneous()) {
         event->ignore();
+        QTimer::singleShot(0, this, [this] { Timer1_Action(); });
         return;
     }
     Timer1->stop();

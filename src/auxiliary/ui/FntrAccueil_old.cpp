@@ -166,8 +166,11 @@ bool FntrAccueil_old::quitter()
     // was closed with its close box) is not lost without a question.
     if (FntrEntreeMots::exists() && !Services::DemanderAvantQuitter([this] {
             return Documents::sauverAvantChangement(this, Documents::typeDocumentDeFenetre(Services::FenetreParent));
-        }))
+        })) {
+        // The quit is over: its "Annuler" stops nothing more.
+        Services::NePasQuitter = false;
         return false;
+    }
     // The open main windows answer next; any of them may stop the quit.
     return quitterApplication();
 }

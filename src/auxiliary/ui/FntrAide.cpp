@@ -1,4 +1,5 @@
 #include "auxiliary/ui/FntrAide.h"
+#include <QTimer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "app/Aides.h"
 #include "app/ServicesGrille.h"
 #include "app/ui/CentrerFenetre.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 
@@ -108,8 +110,8 @@ QString FntrAide::familleAide()
 }
 
 FntrAide::FntrAide()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    barreDeTitreSansBoutons(this);
     setWindowTitle(QStringLiteral("Aide de Quelvine3"));
     setFixedSize(kLargeur, kHauteur);
     setFont(QApplication::font());
@@ -236,9 +238,10 @@ void FntrAide::reject()
 
 void FntrAide::closeEvent(QCloseEvent* event)
 {
-    // No close box: the window manager's close is refused.
+    // No close box: one that the window manager adds does what "Fermer" does.
     if (event->spontaneous()) {
         event->ignore();
+        QTimer::singleShot(0, this, [this] { PushButton9_Action(); });
         return;
     }
     hide();

@@ -18,6 +18,7 @@
 #include "documents/InviteEnregistrement.h"
 #include "documents/ui/ChargementDocument.h"
 #include "documents/ui/DocumentEnCours.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "app/Textes.h"
 #include "crossword/CompositionMCr.h"
 #include "crossword/GrilleMCr.h"
@@ -401,6 +402,12 @@ void FntrPlacementMotCroise::Activate()
 }
 
 bool FntrPlacementMotCroise::CancelClose(bool) { return NePasQuitter; }
+
+bool FntrPlacementMotCroise::DemanderAvantFermer()
+{
+    // The close box drops the crossword: an unsaved one is asked about first.
+    return Documents::demanderAvantFermer(this, Documents::typeDocumentDeFenetre(NomFenetre2()));
+}
 
 void FntrPlacementMotCroise::Close()
 {

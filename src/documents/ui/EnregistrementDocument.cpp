@@ -124,6 +124,11 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
         [fenetre](const QString& type) { return enregistrerDocument(type, true, fenetre); });
 }
 
+bool demanderAvantFermer(QWidget* fenetre, const QString& typeFichier)
+{
+    return Services::DemanderAvantFermer([fenetre, &typeFichier] { return sauverAvantChangement(fenetre, typeFichier); });
+}
+
 bool exporterQuelvine(QWidget* parent)
 {
     const ResultatEcriture r = Services::ExportQuelvine([parent](const QString& nomPropose, const QString& nomType) {

@@ -31,6 +31,11 @@ bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* pare
 // give false and set Services::NePasQuitter.
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
 
+// The question of a puzzle window closed from its title bar: the save prompt
+// over the window when its puzzle has unsaved changes
+// (Services::DemanderAvantFermer). True when the window may close.
+bool demanderAvantFermer(QWidget* fenetre, const QString& typeFichier);
+
 // The text export of the Quelvine grid through the save dialog; a name that
 // does not end in ".txt" gets it. A failure shows its reason in French. True
 // when the file was written.

@@ -350,6 +350,14 @@ bool FntrListes::CancelClose(bool)
     return Services::NePasQuitter;
 }
 
+bool FntrListes::DemanderAvantFermer()
+{
+    // The window has no close box of its own; one that the window manager
+    // adds puts the lists away as "Fermer" does.
+    BtnFermer_Action();
+    return false;
+}
+
 void FntrListes::Close()
 {
     // The window ends and its lists with it.

@@ -77,6 +77,7 @@ public:
     void Resized() override;
     void Moved() override;
     bool CancelClose(bool appQuitting) override;
+    bool DemanderAvantFermer() override;
     void Close() override;
     void EnableMenuItems() override;
 

@@ -1,4 +1,5 @@
 #include "mystery/ui/FntrMotMystere.h"
+#include <QTimer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include "mystery/GrilleMotMystere.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/AnchoredLayout.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 constexpr int kLargeur = 529;
@@ -56,8 +58,9 @@ void FntrMotMystere::fermer()
 }
 
 FntrMotMystere::FntrMotMystere(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent)
 {
+    barreDeTitreSansBoutons(this);
     setWindowTitle(QStringLiteral("Mot mystère"));
     setFixedSize(kLargeur, kHauteur);
     setWindowModality(Qt::ApplicationModal);
@@ -187,9 +190,12 @@ void FntrMotMystere::keyPressEvent(QKeyEvent* event)
 
 void FntrMotMystere::closeEvent(QCloseEvent* event)
 {
-    // The window manager's close is ignored: the buttons dismiss the dialog.
+    // No close box: one that the window manager adds does what "Annuler"
+    // does; otherwise only the buttons dismiss the dialog.
     if (!fermetureVoulue_) {
         event->ignore();
+        if (event->spontaneous())
+            QTimer::singleShot(0, this, [this] { BtnAnnuler_Action(); });
         return;
     }
     QDialog::closeEvent(event);

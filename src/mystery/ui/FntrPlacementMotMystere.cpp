@@ -28,6 +28,7 @@
 #include "documents/ui/DialoguesFichiers.h"
 #include "documents/ui/ChargementDocument.h"
 #include "documents/ui/DocumentEnCours.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "lists/ui/FntrListes.h"
@@ -755,6 +756,12 @@ bool FntrPlacementMotMystere::CancelClose(bool appQuitting)
         QTimer::singleShot(0, this, [this] { quitEnCours_ = false; });
     }
     return Services::NePasQuitter;
+}
+
+bool FntrPlacementMotMystere::DemanderAvantFermer()
+{
+    // The close box drops the puzzle: an unsaved one is asked about first.
+    return Documents::demanderAvantFermer(this, Documents::typeDocumentDeFenetre(Services::NomFenetre3()));
 }
 
 void FntrPlacementMotMystere::Close()

@@ -348,6 +348,13 @@ void FntrJeuQuelvine::Activate()
 
 bool FntrJeuQuelvine::CancelClose(bool) { return NePasQuitter; }
 
+bool FntrJeuQuelvine::DemanderAvantFermer()
+{
+    // The close box leads to the start window, away from the grid being
+    // played: an unsaved one is asked about first.
+    return Documents::demanderAvantFermer(this, Documents::typeDocumentDeFenetre(NomFenetre12()));
+}
+
 void FntrJeuQuelvine::Close()
 {
     Jouer = false;

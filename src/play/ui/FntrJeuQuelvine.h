@@ -102,6 +102,7 @@ public:
     void Open() override;
     void Activate() override;
     bool CancelClose(bool appQuitting) override;
+    bool DemanderAvantFermer() override;
     void Close() override;
     void EnableMenuItems() override;
 

@@ -1,4 +1,5 @@
 #include "preferences/ui/FntrPreferences.h"
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,6 +24,7 @@
 #include "preferences/FichierPreferences.h"
 #include "preferences/PreferencesDialogue.h"
 #include "preferences/ui/AppliquerPreferences.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 
@@ -164,7 +166,7 @@ FntrPreferences::FntrPreferences()
 {
     setObjectName(QStringLiteral("FntrPreferences"));
     // A movable modal dialog without close, minimise, zoom or full-screen box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    barreDeTitreSansBoutons(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QString::fromUtf16(u"Préférences"));
     setFixedSize(kLargeur, kHauteur);
@@ -343,7 +345,13 @@ void FntrPreferences::Open()
     Services::CentrerFenetreDialogue(this);
 }
 
-void FntrPreferences::closeEvent(QCloseEvent* event) { event->ignore(); }
+void FntrPreferences::closeEvent(QCloseEvent* event)
+{
+    // No close box: one that the window manager adds does what "Annuler" does.
+    event->ignore();
+    if (event->spontaneous())
+        QTimer::singleShot(0, this, [this] { BtnAnnulerPrefs_Action(); });
+}
 
 // ---------------------------------------------------------------------------
 // Fonts

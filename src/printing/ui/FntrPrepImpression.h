@@ -45,6 +45,7 @@ public:
     void BtnCol_Action(int n);
     void PushButton1_Action();
     void PushButton2_Action();
+    void annulerParLaBarreDeTitre() override { PushButton2_Action(); }
     void CheckBox1_Action();
     void BtnImprimerMajuscules_Action();
 

@@ -1,4 +1,5 @@
 #include "printing/ui/FntrPrepImpressionAnag.h"
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
 #include "platform/ui/AnchoredLayout.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 constexpr int kLargeur = 432;
@@ -18,8 +20,8 @@ constexpr int kHauteur = 220;
 }
 
 FntrPrepImpressionAnag::FntrPrepImpressionAnag()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    barreDeTitreSansBoutons(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Imprimer les anagrammes"));
     setFixedSize(kLargeur, kHauteur);
@@ -153,4 +155,10 @@ void FntrPrepImpressionAnag::PushButton2_Action() { hide(); }
 
 void FntrPrepImpressionAnag::reject() {}
 
-void FntrPrepImpressionAnag::closeEvent(QCloseEvent* event) { event->ignore(); }
+void FntrPrepImpressionAnag::closeEvent(QCloseEvent* event)
+{
+    // No close box: one that the window manager adds does what "Annuler" does.
+    event->ignore();
+    if (event->spontaneous())
+        QTimer::singleShot(0, this, [this] { PushButton2_Action(); });
+}

@@ -52,6 +52,7 @@ public:
     void PushButton1_Action();
     void PushButton2_Open();
     void PushButton2_Action();
+    void annulerParLaBarreDeTitre() override { PushButton2_Action(); }
     void StaticText1_Open();
     void ChampTitreMoCr_Open();
     void BtnImprimerReponses_Open();

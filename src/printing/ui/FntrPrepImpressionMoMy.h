@@ -50,6 +50,7 @@ public:
     void PushButton1_Action();
     void PushButton2_Open();
     void PushButton2_Action();
+    void annulerParLaBarreDeTitre() override { PushButton2_Action(); }
     void StaticText1_Open();
     void ChampTitreMoMy_Open();
     void BtnImprimerReponse_Open();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 
 // Single instance of a dialog class, created on first use. Unlike the main
 // windows' accessor, a dialog that closes itself is forgotten at once, so
@@ -32,15 +33,30 @@ private:
     static inline QPointer<T> instance_;
 };
 
-// A movable dialog without close box: neither Escape nor the window
-// manager's close dismiss it; only its own buttons do.
+// The title bar of a window whose form gives it no button there (the dialogs,
+// the start and splash windows, the report of unintended words): a title and
+// no close, minimise or maximise button. Most window managers follow the flags;
+// those that ignore them for dialogs (openbox) still offer no minimise or
+// maximise to a fixed-size window marked as having nothing to minimise to.
+// Some (openbox again) always add a close box: the window then gives it the
+// action of its cancel or quit button.
+inline void barreDeTitreSansBoutons(QWidget* fenetre, Qt::WindowType genre = Qt::Dialog)
+{
+    fenetre->setWindowFlags(genre | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // The window type reaches the window system only once the window exists.
+    fenetre->winId();
+    fenetre->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+}
+
+// A movable dialog without close box: Escape does not dismiss it, and a close
+// box that the window manager adds does what the dialog's cancel button does
+// (annulerParLaBarreDeTitre); only its own buttons close it.
 class DialogueSansFermeture : public QDialog {
 public:
-    explicit DialogueSansFermeture(QWidget* parent = nullptr) : QDialog(parent)
-    {
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    }
+    explicit DialogueSansFermeture(QWidget* parent = nullptr) : QDialog(parent) { barreDeTitreSansBoutons(this); }
     void reject() override {}
+    // What a close from the title bar does: the dialog's cancel button.
+    virtual void annulerParLaBarreDeTitre() {}
 
 protected:
     // Closes the dialog for good (it is deleted afterwards).
@@ -54,6 +70,10 @@ protected:
     {
         if (!permis_) {
             e->ignore();
+            // Once this close is over: the cancel button may close the
+            // dialog, which a close under way would not do.
+            if (e->spontaneous())
+                QTimer::singleShot(0, this, [this] { annulerParLaBarreDeTitre(); });
             return;
         }
         QDialog::closeEvent(e);

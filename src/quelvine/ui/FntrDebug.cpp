@@ -1,12 +1,15 @@
 #include "quelvine/ui/FntrDebug.h"
+#include <QTimer>
 #include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "quelvine/ui/NavigationQuelvine.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
-FntrDebug::FntrDebug() : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FntrDebug::FntrDebug()
 {
+    barreDeTitreSansBoutons(this, Qt::Window);
     setWindowTitle(QStringLiteral("Mots fantômes"));
     setFixedSize(245, 344);
     ChampDebug = new QPlainTextEdit(this);
@@ -52,6 +55,9 @@ void FntrDebug::showEvent(QShowEvent* event)
 
 void FntrDebug::closeEvent(QCloseEvent* event)
 {
-    // No close box: the window is only hidden by its button.
+    // No close box: one that the window manager adds puts the report away,
+    // leaving the grid as it is ("Recommencer" would place it again).
     event->ignore();
+    if (event->spontaneous())
+        QTimer::singleShot(0, this, [this] { hide(); });
 }

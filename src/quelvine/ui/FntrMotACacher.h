@@ -36,6 +36,7 @@ public:
     void BtnCompleterLettres_Action();
     void BtnValiderMotACacher_Action();
     void BtnAnnuler_Action();
+    void annulerParLaBarreDeTitre() override { BtnAnnuler_Action(); }
     void BtnRecommencer_Action();
     void Event_Close();
 

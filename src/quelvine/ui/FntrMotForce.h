@@ -25,6 +25,7 @@ public:
     void ChampMotForce_TextChange();
     void BtnValiderMotForce_Action();
     void BtnAnnuler_Action();
+    void annulerParLaBarreDeTitre() override { BtnAnnuler_Action(); }
 
     // "Valider" is enabled for 6 to 30 letters.
     static bool longueurAcceptee(int n) { return n >= 6 && n <= 30; }

@@ -19,6 +19,7 @@
 #include "documents/InviteEnregistrement.h"
 #include "documents/ui/ChargementDocument.h"
 #include "documents/ui/DocumentEnCours.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "platform/ui/CancelKeys.h"
@@ -430,6 +431,12 @@ void FntrPlacementQuelvine::Moved() {}
 void FntrPlacementQuelvine::Resized() { Canvas1->update(); }
 
 bool FntrPlacementQuelvine::CancelClose(bool) { return NePasQuitter; }
+
+bool FntrPlacementQuelvine::DemanderAvantFermer()
+{
+    // The close box drops the grid: an unsaved one is asked about first.
+    return Documents::demanderAvantFermer(this, Documents::typeDocumentDeFenetre(NomFenetre1()));
+}
 
 void FntrPlacementQuelvine::Close()
 {

@@ -86,6 +86,7 @@ public:
     void Moved() override;
     void Resized() override;
     bool CancelClose(bool appQuitting) override;
+    bool DemanderAvantFermer() override;
     void Close() override;
     void EnableMenuItems() override;
 

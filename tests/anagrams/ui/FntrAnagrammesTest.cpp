@@ -570,7 +570,8 @@ TEST_F(FntrAnagrammesTest, QuitWithChangesGoesThroughTheSavePrompt)
             // The window stays as it was, and the next quit asks again.
             EXPECT_EQ(FntrAnagrammes::instance(), w);
             EXPECT_EQ(w->table().rows(), 6);
-            EXPECT_TRUE(Services::NePasQuitter);
+            // The refusal ended with that quit: the close box works again.
+            EXPECT_FALSE(Services::NePasQuitter);
             EXPECT_TRUE(Services::Dirty);
             reponse = 1;
             w->chooseMenu(QStringLiteral("FileQuit"));

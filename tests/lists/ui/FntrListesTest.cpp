@@ -192,7 +192,8 @@ TEST_F(FntrListesTest, PreparationRefillsTheShownWindowAndClosingEndsTheLists)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(FntrListes::exists());
     EXPECT_TRUE(Listes::existe());
-    EXPECT_TRUE(w->CancelClose(true));
+    // The refusal ended with that close.
+    EXPECT_FALSE(Services::NePasQuitter);
 
     Services::NePasQuitter = false;
     FntrListes::fermerListes();

@@ -654,7 +654,8 @@ TEST_F(FenetreMoMy, QuitWithUnsavedChangesAsksOnce)
     fenetre()->chooseMenu(QStringLiteral("FileQuit"));
     EXPECT_EQ(questions, QStringList{S(u"Enregistrer les modifications ?")});
     EXPECT_TRUE(FntrPlacementMotMystere::exists());
-    EXPECT_TRUE(Services::NePasQuitter);
+    // The refusal ended with that quit: the close box works again.
+    EXPECT_FALSE(Services::NePasQuitter);
     // A quit started elsewhere asks here too.
     questions.clear();
     EXPECT_FALSE(quitterApplication());
