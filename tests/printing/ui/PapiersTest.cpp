@@ -448,6 +448,30 @@ TEST_P(Papiers, EveryTextAndMarkInsideItsCellAndThePrintableArea)
     }
 }
 
+// A title, an announcement and headings of 6,000 characters: cut to a share of
+// the page, with an ellipsis; the grid keeps its size and every text its place.
+TEST_P(Papiers, TextsOfAnyLengthLeaveTheGridItsRoom)
+{
+    const Cas& c = GetParam();
+    FormatDePage = miseEnPage(c);
+    preparer(c.sorte);
+    const QString tresLong = phrase(QStringLiteral("Long"), 6000);
+    TitreQuvi = TitreMoCr = TitreMoMy = TitreAnag = tresLong;
+    AnnonceQuVi = TitreColMcrH = TitreColMcrV = tresLong;
+    RecordingGraphics g(static_cast<int>(FormatDePage.pageWidth()), static_cast<int>(FormatDePage.pageHeight()));
+    dessiner(c.sorte, g);
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    // The texts are cut: an ellipsis ends the last line kept.
+    EXPECT_TRUE(g.texts().join(QLatin1Char('\n')).contains(QStringLiteral("…")));
+    if (c.sorte != Sorte::Anagrammes) {
+        const Grille grille = grilleImprimee(c.sorte);
+        EXPECT_TRUE(defautsGrille(g, c.sorte, grille).isEmpty());
+        const double cote = std::min((g.width() - 4.0) / grille.colonnes, (g.height() / 3.0 - 60) / grille.lignes);
+        EXPECT_GE(grille.cote, std::floor(cote));
+    }
+}
+
 TEST_P(Papiers, PrintsToPdfWithPicturesOfTheFirstPages)
 {
     const Cas& c = GetParam();
