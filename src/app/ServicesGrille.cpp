@@ -57,6 +57,100 @@ void DimensionCases(int largeur, int hauteur, Graphics& g, bool sansMarge)
         if (g.textAscent() >= cote * 0.5)
             break;
     }
+    // In a small cell the letter, its baseline trunc((side - ascent) / 2) above
+    // the cell's bottom, must still hold between the borders, its descent
+    // included: the size goes down with the cell.
+    while (TaillePoliceGrille > kTaillePoliceGrilleMin && !LettreTientDansCase(g, cote)) {
+        --TaillePoliceGrille;
+        g.setTextSize(TaillePoliceGrille);
+    }
+}
+
+bool LettreTientDansCase(const Graphics& g, double cote)
+{
+    const double ascent = g.textAscent();
+    const double descent = g.textDescent();
+    const double dessous = tronquer((cote - ascent) * 0.5);
+    const double bord = BordCase(cote);
+    return dessous - descent >= bord && cote - dessous - ascent >= bord;
+}
+
+double DessousLettre(const Graphics& g, double cote)
+{
+    if (LettreTientDansCase(g, cote))
+        return tronquer((cote - g.textAscent()) * 0.5);
+    return (cote - g.textAscent() - g.textDescent()) * 0.5 + g.textDescent();
+}
+
+double BordNumero(double cote)
+{
+    return std::clamp(cote / 10, 0.0, 1.0);
+}
+
+double BordCase(double)
+{
+    // The cells' outlines lie inside them, one unit wide.
+    return 1.0;
+}
+
+int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int dessous)
+{
+    const int moitie = std::max(0, tronquer(hauteurPage * 5 / 10.0) - titreEnPlus);
+    if (NbCasesHoriz <= 0 || NbCasesVert <= 0)
+        return moitie;
+    auto cote = [&](int hauteur) {
+        return std::min(tronquer((largeur - 4) / static_cast<double>(NbCasesHoriz)),
+                        tronquer((hauteur - 4) / static_cast<double>(NbCasesVert)));
+    };
+    if (cote(moitie) >= kCoteImprimeLisible)
+        return moitie;
+    RecordingGraphics mesure(largeur, hauteurPage);
+    mesure.setTextFont(PoliceGrille);
+    mesure.setTextSize(18);
+    const int bandeTitre = tronquer(2 * mesure.textHeight());
+    // Room for one line under the grid at least; a longer one goes to the next page.
+    mesure.setTextSize(14);
+    const int uneLigne = tronquer(2 * mesure.textHeight()) + 1;
+    const int page = std::max(0, hauteurPage - bandeTitre - titreEnPlus - std::min(dessous, uneLigne) - 1);
+    return cote(page) > cote(moitie) ? page : moitie;
+}
+
+TexteEnZone PlacerDansZone(Graphics& g, const QString& texte, double taille, double centreX, double baseline,
+                           const QRectF& zone)
+{
+    int debut = 0, fin = static_cast<int>(texte.size());
+    while (debut < fin && texte[debut].isSpace())
+        ++debut;
+    while (fin > debut && texte[fin - 1].isSpace())
+        --fin;
+    const QString visible = texte.mid(debut, fin - debut);
+    TexteEnZone t;
+    t.taille = taille;
+    QRectF boite;
+    auto mesurer = [&] {
+        g.setTextSize(t.taille);
+        t.x = centreX - g.stringWidth(texte) / 2;
+        t.y = baseline;
+        const QRectF encre = g.inkBounds(visible);
+        boite = QRectF(t.x + g.stringWidth(texte.left(debut)), t.y + encre.top(), g.stringWidth(visible),
+                       encre.height());
+    };
+    mesurer();
+    while ((boite.width() > zone.width() || boite.height() > zone.height()) && qRound(t.taille) > 1) {
+        t.taille = qRound(t.taille) - 1;
+        mesurer();
+    }
+    auto decalage = [](double bas, double haut, double min, double max) {
+        if (bas < min)
+            return min - bas;
+        if (haut > max)
+            return std::max(min - bas, max - haut);
+        return 0.0;
+    };
+    t.tient = boite.width() <= zone.width() && boite.height() <= zone.height();
+    t.x += decalage(boite.left(), boite.right(), zone.left(), zone.right());
+    t.y += decalage(boite.top(), boite.bottom(), zone.top(), zone.bottom());
+    return t;
 }
 
 void InitialiserTableau()

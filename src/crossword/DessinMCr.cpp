@@ -54,21 +54,44 @@ public:
         g_.setForeColor(couleur);
         g_.fillPolygon(QPolygonF({a + QPointF(0, dy_), b + QPointF(0, dy_), c + QPointF(0, dy_)}));
     }
-    // Text centred on x, its baseline on y. With a width above 0, a text
-    // whose visible characters are wider is set smaller until they fit, so
-    // that a long number does not run into its neighbour's.
-    void texte(const QString& t, double taille, double x, double y, const QColor& couleur, double largeurMax = 0)
+    // Text centred on x, its baseline on y. With a zone, a text that does
+    // not hold in it there is set smaller, then moved into it, so that a
+    // number keeps inside its cell, clear of its arrow, of the other number
+    // and of the letter.
+    // With `facultatif`, a text that does not hold in its zone even at the
+    // smallest size is left out.
+    void texte(const QString& t, double taille, double x, double y, const QColor& couleur, const QRectF& zone = {},
+               bool facultatif = false)
     {
         g_.setTextFont(police);
         g_.setTextSize(taille);
         g_.setForeColor(couleur);
-        if (largeurMax > 0) {
-            const QString visible = t.trimmed();
-            while (g_.textSize() > 1 && g_.stringWidth(visible) > largeurMax)
-                g_.setTextSize(qRound(g_.textSize()) - 1);
+        if (zone.isValid() || facultatif) {
+            const Services::TexteEnZone p = Services::PlacerDansZone(g_, t, taille, x, y, zone);
+            if (p.tient || !facultatif)
+                g_.drawTextLine(t, p.x, p.y + dy_);
+        } else {
+            g_.drawTextLine(t, x - g_.stringWidth(t) / 2, y + dy_);
         }
-        g_.drawTextLine(t, x - g_.stringWidth(t) / 2, y + dy_);
         g_.setTextSize(T);
+    }
+    // The part of cell (gauche, haut) between the fractions x0..x1 of its
+    // width and y0..y1 of its height, kept from those edges as a number cell's
+    // text or, in a letter cell, as the letter is from the square's outline.
+    QRectF zone(double gauche, double haut, double x0, double y0, double x1, double y1, bool numero = true) const
+    {
+        const double b = numero ? Services::BordNumero(L) : Services::BordCase(L);
+        return QRectF(QPointF(gauche + x0 * L + b, haut + y0 * L + b), QPointF(gauche + x1 * L - b, haut + y1 * L - b));
+    }
+    // The top of the ink of cell (c, r)'s letter at its letter anchor.
+    double hautLettre(int c, int r, double A)
+    {
+        const int code = Services::ContenuCase(c, r);
+        const char32_t cp = static_cast<char32_t>(code);
+        g_.setTextFont(police);
+        g_.setTextSize(T);
+        const double encre = g_.inkBounds(QString::fromUcs4(&cp, 1)).top();
+        return bas(r) - Services::DessousLettre(g_, L) + encre;
     }
     double ascent(double taille)
     {
@@ -85,7 +108,9 @@ public:
         if (!estLettre(code))
             return;
         const char32_t cp = static_cast<char32_t>(code);
-        texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, bas(r) - static_cast<int>((L - A) / 2), couleur);
+        g_.setTextFont(police);
+        g_.setTextSize(T);
+        texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, bas(r) - Services::DessousLettre(g_, L), couleur);
     }
 
 private:
@@ -143,9 +168,13 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 }
                 const bool cache = MarqueCache(c, r);
                 d.carre(gauche, haut, L, cache ? couleurCache : couleurCase);
-                if (cache)
+                if (cache) {
+                    // Above the letter, within the cell; a cell too small to
+                    // hold it there keeps only its colour.
+                    const double dessus = (d.hautLettre(c, r, A) - haut) / L;
                     d.texte(TexteNumero(QString::number(NumCasesMoCr(c, r))), 0.6 * T, gauche + 0.8 * L, bas - 0.6 * L,
-                            Qt::black);
+                            Qt::black, d.zone(gauche, haut, 0, 0, 1, dessus, false), true);
+                }
                 if (mode.toutes)
                     d.lettre(c, r, A, Qt::black);
                 if (mode.motsEntiers && !ImpressionEnCours)
@@ -165,21 +194,23 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                            couleurHoriz);
                 // The number keeps clear of its arrow and of the next cell.
                 d.texte(TexteNumero(LibelleHoriz(hn)), T, hn >= 10 ? gauche + 5 * L / 12 : gauche + L / 2, bas - dd,
-                        couleurHoriz, hn >= 10 ? 5 * L / 6 : L);
+                        couleurHoriz, d.zone(gauche, haut, 0, 0, 5.0 / 6, 1));
             } else if (vert) {
                 const int v = code - kBaseVert;
                 d.triangle({gauche + L / 4, bas - L / 6}, {gauche + 3 * L / 4, bas - L / 6}, {gauche + L / 2, bas},
                            couleurVert);
                 d.texte(TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz)), T, gauche + L / 2, bas - dd, couleurVert,
-                        L);
+                        d.zone(gauche, haut, 0, 0, 1, 5.0 / 6));
             } else {
                 const int hn = horizDuCombine(code), v = vertDuCombine(code);
                 d.triangle({gauche + 5 * L / 6, bas - L / 2}, {gauche + 5 * L / 6, haut}, {gauche + L, bas - 3 * L / 4},
                            couleurHoriz);
-                d.texte(TexteNumero(LibelleHoriz(hn)), 0.75 * T, gauche + 2 * L / 3, bas - 0.6 * L, couleurHoriz);
+                // The two numbers in two parts of the cell, one above the other.
+                d.texte(TexteNumero(LibelleHoriz(hn)), 0.75 * T, gauche + 2 * L / 3, bas - 0.6 * L, couleurHoriz,
+                        d.zone(gauche, haut, 0, 0, 5.0 / 6, 0.42));
                 d.triangle({gauche, bas - L / 6}, {gauche + L / 2, bas - L / 6}, {gauche + L / 4, bas}, couleurVert);
                 d.texte(TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz)), 0.75 * T, gauche + L / 4, bas - L / 4,
-                        couleurVert);
+                        couleurVert, d.zone(gauche, haut, 0, 0.4, 5.0 / 6, 5.0 / 6));
             }
         }
 

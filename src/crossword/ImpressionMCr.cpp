@@ -93,16 +93,24 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
     const int ligne = static_cast<int>(std::ceil(th));
     int e = std::max(col.pas, ligne);
 
-    // The headings, bold, each within its column.
+    // The headings, bold, each within its column and within a share of the
+    // page; what they add below their first line.
+    TextePage::Ajustement aH, aV;
+    double plus = 0;
+    {
+        g.setBold(true);
+        const double hauteurMax = g.height() * TextePage::kPartMaximaleTexte;
+        aH = TextePage::Ajuster(g, TitreColMcrH, w, kTailleDefinitions, hauteurMax);
+        aV = TextePage::Ajuster(g, TitreColMcrV, w, kTailleDefinitions, hauteurMax);
+        plus = std::ceil(std::max({0.0, (aH.lignes.size() - 1) * aH.hauteurLigne,
+                                   (aV.lignes.size() - 1) * aV.hauteurLigne}));
+        policeDefinitions(g);
+    }
     auto entetes = [&] {
         g.setBold(true);
-        const TextePage::Ajustement aH = TextePage::Ajuster(g, TitreColMcrH, w, kTailleDefinitions);
-        const TextePage::Ajustement aV = TextePage::Ajuster(g, TitreColMcrV, w, kTailleDefinitions);
         TextePage::DessinerAGauche(g, aH, xH, HauteurImprimee + e);
         TextePage::DessinerAGauche(g, aV, xV, HauteurImprimee + e);
-        const double plus = std::max({0.0, (aH.lignes.size() - 1) * aH.hauteurLigne,
-                                      (aV.lignes.size() - 1) * aV.hauteurLigne});
-        HauteurImprimee += 2 * e + static_cast<int>(std::ceil(plus));
+        HauteurImprimee += 2 * e + static_cast<int>(plus);
         policeDefinitions(g);
     };
     // A further page: its title, then the headings again.
@@ -121,8 +129,11 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         entetes();
     };
 
-    // Headings and a first row that no longer hold under the grid start a further page.
-    if (col.nbLignes > 0 && HauteurImprimee + 2 * e + descente > bas)
+    // Headings, all their lines, and a first row that no longer hold under
+    // the grid start a further page.
+    const double basEntetes = std::max(aH.sousLaLigne(), aV.sousLaLigne());
+    if (HauteurImprimee + e + basEntetes > bas ||
+        (col.nbLignes > 0 && HauteurImprimee + 2 * e + plus + descente > bas))
         pageSuivante();
     else
         entetes();
@@ -202,6 +213,7 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
     auto page = [&](bool reponses) {
         HauteurImprimee = 0;
         const int plus = imprimerTitre(g).enPlus;
+        int dessous = 0;  // the hidden-word line's band
         ModeLettres mode;
         if (reponses) {
             mode.toutes = true;
@@ -213,7 +225,17 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
         // A title on several lines pushes the grid down by what it takes. A
         // grid as wide as the page leaves room for its shadow at the right.
         const int decalage = plus;
-        const int hauteur = std::max(0, P * 5 / 10 - decalage);
+        // Half the page, or more when the cells would be too small to read.
+        for (bool tirets : {true, false}) {
+            RecordingGraphics mesure(W, P);
+            const int hauteurImprimee = HauteurImprimee;
+            HauteurImprimee = 0;
+            if (!QuelvineMoCr.isEmpty())
+                ImprimerTiretsMoCr(tirets, mesure);
+            dessous = std::max(dessous, HauteurImprimee);
+            HauteurImprimee = hauteurImprimee;
+        }
+        const int hauteur = HauteurGrilleImprimee(W, P, decalage, dessous);
         const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? Services::kLignesOmbre : 0);
         if (decalage > 0 || marge > 0) {
             TextePage::SurfaceDecalee sous(g, marge, decalage);
@@ -223,11 +245,15 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
             OffsetHa += decalage;
             HauteurImprimee += decalage;
         } else {
-            DessinerMotCroise(W, P * 5 / 10, g, mode, ctx);
+            DessinerMotCroise(W, hauteur, g, mode, ctx);
         }
         HauteurImprimee += HauteurCadre;
-        if (!QuelvineMoCr.isEmpty())
+        if (!QuelvineMoCr.isEmpty()) {
+            // A line that no longer holds under the grid starts the next page.
+            if (HauteurImprimee + dessous > P)
+                suite();
             ImprimerTiretsMoCr(!reponses, g);
+        }
         ImprimerDefinitions(W, P - HauteurImprimee, g, definitions, suite);
     };
 

@@ -71,8 +71,7 @@ GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool 
     g.setTextFont(Services::PoliceGrille);
     g.setTextSize(Services::TaillePoliceGrille);
     const double l = Services::LargeurCase;
-    const double a = g.textAscent();
-    const int h = static_cast<int>((l - a) / 2);
+    const double h = Services::DessousLettre(g, l);
 
     const int nbCol = std::clamp(Services::NbCasesHoriz, 0, kMaxColonnes);
     const int nbLig = std::clamp(Services::NbCasesVert, 0, kMaxLignes);
@@ -119,7 +118,18 @@ GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool 
                 groupe.push_back(triangle);
                 const int numero = v - kCodeNumero;
                 const double xNum = numero > 9 ? x + 5 * l / 12 : x + l / 2;
-                groupe.push_back(texte(QString::number(numero) + QLatin1Char(' '), xNum, y + l - h, couleurNumeros));
+                // The number keeps inside its cell and clear of its arrow:
+                // smaller, then moved, when it does not hold there.
+                const QString n = QString::number(numero) + QLatin1Char(' ');
+                const double b = Services::BordNumero(l);
+                const QRectF zone(QPointF(x + b, y + b), QPointF(x + 5 * l / 6 - b, y + l - b));
+                const Services::TexteEnZone p =
+                    Services::PlacerDansZone(g, n, Services::TaillePoliceGrille, xNum, y + l - h, zone);
+                g.setTextSize(p.taille);
+                FormeMoMy f = texte(n, p.x + g.stringWidth(n) / 2, p.y, couleurNumeros);
+                f.taille = p.taille;
+                g.setTextSize(Services::TaillePoliceGrille);
+                groupe.push_back(f);
             }
         }
     }

@@ -139,7 +139,6 @@ void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
 {
     const TextePage::ImpressionEnCoursPendant enCours;
     const int largeur = g.width();
-    const int hauteurGrille = static_cast<int>(g.height() * 5 / 10.0);
 
     // A further page of clues: the title again, the clues below it.
     const TextePage::PageSuivante suite = [&g] {
@@ -153,7 +152,17 @@ void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
         const bool premieres = reponses ? false : Services::Impression1ereLettre;
         // A title on several lines pushes the grid down by what it takes; a
         // grid as wide as the page leaves room for its shadow at the right.
-        const int hauteur = std::max(0, hauteurGrille - plus);
+        // Half the page, or more when the cells would be too small to read.
+        int dessous = 0;
+        for (bool tirets : {true, false}) {
+            RecordingGraphics mesure(largeur, g.height());
+            const int hauteurImprimee = Services::HauteurImprimee;
+            Services::HauteurImprimee = 0;
+            AfficherTiretsMoMy(tirets, mesure);
+            dessous = std::max(dessous, Services::HauteurImprimee);
+            Services::HauteurImprimee = hauteurImprimee;
+        }
+        const int hauteur = Services::HauteurGrilleImprimee(largeur, g.height(), plus, dessous);
         const int marge = TextePage::MargeOmbre(largeur, hauteur, Services::OmbrePortee ? Services::kLignesOmbre : 0);
         if (plus > 0 || marge > 0) {
             TextePage::SurfaceDecalee sous(g, marge, plus);
@@ -163,9 +172,12 @@ void ImprimerPagesMoMy(Graphics& g, const RangDuMot& rang)
             Services::OffsetHa += plus;
             Services::HauteurImprimee += plus;
         } else {
-            DessinerMotMystere(largeur, hauteurGrille, g, reponses, premieres);
+            DessinerMotMystere(largeur, hauteur, g, reponses, premieres);
         }
         Services::HauteurImprimee += Services::HauteurCadre;
+        // A line that no longer holds under the grid starts the next page.
+        if (Services::HauteurImprimee + dessous > g.height())
+            suite();
         AfficherTiretsMoMy(!reponses, g);
         ImprimerDefinitions(largeur, static_cast<int>(g.height() - Services::HauteurImprimee), g, rang, suite);
     };

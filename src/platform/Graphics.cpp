@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 QFont Graphics::currentFont() const
 {
@@ -20,6 +21,14 @@ double Graphics::stringWidth(const QString& text) const
 double Graphics::textHeight() const { return QFontMetricsF(currentFont()).height(); }
 double Graphics::textAscent() const { return QFontMetricsF(currentFont()).ascent(); }
 double Graphics::textDescent() const { return QFontMetricsF(currentFont()).descent(); }
+
+QRectF Graphics::inkBounds(const QString& text) const
+{
+    QFont grande = currentFont();
+    grande.setPixelSize(16 * std::max(1, qRound(textSize_)));
+    const QRectF r = QFontMetricsF(grande).tightBoundingRect(text);
+    return QRectF(r.left() / 16, r.top() / 16, r.width() / 16, r.height() / 16);
+}
 
 QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
 {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPolygonF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -45,6 +46,10 @@ public:
     double textHeight() const;   // line spacing
     double textAscent() const;
     double textDescent() const;
+    // The ink of the text drawn in the current font with its baseline's start
+    // at the origin: the outlines measured at sixteen times the size and
+    // scaled back, so that small sizes are not rounded to whole pixels.
+    QRectF inkBounds(const QString& text) const;
 
     // Primitives.
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;

@@ -18,7 +18,7 @@ QString surUneLigne(const QString& texte)
 }
 } // namespace
 
-Ajustement Ajuster(Graphics& g, const QString& texte, double largeur, int taille)
+Ajustement Ajuster(Graphics& g, const QString& texte, double largeur, int taille, double hauteurMax)
 {
     const QString t = surUneLigne(texte);
     largeur = std::max(1.0, largeur);
@@ -35,6 +35,19 @@ Ajustement Ajuster(Graphics& g, const QString& texte, double largeur, int taille
     a.hauteurLigne = g.textHeight();
     a.ascent = g.textAscent();
     a.descent = g.textDescent();
+    if (hauteurMax > 0 && a.lignes.size() > 1) {
+        const int tiennent =
+            std::max(1, static_cast<int>(std::floor((hauteurMax - a.ascent - a.descent) / a.hauteurLigne)) + 1);
+        if (tiennent < a.lignes.size()) {
+            a.lignes = a.lignes.mid(0, tiennent);
+            // The last line kept says that the text goes on.
+            const QString suite = QStringLiteral("…");
+            QString derniere = a.lignes.last();
+            while (!derniere.isEmpty() && g.stringWidth(derniere + suite) > largeur)
+                derniere.chop(derniere.size() > 1 && derniere.back().isLowSurrogate() ? 2 : 1);
+            a.lignes.last() = derniere.trimmed() + suite;
+        }
+    }
     return a;
 }
 
@@ -52,7 +65,7 @@ double LigneCentree(Graphics& g, const QString& texte, double haut, int taille, 
     const double th = g.textHeight();
     const double ascent = g.textAscent();
     const double largeur = g.width();
-    const Ajustement a = Ajuster(g, texte, largeur, taille);
+    const Ajustement a = Ajuster(g, texte, largeur, taille, g.height() * kPartMaximaleTexte);
     if (a.lignes.size() == 1) {
         const QString& ligne = a.lignes.first();
         double x = (largeur - g.stringWidth(ligne)) * 0.5;

@@ -28,8 +28,15 @@ struct Ajustement {
     double sousLaLigne() const { return (lignes.size() - 1) * hauteurLigne + descent; }
 };
 // Measures in the surface's current font, bold and italic; leaves the surface
-// at the size found. A width below 1 counts as 1.
-Ajustement Ajuster(Graphics& g, const QString& texte, double largeur, int taille);
+// at the size found. A width below 1 counts as 1. With a height above 0, the
+// lines are no more than that height holds (one at least): the last one kept
+// ends with an ellipsis where the text is cut.
+Ajustement Ajuster(Graphics& g, const QString& texte, double largeur, int taille, double hauteurMax = 0);
+
+// The share of the page's height that one text of the page (a title, an
+// announcement line, a heading) may take at most, however long it is: what
+// goes beyond is cut with an ellipsis, so the grid and the lists keep their room.
+inline constexpr double kPartMaximaleTexte = 1.0 / 6;
 
 // Draws the lines of an adjustment from the left edge x, the first baseline
 // at y, one line spacing apart.
@@ -41,7 +48,8 @@ void DessinerAGauche(Graphics& g, const Ajustement& a, double x, double y);
 // Set smaller or wrapped, the lines keep that baseline (one line) or start
 // where the one line's top would be, and the band grows by what they take
 // beyond one line. With `entier`, the single line's position is cut to whole
-// units. Returns the band's height.
+// units. The lines take at most kPartMaximaleTexte of the surface's height.
+// Returns the band's height.
 double LigneCentree(Graphics& g, const QString& texte, double haut, int taille, double bande, bool entier = false);
 
 // The title at the head of a page: plain, in black, in `police` at `taille`,

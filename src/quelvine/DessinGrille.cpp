@@ -1,5 +1,7 @@
 #include "quelvine/DessinGrille.h"
+#include <algorithm>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "quelvine/DessinServices.h"
 
 using namespace Services;
@@ -124,7 +126,6 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
     g.setForeColor(apparence.couleurTexte);
     g.setTextFont(PoliceGrille);
     g.setTextSize(TaillePoliceGrille);
-    const double A = g.textAscent();
     if (apparence.sombre) {
         if (ImpressionEnCours) {
             g.setForeColor(QColor(255, 255, 255));
@@ -143,12 +144,21 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
     QuelvineVect = std::make_shared<Shapes::Group>();
     LignesVect = std::make_shared<Shapes::Group>();
 
+    // The marks sit 2 units below the cell's centre and keep 2 units from its
+    // borders; in a cell under 20 units these distances shrink with the cell
+    // (a tenth of its side), so that the rings and squares stay in their cell
+    // at any size.
+    const double e = std::min(2.0, L * 0.1);
+    // A ring and a square, their line included, stay inside the cell of
+    // their centre; the square is never smaller than seven tenths of the cell.
+    const double diametre = L >= 20 ? L - 4.0 : L - std::max(2 * e + 1, 2.0);
+    const double cote = std::min(std::max(L - 8.0, L * 0.7), diametre);
     auto Xc = [&](int k) { return static_cast<int>(k * L + Ga - L * 0.5); };
-    auto Ym = [&](int r) { return static_cast<int>(r * L + Ha - L * 0.5) + 2; };
+    auto Ym = [&](int r) { return static_cast<int>(r * L + Ha - L * 0.5) + e; };
 
     if (lignes) {
-        const int d = static_cast<int>(L * 0.25 + 4);
-        const double h = L * 0.5 - 4;
+        const int d = static_cast<int>(L * 0.25 + 2 * e);
+        const double h = L * 0.5 - 2 * e;
         for (int n = 1; n <= qMin(NbMotsRetenus, kMaxMotsRetenus); ++n) {
             QPointF S(Xc(CoordMot(n, 0)), Ym(CoordMot(n, 1)));
             QPointF E(Xc(CoordMot(n, 2)), Ym(CoordMot(n, 3)));
@@ -167,11 +177,11 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
             else if (dx > 0 && dy < 0)
                 dir(0.125, d, -d);
             else if (dx == 0 && dy < 0)
-                dir(0.25, 0, -h - 2);
+                dir(0.25, 0, -h - e);
             else if (dx < 0 && dy < 0)
                 dir(0.375, -d, -d);
             else if (dx < 0 && dy == 0)
-                dir(0.5, -h - 2, 0);
+                dir(0.5, -h - e, 0);
             else if (dx < 0 && dy > 0)
                 dir(0.625, -d, d);
             else if (dx == 0 && dy > 0)
@@ -181,7 +191,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
             auto& ligne = LignesVect->add<Shapes::Line>(depart, E);
             ligne.outline.borderWidth = 1;
             ligne.outline.borderColor = couleur;
-            auto& anneau = LignesVect->add<Shapes::Oval>(S, L - 4, L - 4);
+            auto& anneau = LignesVect->add<Shapes::Oval>(S, diametre, diametre);
             anneau.outline.borderWidth = 1;
             anneau.outline.borderColor = couleur;
             anneau.fillOpacity = 0;
@@ -193,7 +203,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
         const int n = qMin(static_cast<int>(QuelvineMaj.toUcs4().size()), kMaxLettresQuelvine);
         for (int a = 1; a <= n; ++a) {
             QPointF centre(Xc(CoordQuelvine(a, 0)), Ym(CoordQuelvine(a, 1)));
-            auto& carre = QuelvineVect->add<Shapes::Rectangle>(centre, L - 8, L - 8);
+            auto& carre = QuelvineVect->add<Shapes::Rectangle>(centre, cote, cote);
             carre.outline.borderWidth = 1;
             carre.outline.borderColor = Shapes::fromHsb(25.0 / 360.0, 1, 1);
             carre.fillOpacity = 0;
@@ -201,7 +211,9 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
         GrilleQuViVect->append(QuelvineVect);
     }
 
-    const int B = static_cast<int>((L - A) * 0.5);
+    g.setTextFont(PoliceGrille);
+    g.setTextSize(TaillePoliceGrille);
+    const double B = Services::DessousLettre(g, L);
     for (int i = 1; i <= qMin(NbCasesVert, kMaxCasesGrille); ++i) {
         for (int j = 1; j <= qMin(NbCasesHoriz, kMaxCasesGrille); ++j) {
             const int code = ContenuCase(j, i);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "printing/TextePage.h"
 #include "quelvine/DessinServices.h"
 
@@ -98,6 +99,26 @@ void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& 
     TextePage::DessinerColonnes(g, entrees.mid(0, nbMots), {}, l, haut, bas, suite);
 }
 
+int BandeSousLaGrille(int width, int height)
+{
+    const int hauteurImprimee = HauteurImprimee;
+    int bande = 0;
+    for (bool tirets : {true, false}) {
+        RecordingGraphics mesure(width, height);
+        HauteurImprimee = 0;
+        if (!Quelvine.isEmpty()) {
+            AfficherTirets(tirets, mesure);
+        } else {
+            mesure.setTextFont(PoliceGrille);
+            mesure.setTextSize(14);
+            HauteurImprimee = static_cast<int>(2 * mesure.textHeight());
+        }
+        bande = qMax(bande, HauteurImprimee);
+    }
+    HauteurImprimee = hauteurImprimee;
+    return bande;
+}
+
 void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& dessinerGrille)
 {
     const int W = g.width();
@@ -114,11 +135,13 @@ void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& 
     auto page = [&](bool reponses) {
         HauteurImprimee = 0;
         const int plus = AfficherTitre(g);
-        const int hauteurGrille = static_cast<int>(H * 5.0 / 10.0);
+        // Half the page, or more when the cells would be too small to read.
+        const int dessous = BandeSousLaGrille(W, H);
+        const int hauteurGrille = HauteurGrilleImprimee(W, H, plus, dessous);
         if (plus > 0) {
             // A title on several lines pushes the grid down by what it takes.
             TextePage::SurfaceDecalee sous(g, 0, plus);
-            dessinerGrille(W, qMax(0, hauteurGrille - plus), sous, reponses, reponses);
+            dessinerGrille(W, hauteurGrille, sous, reponses, reponses);
             // The grid's place on the page, as the drawing left it for the page itself.
             OffsetHa += plus;
             HauteurImprimee += plus;
@@ -129,6 +152,9 @@ void ImprimerPages(Graphics& g, const QStringList& entrees, const DessinGrille& 
         // No hidden word (random or given letters): no announcement line, its
         // band left empty between the grid and the list.
         if (!Quelvine.isEmpty()) {
+            // An announcement that no longer holds under the grid starts the next page.
+            if (HauteurImprimee + dessous > H)
+                suite();
             AfficherTirets(!reponses, g);
         } else {
             g.setTextFont(PoliceGrille);

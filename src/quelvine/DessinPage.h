@@ -39,6 +39,10 @@ void AfficherTirets(bool tirets, Graphics& g);
 void AfficherMotsRetenus(int width, int height, Graphics& g, const QStringList& entrees,
                          const TextePage::PageSuivante& suivante = {});
 
+// The height the announcement line takes under the grid on a page of
+// width x height, the larger of the puzzle's and the answer's.
+int BandeSousLaGrille(int width, int height);
+
 // The grid drawing step of a page: (width, height, surface, lines, marks);
 // it draws the lettered grid and its picture.
 using DessinGrille = std::function<void(int, int, Graphics&, bool, bool)>;

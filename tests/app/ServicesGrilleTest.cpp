@@ -82,10 +82,17 @@ TEST_F(ServicesGrille, GridFontIsFirstSizeWhoseAscentReachesHalfTheCell)
     EXPECT_EQ(g.textFont(), Services::PoliceGrille);
     EXPECT_EQ(g.textSize(), taille);
 
-    // A small cell stops at 6 points.
+    // In a small cell the font shrinks with the cell, below 6 points, so that
+    // the letter holds in it.
     Services::NbCasesHoriz = Services::NbCasesVert = 30;
+    for (int cote : {13, 9, 7}) {
+        Services::DimensionCases(30 * cote + 4, 30 * cote + 4, g, false);
+        EXPECT_EQ(Services::LargeurCase, cote);
+        EXPECT_TRUE(Services::LettreTientDansCase(g, cote)) << cote;
+    }
+    EXPECT_LT(Services::TaillePoliceGrille, 6);
     Services::DimensionCases(100, 100, g, false);
-    EXPECT_EQ(Services::TaillePoliceGrille, 6);
+    EXPECT_EQ(Services::TaillePoliceGrille, Services::kTaillePoliceGrilleMin);
 }
 
 TEST_F(ServicesGrille, GridFontSearchIsBounded)

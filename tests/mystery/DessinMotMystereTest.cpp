@@ -184,7 +184,13 @@ TEST_F(Dessin, TwoDigitRowNumbersShiftLeft)
     for (const auto& f : groupe)
         if (f.genre == Genre::Texte) {
             const int n = f.texte.trimmed().toInt();
-            EXPECT_DOUBLE_EQ(f.x, Services::OffsetGa + (n > 9 ? 5 * l / 12 : l / 2)) << n;
+            // At the anchor, unless that would put the number's first digit
+            // beyond the cell's left edge: then just inside it.
+            g.setTextFont(f.police);
+            g.setTextSize(f.taille);
+            const double dedans = Services::OffsetGa + Services::BordNumero(l) + g.stringWidth(f.texte) / 2;
+            EXPECT_DOUBLE_EQ(f.x, std::max(Services::OffsetGa + (n > 9 ? 5 * l / 12 : l / 2), dedans)) << n;
+            EXPECT_LT(f.x, Services::OffsetGa + l / 2 + (n > 9 ? 0 : 0.01)) << n;
         }
 }
 
