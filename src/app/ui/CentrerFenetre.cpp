@@ -13,14 +13,18 @@ void CentrerFenetreDialogue(QWidget* fenetre)
 {
     if (!fenetre)
         return;
+    // Positions are the client area's (inside the window manager's frame),
+    // as the shared rectangle's are: setGeometry places the client area
+    // whether or not the window has been framed yet, where move() would
+    // place a frame whose size is not known before.
     const QSize taille = fenetre->size();
     if (DemarrageApplication) {
         const QList<QScreen*> ecrans = QGuiApplication::screens();
         const QSize ecran = ecrans.isEmpty() ? QSize() : ecrans.first()->geometry().size();
-        fenetre->move(PositionCentreeEcran(ecran, taille));
+        fenetre->setGeometry(QRect(PositionCentreeEcran(ecran, taille), taille));
         fenetre->show();
     } else {
-        fenetre->move(PositionDansRectanglePartage(taille));
+        fenetre->setGeometry(QRect(PositionDansRectanglePartage(taille), taille));
     }
 }
 
