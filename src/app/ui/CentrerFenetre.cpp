@@ -41,18 +41,16 @@ void MontrerDialogue(QWidget* dialogue, QWidget* proprietaire)
     // box) stays free, so that the window it came from can close without
     // taking it along.
     const bool modal = dialogue->windowModality() != Qt::NonModal || dialogue->testAttribute(Qt::WA_ShowModal);
-    if (modal && proprietaire && proprietaire != dialogue) {
+    // The window system reads the transient parent when the dialog is
+    // mapped: it is set before the one showing. A dialog already on the
+    // screen is never hidden and shown again to change it: the window
+    // manager could leave it unmapped while it holds the input.
+    if (modal && proprietaire && proprietaire != dialogue && !dialogue->isVisible()) {
         dialogue->winId();
         proprietaire->winId();
         QWindow* d = dialogue->windowHandle();
-        if (d && d->transientParent() != proprietaire->windowHandle()) {
+        if (d && d->transientParent() != proprietaire->windowHandle())
             d->setTransientParent(proprietaire->windowHandle());
-            // The window system reads the transient parent when the dialog is
-            // mapped: a dialog that its own creation has just shown is mapped
-            // again.
-            if (dialogue->isVisible())
-                dialogue->hide();
-        }
     }
     if (!dialogue->isVisible())
         dialogue->show();
