@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
@@ -163,7 +165,7 @@ Contenu depuisServices()
     return c;
 }
 
-void versServices(const Contenu& c)
+void versServices(const Contenu& c, const QRect& ecran)
 {
     Services::PoliceGrillePrefs = c.policeGrille;
     Services::PoliceTextePrefs = c.policeTexte;
@@ -171,8 +173,26 @@ void versServices(const Contenu& c)
     Services::CoulMoMyPrefs = c.couleurMotMyst;
     Services::CoulNumHPrefs = c.couleurNumHoriz;
     Services::CoulNumVPrefs = c.couleurNumVert;
-    // The stored window rectangle is not restored: every run starts with the
-    // rectangle of the start-up defaults.
+    // The windows open again where the user left them: the stored rectangle
+    // (its client area's position and size) is taken back, its corner kept
+    // on the screen with at least a corner of the window inside it, so that
+    // the window can always be reached. A rectangle with no size keeps the
+    // start-up one.
+    if (c.largeurFenetre > 0 && c.hauteurFenetre > 0) {
+        int gauche = c.gaucheFenetre;
+        int sommet = c.sommetFenetre;
+        if (ecran.isValid()) {
+            const int prise = 100;
+            gauche = std::clamp(gauche, ecran.left(),
+                                std::max(ecran.left(), ecran.right() + 1 - std::min(c.largeurFenetre, prise)));
+            sommet = std::clamp(sommet, ecran.top(),
+                                std::max(ecran.top(), ecran.bottom() + 1 - std::min(c.hauteurFenetre, prise)));
+        }
+        Services::LargeurFenetre = c.largeurFenetre;
+        Services::HauteurFenetre = c.hauteurFenetre;
+        Services::GaucheFenetre = gauche;
+        Services::SommetFenetre = sommet;
+    }
     Services::Voir10Etapes = c.voir10Etapes;
     Services::NumerationMCr = c.numerationMCr;
     Services::TronquerLigne = c.tronquerLigne;
@@ -256,8 +276,10 @@ void LirePrefs()
 
     // A damaged file leaves every start-up default in place.
     if (const std::optional<QByteArray> octets = lireDebut(cheminPrefs, kTailleMaxPrefs)) {
-        if (const std::optional<Contenu> contenu = decoder(*octets))
-            versServices(*contenu);
+        if (const std::optional<Contenu> contenu = decoder(*octets)) {
+            const QScreen* principal = QGuiApplication::primaryScreen();
+            versServices(*contenu, principal ? principal->availableGeometry() : QRect());
+        }
     }
 
     const QString cheminImpression = dossier.filePath(kNomFichierImpression);

@@ -8,6 +8,7 @@
 // confirmed page-setup dialog.
 #include <QByteArray>
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -34,7 +35,7 @@ struct Contenu {
     QColor couleurMotMyst{166, 238, 164};
     QColor couleurNumHoriz{255, 0, 0};
     QColor couleurNumVert{0, 0, 255};
-    // The main-window rectangle: stored, never restored.
+    // The main-window rectangle: the client area's size and position.
     int largeurFenetre = 1000;
     int hauteurFenetre = 750;
     int gaucheFenetre = 0;
@@ -59,9 +60,12 @@ std::optional<Contenu> decoder(const QByteArray& octets);
 
 // The values of the shared state that the file stores.
 Contenu depuisServices();
-// Puts the stored values into the shared state: the staged fonts and colours
+// Puts the stored values into the shared state: the staged fonts and colours,
+// the main-window rectangle (when `ecran`, the screen's available area, is
+// valid, its corner is brought into it with at least 100 x 100 pixels of the
+// window inside; a rectangle with no size is not taken)
 // and the options, then the staged fonts and colours into the live ones.
-void versServices(const Contenu& contenu);
+void versServices(const Contenu& contenu, const QRect& ecran = QRect());
 
 // The user's preferences folder (QStandardPaths' application configuration
 // folder), or the folder set for tests.

@@ -126,6 +126,42 @@ TEST(FormatPreferences, WindowValuesAreTheirLowSixteenBits)
     EXPECT_EQ(octets.mid(2 + 2 + 24 + 4, 4).toHex(), QByteArray("ffce1170"));
 }
 
+// The stored rectangle comes back with its corner on the screen (here
+// 1600 x 1200 from (0, 0)), at least 100 x 100 pixels of it inside; a
+// rectangle with no size leaves the one the shared state has.
+TEST(FormatPreferences, StoredRectangleComesBackOnTheScreen)
+{
+    struct Cas {
+        QRect stocke, attendu;
+    };
+    const QRect ecran(0, 0, 1600, 1200);
+    const Cas cas[] = {
+        {QRect(300, 180, 1000, 750), QRect(300, 180, 1000, 750)},
+        {QRect(-40, -30, 1000, 750), QRect(0, 0, 1000, 750)},
+        {QRect(1590, 1190, 1000, 750), QRect(1500, 1100, 1000, 750)},
+        {QRect(5000, 20, 60, 40), QRect(1540, 20, 60, 40)},
+        {QRect(300, 180, 0, 750), QRect(7, 8, 900, 600)},
+        {QRect(300, 180, 1000, -3), QRect(7, 8, 900, 600)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4").arg(c.stocke.x()).arg(c.stocke.y()).arg(c.stocke.width())
+                         .arg(c.stocke.height()).toStdString());
+        Services::GaucheFenetre = 7;
+        Services::SommetFenetre = 8;
+        Services::LargeurFenetre = 900;
+        Services::HauteurFenetre = 600;
+        Preferences::Contenu contenu;
+        contenu.gaucheFenetre = c.stocke.x();
+        contenu.sommetFenetre = c.stocke.y();
+        contenu.largeurFenetre = c.stocke.width();
+        contenu.hauteurFenetre = c.stocke.height();
+        Preferences::versServices(contenu, ecran);
+        EXPECT_EQ(QRect(Services::GaucheFenetre, Services::SommetFenetre, Services::LargeurFenetre,
+                        Services::HauteurFenetre),
+                  c.attendu);
+    }
+}
+
 TEST(FormatPreferences, LongFontNameIsCutBetweenCharacters)
 {
     Preferences::Contenu c;
@@ -202,6 +238,7 @@ TEST_F(FichierPreferences, WriteThenReadRestoresPreferences)
     Services::GaucheFenetre = 5;
     Services::SommetFenetre = 6;
     Services::LargeurFenetre = 1200;
+    Services::HauteurFenetre = 500;
     Services::FormatDePage.layout.setOrientation(QPageLayout::Landscape);
     const QString reglages = Services::FormatDePage.toSettingsString();
     ASSERT_TRUE(Services::EcrirePrefs());
@@ -223,10 +260,11 @@ TEST_F(FichierPreferences, WriteThenReadRestoresPreferences)
     EXPECT_EQ(Services::NumerationMCr, 3);
     EXPECT_FALSE(Services::TronquerLigne);
     EXPECT_EQ(Services::FntrDemarrage, 2);
-    // The stored rectangle is not restored.
-    EXPECT_EQ(Services::GaucheFenetre, 220);
-    EXPECT_EQ(Services::SommetFenetre, 102);
-    EXPECT_EQ(Services::LargeurFenetre, 1000);
+    // The windows open again where they were left.
+    EXPECT_EQ(Services::GaucheFenetre, 5);
+    EXPECT_EQ(Services::SommetFenetre, 6);
+    EXPECT_EQ(Services::LargeurFenetre, 1200);
+    EXPECT_EQ(Services::HauteurFenetre, 500);
     // The page setup comes back.
     EXPECT_EQ(Services::FormatDePage.layout.orientation(), QPageLayout::Landscape);
     EXPECT_EQ(Services::ParametresImprimante, reglages);

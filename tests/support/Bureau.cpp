@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -189,4 +190,42 @@ void capture(const QString& nomFichier)
         return;
     ecran->grabWindow(0).save(testsupport::outputPath(nomFichier));
 }
+} // namespace bureau
+
+namespace bureau {
+namespace {
+// Stops the window manager when the mouse button goes down on the widget.
+class ArretAuClic : public QObject {
+public:
+    bool arrete = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !arrete) {
+            suspendreGestionnaire();
+            arrete = true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+void cliquerEnRetard(QWidget* widget, int ms)
+{
+    // The window manager holds a click on a window until it has seen it
+    // (openbox raises and focuses on click): it is stopped when the button
+    // reaches the program, so that what the click does (windows shown and
+    // hidden) meets a window manager that answers late.
+    ArretAuClic arret;
+    QPointer<QWidget> garde(widget);
+    widget->installEventFilter(&arret);
+    cliquer(widget, widget->rect().center());
+    const bool vu = attendre([&] { return arret.arrete; });
+    patienter(ms);
+    reprendreGestionnaire();
+    if (garde)
+        garde->removeEventFilter(&arret);
+    EXPECT_TRUE(vu) << "le clic n'est pas arrivé";
+}
+
+QPoint coinClient(QWidget* fenetre) { return rectangleClient(fenetre).topLeft(); }
 } // namespace bureau

@@ -75,3 +75,12 @@ void capture(const QString& nomFichier);
 // that is missing or fails fails the current test.
 QString outil(const QString& programme, const QStringList& arguments);
 }
+
+namespace bureau {
+// A real click at the middle of a widget while the window manager answers
+// late: it is stopped as the click reaches the widget and goes on `ms`
+// milliseconds later; the program handles its events meanwhile.
+void cliquerEnRetard(QWidget* widget, int ms = 400);
+// The client area's top-left corner of a window, as the X server has it.
+QPoint coinClient(QWidget* fenetre);
+}

@@ -13,14 +13,18 @@ void CentrerFenetreDialogue(QWidget* fenetre)
 {
     if (!fenetre)
         return;
+    // Positions are the client area's (inside the window manager's frame),
+    // as the shared rectangle's are: setGeometry places the client area
+    // whether or not the window has been framed yet, where move() would
+    // place a frame whose size is not known before.
     const QSize taille = fenetre->size();
     if (DemarrageApplication) {
         const QList<QScreen*> ecrans = QGuiApplication::screens();
         const QSize ecran = ecrans.isEmpty() ? QSize() : ecrans.first()->geometry().size();
-        fenetre->move(PositionCentreeEcran(ecran, taille));
+        fenetre->setGeometry(QRect(PositionCentreeEcran(ecran, taille), taille));
         fenetre->show();
     } else {
-        fenetre->move(PositionDansRectanglePartage(taille));
+        fenetre->setGeometry(QRect(PositionDansRectanglePartage(taille), taille));
     }
 }
 
@@ -37,18 +41,16 @@ void MontrerDialogue(QWidget* dialogue, QWidget* proprietaire)
     // box) stays free, so that the window it came from can close without
     // taking it along.
     const bool modal = dialogue->windowModality() != Qt::NonModal || dialogue->testAttribute(Qt::WA_ShowModal);
-    if (modal && proprietaire && proprietaire != dialogue) {
+    // The window system reads the transient parent when the dialog is
+    // mapped: it is set before the one showing. A dialog already on the
+    // screen is never hidden and shown again to change it: the window
+    // manager could leave it unmapped while it holds the input.
+    if (modal && proprietaire && proprietaire != dialogue && !dialogue->isVisible()) {
         dialogue->winId();
         proprietaire->winId();
         QWindow* d = dialogue->windowHandle();
-        if (d && d->transientParent() != proprietaire->windowHandle()) {
+        if (d && d->transientParent() != proprietaire->windowHandle())
             d->setTransientParent(proprietaire->windowHandle());
-            // The window system reads the transient parent when the dialog is
-            // mapped: a dialog that its own creation has just shown is mapped
-            // again.
-            if (dialogue->isVisible())
-                dialogue->hide();
-        }
     }
     if (!dialogue->isVisible())
         dialogue->show();

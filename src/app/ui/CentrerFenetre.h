@@ -9,11 +9,12 @@ namespace Services {
 void CentrerFenetreDialogue(QWidget* fenetre);
 
 // Shows a dialog in front of the window it is opened from and gives it the
-// keyboard: for a modal dialog, the window active at the call (or the given
-// owner) becomes its transient parent, so that the window manager keeps it
-// above that window; then it is shown when hidden, raised above every other window (also when it
+// keyboard: a hidden modal dialog first gets the window active at the call
+// (or the given owner) as its transient parent, so that the window manager
+// keeps it above that window, and is then shown once; a dialog already shown
+// is never hidden again. It is raised above every other window (also when it
 // was still open behind one), activated, and the focus goes to its own focus
 // control, or else to its first control that takes the focus. Every dialog of
-// the program is shown through this.
+// the program is shown through this, its first showing included.
 void MontrerDialogue(QWidget* dialogue, QWidget* proprietaire = nullptr);
 }

@@ -231,9 +231,17 @@ bool FenetrePrincipale::dispatch(const QString& itemName)
 
 void FenetrePrincipale::appliquerRectanglePartage()
 {
+    // The rectangle is the client area's (what lies inside the window
+    // manager's frame): setGeometry places the client area, and tells the
+    // window manager so (static gravity on X11), whether or not the window
+    // has been framed yet. move() would place the frame, whose size is not
+    // known before the window manager has framed the window.
+    const QRect cible(Services::GaucheFenetre, Services::SommetFenetre, Services::LargeurFenetre,
+                      Services::HauteurFenetre + hauteurBarreMenus(Services::LargeurFenetre));
     Services::PremiereOuvertureFenetre = true;
-    redimensionnerContenu(Services::LargeurFenetre, Services::HauteurFenetre);
-    move(Services::GaucheFenetre, Services::SommetFenetre);
+    if (geometry().topLeft() != cible.topLeft())
+        placementAttendu_ = cible.topLeft();
+    setGeometry(cible);
     Services::PremiereOuvertureFenetre = false;
 }
 
@@ -241,8 +249,8 @@ void FenetrePrincipale::enregistrerRectangle()
 {
     Services::LargeurFenetre = width();
     Services::HauteurFenetre = hauteurContenu();
-    Services::GaucheFenetre = x();
-    Services::SommetFenetre = y();
+    Services::GaucheFenetre = geometry().x();
+    Services::SommetFenetre = geometry().y();
 }
 
 int FenetrePrincipale::hauteurBarreMenus(int largeur) const
@@ -302,9 +310,16 @@ void FenetrePrincipale::closeEvent(QCloseEvent* event)
 void FenetrePrincipale::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (!Services::PremiereOuvertureFenetre && isVisible()) {
-        Services::GaucheFenetre = x();
-        Services::SommetFenetre = y();
+    // Until the window system shows the window where the shared rectangle put
+    // it, its moves are the window manager's placing it (mapping, framing, a
+    // first position of its own), never the user's: they are not stored.
+    const QPoint coin = geometry().topLeft();
+    if (placementAttendu_) {
+        if (event->spontaneous() && coin == *placementAttendu_)
+            placementAttendu_.reset();
+    } else if (!Services::PremiereOuvertureFenetre && isVisible()) {
+        Services::GaucheFenetre = coin.x();
+        Services::SommetFenetre = coin.y();
     }
     Moved();
 }
@@ -323,6 +338,9 @@ void FenetrePrincipale::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
+        // Active where it was put: the window manager is done placing it.
+        if (isActiveWindow() && placementAttendu_ && geometry().topLeft() == *placementAttendu_)
+            placementAttendu_.reset();
         if (isActiveWindow()) {
             derniereActive() = this;
             Activate();

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include "platform/ui/AnchoredLayout.h"
 
 class QAction;
@@ -80,7 +81,9 @@ public:
 
     // Shared rectangle: applies Services' window rectangle to this window
     // (with Services::PremiereOuvertureFenetre set meanwhile). Its width and
-    // height are those of the content area, its left and top the window's.
+    // height are those of the content area, its left and top those of the
+    // client area (inside the window manager's frame). Moves that follow
+    // until the window stands there are the window manager's, not stored.
     void appliquerRectanglePartage();
     // The other way: stores this window's rectangle as the shared one, so
     // that the next window opens where this one was, at its size.
@@ -124,6 +127,8 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QAction*> elements_;
     bool closingForQuit_ = false;
+    // Where the shared rectangle has put the window, until it stands there.
+    std::optional<QPoint> placementAttendu_;
     friend bool quitterApplication();
 };
 

@@ -117,7 +117,8 @@ void FntrAccueil_old::Open()
 {
     const QList<QScreen*> ecrans = QGuiApplication::screens();
     const QSize ecran = ecrans.isEmpty() ? QSize(kLargeur, kHauteur) : ecrans.first()->geometry().size();
-    move(Services::PositionCentreeEcran(ecran, size()));
+    // The client area's position, whatever frame the window manager adds.
+    setGeometry(QRect(Services::PositionCentreeEcran(ecran, size()), size()));
     show();
 }
 

@@ -588,13 +588,9 @@ void FntrEntreeMots::Resized()
     Services::HauteurFenetre = hauteurContenu();
 }
 
-void FntrEntreeMots::Moved()
-{
-    if (Services::PremiereOuvertureFenetre)
-        return;
-    Services::GaucheFenetre = x();
-    Services::SommetFenetre = y();
-}
+// The main window's move handling stores the user's moves of the window
+// (the client area's position) in the shared rectangle.
+void FntrEntreeMots::Moved() {}
 
 void FntrEntreeMots::EnableMenuItems()
 {

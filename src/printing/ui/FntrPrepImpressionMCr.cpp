@@ -109,8 +109,9 @@ void FntrPrepImpressionMCr::Open()
     BtnMotsEnt_Open();
     Event_Open();
     textesLus_ = textesPartages();
-    // The window is created visible.
-    show();
+    // The window is created visible, in front of the window it is opened
+    // from (its transient parent set before it is first mapped).
+    MontrerDialogue(this);
 }
 
 QStringList FntrPrepImpressionMCr::textesPartages() { return {TitreMoCr, NomFichierOuvert, TitreColMcrH, TitreColMcrV}; }

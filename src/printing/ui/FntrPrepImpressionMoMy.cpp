@@ -86,8 +86,9 @@ void FntrPrepImpressionMoMy::Open()
     BtnImprimerNB_Open();
     Event_Open();
     textesLus_ = textesPartages();
-    // The window is created visible.
-    show();
+    // The window is created visible, in front of the window it is opened
+    // from (its transient parent set before it is first mapped).
+    MontrerDialogue(this);
 }
 
 QStringList FntrPrepImpressionMoMy::textesPartages() { return {TitreMoMy, NomFichierOuvert}; }

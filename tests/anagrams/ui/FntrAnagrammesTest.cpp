@@ -207,8 +207,8 @@ TEST_F(FntrAnagrammesTest, TakesTheSharedRectangleWithoutWritingItBack)
     // The shared rectangle's size is the content area's.
     EXPECT_EQ(w->width(), 900);
     EXPECT_EQ(w->hauteurContenu(), 700);
-    EXPECT_EQ(w->x(), 50);
-    EXPECT_EQ(w->y(), 60);
+    EXPECT_EQ(w->geometry().x(), 50);
+    EXPECT_EQ(w->geometry().y(), 60);
     EXPECT_EQ(Services::LargeurFenetre, 900);
     EXPECT_EQ(Services::HauteurFenetre, 700);
     EXPECT_EQ(Services::GaucheFenetre, 50);
@@ -220,9 +220,11 @@ TEST_F(FntrAnagrammesTest, TakesTheSharedRectangleWithoutWritingItBack)
     Services::SommetFenetre = 30;
     w->Activate();
     EXPECT_EQ(w->width(), 1000);
-    EXPECT_EQ(w->x(), 20);
-    // The user's own move and resize are stored.
-    w->move(70, 80);
+    EXPECT_EQ(w->geometry().x(), 20);
+    // The window system shows the window there; then the user's own move and
+    // resize are stored.
+    QApplication::processEvents();
+    w->setGeometry(QRect(QPoint(70, 80), w->size()));
     EXPECT_EQ(Services::GaucheFenetre, 70);
     EXPECT_EQ(Services::SommetFenetre, 80);
     EXPECT_EQ(Services::LargeurFenetre, 1000);
@@ -621,7 +623,7 @@ TEST_F(FntrAnagrammesTest, NavigationButtons)
         SCOPED_TRACE(c.cible.toStdString());
         cibles.clear();
         FntrAnagrammes* w = ouvrir();
-        w->move(110, 120);
+        w->setGeometry(QRect(QPoint(110, 120), w->size()));
         w->redimensionnerContenu(880, 660);
         Services::LargeurFenetre = Services::HauteurFenetre = Services::GaucheFenetre = Services::SommetFenetre = 0;
         Services::Dirty = true;

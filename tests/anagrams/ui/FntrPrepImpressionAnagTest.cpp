@@ -88,7 +88,7 @@ TEST_F(FntrPrepImpressionAnagTest, FirstShowing)
     EXPECT_EQ(d->minimumSize(), d->maximumSize());
     EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
     // Placed over the shared rectangle, 20 pixels below its centre.
-    EXPECT_EQ(d->pos(), QPoint(384, 335));
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(384, 335));
     EXPECT_EQ(d->PushButton1->text(), QStringLiteral("Imprimer"));
     EXPECT_TRUE(d->PushButton1->isDefault());
     EXPECT_EQ(d->PushButton2->text(), QStringLiteral("Annuler"));
@@ -101,7 +101,7 @@ TEST_F(FntrPrepImpressionAnagTest, FirstShowing)
     d->PushButton2->click();
     Services::GaucheFenetre = 0;
     EXPECT_EQ(imprimer(), d);
-    EXPECT_EQ(d->pos(), QPoint(384, 335));
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(384, 335));
     d->PushButton2->click();
 }
 

@@ -147,7 +147,7 @@ TEST_F(Application, StartUpRectangleFollowsTheScreen)
     EXPECT_EQ(Services::SommetFenetre, 15);  // (700 - 750) / 2 + 40
 }
 
-TEST_F(Application, PreferencesReplaceDefaultsButNotTheRectangle)
+TEST_F(Application, PreferencesReplaceDefaultsAndTheRectangle)
 {
     Preferences::Contenu c;
     c.policeGrille = QStringLiteral("Grille Perso");
@@ -167,8 +167,8 @@ TEST_F(Application, PreferencesReplaceDefaultsButNotTheRectangle)
     EXPECT_EQ(Services::NumerationMCr, 2);
     EXPECT_EQ(Services::FntrDemarrage, 12);
     EXPECT_FALSE(Services::PremierDemarrage);
-    EXPECT_EQ(Services::GaucheFenetre, 220);
-    EXPECT_EQ(Services::SommetFenetre, 102);
+    EXPECT_EQ(Services::GaucheFenetre, 3);
+    EXPECT_EQ(Services::SommetFenetre, 4);
 }
 
 TEST_F(Application, PageSetupDialogOfStartUpComesBeforeTheStartWindow)

@@ -15,7 +15,7 @@ TEST(CentrerFenetreDialogue, DuringStartUpCentresOnScreenAndShows)
     Services::DemarrageApplication = true;
     Services::CentrerFenetreDialogue(&dialogue);
     const QSize ecran = QGuiApplication::screens().first()->geometry().size();
-    EXPECT_EQ(dialogue.pos(), Services::PositionCentreeEcran(ecran, QSize(400, 300)));
+    EXPECT_EQ(dialogue.geometry().topLeft(), Services::PositionCentreeEcran(ecran, QSize(400, 300)));
     EXPECT_TRUE(dialogue.isVisible());
     testsupport::resetSharedState();
 }

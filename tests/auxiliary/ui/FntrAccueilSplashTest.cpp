@@ -109,13 +109,13 @@ TEST_F(Splash, Placement)
     Services::LargeurFenetre = 1000;
     Services::HauteurFenetre = 750;
     FntrAccueil* w = FntrAccueil::instance();
-    EXPECT_EQ(w->pos(), QPoint(140 + 254, 115 + 125 + 20));
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(140 + 254, 115 + 125 + 20));
     w->close();
 
     Services::DemarrageApplication = true;
     w = FntrAccueil::instance();
     const QSize ecran = QGuiApplication::screens().first()->geometry().size();
-    EXPECT_EQ(w->pos(), Services::PositionCentreeEcran(ecran, QSize(492, 500)));
+    EXPECT_EQ(w->geometry().topLeft(), Services::PositionCentreeEcran(ecran, QSize(492, 500)));
     EXPECT_TRUE(w->isVisible());
 }
 

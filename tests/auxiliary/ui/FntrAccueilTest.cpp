@@ -116,7 +116,7 @@ TEST_F(FenetreAccueil, VersionLineAndPlacement)
     FntrAccueil_old* w = FntrAccueil_old::instance();
     EXPECT_EQ(w->StaticText8->text(), QStringLiteral("Version 3.3.1"));
     const QSize ecran = QGuiApplication::screens().first()->geometry().size();
-    EXPECT_EQ(w->pos(), Services::PositionCentreeEcran(ecran, QSize(741, 519)));
+    EXPECT_EQ(w->geometry().topLeft(), Services::PositionCentreeEcran(ecran, QSize(741, 519)));
     EXPECT_TRUE(w->isVisible());
     // Still open: the same window, neither placed nor labelled again.
     w->move(5, 5);

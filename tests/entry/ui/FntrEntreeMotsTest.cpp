@@ -318,7 +318,7 @@ TEST_F(EntreeMots, SharedRectangleIsAppliedOnActivationWithoutBeingOverwritten)
     Services::SommetFenetre = 70;
     w->Activate();
     EXPECT_EQ(w->tailleContenu(), QSize(1100, 820));
-    EXPECT_EQ(w->pos(), QPoint(60, 70));
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(60, 70));
     EXPECT_EQ(Services::LargeurFenetre, 1100);
     EXPECT_EQ(Services::GaucheFenetre, 60);
     EXPECT_FALSE(Services::PremiereOuvertureFenetre);
@@ -1144,7 +1144,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     EXPECT_TRUE(testsupport::filtreListe(demandes[0].filtre, S("m.kV4")));
     EXPECT_FALSE(testsupport::filtreListe(demandes[0].filtre, S("t.txt")));
     EXPECT_EQ(Services::LargeurFenetre, w->width());
-    EXPECT_EQ(Services::GaucheFenetre, w->x());
+    EXPECT_EQ(Services::GaucheFenetre, w->geometry().x());
     ASSERT_EQ(routes.size(), 1);
     EXPECT_EQ(routes[0], std::make_pair(Documents::Destination::Lecteur, S("/tmp/Ma Liste.KZ1")));
 
@@ -1319,7 +1319,7 @@ TEST_F(EntreeMots, PuzzleButtonsStoreCountsAndRectangle)
 {
     texte(S("chat\n\xC3\xA9l\xC3\xA9phant\nc\xC5\x93ur\nporte-monnaie"));
     w->BtnRecopier_Action();
-    w->move(100, 80);
+    w->setGeometry(QRect(QPoint(100, 80), w->size()));
     w->redimensionnerContenu(1200, 900);
     QApplication::processEvents();
     Services::LargeurFenetre = Services::HauteurFenetre = Services::GaucheFenetre = Services::SommetFenetre = 0;

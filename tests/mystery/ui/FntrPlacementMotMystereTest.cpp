@@ -216,7 +216,7 @@ TEST_F(FenetreMoMy, DefinitionDialogCountsAndValidates)
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(d->isModal());
     EXPECT_EQ(d->size(), QSize(529, 138));
-    EXPECT_EQ(d->pos(), QPoint(Services::GaucheFenetre + (Services::LargeurFenetre - 529) / 2,
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(Services::GaucheFenetre + (Services::LargeurFenetre - 529) / 2,
                                Services::SommetFenetre + (Services::HauteurFenetre - 138) / 2 + 20));
     EXPECT_EQ(d->TexteLongueurMotMystere->text(), S(u"Le mot proposé compte 0 lettres"));
     EXPECT_FALSE(d->BtnValiderMotMystere->isEnabled());

@@ -506,7 +506,7 @@ TEST_F(JeuFenetre, TheWayToTheQuelvineWindowKeepsTheResumeFlag)
     FntrJeuQuelvine::jouer();
     FntrJeuQuelvine* f = w();
     f->redimensionnerContenu(880, 690);
-    f->move(33, 44);
+    f->setGeometry(QRect(QPoint(33, 44), f->size()));
     for (bool reprise : {true, false}) {
         RetourJeuPossible = reprise;
         Jouer = true;

@@ -127,7 +127,7 @@ TEST_F(FntrPreferencesTest, FormeEtTextesALOuverture)
     EXPECT_FALSE(d->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(d->windowFlags() & Qt::WindowMaximizeButtonHint);
     // Centred in the shared rectangle (100, 50, 1000 x 750), 20 pixels lower.
-    EXPECT_EQ(d->pos(), QPoint(100 + 239, 50 + 172));
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(100 + 239, 50 + 172));
 
     // Frames in window coordinates, also inside the two groups.
     struct Cadre {

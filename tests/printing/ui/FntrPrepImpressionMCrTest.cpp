@@ -262,7 +262,7 @@ TEST_P(PlaceMotsCroises, CentredInTheSharedRectangleTwentyPixelsLower)
     SommetFenetre = c.sommet;
     LargeurFenetre = c.largeur;
     HauteurFenetre = c.hauteur;
-    EXPECT_EQ(FntrPrepImpressionMCr::instance()->pos(), c.attendu);
+    EXPECT_EQ(FntrPrepImpressionMCr::instance()->geometry().topLeft(), c.attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, PlaceMotsCroises,

@@ -82,7 +82,7 @@ TEST_F(ImpressionMotMystere, WindowIsAFixedModalDialogWithoutCloseBox)
     EXPECT_EQ(d->minimumSize(), d->maximumSize());
     EXPECT_TRUE(d->isModal());
     EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(d->pos(), QPoint(284, 285));  // default 1000 x 750 rectangle at 0, 0
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(284, 285));  // default 1000 x 750 rectangle at 0, 0
     QTest::keyClick(d->ChampTitreMoMy, Qt::Key_Escape);
     d->close();
     EXPECT_TRUE(d->isVisible());

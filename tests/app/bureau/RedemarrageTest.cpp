@@ -1,0 +1,118 @@
+// The windows open again where the user left them: the program itself, run
+// with a home of its own on the test desktop, its word-entry window moved by
+// the window manager as a user drags it, quit, then started again.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include "support/Bureau.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A tool's standard output; an empty text when it fails (xdotool's search
+// fails while no window matches yet).
+QString sortie(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// The visible windows of a process whose title starts with `titre`.
+QString fenetre(qint64 pid, const QString& titre)
+{
+    QString trouvee;
+    bureau::attendre([&] {
+        const QStringList ids = sortie(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                   QStringLiteral("--pid"), QString::number(pid)})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids) {
+            if (sortie(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}).startsWith(titre)) {
+                trouvee = id;
+                return true;
+            }
+        }
+        return false;
+    });
+    return trouvee;
+}
+
+// The client area's top-left corner of an X window, as the X server has it.
+QPoint coin(const QString& id)
+{
+    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto valeur = [&](const char* cle) {
+        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return {valeur("Absolute upper-left X"), valeur("Absolute upper-left Y")};
+}
+
+std::string texte(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toStdString(); }
+
+// Starts the program with that home and opens its word-entry window from the
+// start window's "Créer une nouvelle grille", as the user does; returns the
+// entry window's X id (empty on failure).
+QString demarrerJusquALaSaisie(QProcess& programme, const QString& maison)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), maison);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), maison + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    programme.setProcessEnvironment(env);
+    programme.setProcessChannelMode(QProcess::ForwardedChannels);
+    programme.start(QStringLiteral(QUELVINE_PROGRAMME), {});
+    if (!programme.waitForStarted(20000))
+        return {};
+    const QString accueil = fenetre(programme.processId(), QStringLiteral("Accueil"));
+    if (accueil.isEmpty())
+        return {};
+    bureau::patienter(500);
+    // The picture button "Créer une nouvelle grille", at (55, 68), 164 pixels wide and high.
+    bureau::cliquerEcran(coin(accueil) + QPoint(55 + 82, 68 + 82));
+    const QString saisie = fenetre(programme.processId(), QStringLiteral("Sans titre"));
+    bureau::patienter(500);
+    return saisie;
+}
+
+void quitter(QProcess& programme, const QString& id)
+{
+    sortie(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    if (!programme.waitForFinished(20000)) {
+        ADD_FAILURE() << "le programme ne quitte pas";
+        programme.kill();
+        programme.waitForFinished();
+    }
+}
+} // namespace
+
+TEST(Redemarrage, LaFenetreRevientOuElleAEteLaissee)
+{
+    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+    QTemporaryDir maison;
+    ASSERT_TRUE(maison.isValid());
+    const QPoint laissee(150, 90);
+
+    QProcess premier;
+    const QString saisie = demarrerJusquALaSaisie(premier, maison.path());
+    ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
+    // Moved by the window manager, as a user drags it.
+    bureau::outil(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()), QString::number(laissee.y())});
+    ASSERT_TRUE(bureau::attendre([&] { return coin(saisie) == laissee; })) << texte(coin(saisie));
+    bureau::patienter(500);
+    quitter(premier, saisie);
+
+    QProcess second;
+    const QString deNouveau = demarrerJusquALaSaisie(second, maison.path());
+    ASSERT_FALSE(deNouveau.isEmpty()) << "pas de fenêtre de saisie";
+    bureau::attendre([&] { return coin(deNouveau) == laissee; }, 3000);
+    EXPECT_EQ(texte(coin(deNouveau)), texte(laissee));
+    bureau::capture(QStringLiteral("redemarrage.png"));
+    quitter(second, deNouveau);
+}
