@@ -111,7 +111,7 @@ TEST_F(ImpressionQuelvine, PlacementInTheSharedRectangle)
     LargeurFenetre = 1000;
     HauteurFenetre = 750;
     auto* d = FntrPrepImpression::instance();
-    EXPECT_EQ(d->pos(), QPoint(384, 278));
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(384, 278));
 }
 
 TEST_F(ImpressionQuelvine, PrintButtonStoresTextsAndPrintsBothPagesToPdf)
