@@ -126,7 +126,8 @@ TEST_P(PremieresLettres, FirstLetterBoxFollowsTheWindowsRadioButtonAtEachShowing
     Impression1ereLettre = !c.attendu;
     auto* d = FntrPrepImpressionMoMy::instance();
     EXPECT_EQ(d->Btn1ereLettre->isChecked(), c.attendu);
-    EXPECT_EQ(Impression1ereLettre, c.attendu);
+    // The setting changes only when "Imprimer" is pressed.
+    EXPECT_EQ(Impression1ereLettre, !c.attendu);
     // The radio button changes afterwards: the next showing, and the print,
     // follow it (with no routine installed, the window reads as "no").
     premieres = !premieres;
