@@ -1,7 +1,6 @@
 // The one rule by which the reserve's picture is read, by the "Image" button
 // and by the document reader alike.
 #include <gtest/gtest.h>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -72,17 +71,12 @@ TEST_P(ImageReserve, ReadByOneRule)
     QTemporaryDir d;
     const CasImage& k = GetParam();
     const QString chemin = k.fichier(d.path());
-    QElapsedTimer chrono;
-    chrono.start();
     const FenetreReserve::ImageLue lue = FenetreReserve::LireImage(chemin);
     EXPECT_EQ(lue.statut, k.statut);
     EXPECT_EQ(lue.taille, k.taille);
     EXPECT_EQ(lue.image.isNull() ? QSize() : lue.image.size(), k.decodee);
+    // A refusal never decodes anything (how long it takes: bench/).
     EXPECT_EQ(lue.image.isNull(), k.statut != LectureImage::Lue);
-    // A refusal never decodes anything: it is immediate.
-    if (k.statut != LectureImage::Lue) {
-        EXPECT_LT(chrono.elapsed(), 1000 * testsupport::kFacteurLenteur);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

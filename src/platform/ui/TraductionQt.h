@@ -10,10 +10,14 @@ namespace TraductionQt {
 QString dossierQt();
 
 // Makes French the default locale (the system's own French variant when it
-// has one) and loads Qt's French translation (qtbase_fr.qm) from the folder
-// (Qt's own when empty) into the running application. Returns false when the
-// translation could not be loaded (Qt's texts then stay in English and the
-// program runs on). Loading again replaces the earlier translation.
+// has one) and, on a system of another language, the locale that Qt's
+// widgets read as the system's (the file dialog's sizes and dates), but for
+// the short form of a date alone. Then loads Qt's French translation
+// (qtbase_fr.qm) from the folder (Qt's own when empty) into the running
+// application, with the program's own French for the texts that it lacks
+// (TraductionsProgramme). Returns false when the translation could not be
+// loaded (Qt's texts then stay in English and the program runs on). Loading
+// again replaces the earlier translations.
 bool installer(const QString& dossier = QString());
 
 } // namespace TraductionQt

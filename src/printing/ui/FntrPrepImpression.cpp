@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "quelvine/ui/NavigationQuelvine.h"
 
@@ -100,7 +101,9 @@ void FntrPrepImpression::Open()
     PushButton2->setText(TxtAnnuler());
     StaticText1->setText(TxtImpr1());
     CheckBox1->setText(TxtImpr2());
-    ImpressionReponses = true;
+    if (ReglagesImpression::premierDialogue())
+        ImpressionReponses = true;
+    montrerReglages();
     StaticText2->setText(TxtImpr4());
     remplirTextes();
     setWindowTitle(NomFenetre5());
@@ -125,20 +128,33 @@ void FntrPrepImpression::remplirTextes()
     textesLus_ = textesPartages();
 }
 
+void FntrPrepImpression::montrerReglages()
+{
+    CheckBox1->setChecked(ImpressionReponses);
+    BtnImprimerMajuscules->setChecked(ImpressionListeMajuscules);
+    for (int i = 0; i < 5; ++i)
+        colonne(i)->setChecked(NbColonnesAImprimer == i);
+}
+
 void FntrPrepImpression::actualiser()
 {
+    // The boxes show what will print: the settings as they stand now,
+    // whatever another dialog or a cancelled showing left in them.
+    montrerReglages();
     if (textesPartages() != textesLus_)
         remplirTextes();
 }
 
-void FntrPrepImpression::BtnCol_Action(int n)
-{
-    if (colonne(n)->isChecked())
-        NbColonnesAImprimer = n;
-}
+// The choices wait for "Imprimer": "Annuler" leaves every setting as it was.
+void FntrPrepImpression::BtnCol_Action(int) {}
 
 void FntrPrepImpression::PushButton1_Action()
 {
+    ImpressionReponses = CheckBox1->isChecked();
+    ImpressionListeMajuscules = BtnImprimerMajuscules->isChecked();
+    for (int i = 0; i < 5; ++i)
+        if (colonne(i)->isChecked())
+            NbColonnesAImprimer = i;
     TitreQuvi = ChampTitreQuVi->text();
     AnnonceQuVi = ChampAnnonceQuvi->text();
     textesLus_ = textesPartages();
@@ -148,9 +164,6 @@ void FntrPrepImpression::PushButton1_Action()
 
 void FntrPrepImpression::PushButton2_Action() { hide(); }
 
-void FntrPrepImpression::CheckBox1_Action() { ImpressionReponses = CheckBox1->isChecked(); }
+void FntrPrepImpression::CheckBox1_Action() {}
 
-void FntrPrepImpression::BtnImprimerMajuscules_Action()
-{
-    ImpressionListeMajuscules = BtnImprimerMajuscules->isChecked();
-}
+void FntrPrepImpression::BtnImprimerMajuscules_Action() {}

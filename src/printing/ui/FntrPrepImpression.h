@@ -11,10 +11,11 @@ class QRadioButton;
 
 // "Imprimer le quelvine": title, announcement line, answer page and capitals
 // before a Quelvine grid is printed. Created on the first request, then
-// shown and hidden, never closed; its check boxes store their choice when
-// clicked, its print button stores the two texts and starts printing. Before
-// each showing, actualiser() gives the two text fields the texts of the
-// grid open now when these changed since the fields took them.
+// shown and hidden, never closed. At every showing its check boxes show the
+// settings the grid will print with; its print button stores the boxes and
+// the two texts and starts printing, its cancel button changes nothing.
+// Before each showing, actualiser() also gives the two text fields the texts
+// of the grid open now when these changed since the fields took them.
 class FntrPrepImpression : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpression> {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
 
 private:
     QRadioButton* colonne(int n) const;
+    // The boxes and the column buttons from the shared settings.
+    void montrerReglages();
     // The title and announcement defaults from the shared texts.
     void remplirTextes();
     static QStringList textesPartages();

@@ -12,6 +12,7 @@
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
 #include "platform/ui/AnchoredLayout.h"
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
@@ -88,6 +89,9 @@ FntrPrepImpressionAnag* FntrPrepImpressionAnag::afficher()
 
 void FntrPrepImpressionAnag::actualiser()
 {
+    // The box shows what will print: the shared setting as it stands now,
+    // whatever another dialog or a cancelled showing left in it.
+    BtnImprimerReponse->setChecked(Services::ImpressionReponses);
     if (Services::NomFichierOuvert != documentLu_)
         ChampTitreAnag->setText(Services::NomFichierOuvert);
     else if (Services::TitreAnag != titreLu_)
@@ -131,16 +135,17 @@ void FntrPrepImpressionAnag::ChampTitreAnag_Open()
 void FntrPrepImpressionAnag::BtnImprimerReponse_Open()
 {
     BtnImprimerReponse->setText(Services::TxtImpr2());
-    Services::ImpressionReponses = true;
+    if (ReglagesImpression::premierDialogue())
+        Services::ImpressionReponses = true;
+    BtnImprimerReponse->setChecked(Services::ImpressionReponses);
 }
 
-void FntrPrepImpressionAnag::BtnImprimerReponse_Action()
-{
-    Services::ImpressionReponses = BtnImprimerReponse->isChecked();
-}
+// The choice waits for "Imprimer": "Annuler" leaves the setting as it was.
+void FntrPrepImpressionAnag::BtnImprimerReponse_Action() {}
 
 void FntrPrepImpressionAnag::PushButton1_Action()
 {
+    Services::ImpressionReponses = BtnImprimerReponse->isChecked();
     Services::TitreAnag = ChampTitreAnag->text();
     documentLu_ = Services::NomFichierOuvert;
     titreLu_ = Services::TitreAnag;

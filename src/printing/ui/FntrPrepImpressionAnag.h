@@ -2,9 +2,10 @@
 // The anagram print-options dialog: the title printed at the head of the
 // anagram pages and whether an answer page follows. Built on its first
 // request, then only shown and hidden; its fields keep what the user left in
-// them while the same document is open (see actualiser). "Imprimer" stores
-// the title, hides the dialog and prints through the anagram window;
-// "Annuler" only hides it.
+// them while the same document is open (see actualiser), and its answer box
+// shows the shared answer-page setting at every showing. "Imprimer" stores
+// the box and the title, hides the dialog and prints through the anagram
+// window; "Annuler" only hides it and changes no setting.
 #include <QDialog>
 #include "app/ui/FenetrePrincipale.h"
 

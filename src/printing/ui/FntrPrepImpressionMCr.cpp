@@ -8,6 +8,7 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include "printing/ui/ImpressionRappels.h"
 
 using namespace Services;
@@ -118,6 +119,10 @@ QStringList FntrPrepImpressionMCr::textesPartages() { return {TitreMoCr, NomFich
 
 void FntrPrepImpressionMCr::actualiser()
 {
+    // The boxes show what will print: the shared settings as they stand now,
+    // whatever another dialog or a cancelled showing left in them.
+    BtnImprimerReponses->setChecked(ImpressionReponses);
+    BtnImprimerNB->setChecked(ImpressionNB);
     if (textesPartages() == textesLus_)
         return;
     ChampTitreMoCr_Open();
@@ -130,6 +135,9 @@ void FntrPrepImpressionMCr::PushButton1_Open() { PushButton1->setText(TxtImprime
 
 void FntrPrepImpressionMCr::PushButton1_Action()
 {
+    // The boxes' choices become the settings only now.
+    ImpressionReponses = BtnImprimerReponses->isChecked();
+    ImpressionNB = BtnImprimerNB->isChecked();
     // Texts are stored as typed: an empty title or heading is a valid one.
     TitreMoCr = ChampTitreMoCr->text();
     TitreColMcrH = EditField1->text();
@@ -154,10 +162,13 @@ void FntrPrepImpressionMCr::ChampTitreMoCr_Open()
 void FntrPrepImpressionMCr::BtnImprimerReponses_Open()
 {
     BtnImprimerReponses->setText(TxtImpr2());
-    ImpressionReponses = true;
+    if (ReglagesImpression::premierDialogue())
+        ImpressionReponses = true;
+    BtnImprimerReponses->setChecked(ImpressionReponses);
 }
 
-void FntrPrepImpressionMCr::BtnImprimerReponses_Action() { ImpressionReponses = BtnImprimerReponses->isChecked(); }
+// The choice waits for "Imprimer": "Annuler" leaves the setting as it was.
+void FntrPrepImpressionMCr::BtnImprimerReponses_Action() {}
 
 void FntrPrepImpressionMCr::Btn1ereLettre_Open() {}
 
@@ -166,10 +177,13 @@ void FntrPrepImpressionMCr::Btn1ereLettre_Action() { Impression1ereLettre = Btn1
 void FntrPrepImpressionMCr::BtnImprimerNB_Open()
 {
     BtnImprimerNB->setText(TxtImpr5());
-    ImpressionNB = false;
+    if (ReglagesImpression::premierDialogue())
+        ImpressionNB = false;
+    BtnImprimerNB->setChecked(ImpressionNB);
 }
 
-void FntrPrepImpressionMCr::BtnImprimerNB_Action() { ImpressionNB = BtnImprimerNB->isChecked(); }
+// The choice waits for "Imprimer", like the answer page's.
+void FntrPrepImpressionMCr::BtnImprimerNB_Action() {}
 
 void FntrPrepImpressionMCr::EditField1_Open() { EditField1->setText(TitreColMcrH); }
 

@@ -12,9 +12,10 @@ class QPushButton;
 // Created on the first request (instance(), which also shows it), then only
 // hidden and shown again, never closed, so its fields and boxes keep what the
 // user left in them, unless the grid's texts changed in the meantime (see
-// actualiser). Each visible check box stores its choice in the shared
-// state when it changes; "Imprimer" stores the three texts, hides the dialog
-// and starts the crossword's page printing; "Annuler" only hides it.
+// actualiser). The two visible check boxes show the shared answer-page and
+// black-and-white settings at every showing; "Imprimer" stores the boxes and
+// the three texts, hides the dialog and starts the crossword's page printing;
+// "Annuler" only hides it and changes no setting.
 class FntrPrepImpressionMCr : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMCr> {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
 #include "platform/ui/AnchoredLayout.h"
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include "printing/ui/ImpressionRappels.h"
 
 using namespace Services;
@@ -95,9 +96,12 @@ QStringList FntrPrepImpressionMoMy::textesPartages() { return {TitreMoMy, NomFic
 
 void FntrPrepImpressionMoMy::actualiser()
 {
-    // The window's letter mode may have changed since the last showing.
+    // The window's letter mode may have changed since the last showing; the
+    // boxes show the shared settings as they stand now, whatever another
+    // dialog or a cancelled showing left in them.
     Btn1ereLettre->setChecked(ImpressionRappels::premieresLettresMotMystere());
-    Impression1ereLettre = Btn1ereLettre->isChecked();
+    BtnImprimerReponse->setChecked(ImpressionReponses);
+    BtnImprimerNB->setChecked(ImpressionNB);
     if (textesPartages() == textesLus_)
         return;
     ChampTitreMoMy_Open();
@@ -108,6 +112,10 @@ void FntrPrepImpressionMoMy::PushButton1_Open() { PushButton1->setText(TxtImprim
 
 void FntrPrepImpressionMoMy::PushButton1_Action()
 {
+    // The boxes' choices become the settings only now.
+    ImpressionReponses = BtnImprimerReponse->isChecked();
+    Impression1ereLettre = Btn1ereLettre->isChecked();
+    ImpressionNB = BtnImprimerNB->isChecked();
     // Stored as typed: an empty title is a valid one.
     TitreMoMy = ChampTitreMoMy->text();
     textesLus_ = textesPartages();
@@ -129,28 +137,34 @@ void FntrPrepImpressionMoMy::ChampTitreMoMy_Open()
 void FntrPrepImpressionMoMy::BtnImprimerReponse_Open()
 {
     BtnImprimerReponse->setText(TxtImpr2());
-    ImpressionReponses = true;
+    if (ReglagesImpression::premierDialogue())
+        ImpressionReponses = true;
+    BtnImprimerReponse->setChecked(ImpressionReponses);
 }
 
-void FntrPrepImpressionMoMy::BtnImprimerReponse_Action() { ImpressionReponses = BtnImprimerReponse->isChecked(); }
+// The choice waits for "Imprimer": "Annuler" leaves the setting as it was.
+void FntrPrepImpressionMoMy::BtnImprimerReponse_Action() {}
 
 void FntrPrepImpressionMoMy::Btn1ereLettre_Open()
 {
     Btn1ereLettre->setText(TxtImpr6());
     // Read again at each showing (actualiser).
     Btn1ereLettre->setChecked(ImpressionRappels::premieresLettresMotMystere());
-    Impression1ereLettre = Btn1ereLettre->isChecked();
 }
 
-void FntrPrepImpressionMoMy::Btn1ereLettre_Action() { Impression1ereLettre = Btn1ereLettre->isChecked(); }
+// Stored by "Imprimer" with the other boxes.
+void FntrPrepImpressionMoMy::Btn1ereLettre_Action() {}
 
 void FntrPrepImpressionMoMy::BtnImprimerNB_Open()
 {
     BtnImprimerNB->setText(TxtImpr5());
-    ImpressionNB = false;
+    if (ReglagesImpression::premierDialogue())
+        ImpressionNB = false;
+    BtnImprimerNB->setChecked(ImpressionNB);
 }
 
-void FntrPrepImpressionMoMy::BtnImprimerNB_Action() { ImpressionNB = BtnImprimerNB->isChecked(); }
+// The choice waits for "Imprimer", like the answer page's.
+void FntrPrepImpressionMoMy::BtnImprimerNB_Action() {}
 
 void FntrPrepImpressionMoMy::Event_Open()
 {

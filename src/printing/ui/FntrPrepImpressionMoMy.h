@@ -10,14 +10,15 @@ class QPushButton;
 // "Imprimer le mot mystère": the title printed above the mystery-word grid,
 // the answer page and black and white. Created on the first request
 // (instance(), which also shows it), then only hidden and shown again, never
-// closed. Each check box stores its choice in the shared state when it
-// changes; "Imprimer" stores the title, hides the dialog and starts the
-// mystery word's page printing; "Annuler" only hides it.
+// closed. The check boxes show the shared answer-page and black-and-white
+// settings at every showing; "Imprimer" stores the boxes and the title, hides
+// the dialog and starts the mystery word's page printing; "Annuler" only
+// hides it and changes no setting.
 //
 // The invisible first-letter box takes the state of the mystery-word window's
 // radio button "Premières" when the dialog is created and at each showing
-// (actualiser), and with it Services::Impression1ereLettre, which the page
-// printing reads.
+// (actualiser); "Imprimer" stores it in Services::Impression1ereLettre, which
+// the page printing reads.
 class FntrPrepImpressionMoMy : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMoMy> {
     Q_OBJECT
 public:

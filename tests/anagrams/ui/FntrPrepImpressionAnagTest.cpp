@@ -129,13 +129,16 @@ TEST_F(FntrPrepImpressionAnagTest, TheAnswerBoxDecidesTheAnswerPage)
 {
     FntrPrepImpressionAnag* d = imprimer();
     d->BtnImprimerReponse->click();
-    EXPECT_FALSE(Services::ImpressionReponses);
+    // The choice becomes the setting when "Imprimer" is pressed.
+    EXPECT_TRUE(Services::ImpressionReponses);
     d->PushButton1->click();
+    EXPECT_FALSE(Services::ImpressionReponses);
     EXPECT_EQ(testsupport::pagesDuPdf(pdf), 1);
-    // Another dialog set the flag since: the print follows the flag, not the box.
+    // Another dialog set the shared setting since: the box shows it, and the
+    // print follows it.
     Services::ImpressionReponses = true;
     d = imprimer();
-    EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
+    EXPECT_TRUE(d->BtnImprimerReponse->isChecked());
     QFile::remove(pdf);
     d->PushButton1->click();
     EXPECT_EQ(testsupport::pagesDuPdf(pdf), 2);
@@ -151,10 +154,12 @@ TEST_F(FntrPrepImpressionAnagTest, CancelOnlyHides)
     d->PushButton2->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(Services::TitreAnag, QStringLiteral("Ancien"));
-    EXPECT_FALSE(Services::ImpressionReponses);
+    // The unticked box changed nothing.
+    EXPECT_TRUE(Services::ImpressionReponses);
     EXPECT_FALSE(QFile::exists(pdf));
-    // The next showing offers the typed text.
+    // The next showing offers the typed text, and the box as the setting is.
     EXPECT_EQ(imprimer()->ChampTitreAnag->text(), QStringLiteral("Nouveau"));
+    EXPECT_TRUE(d->BtnImprimerReponse->isChecked());
 }
 
 TEST_F(FntrPrepImpressionAnagTest, KeysReturnPrintsEscapeDoesNothing)

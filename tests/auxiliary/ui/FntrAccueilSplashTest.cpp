@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -176,14 +175,15 @@ TEST_F(Splash, WithoutWordEntryTheStartWindowComesBack)
 
 TEST_F(Splash, LeftOpenItGoesAfterOneAndAHalfSeconds)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    FntrAccueil::instance();
-    QTest::qWait(1200);
+    FntrAccueil* w = FntrAccueil::instance();
+    // The timer that ends the splash runs with the period of one and a half
+    // seconds; nothing has been handed over yet.
+    EXPECT_TRUE(w->Timer1->isActive());
+    EXPECT_EQ(w->Timer1->interval(), 1500);
     EXPECT_TRUE(FntrAccueil::exists());
     EXPECT_EQ(passages, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!FntrAccueil::exists(), 3000);
-    EXPECT_GE(chrono.elapsed(), 1450);
+    // Left alone, it goes (the limit only ends a wait that would never end).
+    QTRY_VERIFY_WITH_TIMEOUT(!FntrAccueil::exists(), 120000);
     EXPECT_EQ(passages, 1);
     EXPECT_TRUE(Services::BoutonFermeturePresse);
 }

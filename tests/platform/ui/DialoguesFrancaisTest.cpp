@@ -9,13 +9,21 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPageSize>
 #include <QPrintDialog>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "documents/LectureDocument.h"
@@ -25,6 +33,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "platform/ui/TraductionQt.h"
+#include "platform/ui/TraductionsProgramme.h"
 #include "preferences/ui/FntrPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/DialoguesReels.h"
@@ -50,6 +59,10 @@ QStringList textesVisibles(QWidget* dialogue)
         if (c->isVisibleTo(dialogue))
             for (int i = 0; i < c->count(); ++i)
                 textes << c->itemText(i);
+    for (auto* o : dialogue->findChildren<QTabWidget*>())
+        if (o->isVisibleTo(dialogue))
+            for (int i = 0; i < o->count(); ++i)
+                textes << o->tabText(i);
     // Tooltips, list headings and the rows of the lists (the file dialog's
     // "Type" column among them).
     for (auto* w : dialogue->findChildren<QWidget*>())
@@ -78,13 +91,24 @@ const QStringList kAnglais = {"Cancel",     "Open",          "Save",         "Pr
                               "Look in:",   "File name:",    "Files of type:", "Paper",       "Landscape",
                               "Margins",    "Basic colors",  "Custom colors", "Hue:",         "Pick Screen Color",
                               "Yes",        "No",            "Folder",        "Properties",   "Printer",
-                              "Detail View", "List View",    "Back",          "Forward",      "Parent Directory"};
+                              "Detail View", "List View",    "Back",          "Forward",      "Parent Directory",
+                              // The print dialog's options, the printer properties, paper names.
+                              "Double Sided Printing", "Off", "Long side binding", "Short side binding",
+                              "Printer Properties", "Advanced", "Letter Plus", "Letter Small", "A4 Small",
+                              "Statement", "Architect A", "PRC 32K Big", "Job Options", "Paper source:"};
+
+// Sizes and dates in English, inside a longer text ("2 bytes", "2.93 KiB",
+// "17 Dec 2024 10:00:00").
+const QRegularExpression kMotsAnglais(QStringLiteral(
+    "\\b(bytes?|KiB|MiB|GiB|Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\\b"));
 
 void attendreFrancais(const QStringList& textes, const char* dialogue)
 {
     EXPECT_FALSE(textes.isEmpty()) << dialogue;
-    for (const QString& t : textes)
+    for (const QString& t : textes) {
         EXPECT_FALSE(kAnglais.contains(t.trimmed())) << dialogue << ": " << t.toStdString();
+        EXPECT_FALSE(kMotsAnglais.match(t).hasMatch()) << dialogue << ": " << t.toStdString();
+    }
     EXPECT_TRUE(textes.contains(QStringLiteral("Annuler")) || textes.contains(QString::fromUtf8("D'accord")))
         << dialogue << ": " << textes.join(QStringLiteral(" | ")).toStdString();
 }
@@ -257,6 +281,263 @@ TEST_F(DialoguesFrancais, TheColourDialogIsFrench)
         });
     EXPECT_TRUE(montre);
     EXPECT_EQ(Services::CoulCasesPrefs, avant);
+}
+
+// --- Every text Qt's dialogs show, whatever the system's language ------------
+
+// Records each text that Qt asks to translate and that no installed
+// translation turns into French (its translation is the English text itself).
+class TextesSansFrancais : public QTranslator {
+public:
+    TextesSansFrancais() { QCoreApplication::installTranslator(this); }
+    ~TextesSansFrancais() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char* precision, int n) const override
+    {
+        if (dedans_ || !source || !*source)
+            return QString();
+        // Asked first (installed last): the other translations answer here.
+        dedans_ = true;
+        const QString traduit = QCoreApplication::translate(contexte, source, precision, n);
+        dedans_ = false;
+        if (traduit == QString::fromUtf8(source))
+            manques_.insert(QString::fromUtf8(contexte) + QStringLiteral(" / ") + traduit);
+        return QString();
+    }
+    QStringList manques() const
+    {
+        QStringList l = manques_.values();
+        l.sort();
+        return l;
+    }
+
+private:
+    mutable bool dedans_ = false;
+    mutable QSet<QString> manques_;
+};
+
+// Texts that read the same in French: Qt's catalogue leaves them out.
+bool memeEnFrancais(const QString& texte)
+{
+    static const QStringList memes = {
+        "Options", "&Options >>", "&Options <<", "Copies", "Page", "Pages", "Portrait", "Orientation", "Type",
+        "Standard", "Secret", "OK", "...", "mm", "Pica (P̸)", "Didot (DD)", "Legal", "Legal Extra", "Note",
+        "Quarto", "Super A", "Super B", "A3 Extra", "A4 Extra", "A4 Plus", "A5 Extra", "B5 Extra", "PRC 16K",
+        "PRC 32K", "Ledger / ANSI B", "ANSI C", "ANSI D", "ANSI E",
+        // Key names of the shortcuts shown in the context menus.
+        "+", "Alt", "Ctrl", "Num", "Pause", "Tab"};
+    // Paper codes (A4, B5, JIS B5) and the pages-per-sheet choices ("4 (2x2)").
+    static const QRegularExpression codes(QStringLiteral("^((JIS )?[AB]\\d+|\\d+ \\(\\dx\\d\\))$"));
+    const QString t = texte.section(QStringLiteral(" / "), 1);
+    return memes.contains(t) || codes.match(t).hasMatch();
+}
+
+// Runs `commande`, which opens a modal window; `regarder` is called with the
+// first visible window that `choisir` accepts, which is then closed.
+void pendantFenetre(const std::function<void()>& commande, const std::function<bool(QWidget*)>& choisir,
+                    const std::function<void(QWidget*)>& regarder)
+{
+    QTimer minuterie;
+    minuterie.setInterval(10);
+    int essais = 0;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && choisir(w)) {
+                minuterie.stop();
+                QApplication::processEvents();
+                regarder(w);
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+                return;
+            }
+        }
+        if (++essais > 1500)
+            minuterie.stop();
+    });
+    minuterie.start();
+    commande();
+    minuterie.stop();
+}
+
+// The print dialog as the program opens it, with its options shown, then its
+// printer properties window; each is looked at, then cancelled.
+bool ouvrirImpression(const std::function<void(QWidget*)>& regarderDialogue,
+                      const std::function<void(QWidget*)>& regarderProprietes)
+{
+    bool proprietesVues = false;
+    PageSetup setup;
+    const bool montre = testsupport::pendantDialogue<QPrintDialog>(
+        [&setup] { EXPECT_EQ(PrintJob::begin(setup, nullptr, QStringLiteral("Grille")), nullptr); },
+        [&](QPrintDialog* d) {
+            QPushButton* options = nullptr;
+            for (auto* b : d->findChildren<QPushButton*>())
+                if (b->text().startsWith(QStringLiteral("&Options")))
+                    options = b;
+            EXPECT_NE(options, nullptr);
+            if (options)
+                options->click();
+            // The tab of the options, double-sided printing among them.
+            for (auto* onglets : d->findChildren<QTabWidget*>())
+                for (int i = 0; i < onglets->count(); ++i)
+                    if (onglets->tabText(i) == QStringLiteral("Options"))
+                        onglets->setCurrentIndex(i);
+            QApplication::processEvents();
+            regarderDialogue(d);
+            auto* proprietes = d->findChild<QPushButton*>(QStringLiteral("properties"));
+            ASSERT_NE(proprietes, nullptr);
+            pendantFenetre([proprietes] { proprietes->click(); },
+                           [d](QWidget* w) { return w != d && qobject_cast<QDialog*>(w); },
+                           [&](QWidget* p) {
+                               proprietesVues = true;
+                               regarderProprietes(p);
+                           });
+        });
+    return montre && proprietesVues;
+}
+
+TEST_F(DialoguesFrancais, PrintOptionsAndPrinterPropertiesAreFrench)
+{
+    const bool vu = ouvrirImpression(
+        [](QWidget* d) {
+            const QStringList textes = textesVisibles(d);
+            attendreFrancais(textes, "imprimer, options");
+            for (const char* attendu : {"Impression recto-verso", "Non", "Reliure côté long", "Reliure côté court"})
+                EXPECT_TRUE(textes.contains(QString::fromUtf8(attendu))) << attendu;
+            d->grab().save(testsupport::outputPath(QStringLiteral("dialogue-imprimer-options.png")));
+        },
+        [](QWidget* p) {
+            EXPECT_EQ(p->windowTitle(), QStringLiteral("Propriétés de l'imprimante"));
+            const QStringList textes = textesVisibles(p);
+            attendreFrancais(textes, "propriétés de l'imprimante");
+            EXPECT_TRUE(textes.contains(QStringLiteral("Avancé"))) << textes.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(textes.contains(QStringLiteral("A4 réduit")));
+            EXPECT_TRUE(textes.contains(QStringLiteral("Lettre Plus")));
+            p->grab().save(testsupport::outputPath(QStringLiteral("dialogue-proprietes-imprimante.png")));
+        });
+    EXPECT_TRUE(vu);
+}
+
+TEST_F(DialoguesFrancais, PaperNamesAreFrench)
+{
+    const struct {
+        QPageSize::PageSizeId format;
+        const char* nom;
+    } cas[] = {{QPageSize::A4Small, "A4 réduit"},     {QPageSize::LetterPlus, "Lettre Plus"},
+               {QPageSize::LetterSmall, "Lettre réduite"}, {QPageSize::Statement, "Demi-lettre"},
+               {QPageSize::ArchA, "Architecte A"},   {QPageSize::Prc32KBig, "PRC 32K grand"},
+               {QPageSize::Letter, "Lettre / ANSI A"}, {QPageSize::A4, "A4"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(QPageSize::name(c.format), QString::fromUtf8(c.nom));
+    static const QRegularExpression anglais(
+        QStringLiteral("\\b(Small|Letter|Architect|Big|Statement|Envelope|Custom|Postcard|German|in)\\b"));
+    for (int i = 0; i <= int(QPageSize::LastPageSize); ++i) {
+        const QString nom = QPageSize::name(QPageSize::PageSizeId(i));
+        EXPECT_FALSE(anglais.match(nom).hasMatch()) << nom.toStdString();
+    }
+}
+
+TEST_F(DialoguesFrancais, FileDialogsWriteSizesAndDatesInFrench)
+{
+    QTemporaryDir dossier;
+    const QDateTime quand(QDate(2024, 12, 17), QTime(10, 5));
+    for (const auto& [nom, taille] : {std::pair{"petit.Kz1", 2}, std::pair{"moyen.Kz1", 3000}}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(taille, 'x'));
+        ASSERT_TRUE(f.flush());
+        ASSERT_TRUE(f.setFileTime(quand, QFileDevice::FileModificationTime));
+        f.close();
+    }
+    const QString dateFrancaise = QLocale(QLocale::French, QLocale::France).toString(quand, QLocale::ShortFormat);
+    auto regarder = [&dossier, &dateFrancaise](QFileDialog* d, const char* quoi, const QString& image) {
+        EXPECT_EQ(testsupport::fichiersListes(d, dossier.path()).size(), 2) << quoi;
+        d->setViewMode(QFileDialog::Detail);
+        QApplication::processEvents();
+        auto* vue = d->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(vue, nullptr);
+        const QAbstractItemModel* m = vue->model();
+        QStringList lignes;
+        for (int r = 0; r < m->rowCount(vue->rootIndex()); ++r) {
+            const QModelIndex i = m->index(r, 0, vue->rootIndex());
+            lignes << i.data().toString() + QLatin1Char('|') + i.siblingAtColumn(1).data().toString() +
+                          QLatin1Char('|') + i.siblingAtColumn(3).data().toString();
+        }
+        lignes.sort();
+        EXPECT_EQ(lignes.join(QLatin1Char('\n')).toStdString(),
+                  (QStringLiteral("moyen.Kz1|2,93 Kio|") + dateFrancaise + QStringLiteral("\npetit.Kz1|2 octets|") +
+                   dateFrancaise)
+                      .toStdString())
+            << quoi;
+        attendreFrancais(textesVisibles(d), quoi);
+        d->grab().save(testsupport::outputPath(image));
+    };
+    EXPECT_TRUE(testsupport::pendantDialogue<QFileDialog>(
+        [] { Dialogs::ouvrirFichier(QString(), {{QStringLiteral("Listes de mots"), {QStringLiteral("Kz1")}}}); },
+        [&](QFileDialog* d) { regarder(d, "ouvrir", QStringLiteral("dialogue-ouvrir.png")); }));
+    EXPECT_TRUE(testsupport::pendantDialogue<QFileDialog>(
+        [] { Dialogs::enregistrerFichier(QString(), QStringLiteral("Sans titre.Kz1"), {}); },
+        [&](QFileDialog* d) { regarder(d, "enregistrer", QStringLiteral("dialogue-enregistrer.png")); }));
+}
+
+TEST_F(DialoguesFrancais, OnlyADateAloneKeepsTheSystemsShortForm)
+{
+    // Qt's widgets read the system locale as French...
+    EXPECT_EQ(QLocale::system().language(), QLocale::French);
+    EXPECT_EQ(QLocale::system().formattedDataSize(2), QStringLiteral("2 octets"));
+    EXPECT_EQ(QLocale::system().monthName(12, QLocale::ShortFormat), QStringLiteral("déc."));
+    // ...but the short form of a date alone (the about box's build date) is
+    // the one the system's settings give, as Qt reads them.
+    QString nom = qEnvironmentVariable("LC_ALL");
+    if (nom.isEmpty())
+        nom = qEnvironmentVariable("LC_TIME");
+    if (nom.isEmpty())
+        nom = qEnvironmentVariable("LANG");
+    const QLocale systeme(nom.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0));
+    const QDate date(2022, 8, 16);
+    EXPECT_EQ(QLocale::system().toString(date, QLocale::ShortFormat), systeme.toString(date, QLocale::ShortFormat))
+        << nom.toStdString();
+}
+
+TEST_F(DialoguesFrancais, NoTextOfQtsDialogsIsLeftInEnglish)
+{
+    ASSERT_GT(TraductionsProgramme::taille(), 10);
+    TextesSansFrancais espion;
+    EXPECT_TRUE(ouvrirImpression([](QWidget*) {}, [](QWidget*) {}));
+    PageSetup setup;
+    EXPECT_TRUE(testsupport::pendantDialogue<QPageSetupDialog>(
+        [&setup] { Printing::pageSetupDialog(setup, nullptr); }, [](QPageSetupDialog*) {}));
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath(QStringLiteral("liste.Kz1")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("abc");
+    f.close();
+    EXPECT_TRUE(testsupport::pendantDialogue<QFileDialog>(
+        [] { Dialogs::ouvrirFichier(QString(), {{QStringLiteral("Listes de mots"), {QStringLiteral("Kz1")}}}); },
+        [&dossier](QFileDialog* d) {
+            testsupport::fichiersListes(d, dossier.path());
+            d->setViewMode(QFileDialog::Detail);
+            QApplication::processEvents();
+            textesVisibles(d);
+        }));
+    EXPECT_TRUE(testsupport::pendantDialogue<QFileDialog>(
+        [] { Dialogs::enregistrerFichier(QString(), QStringLiteral("Sans titre.Kz1"), {}); },
+        [](QFileDialog* d) { textesVisibles(d); }));
+    FntrPreferences::definirChoixCouleur({});
+    FntrPreferences* p = FntrPreferences::instance();
+    EXPECT_TRUE(testsupport::pendantDialogue<QColorDialog>([p] { p->PrefCouleurCases_MouseUp(0, 0); },
+                                                           [](QColorDialog*) {}));
+    FntrEntreeMots* e = FntrEntreeMots::instance();
+    std::unique_ptr<QMenu>(e->ChampTexte->createStandardContextMenu());
+    QLineEdit ligne;
+    std::unique_ptr<QMenu>(ligne.createStandardContextMenu());
+    for (int i = 0; i <= int(QPageSize::LastPageSize); ++i)
+        QPageSize::name(QPageSize::PageSizeId(i));
+
+    QStringList restes;
+    for (const QString& t : espion.manques())
+        if (!memeEnFrancais(t))
+            restes << t;
+    EXPECT_TRUE(restes.isEmpty()) << restes.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

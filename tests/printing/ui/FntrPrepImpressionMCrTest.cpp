@@ -137,11 +137,11 @@ TEST_F(ImpressionMotsCroises, PrintStoresEveryChoiceHidesThenPrintsOnce)
     TitreColMcrV = QStringLiteral("Verticalement ");
     Dirty = false;
     auto* d = FntrPrepImpressionMCr::instance();
-    // Each box stores its state the moment it changes.
+    // The boxes' choices wait for "Imprimer", like the texts.
     d->BtnImprimerReponses->click();
-    EXPECT_FALSE(ImpressionReponses);
+    EXPECT_TRUE(ImpressionReponses);
     d->BtnImprimerNB->click();
-    EXPECT_TRUE(ImpressionNB);
+    EXPECT_FALSE(ImpressionNB);
     d->ChampTitreMoCr->setText(QStringLiteral("Mots croisés n° 3"));
     d->EditField1->setText(QStringLiteral("Across"));
     d->EditField2->setText(QStringLiteral("Down"));
@@ -151,6 +151,8 @@ TEST_F(ImpressionMotsCroises, PrintStoresEveryChoiceHidesThenPrintsOnce)
     ASSERT_EQ(appels.size(), 1u);
     const Appel& a = appels.front();
     EXPECT_FALSE(a.dialogueVisible);
+    EXPECT_FALSE(ImpressionReponses);
+    EXPECT_TRUE(ImpressionNB);
     EXPECT_EQ(a.titre, QStringLiteral("Mots croisés n° 3"));
     EXPECT_EQ(a.colH, QStringLiteral("Across"));
     EXPECT_EQ(a.colV, QStringLiteral("Down"));
@@ -184,9 +186,10 @@ TEST_F(ImpressionMotsCroises, BlackAndWhiteFollowsTheBoxNotTheNumberOfClicks)
     auto* d = FntrPrepImpressionMCr::instance();
     d->BtnImprimerNB->click();
     d->BtnImprimerNB->click();
+    d->BtnImprimerReponses->click();
+    d->BtnImprimerReponses->click();
+    d->PushButton1->click();
     EXPECT_FALSE(ImpressionNB);
-    d->BtnImprimerReponses->click();
-    d->BtnImprimerReponses->click();
     EXPECT_TRUE(ImpressionReponses);
 }
 
@@ -238,14 +241,18 @@ TEST_F(ImpressionMotsCroises, CancelStoresNothingAndTheNextShowingKeepsWhatWasTy
     EXPECT_EQ(appels.size(), 1u);
 }
 
-TEST_F(ImpressionMotsCroises, BoxChangeSurvivesCancel)
+TEST_F(ImpressionMotsCroises, CancelUndoesTheBoxChanges)
 {
     auto* d = FntrPrepImpressionMCr::instance();
     d->BtnImprimerReponses->click();
+    d->BtnImprimerNB->click();
     d->PushButton2->click();
-    EXPECT_FALSE(ImpressionReponses);
+    EXPECT_TRUE(ImpressionReponses);
+    EXPECT_FALSE(ImpressionNB);
+    // The next showing shows what will print.
     ImpressionRappels::afficherImpressionMotsCroises();
-    EXPECT_FALSE(d->BtnImprimerReponses->isChecked());
+    EXPECT_TRUE(d->BtnImprimerReponses->isChecked());
+    EXPECT_FALSE(d->BtnImprimerNB->isChecked());
 }
 
 struct CasPlace {
@@ -303,23 +310,27 @@ TEST_F(ImpressionMotsCroises, HiddenBoxesStayHiddenDisabledAndUnticked)
     }
 }
 
-TEST_F(ImpressionMotsCroises, FirstOpeningOfTheMysteryDialogResetsTheSharedFlagsButNotTheseBoxes)
+TEST_F(ImpressionMotsCroises, TheMysteryDialogShowsTheSettingsThisDialogPrintedWith)
 {
     auto* d = FntrPrepImpressionMCr::instance();
     d->BtnImprimerReponses->click();
     d->BtnImprimerNB->click();
-    d->PushButton2->click();
-    FntrPrepImpressionMoMy::instance()->PushButton2->click();
-    EXPECT_TRUE(ImpressionReponses);
-    EXPECT_FALSE(ImpressionNB);
+    d->PushButton1->click();
+    ASSERT_EQ(appels.size(), 1u);
+    EXPECT_FALSE(appels.front().reponses);
+    EXPECT_TRUE(appels.front().nb);
+    // Opened afterwards for the first time, the other dialog resets nothing:
+    // its boxes show the shared settings.
+    auto* m = FntrPrepImpressionMoMy::instance();
+    EXPECT_FALSE(m->BtnImprimerReponse->isChecked());
+    EXPECT_TRUE(m->BtnImprimerNB->isChecked());
+    m->PushButton2->click();
+    EXPECT_FALSE(ImpressionReponses);
+    EXPECT_TRUE(ImpressionNB);
+    // Both boxes of this dialog still agree with what will print.
     ImpressionRappels::afficherImpressionMotsCroises();
     EXPECT_FALSE(d->BtnImprimerReponses->isChecked());
     EXPECT_TRUE(d->BtnImprimerNB->isChecked());
-    // Printing follows the flags, not the boxes.
-    d->PushButton1->click();
-    ASSERT_EQ(appels.size(), 1u);
-    EXPECT_TRUE(appels.front().reponses);
-    EXPECT_FALSE(appels.front().nb);
 }
 
 TEST_F(ImpressionMotsCroises, WithoutPrintingRoutineThePrintButtonStillStoresAndHides)

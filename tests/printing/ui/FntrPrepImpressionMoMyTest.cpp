@@ -126,7 +126,8 @@ TEST_P(PremieresLettres, FirstLetterBoxFollowsTheWindowsRadioButtonAtEachShowing
     Impression1ereLettre = !c.attendu;
     auto* d = FntrPrepImpressionMoMy::instance();
     EXPECT_EQ(d->Btn1ereLettre->isChecked(), c.attendu);
-    EXPECT_EQ(Impression1ereLettre, c.attendu);
+    // The setting changes only when "Imprimer" is pressed.
+    EXPECT_EQ(Impression1ereLettre, !c.attendu);
     // The radio button changes afterwards: the next showing, and the print,
     // follow it (with no routine installed, the window reads as "no").
     premieres = !premieres;
@@ -146,10 +147,11 @@ TEST_F(ImpressionMotMystere, PrintStoresTheTitleHidesThenPrintsOnce)
 {
     Dirty = false;
     auto* d = FntrPrepImpressionMoMy::instance();
+    // The boxes' choices wait for "Imprimer", like the title.
     d->BtnImprimerReponse->click();
-    EXPECT_FALSE(ImpressionReponses);
+    EXPECT_TRUE(ImpressionReponses);
     d->BtnImprimerNB->click();
-    EXPECT_TRUE(ImpressionNB);
+    EXPECT_FALSE(ImpressionNB);
     d->ChampTitreMoMy->setText(QStringLiteral("Mot mystère n° 2"));
     EXPECT_TRUE(TitreMoMy.isEmpty());
     d->PushButton1->click();
@@ -186,7 +188,7 @@ TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyp
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(appels.empty());
     EXPECT_EQ(TitreMoMy, QStringLiteral("Document"));
-    EXPECT_FALSE(ImpressionReponses);  // stored at the click, not undone
+    EXPECT_TRUE(ImpressionReponses);  // the unticked box changed nothing
 
     // The same document: the dialog comes back as it was left, at its place.
     GaucheFenetre = 250;
@@ -195,8 +197,9 @@ TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyp
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->pos(), place);
     EXPECT_EQ(d->ChampTitreMoMy->text(), QStringLiteral("Tapé"));
-    EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
-    EXPECT_FALSE(ImpressionReponses);
+    // The box shows what will print.
+    EXPECT_TRUE(d->BtnImprimerReponse->isChecked());
+    EXPECT_TRUE(ImpressionReponses);
     d->PushButton2->click();
 
     // Another document brings its own title: the next showing offers it.
@@ -204,7 +207,7 @@ TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyp
     ImpressionRappels::afficherImpressionMotMystere();
     EXPECT_EQ(d->pos(), place);
     EXPECT_EQ(d->ChampTitreMoMy->text(), QStringLiteral("Autre document"));
-    EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
+    EXPECT_TRUE(d->BtnImprimerReponse->isChecked());
     d->PushButton1->click();
     EXPECT_EQ(TitreMoMy, QStringLiteral("Autre document"));
 }
@@ -224,18 +227,23 @@ TEST_F(ImpressionMotMystere, TabOrderFollowsTheCreationOrder)
               (QStringList{"BtnImprimerReponse", "BtnImprimerNB", "PushButton1", "PushButton2"}));
 }
 
-TEST_F(ImpressionMotMystere, AnswerFlagFollowsTheLastDialogToWriteIt)
+TEST_F(ImpressionMotMystere, TheBoxShowsTheAnswerSettingAnotherDialogPrintedWith)
 {
     auto* d = FntrPrepImpressionMoMy::instance();
-    d->BtnImprimerReponse->click();
     d->PushButton2->click();
-    // The crossword dialog's first opening sets the shared flag again.
-    FntrPrepImpressionMCr::instance()->PushButton2->click();
+    // The crossword dialog, opened for the first time, prints without the
+    // answer page.
+    auto* c = FntrPrepImpressionMCr::instance();
+    EXPECT_TRUE(c->BtnImprimerReponses->isChecked());
+    c->BtnImprimerReponses->click();
+    c->PushButton1->click();
+    EXPECT_FALSE(ImpressionReponses);
+    // This dialog's box shows it, and the print follows it.
     ImpressionRappels::afficherImpressionMotMystere();
     EXPECT_FALSE(d->BtnImprimerReponse->isChecked());
     d->PushButton1->click();
     ASSERT_EQ(appels.size(), 1u);
-    EXPECT_TRUE(appels.front().reponses);
+    EXPECT_FALSE(appels.front().reponses);
 }
 
 TEST_F(ImpressionMotMystere, Screenshot)

@@ -85,21 +85,25 @@ TEST_F(ImpressionQuelvine, DialogWindowAndControls)
     EXPECT_TRUE(d->BtnCol0->isChecked());
     EXPECT_TRUE(d->PushButton1->isDefault());
     EXPECT_FALSE(d->PushButton2->isDefault());
-    // Check boxes store at each click; cancel undoes nothing.
+    // The boxes' choices wait for "Imprimer": cancel leaves every setting.
     d->CheckBox1->click();
     d->BtnImprimerMajuscules->click();
-    EXPECT_FALSE(ImpressionReponses);
-    EXPECT_TRUE(ImpressionListeMajuscules);
+    EXPECT_TRUE(ImpressionReponses);
+    EXPECT_FALSE(ImpressionListeMajuscules);
     d->ChampTitreQuVi->setText(QStringLiteral("tapé"));
     d->PushButton2->click();
     EXPECT_FALSE(d->isVisible());
-    EXPECT_FALSE(ImpressionReponses);
+    EXPECT_TRUE(ImpressionReponses);
+    EXPECT_FALSE(ImpressionListeMajuscules);
     EXPECT_TRUE(TitreQuvi.isEmpty());
-    // Shown again as it was left, no open handler again.
-    ImpressionReponses = true;
+    // Shown again with the typed text, no open handler again, the boxes as
+    // the settings are.
+    ImpressionReponses = false;
     EXPECT_EQ(FntrPrepImpression::instance(), d);
+    d->actualiser();
     EXPECT_EQ(d->ChampTitreQuVi->text(), QStringLiteral("tapé"));
     EXPECT_FALSE(d->CheckBox1->isChecked());
+    EXPECT_FALSE(d->BtnImprimerMajuscules->isChecked());
     EXPECT_EQ(NbColonnesAImprimer, 0);
 }
 

@@ -131,9 +131,9 @@ TEST_F(ImpressionMotsPdf, MysteryWordPrintsBothPagesUnderTheTypedTitle)
     ImpressionRappels::afficherImpressionMotMystere();
     auto* d = FntrPrepImpressionMoMy::instance();
     EXPECT_TRUE(d->Btn1ereLettre->isChecked());
-    EXPECT_TRUE(Impression1ereLettre);
     d->ChampTitreMoMy->setText(QStringLiteral("Le mot caché"));
     d->PushButton1->click();
+    EXPECT_TRUE(Impression1ereLettre);
 
     EXPECT_FALSE(d->isVisible());
     ASSERT_TRUE(QFile::exists(pdf));
