@@ -1,19 +1,6 @@
 // The two print-options dialogs wired to the real puzzle windows, as the
 // application wires them: the choices made in a dialog reach the printed pages.
-#include <QCoreApplication>
-#include <QFile>
-#include <QRadioButton>
-#include <QTest>
-#include "crossword/OutilsMCr.h"
-#include "crossword/ui/FntrPlacementMotCroise.h"
-#include "lists/Listes.h"
-#include "lists/ui/FntrListes.h"
-#include "mystery/MoMyTestSupport.h"
-#include "mystery/ui/FntrMotMystere.h"
-#include "mystery/ui/FntrPlacementMotMystere.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Printing.h"
-#include "printing/ui/ImpressionMotsFixture.h"
+#include "printing/ui/ImpressionGrillesFixture.h"
 
 using namespace Services;
 
@@ -25,65 +12,19 @@ QStringList pagesPdf(const QString& pdf)
     return testsupport::texteDuPdf(pdf, {QStringLiteral("-layout")}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
 }
 
-class ImpressionMotsPdf : public ImpressionMotsFixture {
+class ImpressionMotsPdf : public ImpressionGrillesFixture {
 protected:
     void SetUp() override
     {
-        ImpressionMotsFixture::SetUp();
-        fermerFenetres();
-        PoliceGrille = QStringLiteral("DejaVu Sans");
-        PoliceTexte = QStringLiteral("DejaVu Sans");
+        ImpressionGrillesFixture::SetUp();
         ColonneDefinitions = 3;
-        platform::plainRandom().seed(12);
-        Dialogs::setResponder([](const Dialogs::Demande&) {
-            Dialogs::Reponses r;
-            r.bouton = 1;
-            return r;
-        });
-        ImpressionRappels::definirImpressionMotsCroises(
-            [] { FntrPlacementMotCroise::instance()->ImprimerPageMCr(); });
-        ImpressionRappels::definirImpressionMotMystere(
-            [] { FntrPlacementMotMystere::instance()->ImprimerPageMoMy(); });
-        ImpressionRappels::definirPremieresLettresMotMystere([] {
-            return FntrPlacementMotMystere::exists() && FntrPlacementMotMystere::instance()->BtnPremLettre->isChecked();
-        });
-    }
-    void TearDown() override
-    {
-        fermerFenetres();
-        Dialogs::setResponder({});
-        Printing::setPdfOutput(QString());
-        ImpressionMotsFixture::TearDown();
-    }
-    static void fermerFenetres()
-    {
-        NePasQuitter = false;
-        BoutonFermeturePresse = false;
-        Dirty = false;
-        if (FntrPlacementMotCroise::exists())
-            FntrPlacementMotCroise::instance()->close();
-        if (FntrPlacementMotMystere::exists())
-            FntrPlacementMotMystere::instance()->close();
-        if (FntrListes::exists())
-            FntrListes::instance()->close();
-        Listes::fermer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static QString pdfVide(const char* nom)
-    {
-        const QString pdf = testsupport::outputPath(QString::fromLatin1(nom));
-        QFile::remove(pdf);
-        Printing::setPdfOutput(pdf);
-        return pdf;
     }
 };
 
 TEST_F(ImpressionMotsPdf, CrosswordPrintsTheTypedTitleAndHeadingsWithoutAnswerPage)
 {
-    testmcr::remplirTable(testmcr::motsFrancais(40, 31));
-    FntrPlacementMotCroise* w = FntrPlacementMotCroise::instance();
-    w->BtnPlacerMCr_Action();
-    const QString pdf = pdfVide("options-mots-croises.pdf");
+    grilleMotsCroises();
+    const QString pdf = pdfVide(QStringLiteral("options-mots-croises.pdf"));
 
     ImpressionRappels::afficherImpressionMotsCroises();
     auto* d = FntrPrepImpressionMCr::instance();
@@ -105,28 +46,14 @@ TEST_F(ImpressionMotsPdf, CrosswordPrintsTheTypedTitleAndHeadingsWithoutAnswerPa
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Horizontalement")));
 
     // Black and white: the user's cell colour appears nowhere on the page.
-    const QString prefixe = testsupport::imagesDuPdf(pdf, QStringLiteral("options-mots-croises-page1"),
-                                                     {QStringLiteral("-singlefile")});
-    const QImage page(prefixe + QStringLiteral(".png"));
-    ASSERT_FALSE(page.isNull());
-    int enCouleur = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            enCouleur += QColor(page.pixel(x, y)) == CouleurCases;
-    EXPECT_EQ(enCouleur, 0);
+    EXPECT_EQ(pixelsDesCouleurs(pdf, QStringLiteral("options-mots-croises-page1"), {CouleurCases}), 0);
 }
 
 TEST_F(ImpressionMotsPdf, MysteryWordPrintsBothPagesUnderTheTypedTitle)
 {
-    momytest::remplirTable(momytest::motsCourants());
-    FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
-    QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
-    FntrMotMystere* def = FntrMotMystere::instance();
-    def->ChampMotMystere->setText(QStringLiteral("jardin"));
-    QTest::mouseClick(def->BtnValiderMotMystere, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FntrPlacementMotMystere* w = grilleMotMystere();
     w->BtnPremLettre->setChecked(true);
-    const QString pdf = pdfVide("options-mot-mystere.pdf");
+    const QString pdf = pdfVide(QStringLiteral("options-mot-mystere.pdf"));
 
     ImpressionRappels::afficherImpressionMotMystere();
     auto* d = FntrPrepImpressionMoMy::instance();
@@ -162,17 +89,11 @@ QString lettresDeLaGrille(const QString& pdf)
 
 TEST_F(ImpressionMotsPdf, MysteryWordPageFollowsTheWindowsLetterModeAtEachPrint)
 {
-    momytest::remplirTable(momytest::motsCourants());
-    FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
-    QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
-    FntrMotMystere* def = FntrMotMystere::instance();
-    def->ChampMotMystere->setText(QStringLiteral("jardin"));
-    QTest::mouseClick(def->BtnValiderMotMystere, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FntrPlacementMotMystere* w = grilleMotMystere();
 
     // "Premières": the puzzle page shows the first letters.
     w->BtnPremLettre->click();
-    const QString premieres = pdfVide("mot-mystere-premieres.pdf");
+    const QString premieres = pdfVide(QStringLiteral("mot-mystere-premieres.pdf"));
     QTest::mouseClick(w->BtnImprimer, Qt::LeftButton);
     auto* d = FntrPrepImpressionMoMy::instance();
     d->PushButton1->click();
@@ -181,7 +102,7 @@ TEST_F(ImpressionMotsPdf, MysteryWordPageFollowsTheWindowsLetterModeAtEachPrint)
 
     // Switched to "Aucune", the same dialog prints a grid without letters.
     w->BtnPasDeLettres->click();
-    const QString aucune = pdfVide("mot-mystere-aucune.pdf");
+    const QString aucune = pdfVide(QStringLiteral("mot-mystere-aucune.pdf"));
     QTest::mouseClick(w->BtnImprimer, Qt::LeftButton);
     EXPECT_EQ(FntrPrepImpressionMoMy::instance(), d);
     d->PushButton1->click();
@@ -190,7 +111,7 @@ TEST_F(ImpressionMotsPdf, MysteryWordPageFollowsTheWindowsLetterModeAtEachPrint)
 
     // And back to "Premières".
     w->BtnPremLettre->click();
-    const QString encore = pdfVide("mot-mystere-premieres-encore.pdf");
+    const QString encore = pdfVide(QStringLiteral("mot-mystere-premieres-encore.pdf"));
     QTest::mouseClick(w->BtnImprimer, Qt::LeftButton);
     d->PushButton1->click();
     EXPECT_EQ(lettresDeLaGrille(encore), lettresDeLaGrille(premieres));

@@ -2,103 +2,26 @@
 // mystery-word print-options dialogs share, through the real puzzle windows
 // and printed to PDF: a box always shows what will print, and "Annuler"
 // leaves every setting as it was.
-#include <QCoreApplication>
-#include <QFile>
-#include <QImage>
-#include <QTest>
-#include "crossword/OutilsMCr.h"
-#include "crossword/ui/FntrPlacementMotCroise.h"
-#include "lists/Listes.h"
-#include "lists/ui/FntrListes.h"
-#include "mystery/MoMyTestSupport.h"
-#include "mystery/ui/FntrMotMystere.h"
-#include "mystery/ui/FntrPlacementMotMystere.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Printing.h"
 #include "printing/ui/FntrPrepImpression.h"
-#include "printing/ui/ImpressionMotsFixture.h"
+#include "printing/ui/ImpressionGrillesFixture.h"
 
 using namespace Services;
 
 namespace {
 
-class ReglagesImpressionPdf : public ImpressionMotsFixture {
+class ReglagesImpressionPdf : public ImpressionGrillesFixture {
 protected:
-    void SetUp() override
-    {
-        ImpressionMotsFixture::SetUp();
-        fermerFenetres();
-        PoliceGrille = QStringLiteral("DejaVu Sans");
-        PoliceTexte = QStringLiteral("DejaVu Sans");
-        platform::plainRandom().seed(12);
-        Dialogs::setResponder([](const Dialogs::Demande&) {
-            Dialogs::Reponses r;
-            r.bouton = 1;
-            return r;
-        });
-        ImpressionRappels::definirImpressionMotsCroises(
-            [] { FntrPlacementMotCroise::instance()->ImprimerPageMCr(); });
-        ImpressionRappels::definirImpressionMotMystere(
-            [] { FntrPlacementMotMystere::instance()->ImprimerPageMoMy(); });
-        ImpressionRappels::definirPremieresLettresMotMystere([] {
-            return FntrPlacementMotMystere::exists() && FntrPlacementMotMystere::instance()->BtnPremLettre->isChecked();
-        });
-    }
-    void TearDown() override
-    {
-        fermerFenetres();
-        Dialogs::setResponder({});
-        Printing::setPdfOutput(QString());
-        ImpressionMotsFixture::TearDown();
-    }
-    static void fermerFenetres()
-    {
-        NePasQuitter = false;
-        BoutonFermeturePresse = false;
-        Dirty = false;
-        if (FntrPlacementMotCroise::exists())
-            FntrPlacementMotCroise::instance()->close();
-        if (FntrPlacementMotMystere::exists())
-            FntrPlacementMotMystere::instance()->close();
-        if (FntrListes::exists())
-            FntrListes::instance()->close();
-        Listes::fermer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static QString pdfVide(const QString& nom)
-    {
-        const QString pdf = testsupport::outputPath(nom);
-        QFile::remove(pdf);
-        Printing::setPdfOutput(pdf);
-        return pdf;
-    }
     // A crossword placed in its window, then a mystery-word grid placed in
     // its own (the crossword window stays).
     static void deuxGrilles()
     {
-        testmcr::remplirTable(testmcr::motsFrancais(40, 31));
-        FntrPlacementMotCroise::instance()->BtnPlacerMCr_Action();
-        momytest::remplirTable(momytest::motsCourants());
-        FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
-        QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
-        FntrMotMystere* def = FntrMotMystere::instance();
-        def->ChampMotMystere->setText(QStringLiteral("jardin"));
-        QTest::mouseClick(def->BtnValiderMotMystere, Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        grilleMotsCroises();
+        grilleMotMystere();
     }
     // Pixels of the cell colours on the first page: none in black and white.
     static int pixelsEnCouleur(const QString& pdf, const QString& nom)
     {
-        const QString prefixe = testsupport::imagesDuPdf(pdf, nom, {QStringLiteral("-singlefile")});
-        const QImage page(prefixe + QStringLiteral(".png"));
-        EXPECT_FALSE(page.isNull());
-        int n = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x) {
-                const QColor c(page.pixel(x, y));
-                n += c == CouleurCases || c == CouleurMotMyst;
-            }
-        return n;
+        return pixelsDesCouleurs(pdf, nom, {CouleurCases, CouleurMotMyst});
     }
 };
 
