@@ -4,49 +4,23 @@
 // everything lies inside the printable area, and no entry is left out; each
 // case is also printed once to a PDF, whose pages are kept as pictures.
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <map>
-#include "anagrams/PagesAnagrammes.h"
 #include "app/Services.h"
-#include "crossword/CompositionMCr.h"
-#include "crossword/ImpressionMCr.h"
-#include "crossword/OutilsMCr.h"
 #include "entry/FormesLettres.h"
-#include "mystery/GrilleMotMystere.h"
-#include "mystery/ImpressionMoMy.h"
-#include "mystery/MoMyTestSupport.h"
-#include "platform/Graphics.h"
-#include "platform/ui/Printing.h"
-#include "printing/VerificationPages.h"
-#include "quelvine/DessinGrille.h"
-#include "quelvine/DessinPage.h"
-#include "quelvine/DessinServices.h"
-#include "support/TestSupport.h"
+#include "printing/ui/PagesImprimees.h"
 
 using namespace Services;
+using namespace pagesimprimees;
 
 namespace {
 
 const QString kPolice = QStringLiteral("DejaVu Sans");
 
-// A French sentence of about n characters, starting with its marker.
-QString phrase(const QString& marqueur, int n)
-{
-    static const QStringList mots = QStringLiteral(
-        "petite maison au bord de la rivière où les enfants jouent le soir avant que la nuit tombe sur "
-        "le village endormi et que les étoiles brillent au-dessus des collines couvertes de forêts anciennes")
-                                        .split(QLatin1Char(' '));
-    QString t = marqueur;
-    for (int i = 0; t.size() < n; ++i)
-        t += QLatin1Char(' ') + mots[i % mots.size()];
-    return t;
-}
-
-QString titreLong() { return phrase(QStringLiteral("Titre"), 200).left(200); }
+QString titreLong() { return phraseCoupee(QStringLiteral("Titre"), 200); }
 
 // One kind of page with its contents: the set-up of the shared state, the
 // drawing of every page on a surface, and what the pages must hold.
@@ -61,35 +35,13 @@ struct Cas {
 
 // ---------------------------------------------------------------- Quelvine
 
-DessinGrilleQuelvine& dessinQuelvine()
-{
-    static DessinGrilleQuelvine d;
-    return d;
-}
-
 void preparerQuelvine(bool tronquer)
 {
     PoliceGrille = kPolice;
     PoliceTexte = kPolice;
-    NbCasesHoriz = 30;
-    NbCasesVert = 30;
-    DessinServices::InitialiserTableau();
-    const QString lettres = QStringLiteral("QUELVINEPORTECHATARBREWXYZ");
-    int k = 0;
-    for (int r = 1; r <= 30; ++r)
-        for (int c = 1; c <= 30; ++c)
-            ContenuCase(c, r) = lettres.at(k++ % lettres.size()).unicode();
+    grilleQuelvinePleine(QStringLiteral("QUELVINEPORTECHATARBREWXYZ"));
     // 400 words in the table, 300 retained (the capacity), each with a long clue.
-    QVector<QStringList> table;
-    for (int i = 0; i < 400; ++i) {
-        QStringList r;
-        for (int j = 0; j < 9; ++j)
-            r << QString();
-        r[0] = QStringLiteral("mot%1").arg(i);
-        r[3] = phrase(QStringLiteral("M%1").arg(i), 90);
-        table << r;
-    }
-    ListeMots().setAllRows(table);
+    tableMotsAvecDefinitions(400, phrase);
     NbMotsRetenus = 300;
     for (int n = 1; n <= 300; ++n) {
         const int c = 1 + (n % 26), r = 1 + (n % 30);
@@ -105,21 +57,10 @@ void preparerQuelvine(bool tronquer)
         CoordQuelvine(a, 1) = 30;
     }
     TitreQuvi = titreLong();
-    AnnonceQuVi = phrase(QStringLiteral("Annonce"), 200).left(200);
+    AnnonceQuVi = phraseCoupee(QStringLiteral("Annonce"), 200);
     ColonneDefinitions = 3;
     ImpressionReponses = true;
     TronquerLigne = tronquer;
-}
-
-void dessinerQuelvine(Graphics& g)
-{
-    QVector<int> lignes;
-    for (int i = 0; i < 300; ++i)
-        lignes << i;
-    DessinPage::ImprimerPages(g, DessinPage::EntreesImprimees(lignes), [](int w, int h, Graphics& s, bool l, bool m) {
-        dessinQuelvine().DessinerGrilleAvecLettres(w, h, s, l, m);
-        dessinQuelvine().PlacerImage(s);
-    });
 }
 
 QStringList marqueursQuelvine()
@@ -136,32 +77,21 @@ void preparerMotsCroises(bool tronquer, int numerotation)
 {
     PoliceGrille = kPolice;
     PoliceTexte = kPolice;
-    testmcr::remplirTable(testmcr::motsFrancais(400, 9));
-    Random rnd(3);
-    MotsCroises::ParametresComposition p;
-    p.nbCasesHoriz = 30;
-    p.nbCasesVert = 30;
-    MotsCroises::ComposerGrilleMCr(ListeMots(), NbMotsEntree, rnd, p);
+    composerMotsCroises();
     // The most clues the document holds, each way.
     NbMotsHoriz = 150;
     NbMotsVert = 150;
     NumerationMCr = numerotation;
     TitreMoCr = titreLong();
-    TitreColMcrH = phrase(QStringLiteral("Horizontalement"), 200).left(200);
-    TitreColMcrV = phrase(QStringLiteral("Verticalement"), 200).left(200);
+    TitreColMcrH = phraseCoupee(QStringLiteral("Horizontalement"), 200);
+    TitreColMcrV = phraseCoupee(QStringLiteral("Verticalement"), 200);
     QuelvineMoCr = QStringLiteral("motcacheseizelet");
     ImpressionReponses = true;
     TronquerLigne = tronquer;
 }
 
-void dessinerMotsCroises(Graphics& g)
-{
-    MotsCroises::ModeLettres premieres;
-    premieres.premieres = true;
-    MotsCroises::ImprimerPagesMCr(g, premieres, 0, [](bool horiz, int n) {
-        return phrase(QStringLiteral("%1%2").arg(horiz ? QLatin1Char('H') : QLatin1Char('V')).arg(n), 260);
-    });
-}
+// Clues of whole words.
+void dessinerMotsCroises(Graphics& g) { pagesimprimees::dessinerMotsCroises(g, phrase); }
 
 QStringList marqueursMotsCroises()
 {
@@ -177,22 +107,13 @@ void preparerMotMystere()
 {
     PoliceGrille = kPolice;
     PoliceTexte = kPolice;
-    QStringList mots = testmcr::motsFrancais(400, 5);
-    momytest::remplirTable(mots);
-    for (int r = 0; r < ListeMots().rows(); ++r)
-        ListeMots().setCell(r, 3, phrase(QStringLiteral("D%1").arg(r), 260));
-    MotMystere = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcd");
-    MoMy::TravailMoMy travail;
-    Random rnd(4);
-    MoMy::ComposerGrilleMoMy(travail, rnd);
+    composerMotMystere(phrase);
     TitreMoMy = titreLong();
     ColonneDefinitions = 3;
     ImpressionReponses = true;
     Impression1ereLettre = true;
     TronquerLigne = false;
 }
-
-void dessinerMotMystere(Graphics& g) { MoMy::ImprimerPagesMoMy(g); }
 
 QStringList marqueursMotMystere()
 {
@@ -225,15 +146,7 @@ void preparerAnagrammes()
     ImpressionReponses = true;
 }
 
-void dessinerAnagrammes(Graphics& g)
-{
-    Anagrammes::ParametresPages p;
-    p.titre = TitreAnag;
-    p.police = PoliceGrille;
-    p.vraiesDefinitions = true;
-    p.reponses = true;
-    Anagrammes::dessinerPages(g, lignesAnagrammes(), p);
-}
+void dessinerAnagrammes(Graphics& g) { pagesimprimees::dessinerAnagrammes(g, lignesAnagrammes()); }
 
 QStringList marqueursAnagrammes()
 {
@@ -257,22 +170,14 @@ const std::vector<Cas>& cas()
     return c;
 }
 
-class PagesLongues : public ::testing::TestWithParam<size_t> {
-protected:
-    void SetUp() override { testsupport::resetSharedState(); }
-    void TearDown() override
-    {
-        Printing::setPdfOutput(QString());
-        ListeMots().deleteAllRows();
-    }
-};
+class PagesLongues : public PagesImprimees<size_t> {};
 
 TEST_P(PagesLongues, NothingOverlapsNothingLeavesThePageNothingIsLeftOut)
 {
     const Cas& k = cas()[GetParam()];
     k.preparer();
     // The printable area of the default page setup: A4 with half-inch margins.
-    RecordingGraphics g(static_cast<int>(FormatDePage.pageWidth()), static_cast<int>(FormatDePage.pageHeight()));
+    RecordingGraphics g = surfacePage();
     k.dessiner(g);
     EXPECT_FALSE(ImpressionEnCours);
 
@@ -304,32 +209,19 @@ TEST_P(PagesLongues, PrintsToPdfWithAPictureOfEachPage)
     const QString pdf = testsupport::outputPath(QStringLiteral("pages-longues-%1.pdf").arg(nom));
     QFile::remove(pdf);
     Printing::setPdfOutput(pdf);
-    int pagesAttendues = 0;
-    {
-        RecordingGraphics compte(static_cast<int>(FormatDePage.pageWidth()),
-                                 static_cast<int>(FormatDePage.pageHeight()));
-        k.preparer();
-        k.dessiner(compte);
-        pagesAttendues = verifpages::nombrePages(compte);
-    }
     k.preparer();
-    std::unique_ptr<PrintJob> job = PrintJob::begin(FormatDePage, nullptr, nom);
-    ASSERT_TRUE(job);
-    k.dessiner(job->graphics());
-    job->finish();
-    job.reset();
+    const int pagesAttendues = pagesDessinees(k.dessiner);
+    k.preparer();
+    ASSERT_TRUE(imprimer(nom, k.dessiner));
     ASSERT_TRUE(QFile::exists(pdf));
     const QString info = testsupport::executerOutil(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(pagesAttendues))))
         << info.toStdString();
     // Pictures of every page for a person to look at.
-    for (const QString& f : QDir(testsupport::outputDir())
-                                .entryList({QStringLiteral("pages-longues-%1-*.png").arg(nom)}, QDir::Files))
-        QFile::remove(QDir(testsupport::outputDir()).filePath(f));
-    testsupport::imagesDuPdf(pdf, QStringLiteral("pages-longues-%1").arg(nom));
-    const QStringList images =
-        QDir(testsupport::outputDir()).entryList({QStringLiteral("pages-longues-%1-*.png").arg(nom)}, QDir::Files);
-    EXPECT_EQ(images.size(), pagesAttendues);
+    const QString prefixe = QStringLiteral("pages-longues-%1").arg(nom);
+    effacerImages(prefixe);
+    testsupport::imagesDuPdf(pdf, prefixe);
+    EXPECT_EQ(images(prefixe).size(), pagesAttendues);
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreSortes, PagesLongues, ::testing::Range<size_t>(0, 6),
@@ -410,7 +302,7 @@ TEST_P(PagesDefinitionsMotsCroises, EveryPageButTheLastIsFull)
 {
     const bool tronquer = GetParam();
     preparerMotsCroises(tronquer, 1);
-    RecordingGraphics g(static_cast<int>(FormatDePage.pageWidth()), static_cast<int>(FormatDePage.pageHeight()));
+    RecordingGraphics g = surfacePage();
     dessinerMotsCroises(g);
     g.setTextFont(kPolice);
     g.setTextSize(12);

@@ -7,7 +7,6 @@
 // printable area; each case is printed once to a PDF, whose first pages are
 // kept as pictures in the test output folder.
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,42 +14,17 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include "anagrams/PagesAnagrammes.h"
 #include "app/Services.h"
-#include "crossword/CompositionMCr.h"
 #include "crossword/GrilleMCr.h"
-#include "crossword/ImpressionMCr.h"
-#include "crossword/OutilsMCr.h"
 #include "entry/FormesLettres.h"
-#include "mystery/GrilleMotMystere.h"
-#include "mystery/ImpressionMoMy.h"
-#include "mystery/MoMyTestSupport.h"
-#include "platform/Graphics.h"
 #include "platform/PageSetup.h"
-#include "platform/ui/Printing.h"
-#include "printing/VerificationPages.h"
-#include "quelvine/DessinGrille.h"
-#include "quelvine/DessinPage.h"
-#include "quelvine/DessinServices.h"
-#include "support/TestSupport.h"
+#include "printing/ui/PagesImprimees.h"
 
 using namespace Services;
+using namespace pagesimprimees;
 using Kind = RecordingGraphics::Kind;
 
 namespace {
-
-// A French sentence of about n characters, starting with its marker.
-QString phrase(const QString& marqueur, int n)
-{
-    static const QStringList mots = QStringLiteral(
-        "petite maison au bord de la rivière où les enfants jouent le soir avant que la nuit tombe sur "
-        "le village endormi et que les étoiles brillent au-dessus des collines couvertes de forêts anciennes")
-                                        .split(QLatin1Char(' '));
-    QString t = marqueur;
-    for (int i = 0; t.size() < n; ++i)
-        t += QLatin1Char(' ') + mots[i % mots.size()];
-    return t.left(n);
-}
 
 // ---------------------------------------------------------------- the kinds
 
@@ -71,31 +45,11 @@ const char* nomSorte(Sorte s)
     return "";
 }
 
-DessinGrilleQuelvine& dessinQuelvine()
-{
-    static DessinGrilleQuelvine d;
-    return d;
-}
-
 void preparerQuelvine()
 {
-    NbCasesHoriz = 30;
-    NbCasesVert = 30;
-    DessinServices::InitialiserTableau();
     // Every letter of the alphabet, the wide and the low ones among them.
-    const QString lettres = QStringLiteral("QUELVINEWMJGYPORTCHABDFKSXZ");
-    int k = 0;
-    for (int r = 1; r <= 30; ++r)
-        for (int c = 1; c <= 30; ++c)
-            ContenuCase(c, r) = lettres.at(k++ % lettres.size()).unicode();
-    QVector<QStringList> table;
-    for (int i = 0; i < 300; ++i) {
-        QStringList r(9);
-        r[0] = QStringLiteral("mot%1").arg(i);
-        r[3] = phrase(QStringLiteral("M%1").arg(i), 90);
-        table << r;
-    }
-    ListeMots().setAllRows(table);
+    grilleQuelvinePleine(QStringLiteral("QUELVINEWMJGYPORTCHABDFKSXZ"));
+    tableMotsAvecDefinitions(300, phraseCoupee);
     NbMotsRetenus = 300;
     for (int n = 1; n <= 300; ++n) {
         const int c = 1 + (n % 26), r = 1 + (n % 30);
@@ -112,31 +66,15 @@ void preparerQuelvine()
         CoordQuelvine(a, 1) = a <= 15 ? 30 : a;
     }
     ImageQuVi = QImage();
-    TitreQuvi = phrase(QStringLiteral("Titre"), 200);
-    AnnonceQuVi = phrase(QStringLiteral("Annonce"), 200);
+    TitreQuvi = phraseCoupee(QStringLiteral("Titre"), 200);
+    AnnonceQuVi = phraseCoupee(QStringLiteral("Annonce"), 200);
     ColonneDefinitions = 3;
     TronquerLigne = false;
 }
 
-void dessinerQuelvine(Graphics& g)
-{
-    QVector<int> lignes;
-    for (int i = 0; i < 300; ++i)
-        lignes << i;
-    DessinPage::ImprimerPages(g, DessinPage::EntreesImprimees(lignes), [](int w, int h, Graphics& s, bool l, bool m) {
-        dessinQuelvine().DessinerGrilleAvecLettres(w, h, s, l, m);
-        dessinQuelvine().PlacerImage(s);
-    });
-}
-
 void preparerMotsCroises()
 {
-    testmcr::remplirTable(testmcr::motsFrancais(400, 9));
-    Random rnd(3);
-    MotsCroises::ParametresComposition p;
-    p.nbCasesHoriz = 30;
-    p.nbCasesVert = 30;
-    MotsCroises::ComposerGrilleMCr(ListeMots(), NbMotsEntree, rnd, p);
+    composerMotsCroises();
     // Down words numbered after the across ones: the longest labels.
     NumerationMCr = 2;
     // A hidden word of 16 letters marked in the grid, its positions in the cells.
@@ -149,37 +87,20 @@ void preparerMotsCroises()
                 NumCasesMoCr(c, r) = ++position;
                 break;
             }
-    TitreMoCr = phrase(QStringLiteral("Titre"), 200);
-    TitreColMcrH = phrase(QStringLiteral("Horizontalement"), 1500);
-    TitreColMcrV = phrase(QStringLiteral("Verticalement"), 1500);
+    TitreMoCr = phraseCoupee(QStringLiteral("Titre"), 200);
+    TitreColMcrH = phraseCoupee(QStringLiteral("Horizontalement"), 1500);
+    TitreColMcrV = phraseCoupee(QStringLiteral("Verticalement"), 1500);
     TronquerLigne = false;
-}
-
-void dessinerMotsCroises(Graphics& g)
-{
-    MotsCroises::ModeLettres premieres;
-    premieres.premieres = true;
-    MotsCroises::ImprimerPagesMCr(g, premieres, 0, [](bool horiz, int n) {
-        return phrase(QStringLiteral("%1%2").arg(horiz ? QLatin1Char('H') : QLatin1Char('V')).arg(n), 260);
-    });
 }
 
 void preparerMotMystere()
 {
-    momytest::remplirTable(testmcr::motsFrancais(400, 5));
-    for (int r = 0; r < ListeMots().rows(); ++r)
-        ListeMots().setCell(r, 3, phrase(QStringLiteral("D%1").arg(r), 260));
-    MotMystere = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcd");
-    MoMy::TravailMoMy travail;
-    Random rnd(4);
-    MoMy::ComposerGrilleMoMy(travail, rnd);
-    TitreMoMy = phrase(QStringLiteral("Titre"), 200);
+    composerMotMystere(phraseCoupee);
+    TitreMoMy = phraseCoupee(QStringLiteral("Titre"), 200);
     ColonneDefinitions = 3;
     Impression1ereLettre = true;
     TronquerLigne = false;
 }
-
-void dessinerMotMystere(Graphics& g) { MoMy::ImprimerPagesMoMy(g); }
 
 QVector<QStringList> lignesAnagrammes()
 {
@@ -188,22 +109,12 @@ QVector<QStringList> lignesAnagrammes()
         const QString mot = QStringLiteral("w%1anticonstitutionnellement").arg(i, 3, 10, QLatin1Char('0'));
         QString anagramme = mot;
         std::reverse(anagramme.begin(), anagramme.end());
-        l.push_back({anagramme, MettreEnTirets(mot), phrase(QStringLiteral("d%1").arg(i), 120), mot});
+        l.push_back({anagramme, MettreEnTirets(mot), phraseCoupee(QStringLiteral("d%1").arg(i), 120), mot});
     }
     return l;
 }
 
-void preparerAnagrammes() { TitreAnag = phrase(QStringLiteral("Titre"), 200); }
-
-void dessinerAnagrammes(Graphics& g)
-{
-    Anagrammes::ParametresPages p;
-    p.titre = TitreAnag;
-    p.police = PoliceGrille;
-    p.vraiesDefinitions = true;
-    p.reponses = true;
-    Anagrammes::dessinerPages(g, lignesAnagrammes(), p);
-}
+void preparerAnagrammes() { TitreAnag = phraseCoupee(QStringLiteral("Titre"), 200); }
 
 void preparer(Sorte s)
 {
@@ -231,13 +142,13 @@ void dessiner(Sorte s, Graphics& g)
         dessinerQuelvine(g);
         break;
     case Sorte::MotsCroises:
-        dessinerMotsCroises(g);
+        dessinerMotsCroises(g, phraseCoupee);
         break;
     case Sorte::MotMystere:
         dessinerMotMystere(g);
         break;
     case Sorte::Anagrammes:
-        dessinerAnagrammes(g);
+        dessinerAnagrammes(g, lignesAnagrammes());
         break;
     }
 }
@@ -417,22 +328,14 @@ QStringList defautsGrille(const RecordingGraphics& rg, Sorte s, const Grille& gr
     return d;
 }
 
-class Papiers : public ::testing::TestWithParam<Cas> {
-protected:
-    void SetUp() override { testsupport::resetSharedState(); }
-    void TearDown() override
-    {
-        Printing::setPdfOutput(QString());
-        ListeMots().deleteAllRows();
-    }
-};
+class Papiers : public PagesImprimees<Cas> {};
 
 TEST_P(Papiers, EveryTextAndMarkInsideItsCellAndThePrintableArea)
 {
     const Cas& c = GetParam();
     FormatDePage = miseEnPage(c);
     preparer(c.sorte);
-    RecordingGraphics g(static_cast<int>(FormatDePage.pageWidth()), static_cast<int>(FormatDePage.pageHeight()));
+    RecordingGraphics g = surfacePage();
     dessiner(c.sorte, g);
     EXPECT_FALSE(ImpressionEnCours);
     const QStringList d = verifpages::defauts(g);
@@ -455,10 +358,10 @@ TEST_P(Papiers, TextsOfAnyLengthLeaveTheGridItsRoom)
     const Cas& c = GetParam();
     FormatDePage = miseEnPage(c);
     preparer(c.sorte);
-    const QString tresLong = phrase(QStringLiteral("Long"), 6000);
+    const QString tresLong = phraseCoupee(QStringLiteral("Long"), 6000);
     TitreQuvi = TitreMoCr = TitreMoMy = TitreAnag = tresLong;
     AnnonceQuVi = TitreColMcrH = TitreColMcrV = tresLong;
-    RecordingGraphics g(static_cast<int>(FormatDePage.pageWidth()), static_cast<int>(FormatDePage.pageHeight()));
+    RecordingGraphics g = surfacePage();
     dessiner(c.sorte, g);
     const QStringList d = verifpages::defauts(g);
     EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
@@ -480,28 +383,19 @@ TEST_P(Papiers, PrintsToPdfWithPicturesOfTheFirstPages)
     QFile::remove(pdf);
     FormatDePage = miseEnPage(c);
     preparer(c.sorte);
-    int pagesAttendues = 0;
-    {
-        RecordingGraphics compte(static_cast<int>(FormatDePage.pageWidth()),
-                                 static_cast<int>(FormatDePage.pageHeight()));
-        dessiner(c.sorte, compte);
-        pagesAttendues = verifpages::nombrePages(compte);
-    }
+    const int pagesAttendues = pagesDessinees([&c](Graphics& g) { dessiner(c.sorte, g); });
     preparer(c.sorte);
     Printing::setPdfOutput(pdf);
-    std::unique_ptr<PrintJob> job = PrintJob::begin(FormatDePage, nullptr, nom);
-    ASSERT_TRUE(job);
-    EXPECT_EQ(job->graphics().width(), static_cast<int>(FormatDePage.pageWidth()));
-    EXPECT_EQ(job->graphics().height(), static_cast<int>(FormatDePage.pageHeight()));
-    dessiner(c.sorte, job->graphics());
-    job->finish();
-    job.reset();
+    ASSERT_TRUE(imprimer(nom, [&c](Graphics& g) {
+        EXPECT_EQ(g.width(), static_cast<int>(FormatDePage.pageWidth()));
+        EXPECT_EQ(g.height(), static_cast<int>(FormatDePage.pageHeight()));
+        dessiner(c.sorte, g);
+    }));
     EXPECT_EQ(testsupport::pagesDuPdf(pdf), pagesAttendues);
-    for (const QString& f : QDir(testsupport::outputDir()).entryList({nom + QStringLiteral("-*.png")}, QDir::Files))
-        QFile::remove(QDir(testsupport::outputDir()).filePath(f));
+    effacerImages(nom);
     testsupport::imagesDuPdf(pdf, nom, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                         QStringLiteral("2")});
-    EXPECT_FALSE(QDir(testsupport::outputDir()).entryList({nom + QStringLiteral("-*.png")}, QDir::Files).isEmpty());
+    EXPECT_FALSE(images(nom).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreSortes, Papiers, ::testing::ValuesIn(tousLesCas()),
