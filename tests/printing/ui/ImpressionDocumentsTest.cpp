@@ -10,48 +10,21 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <functional>
-#include "anagrams/ui/FntrAnagrammes.h"
 #include "app/Services.h"
-#include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/ui/ChargementDocument.h"
-#include "entry/ui/FntrEntreeMots.h"
-#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Printing.h"
-#include "printing/ui/FntrPrepImpression.h"
-#include "printing/ui/FntrPrepImpressionAnag.h"
-#include "printing/ui/FntrPrepImpressionMCr.h"
-#include "printing/ui/FntrPrepImpressionMoMy.h"
-#include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "printing/ui/ImpressionFenetres.h"
 #include "support/DialoguesReels.h"
 #include "support/EtatFenetres.h"
 #include "support/ExemplesDocuments.h"
-#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
 using namespace Services;
 
 namespace {
 
-// The print-options dialog of a window, as its print button shows it.
-struct Options {
-    QWidget* dialogue = nullptr;
-    QList<QLineEdit*> champs;  // the texts the dialog prints, in the order of `textes`
-    QPushButton* imprimer = nullptr;
-};
-
-// One kind of puzzle: its document kind, the texts a document of that kind
-// prints (set in the shared state before the document is written; `nom` is
-// the document's name), and its window once the document is open.
-struct CasImpression {
-    const char* nom;
-    const char* type;
-    std::function<QStringList(const QString& nom)> textes;
-    std::function<QWidget*()> fenetre;
-    std::function<void(QWidget*)> boutonImprimer;
-    std::function<Options()> options;
-};
+using namespace impressionfenetres;
 
 QStringList textesQuelvine(const QString& nom)
 {
@@ -78,87 +51,31 @@ QStringList textesMotMystere(const QString& nom)
 // document's name.
 QStringList textesAnagrammes(const QString& nom) { return {nom}; }
 
-const std::vector<CasImpression>& cas()
+// The texts of each kind (in the order of `sortes()`): set in the shared state
+// before the document is written (`nom` is the document's name), in the
+// order of the options dialog's fields.
+QStringList textesDuDocument(size_t sorte, const QString& nom)
 {
-    static const std::vector<CasImpression> c = {
-        {"Quelvine", "Type2", textesQuelvine, [] { return static_cast<QWidget*>(FntrPlacementQuelvine::instance()); },
-         [](QWidget* w) { static_cast<FntrPlacementQuelvine*>(w)->BtnImprimer->click(); },
-         [] {
-             FntrPrepImpression* d = FntrPrepImpression::instance();
-             return Options{d, {d->ChampTitreQuVi, d->ChampAnnonceQuvi}, d->PushButton1};
-         }},
-        {"MotsCroises", "Type3", textesMotsCroises,
-         [] { return static_cast<QWidget*>(FntrPlacementMotCroise::instance()); },
-         [](QWidget* w) { static_cast<FntrPlacementMotCroise*>(w)->BtnImprimer->click(); },
-         [] {
-             FntrPrepImpressionMCr* d = FntrPrepImpressionMCr::instance();
-             return Options{d, {d->ChampTitreMoCr, d->EditField1, d->EditField2}, d->PushButton1};
-         }},
-        {"MotMystere", "Type4", textesMotMystere,
-         [] { return static_cast<QWidget*>(FntrPlacementMotMystere::instance()); },
-         [](QWidget* w) { static_cast<FntrPlacementMotMystere*>(w)->BtnImprimer->click(); },
-         [] {
-             FntrPrepImpressionMoMy* d = FntrPrepImpressionMoMy::instance();
-             return Options{d, {d->ChampTitreMoMy}, d->PushButton1};
-         }},
-        {"Anagrammes", "Type1", textesAnagrammes,
-         [] {
-             // From the word-entry window that the list opens in.
-             FntrEntreeMots::instance()->BtnAnagrammes->click();
-             return FntrAnagrammes::exists() ? static_cast<QWidget*>(FntrAnagrammes::instance()) : nullptr;
-         },
-         [](QWidget* w) { static_cast<FntrAnagrammes*>(w)->BtnImprimer1->click(); },
-         [] {
-             FntrPrepImpressionAnag* d = FntrPrepImpressionAnag::instance();
-             return Options{d, {d->ChampTitreAnag}, d->PushButton1};
-         }},
-    };
-    return c;
+    static const std::function<QStringList(const QString&)> parSorte[] = {textesQuelvine, textesMotsCroises,
+                                                                          textesMotMystere, textesAnagrammes};
+    return parSorte[sorte](nom);
 }
 
-class ImpressionDocuments : public ::testing::TestWithParam<size_t>, protected testsupport::ReponsesDialogues {
+// The documents are written in `dossier`.
+class ImpressionDocuments : public ImpressionFenetres {
 protected:
-    ImpressionDocuments() : ReponsesDialogues(1) {}  // "Non" to any question
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        // The program starts once the documents are written.
-        testsupport::detruireTout();
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        Printing::setPdfOutput(QString());
-        testsupport::detruireTout();
-        Dialogs::setResponder({});
-        testsupport::resetSharedState();
-    }
-
     // A document of the case's kind named `nom`, holding its texts.
-    QString document(const CasImpression& k, const QString& nom, QStringList* textes)
+    QString document(const QString& nom, QStringList* textesImprimes)
     {
-        const QString type = QString::fromLatin1(k.type);
+        const QString type = QString::fromLatin1(sorte().type);
         exemples::etatDuType(type);
-        *textes = k.textes(nom);
+        *textesImprimes = textesDuDocument(GetParam(), nom);
         const QString chemin = QDir(dossier.path()).filePath(nom + QStringLiteral(".Kz") + type.right(1));
         QFile f(chemin);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(exemples::octetsDuType(type));
         return chemin;
     }
-
-    // The document opened as from the desktop, and its puzzle's window.
-    static QWidget* ouvrir(const CasImpression& k, const QString& chemin)
-    {
-        EXPECT_TRUE(Documents::ouvrirFichierDocument(chemin));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QWidget* w = k.fenetre();
-        EXPECT_TRUE(w && w->isVisible());
-        return w;
-    }
-
-    QTemporaryDir dossier;
 };
 
 // Two documents one after the other: the print-options dialog shows the
@@ -166,16 +83,16 @@ protected:
 // of the document printed before.
 TEST_P(ImpressionDocuments, TheOptionsDialogShowsAndPrintsTheTextsOfTheOpenDocument)
 {
-    const CasImpression& k = cas()[GetParam()];
+    const Sorte& k = sorte();
     QStringList premiers, seconds;
-    const QString a = document(k, QStringLiteral("Premier"), &premiers);
-    const QString b = document(k, QStringLiteral("Second"), &seconds);
+    const QString a = document(QStringLiteral("Premier"), &premiers);
+    const QString b = document(QStringLiteral("Second"), &seconds);
     testsupport::demarrerFenetres();
 
     int n = 0;
     for (const auto& [chemin, textes] : {std::pair{a, premiers}, std::pair{b, seconds}}) {
         SCOPED_TRACE(chemin.toStdString());
-        QWidget* w = ouvrir(k, chemin);
+        QWidget* w = ouvrir(chemin);
         ASSERT_TRUE(w);
         k.boutonImprimer(w);
         const Options o = k.options();
@@ -203,11 +120,11 @@ TEST_P(ImpressionDocuments, TheOptionsDialogShowsAndPrintsTheTextsOfTheOpenDocum
 // behind it.
 TEST_P(ImpressionDocuments, ThePrinterDialogBelongsToThePuzzleWindow)
 {
-    const CasImpression& k = cas()[GetParam()];
-    QStringList textes;
-    const QString chemin = document(k, QStringLiteral("Premier"), &textes);
+    const Sorte& k = sorte();
+    QStringList textesImprimes;
+    const QString chemin = document(QStringLiteral("Premier"), &textesImprimes);
     testsupport::demarrerFenetres();
-    QWidget* w = ouvrir(k, chemin);
+    QWidget* w = ouvrir(chemin);
     ASSERT_TRUE(w);
     k.boutonImprimer(w);
     const Options o = k.options();
@@ -222,7 +139,6 @@ TEST_P(ImpressionDocuments, ThePrinterDialogBelongsToThePuzzleWindow)
     EXPECT_FALSE(o.dialogue->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(QuatreSortes, ImpressionDocuments, ::testing::Range<size_t>(0, 4),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(cas()[i.param].nom); });
+INSTANTIATE_TEST_SUITE_P(QuatreSortes, ImpressionDocuments, ::testing::Range<size_t>(0, 4), nomDuCas);
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -21,107 +20,28 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
-#include "anagrams/ui/FntrAnagrammes.h"
 #include "app/Services.h"
-#include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/ui/ChargementDocument.h"
-#include "entry/ui/FntrEntreeMots.h"
-#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Printing.h"
-#include "printing/ui/FntrPrepImpression.h"
-#include "printing/ui/FntrPrepImpressionAnag.h"
-#include "printing/ui/FntrPrepImpressionMCr.h"
-#include "printing/ui/FntrPrepImpressionMoMy.h"
-#include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "printing/ui/ImpressionFenetres.h"
 #include "support/DialoguesReels.h"
 #include "support/EtatFenetres.h"
 #include "support/ExemplesDocuments.h"
 #include "support/PannesEcriture.h"
-#include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-// The print-options dialog of a window, as its print button shows it.
-struct Options {
-    QWidget* dialogue = nullptr;
-    QLineEdit* titre = nullptr;
-    QPushButton* imprimer = nullptr;
-    QCheckBox* reponses = nullptr;   // "Imprimer aussi la réponse", where the dialog has it
-};
-
-// One kind of puzzle: its document kind, its window once the document is
-// open, the window's print button, and the options dialog.
-struct Sorte {
-    const char* nom;
-    const char* type;
-    std::function<QWidget*()> fenetre;
-    std::function<void(QWidget*)> boutonImprimer;
-    std::function<Options()> options;
-};
-
-const std::vector<Sorte>& sortes()
-{
-    static const std::vector<Sorte> s = {
-        {"Quelvine", "Type2", [] { return static_cast<QWidget*>(FntrPlacementQuelvine::instance()); },
-         [](QWidget* w) { static_cast<FntrPlacementQuelvine*>(w)->BtnImprimer->click(); },
-         [] {
-             FntrPrepImpression* d = FntrPrepImpression::instance();
-             return Options{d, d->ChampTitreQuVi, d->PushButton1, d->CheckBox1};
-         }},
-        {"MotsCroises", "Type3", [] { return static_cast<QWidget*>(FntrPlacementMotCroise::instance()); },
-         [](QWidget* w) { static_cast<FntrPlacementMotCroise*>(w)->BtnImprimer->click(); },
-         [] {
-             FntrPrepImpressionMCr* d = FntrPrepImpressionMCr::instance();
-             return Options{d, d->ChampTitreMoCr, d->PushButton1, d->BtnImprimerReponses};
-         }},
-        {"MotMystere", "Type4", [] { return static_cast<QWidget*>(FntrPlacementMotMystere::instance()); },
-         [](QWidget* w) { static_cast<FntrPlacementMotMystere*>(w)->BtnImprimer->click(); },
-         [] {
-             FntrPrepImpressionMoMy* d = FntrPrepImpressionMoMy::instance();
-             return Options{d, d->ChampTitreMoMy, d->PushButton1, nullptr};
-         }},
-        {"Anagrammes", "Type1",
-         [] {
-             // From the word-entry window that the list opens in.
-             FntrEntreeMots::instance()->BtnAnagrammes->click();
-             return FntrAnagrammes::exists() ? static_cast<QWidget*>(FntrAnagrammes::instance()) : nullptr;
-         },
-         [](QWidget* w) { static_cast<FntrAnagrammes*>(w)->BtnImprimer1->click(); },
-         [] {
-             FntrPrepImpressionAnag* d = FntrPrepImpressionAnag::instance();
-             return Options{d, d->ChampTitreAnag, d->PushButton1, nullptr};
-         }},
-    };
-    return s;
-}
+using namespace impressionfenetres;
 
 QString empreinte(const QByteArray& octets)
 {
     return QString::fromLatin1(QCryptographicHash::hash(octets, QCryptographicHash::Sha1).toHex());
 }
 
-class ImpressionFichier : public ::testing::TestWithParam<size_t>, protected testsupport::ReponsesDialogues {
+// The PDF files go to `dossier`.
+class ImpressionFichier : public ImpressionFenetres {
 protected:
-    ImpressionFichier() : ReponsesDialogues(1) {}  // "Non" to any question
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        testsupport::detruireTout();
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        Printing::setPdfOutput(QString());
-        Printing::setPageRange({});
-        testsupport::detruireTout();
-        Dialogs::setResponder({});
-        testsupport::resetSharedState();
-    }
-
-    const Sorte& sorte() const { return sortes()[GetParam()]; }
-
     // The document of the kind opened as from the desktop, its puzzle's
     // window, and the window's print-options dialog on the screen.
     Options ouvrirEtPreparer()
@@ -131,10 +51,7 @@ protected:
         const QString chemin = QDir(documents.path()).filePath(QStringLiteral("Essai.Kz") + type.right(1));
         EXPECT_TRUE(pannes::ecrire(chemin, exemples::octetsDuType(type)));
         testsupport::demarrerFenetres();
-        EXPECT_TRUE(Documents::ouvrirFichierDocument(chemin));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        fenetre = sorte().fenetre();
-        EXPECT_TRUE(fenetre && fenetre->isVisible());
+        fenetre = ouvrir(chemin);
         if (!fenetre)
             return {};
         sorte().boutonImprimer(fenetre);
@@ -153,7 +70,6 @@ protected:
         o.imprimer->click();
     }
 
-    QTemporaryDir dossier;     // where the PDF files go
     QTemporaryDir documents;   // where the document is
     QWidget* fenetre = nullptr;
 };
@@ -186,7 +102,7 @@ TEST_P(ImpressionFichier, FailedPrintToAFileKeepsTheEarlierFileAndSaysWhy)
 
     // The same puzzle under another title: written, the file would change.
     sorte().boutonImprimer(fenetre);
-    o.titre->setText(QStringLiteral("Un autre titre"));
+    o.titre()->setText(QStringLiteral("Un autre titre"));
     const struct {
         const char* nom;
         std::function<QString()> panne;
@@ -285,8 +201,7 @@ TEST_P(ImpressionFichier, ThePrinterDialogOffersTheRangeOfPages)
     EXPECT_FALSE(pageCourante);
 }
 
-INSTANTIATE_TEST_SUITE_P(QuatreSortes, ImpressionFichier, ::testing::Range<size_t>(0, 4),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(sortes()[i.param].nom); });
+INSTANTIATE_TEST_SUITE_P(QuatreSortes, ImpressionFichier, ::testing::Range<size_t>(0, 4), nomDuCas);
 
 namespace {
 
@@ -381,5 +296,4 @@ TEST_P(PagesChoisies, TheRangeChosenInThePrinterDialogPrints)
 }
 
 // The two puzzles whose dialog has "Imprimer aussi la réponse".
-INSTANTIATE_TEST_SUITE_P(AvecReponses, PagesChoisies, ::testing::Values(size_t(0), size_t(1)),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(sortes()[i.param].nom); });
+INSTANTIATE_TEST_SUITE_P(AvecReponses, PagesChoisies, ::testing::Values(size_t(0), size_t(1)), nomDuCas);
