@@ -58,6 +58,24 @@ inline void repondreNon(QStringList* demandes = nullptr, const QString* chemin =
     });
 }
 
+// The fixture of a test that drives a session: a fresh start with every
+// question answered "Non" before it, and a fresh start after it. `Base` is
+// ::testing::Test or a ::testing::TestWithParam.
+template <typename Base = ::testing::Test>
+class Seance : public Base {
+protected:
+    void SetUp() override
+    {
+        demarrer();
+        repondreNon();
+    }
+    void TearDown() override
+    {
+        Dialogs::setResponder({});
+        demarrer();
+    }
+};
+
 // The word entry with the words copied into its table ("Recopier").
 inline FntrEntreeMots* entreeAvecMots(const QString& texte = texteMots())
 {

@@ -202,19 +202,8 @@ Ouverture optionsAnagrammes()
     return {a, [a] { a->BtnImprimer1->click(); }, [] { return FntrPrepImpressionAnag::instance(); }};
 }
 
-class DialoguesDevant : public ::testing::TestWithParam<CasDialogue> {
+class DialoguesDevant : public seance::Seance<::testing::TestWithParam<CasDialogue>> {
 protected:
-    void SetUp() override
-    {
-        seance::demarrer();
-        seance::repondreNon();
-    }
-    void TearDown() override
-    {
-        Dialogs::setResponder({});
-        seance::demarrer();
-    }
-
     // The dialog is in front of its window with the keyboard.
     static void verifierDevant(const Ouverture& o, QWidget* d)
     {

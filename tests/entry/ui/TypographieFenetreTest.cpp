@@ -21,19 +21,7 @@ const char16_t* const kColle =
     u"La rivie\u0300re coule sous le porte\u2011avions \u2014 l\u2019ouvre\u2010bo\u00eete est enchante\u0301e\u00a0; "
     u"\u201cmontagne\u201d, \u2018prairie\u2019 et village\u2009: cinq\u2007chemins\u2026";
 
-class TypographieFenetre : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        seance::demarrer();
-        seance::repondreNon();
-    }
-    void TearDown() override
-    {
-        Dialogs::setResponder({});
-        seance::demarrer();
-    }
-};
+class TypographieFenetre : public seance::Seance<> {};
 
 } // namespace
 

@@ -86,18 +86,12 @@ void copieEtJeu(FntrPlacementQuelvine* q)
     jeu(q);
 }
 
-class MotsImprimes : public ::testing::TestWithParam<Visite> {
+class MotsImprimes : public seance::Seance<::testing::TestWithParam<Visite>> {
 protected:
-    void SetUp() override
-    {
-        seance::demarrer();
-        seance::repondreNon();
-    }
     void TearDown() override
     {
         Printing::setPdfOutput(QString());
-        Dialogs::setResponder({});
-        seance::demarrer();
+        Seance::TearDown();
     }
 };
 
