@@ -29,7 +29,10 @@ QString canonique(const QString& chemin) { return QFileInfo(chemin).canonicalFil
 
 class DossiersDialogues : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
-    DossiersDialogues() : ReponsesDialogues(1) {}  // "Non"
+    DossiersDialogues() : ReponsesDialogues(1)  // "Non"
+    {
+        enregistrerCommePropose = true;
+    }
 
     void SetUp() override
     {
@@ -57,26 +60,7 @@ protected:
         Dialogs::oublierDernierDossier();
         demandes.clear();
         cheminOuvrir.clear();
-        repondre();
-    }
-
-    // Questions get `bouton`, the open dialog `cheminOuvrir`; the save dialog
-    // is answered as by a user who presses "Enregistrer" on what it proposes
-    // (cancelled when it names no folder: nothing is written where the test
-    // runs).
-    void repondre()
-    {
-        Dialogs::setResponder([this](const Demande& d) {
-            demandes.push_back(d);
-            Dialogs::Reponses r;
-            if (d.genre == Demande::Genre::Question)
-                r.bouton = bouton;
-            else if (d.genre == Demande::Genre::OuvrirFichier)
-                r.chemin = cheminOuvrir;
-            else if (d.genre == Demande::Genre::EnregistrerFichier && !d.dossier.isEmpty())
-                r.chemin = QDir(d.dossier).filePath(d.nomPropose);
-            return r;
-        });
+        repondreAuxDialogues();
     }
 
     QString dossier(const char* nom) const { return QDir(racine.path()).filePath(QString::fromLatin1(nom)); }
@@ -99,7 +83,7 @@ protected:
             return r;
         });
         e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
-        repondre();
+        repondreAuxDialogues();
         ASSERT_TRUE(QFile::exists(chemin));
         ASSERT_FALSE(Services::Dirty);
         e->chooseMenu(QStringLiteral("FichierNouveau"));
@@ -114,14 +98,7 @@ protected:
         ASSERT_EQ(canonique(Dialogs::dernierDossier()), canonique(dossier("C")));
     }
 
-    std::vector<Demande> sauvegardes() const
-    {
-        std::vector<Demande> s;
-        for (const Demande& d : demandes)
-            if (d.genre == Demande::Genre::EnregistrerFichier)
-                s.push_back(d);
-        return s;
-    }
+    std::vector<Demande> sauvegardes() const { return demandesDu(Demande::Genre::EnregistrerFichier); }
 
     QTemporaryDir racine;
 };
@@ -252,6 +229,6 @@ TEST_F(DossiersDialogues, RealDialogsShowTheDocumentsFolder)
         if (c.nomAttendu) {
             EXPECT_EQ(vuNom.toStdString(), c.nomAttendu);
         }
-        repondre();
+        repondreAuxDialogues();
     }
 }
