@@ -286,6 +286,15 @@ public:
         p_.push_back(refus(erreur));
         p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     }
+    // Opening a file fails with `erreur` when one of the bits of `drapeaux`
+    // is set in its flags (openat, and open where the processor has it).
+    void refuserOuvertures(std::uint32_t drapeaux, int erreur)
+    {
+        refuserSiDrapeaux(SYS_openat, 2, drapeaux, erreur);
+#ifdef SYS_open
+        refuserSiDrapeaux(SYS_open, 1, drapeaux, erreur);
+#endif
+    }
     // The call fails with `erreur` unless its first argument (a descriptor)
     // is one of the standard streams or the report's.
     void refuserSaufFluxStandards(long appel, int erreur)
@@ -318,6 +327,18 @@ private:
     std::vector<sock_filter> p_;
 };
 
+// The calls that make, rename or remove a name in a folder (the older ones
+// where the processor has them).
+inline std::vector<long> appelsSurLesNoms()
+{
+    return {
+#ifdef SYS_creat
+        SYS_creat, SYS_rename, SYS_unlink, SYS_rmdir, SYS_mkdir, SYS_link, SYS_symlink, SYS_mknod,
+#endif
+        SYS_openat2, SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_mkdirat, SYS_linkat, SYS_symlinkat, SYS_mknodat,
+    };
+}
+
 } // namespace filtre
 
 // Every call that would make, change or remove a file fails with EROFS, as
@@ -325,22 +346,16 @@ private:
 inline QString refuserCommeLectureSeule()
 {
     filtre::Programme p;
-    const std::uint32_t ecriture = O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND;
-    p.refuserSiDrapeaux(SYS_openat, 2, ecriture, EROFS);
-#ifdef SYS_open
-    p.refuserSiDrapeaux(SYS_open, 1, ecriture, EROFS);
-#endif
+    p.refuserOuvertures(O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND, EROFS);
+    for (const long appel : filtre::appelsSurLesNoms())
+        p.refuser(appel, EROFS);
+    // Nor may a file's mode, owner, size or times change.
     for (const long appel : {
-#ifdef SYS_creat
-             static_cast<long>(SYS_creat), static_cast<long>(SYS_rename), static_cast<long>(SYS_unlink),
-             static_cast<long>(SYS_rmdir), static_cast<long>(SYS_mkdir), static_cast<long>(SYS_link),
-             static_cast<long>(SYS_symlink), static_cast<long>(SYS_chmod), static_cast<long>(SYS_chown),
-             static_cast<long>(SYS_mknod),
+#ifdef SYS_chmod
+             static_cast<long>(SYS_chmod), static_cast<long>(SYS_chown),
 #endif
-             static_cast<long>(SYS_openat2), static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2),
-             static_cast<long>(SYS_unlinkat), static_cast<long>(SYS_mkdirat), static_cast<long>(SYS_linkat),
-             static_cast<long>(SYS_symlinkat), static_cast<long>(SYS_fchmodat), static_cast<long>(SYS_fchownat),
-             static_cast<long>(SYS_mknodat), static_cast<long>(SYS_truncate), static_cast<long>(SYS_utimensat)})
+             static_cast<long>(SYS_fchmodat), static_cast<long>(SYS_fchownat), static_cast<long>(SYS_truncate),
+             static_cast<long>(SYS_utimensat)})
         p.refuser(appel, EROFS);
     return p.installer();
 }
@@ -364,19 +379,8 @@ inline QString refuserCommeDisquePlein()
 inline QString refuserNouveauxFichiers()
 {
     filtre::Programme p;
-    p.refuserSiDrapeaux(SYS_openat, 2, O_CREAT, EACCES);
-#ifdef SYS_open
-    p.refuserSiDrapeaux(SYS_open, 1, O_CREAT, EACCES);
-#endif
-    for (const long appel : {
-#ifdef SYS_creat
-             static_cast<long>(SYS_creat), static_cast<long>(SYS_rename), static_cast<long>(SYS_unlink),
-             static_cast<long>(SYS_rmdir), static_cast<long>(SYS_mkdir), static_cast<long>(SYS_link),
-             static_cast<long>(SYS_symlink), static_cast<long>(SYS_mknod),
-#endif
-             static_cast<long>(SYS_openat2), static_cast<long>(SYS_renameat), static_cast<long>(SYS_renameat2),
-             static_cast<long>(SYS_unlinkat), static_cast<long>(SYS_mkdirat), static_cast<long>(SYS_linkat),
-             static_cast<long>(SYS_symlinkat), static_cast<long>(SYS_mknodat)})
+    p.refuserOuvertures(O_CREAT, EACCES);
+    for (const long appel : filtre::appelsSurLesNoms())
         p.refuser(appel, EACCES);
     return p.installer();
 }
