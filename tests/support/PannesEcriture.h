@@ -306,6 +306,23 @@ public:
         p_.push_back(refus(erreur));
         p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     }
+    // The same for a call whose argument 2 is a byte count, except that a
+    // write of exactly `sonde` bytes goes through. The undefined-behaviour
+    // sanitizer finds out whether a class's type information can be read by
+    // writing those 16 bytes to a pipe of its own, and stops the program when
+    // that write fails with anything but EFAULT; the program never writes a
+    // file in a piece of exactly that size.
+    void refuserSaufFluxStandardsEtSonde(long appel, int erreur, std::uint32_t sonde)
+    {
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(appel), 0, 7));
+        p_.push_back(instruction(BPF_LD | BPF_W | BPF_ABS, argument(2)));
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, sonde, 4, 0));
+        p_.push_back(instruction(BPF_LD | BPF_W | BPF_ABS, argument(0)));
+        p_.push_back(saut(BPF_JMP | BPF_JGT | BPF_K, 2, 0, 2));
+        p_.push_back(saut(BPF_JMP | BPF_JEQ | BPF_K, kDescripteurRapport, 1, 0));
+        p_.push_back(refus(erreur));
+        p_.push_back(instruction(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    }
     // Installs the program in this process; an error text where the system
     // refuses it.
     QString installer()
@@ -365,8 +382,9 @@ inline QString refuserCommeLectureSeule()
 inline QString refuserCommeDisquePlein()
 {
     filtre::Programme p;
-    for (const long appel : {static_cast<long>(SYS_write), static_cast<long>(SYS_pwrite64),
-                             static_cast<long>(SYS_writev), static_cast<long>(SYS_pwritev),
+    for (const long appel : {static_cast<long>(SYS_write), static_cast<long>(SYS_pwrite64)})
+        p.refuserSaufFluxStandardsEtSonde(appel, ENOSPC, 16);
+    for (const long appel : {static_cast<long>(SYS_writev), static_cast<long>(SYS_pwritev),
                              static_cast<long>(SYS_pwritev2), static_cast<long>(SYS_fallocate),
                              static_cast<long>(SYS_ftruncate), static_cast<long>(SYS_sendfile)})
         p.refuserSaufFluxStandards(appel, ENOSPC);

@@ -130,8 +130,10 @@ TEST_P(ImpressionFichier, FailedPrintToAFileKeepsTheEarlierFileAndSaysWhy)
             return constat(messages(), pdf);
         });
         ASSERT_TRUE(r.termine) << "the program did not survive: " << r.probleme.toStdString();
-        EXPECT_EQ(r.valeurs.value(0),
-                  QStringLiteral("Le fichier « Ancien.pdf » n'a pas pu être écrit : %1.").arg(QString::fromUtf8(c.cause)));
+        EXPECT_EQ(r.valeurs.value(0).toStdString(),
+                  QStringLiteral("Le fichier « Ancien.pdf » n'a pas pu être écrit : %1.")
+                      .arg(QString::fromUtf8(c.cause))
+                      .toStdString());
         EXPECT_EQ(r.valeurs.value(1), empreinte(ancien)) << "the earlier PDF changed";
         EXPECT_EQ(r.valeurs.value(2), avant.join(QLatin1Char('/'))) << "a file was left beside the PDF";
         EXPECT_EQ(pannes::lire(pdf), ancien);
