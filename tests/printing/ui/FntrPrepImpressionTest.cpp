@@ -111,7 +111,9 @@ TEST_F(ImpressionQuelvine, PlacementInTheSharedRectangle)
     LargeurFenetre = 1000;
     HauteurFenetre = 750;
     auto* d = FntrPrepImpression::instance();
-    EXPECT_EQ(d->pos(), QPoint(384, 278));
+    // The client area, as the shared rectangle places it (the frame is the
+    // window system's).
+    EXPECT_EQ(d->geometry().topLeft(), QPoint(384, 278));
 }
 
 TEST_F(ImpressionQuelvine, PrintButtonStoresTextsAndPrintsBothPagesToPdf)
