@@ -229,3 +229,43 @@ void cliquerEnRetard(QWidget* widget, int ms)
 
 QPoint coinClient(QWidget* fenetre) { return rectangleClient(fenetre).topLeft(); }
 } // namespace bureau
+
+namespace bureau {
+namespace {
+// The window ids of a property of the root window ("NAME(WINDOW): window id # 0x1, 0x2").
+QList<qulonglong> fenetresRacine(const QString& propriete)
+{
+    const QString sortie = outil(QStringLiteral("xprop"), {QStringLiteral("-root"), propriete});
+    QList<qulonglong> ids;
+    static const QRegularExpression hexa(QStringLiteral("0x[0-9a-fA-F]+"));
+    for (auto it = hexa.globalMatch(sortie.section(QLatin1Char('#'), 1)); it.hasNext();)
+        ids << it.next().captured().toULongLong(nullptr, 16);
+    return ids;
+}
+
+qulonglong idSiCree(QWidget* fenetre)
+{
+    if (!fenetre || !fenetre->window()->testAttribute(Qt::WA_WState_Created))
+        return 0;
+    return static_cast<qulonglong>(fenetre->window()->winId());
+}
+} // namespace
+
+bool activeALEcran(QWidget* fenetre)
+{
+    const qulonglong id = idSiCree(fenetre);
+    if (id == 0 || fenetresRacine(QStringLiteral("_NET_ACTIVE_WINDOW")).value(0) != id)
+        return false;
+    // The X server's input focus too: the window manager may name a window
+    // active that the keyboard does not reach.
+    return outil(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).trimmed().toULongLong() == id;
+}
+
+bool devant(QWidget* dessus, QWidget* dessous)
+{
+    const qulonglong haut = idSiCree(dessus), bas = idSiCree(dessous);
+    const QList<qulonglong> pile = fenetresRacine(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+    const qsizetype h = pile.indexOf(haut), b = pile.indexOf(bas);
+    return haut != 0 && bas != 0 && h >= 0 && b >= 0 && h > b;
+}
+} // namespace bureau

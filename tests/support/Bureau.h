@@ -84,3 +84,13 @@ void cliquerEnRetard(QWidget* widget, int ms = 400);
 // The client area's top-left corner of a window, as the X server has it.
 QPoint coinClient(QWidget* fenetre);
 }
+
+namespace bureau {
+// Is the window the one that the window manager holds active
+// (_NET_ACTIVE_WINDOW) and the X server's input focus, the one that the
+// keyboard goes to?
+bool activeALEcran(QWidget* fenetre);
+// Does `dessus` stand above `dessous` in the window manager's stacking order
+// (_NET_CLIENT_LIST_STACKING, bottom to top)? False when either is not listed.
+bool devant(QWidget* dessus, QWidget* dessous);
+}

@@ -173,6 +173,7 @@ TEST_F(APropos, PlacedOnTheSharedRectangleWithoutLimit)
         Services::LargeurFenetre = c.rectangle.width();
         Services::HauteurFenetre = c.rectangle.height();
         FntrAPropos* w = FntrAPropos::instance();
+        // The client area, as the shared rectangle places it.
         EXPECT_EQ(w->geometry().topLeft(), c.attendu);
         EXPECT_FALSE(w->isVisible());   // the About command shows it
         delete w;

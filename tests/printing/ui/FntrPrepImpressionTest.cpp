@@ -115,6 +115,8 @@ TEST_F(ImpressionQuelvine, PlacementInTheSharedRectangle)
     LargeurFenetre = 1000;
     HauteurFenetre = 750;
     auto* d = FntrPrepImpression::instance();
+    // The client area, as the shared rectangle places it (the frame is the
+    // window system's).
     EXPECT_EQ(d->geometry().topLeft(), QPoint(384, 278));
 }
 
