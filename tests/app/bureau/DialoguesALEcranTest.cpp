@@ -249,7 +249,29 @@ std::vector<Fenetre> fenetres()
     };
 }
 
-class DialoguesALEcran : public ::testing::TestWithParam<size_t> {
+// One case a dialog of one window, so that each is a short test of its own;
+// a dialog opened from the state the one before it leaves (the hidden-word
+// command, from the grid that "Placer" left waiting) stays in its case.
+struct Cas {
+    size_t fenetre;
+    std::vector<size_t> dialogues;
+};
+
+std::vector<Cas> cas()
+{
+    std::vector<Cas> tous;
+    const std::vector<Fenetre> f = fenetres();
+    for (size_t i = 0; i < f.size(); ++i)
+        for (size_t j = 0; j < f[i].dialogues.size(); ++j) {
+            if (j > 0 && std::string(f[i].dialogues[j].nom) == "MotACacherMenu")
+                tous.back().dialogues.push_back(j);
+            else
+                tous.push_back({i, {j}});
+        }
+    return tous;
+}
+
+class DialoguesALEcran : public ::testing::TestWithParam<Cas> {
 public:
     void SetUp() override
     {
@@ -369,14 +391,15 @@ void ouvrirEtAnnuler(const Dialogue& d, QWidget* w, Retard retard, const std::st
 
 TEST_P(DialoguesALEcran, ChaqueOuvertureEstVisibleEtRepond)
 {
-    const Fenetre f = fenetres().at(GetParam());
+    const Fenetre f = fenetres().at(GetParam().fenetre);
     QWidget* w = f.ouvrir();
     ASSERT_TRUE(w && w->isVisible());
     ASSERT_TRUE(bureau::attendreCadre(w));
 
     constexpr int kTours = 12;
     for (int tour = 0; tour < kTours; ++tour) {
-        for (const Dialogue& d : f.dialogues) {
+        for (const size_t j : GetParam().dialogues) {
+            const Dialogue& d = f.dialogues.at(j);
             const std::string etape = std::string(d.nom) + " " + std::to_string(tour);
             SCOPED_TRACE(etape);
             // One opening in four meets a window manager that answers late,
@@ -394,9 +417,13 @@ TEST_P(DialoguesALEcran, ChaqueOuvertureEstVisibleEtRepond)
     EXPECT_TRUE(bureau::attendre([&] { return bureau::activeALEcran(w); })) << "la fenêtre n'a plus la main";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenetres, DialoguesALEcran, ::testing::Range<size_t>(0, fenetres().size()),
-                         [](const ::testing::TestParamInfo<size_t>& i) {
-                             return std::string(fenetres().at(i.param).nom);
+INSTANTIATE_TEST_SUITE_P(Fenetres, DialoguesALEcran, ::testing::ValuesIn(cas()),
+                         [](const ::testing::TestParamInfo<Cas>& i) {
+                             const Fenetre f = fenetres().at(i.param.fenetre);
+                             std::string nom = f.nom;
+                             for (const size_t j : i.param.dialogues)
+                                 nom += std::string("_") + f.dialogues.at(j).nom;
+                             return nom;
                          });
 
 } // namespace

@@ -1,0 +1,93 @@
+# Run by ctest (through the TEST_INCLUDE_FILES of the build folder) each time it
+# starts: asks a test program for its tests and registers one ctest entry per
+# test suite, so that a time-out names the suite that hung and the suites of one
+# program run side by side with ctest -j. A suite of many tests is cut into
+# shards of at most QV_TAILLE_TRANCHE tests (GoogleTest's own sharding, applied
+# after the filter), so that no entry holds a large part of a program; with
+# shards of one test, each test is an entry named after it.
+#
+# Variables set by the including file:
+#   QV_CMAKE        the cmake program (ctest scripts do not define CMAKE_COMMAND)
+#   QV_PREFIXE      entry name prefix (logic, windows, bureau)
+#   QV_PROGRAMME    the test program
+#   QV_LANCEUR      a command to run it through (scripts/bureau), or empty
+#   QV_DELAI        time-out of each entry, in seconds
+#   QV_COUT         the entry's expected cost, so that a first run (with no
+#                   timings kept yet) starts the long entries first
+#   QV_TAILLE_TRANCHE  most tests in one entry
+#   QV_ENVIRONNEMENT   environment of the entries (a ;-list of NAME=value)
+
+if(NOT EXISTS "${QV_PROGRAMME}")
+  add_test("${QV_PREFIXE}.non_construit" "${QV_CMAKE}" -E echo "${QV_PROGRAMME} n'est pas construit")
+  set_tests_properties("${QV_PREFIXE}.non_construit" PROPERTIES WILL_FAIL TRUE)
+  return()
+endif()
+
+execute_process(
+  COMMAND "${QV_CMAKE}" -E env QT_QPA_PLATFORM=offscreen "${QV_PROGRAMME}" --gtest_list_tests
+  OUTPUT_VARIABLE liste
+  ERROR_VARIABLE erreurs
+  RESULT_VARIABLE code
+  TIMEOUT 120)
+if(NOT code EQUAL 0)
+  # The program cannot even list its tests: one entry that fails and says why.
+  string(REPLACE "\n" " " erreurs "${erreurs}")
+  add_test("${QV_PREFIXE}.liste_impossible" "${QV_CMAKE}" -E echo
+           "${QV_PROGRAMME} --gtest_list_tests : ${code} ${erreurs}")
+  set_tests_properties("${QV_PREFIXE}.liste_impossible" PROPERTIES WILL_FAIL TRUE)
+  return()
+endif()
+
+# --gtest_list_tests prints each suite name at the start of a line, ending with
+# a dot, then its tests indented by two spaces; typed and parameterised tests
+# add a comment after "  # ".
+string(REPLACE ";" "\\;" liste "${liste}")
+string(REPLACE "\n" ";" lignes "${liste}")
+set(suites "")
+set(suite "")
+foreach(ligne IN LISTS lignes)
+  if(ligne MATCHES "^([^ #][^ ]*)\\.( .*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    list(APPEND suites "${suite}")
+    set("nombre_${suite}" 0)
+    set("tests_${suite}" "")
+  elseif(ligne MATCHES "^  ([^ ]+)" AND NOT suite STREQUAL "")
+    math(EXPR "nombre_${suite}" "${nombre_${suite}} + 1")
+    list(APPEND "tests_${suite}" "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+
+foreach(suite IN LISTS suites)
+  set(n "${nombre_${suite}}")
+  if(n EQUAL 0)
+    continue()
+  endif()
+  if(QV_TAILLE_TRANCHE EQUAL 1)
+    # One entry per test, named after it.
+    foreach(test IN LISTS "tests_${suite}")
+      set(nom "${QV_PREFIXE}.${suite}.${test}")
+      add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 "--gtest_filter=${suite}.${test}")
+      set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}"
+                           COST "${QV_COUT}" ENVIRONMENT "${QV_ENVIRONNEMENT}")
+    endforeach()
+    continue()
+  endif()
+  math(EXPR tranches "(${n} + ${QV_TAILLE_TRANCHE} - 1) / ${QV_TAILLE_TRANCHE}")
+  math(EXPR derniere "${tranches} - 1")
+  foreach(i RANGE ${derniere})
+    if(tranches EQUAL 1)
+      set(nom "${QV_PREFIXE}.${suite}")
+      set(env ${QV_ENVIRONNEMENT})
+    else()
+      math(EXPR numero "${i} + 1")
+      set(nom "${QV_PREFIXE}.${suite}.${numero}-sur-${tranches}")
+      set(env ${QV_ENVIRONNEMENT} "GTEST_TOTAL_SHARDS=${tranches}" "GTEST_SHARD_INDEX=${i}")
+    endif()
+    add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_shuffle "--gtest_filter=${suite}.*")
+    set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}"
+                         COST "${QV_COUT}")
+    if(env)
+      set_tests_properties("${nom}" PROPERTIES ENVIRONMENT "${env}")
+    endif()
+  endforeach()
+endforeach()
