@@ -132,45 +132,6 @@ ResultatEchange echangerPaires(const QString& texte, Echange mode, Random& hasar
     return r;
 }
 
-void prendreInstantane(CheckedArray<QString>& textes, qint64& compteur, const QString& texte)
-{
-    const qint64 c = compteur;
-    compteur = c + 1;
-    if (c == 0) {
-        textes(1) = texte;
-    } else if (c == 1) {
-        textes(2) = texte;
-    } else {
-        textes(1) = textes(2);
-        textes(2) = texte;
-        compteur = 2;
-    }
-}
-
-bool reprendreInstantane(CheckedArray<QString>& textes, qint64& compteur, QString* texte)
-{
-    if (compteur >= 2) {
-        *texte = textes(2);
-        textes(2).clear();
-        compteur = 1;
-        return true;
-    }
-    if (compteur == 1) {
-        *texte = textes(1);
-        textes(1).clear();
-        compteur = 0;
-        return true;
-    }
-    return false;
-}
-
-void viderInstantanes(CheckedArray<QString>& textes, qint64& compteur)
-{
-    for (QString& t : textes)
-        t.clear();
-    compteur = 0;
-}
-
 int colonneDeTri(Tri tri)
 {
     switch (tri) {

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QVector>
 #include "entry/LigneMots.h"
-#include "platform/CheckedArray.h"
 
 class Random;
 class TextTableModel;
@@ -72,17 +71,6 @@ struct ResultatEchange {
     bool reecrit = false;  // more than one line: the text was rewritten
 };
 ResultatEchange echangerPaires(const QString& texte, Echange mode, Random& hasard);
-
-// Two-level undo of the text field: an array of indexes 0 to 2 whose indexes
-// 1 and 2 hold the snapshots (index 0 is never used), and their counter, 0 to 2.
-// Takes a snapshot: the two latest are kept (with two already held, the older
-// one goes), so that the last command that replaced the text can always be
-// undone.
-void prendreInstantane(CheckedArray<QString>& textes, qint64& compteur, const QString& texte);
-// Gives back the latest snapshot and forgets it; false when there is none.
-bool reprendreInstantane(CheckedArray<QString>& textes, qint64& compteur, QString* texte);
-// Empties the snapshots and sets the counter to 0.
-void viderInstantanes(CheckedArray<QString>& textes, qint64& compteur);
 
 // Sorts of the word table, each on one column compared as text.
 enum class Tri { Alpha, AlphaInv, Long, LongInv, Hasard };

@@ -23,6 +23,11 @@ int nombreMotsUtilises()
 }
 } // namespace
 
+bool EstMotMystere(const QString& formeMot, const QString& formeMystere)
+{
+    return !formeMot.isEmpty() && formeMot.compare(formeMystere, Qt::CaseInsensitive) == 0;
+}
+
 bool EstCaseNumero(int code, int ligne) { return ligne >= 1 && code == kCodeNumero + ligne; }
 
 bool EstCaseLettre(int code, int ligne) { return code >= 33 && !EstCaseNumero(code, ligne); }
@@ -54,7 +59,8 @@ void AnalyserMots(TravailMoMy& t)
 {
     // The grid has at most 30 rows: a letter form longer than that (a
     // 30-letter word with Æ or Œ seen in letter form 0) keeps its first 30.
-    auto lettres = Services::MettreEnMajuscules(Services::MotMystere, Services::TypeAccents).toUcs4();
+    const QString forme = Services::MettreEnMajuscules(Services::MotMystere, Services::TypeAccents);
+    auto lettres = forme.toUcs4();
     if (lettres.size() > kMaxLignes)
         lettres.resize(kMaxLignes);
     Services::MotMystereMaj =
@@ -66,6 +72,11 @@ void AnalyserMots(TravailMoMy& t)
     for (int i = 1; i <= n; ++i) {
         t.Mot(i, 0) = table.cell(i - 1, Services::NumColonne);
         t.Mot(i, 1) = table.cell(i - 1, Services::kColMot);
+        // The mystery word itself never crosses a row: its clue would give the
+        // answer away. Its letter form is left empty, like a word already
+        // placed, so it is neither counted nor drawn.
+        if (EstMotMystere(t.Mot(i, 0), forme))
+            t.Mot(i, 0).clear();
     }
 
     t.LettresDuMot.clear();

@@ -37,8 +37,9 @@ bool EstCaseLettre(int code, int ligne);
 // list; it lives and dies with the window.
 struct TravailMoMy {
     // (i, 0) the letter form of table row i - 1 (column Services::NumColonne),
-    // (i, 1) the word as typed (column 0), i = 1 to the word count; composition
-    // empties (i, 0) once word i is placed. Row 0 is never used.
+    // (i, 1) the word as typed (column 0), i = 1 to the word count; (i, 0) is
+    // empty for the mystery word itself, and composition empties it once word
+    // i is placed. Row 0 is never used.
     CheckedArray2<QString> Mot{kMaxMotsTable, 1};
     // Lettre(m): how many table words hold letter m of LettresDuMot (m = 1..30).
     CheckedArray<int> Lettre{kMaxLignes, 0};
@@ -52,13 +53,18 @@ struct TravailMoMy {
 // without regard to letter case, counted in code points; 0 when absent.
 int PositionLettre(const QString& texte, char32_t lettre);
 
+// Whether a table word's letter form is the mystery word's letter form
+// (compared without regard to letter case). Such a word never crosses a row
+// and is not counted in Lettre: the printed clue would give the answer away.
+bool EstMotMystere(const QString& formeMot, const QString& formeMystere);
+
 // Resets the grid and its counters: 30 x 30, every cell of the 32 x 32 matrix
 // 0, no retained word, mystery column 16, the clue order back to 300 entries.
 void InitialiserMotMystere(TravailMoMy& t);
 
 // The mystery word in the grid letter form (Services::MotMystereMaj, at most
 // its first 30 letters), the working copy of the table, the distinct letters
-// and how many table words hold each.
+// and how many table words hold each (the mystery word itself left out).
 void AnalyserMots(TravailMoMy& t);
 
 // Composes the grid from Services::MotMystere and the word table into the

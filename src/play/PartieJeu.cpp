@@ -140,11 +140,17 @@ EffetsClic PartieQuelvine::AnalyserClic(int x, int y, int selection)
 {
     EffetsClic e;
     if (!PremiereLettreTrouvee) {
-        // First click: the last word in list order that starts on the cell.
+        // First click: the last word in list order that starts on the cell;
+        // when none starts there, the last one that ends there, since a word
+        // may be read from either end.
         int candidat = -1;
         for (int r = 0; r < liste_.rows(); ++r)
             if (caseDeLaLigne(r, kColColonneDepart, x, y))
                 candidat = r;
+        if (candidat < 0)
+            for (int r = liste_.rows() - 1; r >= 0 && candidat < 0; --r)
+                if (caseDeLaLigne(r, kColColonneArrivee, x, y))
+                    candidat = r;
         if (candidat < 0)
             return e;
         PremiereLettreTrouvee = true;
@@ -156,18 +162,26 @@ EffetsClic PartieQuelvine::AnalyserClic(int x, int y, int selection)
         return e;
     }
 
-    // Second click: any word still to find that runs from the cell clicked
-    // first to this one is found, the candidate first (it may have been
-    // picked in the list by hand), then the other words starting on that cell
-    // in list order. Otherwise the candidate is dropped and the next click is
-    // again a first click, which the hint then asks for.
+    // Second click: any word still to find whose cells run from the cell
+    // clicked first to this one, whichever end of it the player started
+    // from, is found: the candidate first (it may have been picked in the list
+    // by hand; it is found by its last letter, or, read backwards, by its
+    // first), then the other words in list order. Otherwise the candidate is
+    // dropped and the next click is again a first click, which the hint then
+    // asks for.
     PremiereLettreTrouvee = false;
+    auto relie = [this, x, y](int r) {
+        return (caseDeLaLigne(r, kColColonneDepart, premiereColonne_, premiereLigne_) &&
+                caseDeLaLigne(r, kColColonneArrivee, x, y)) ||
+               (caseDeLaLigne(r, kColColonneArrivee, premiereColonne_, premiereLigne_) &&
+                caseDeLaLigne(r, kColColonneDepart, x, y));
+    };
     int trouve = -1;
-    if (selection >= 0 && selection < liste_.rows() && caseDeLaLigne(selection, kColColonneArrivee, x, y))
+    if (selection >= 0 && selection < liste_.rows() &&
+        (caseDeLaLigne(selection, kColColonneArrivee, x, y) || relie(selection)))
         trouve = selection;
     for (int r = 0; trouve < 0 && r < liste_.rows(); ++r)
-        if (caseDeLaLigne(r, kColColonneDepart, premiereColonne_, premiereLigne_) &&
-            caseDeLaLigne(r, kColColonneArrivee, x, y))
+        if (relie(r))
             trouve = r;
     if (trouve < 0) {
         if (NbMotsTrouves < 2)
@@ -178,10 +192,11 @@ EffetsClic PartieQuelvine::AnalyserClic(int x, int y, int selection)
     if (NbMotsTrouves >= kMaxMotsJeu)
         return e;  // cannot happen: a game holds at most as many rows as the array
     const int n = ++NbMotsTrouves;
+    // The word's own first and last letters, whichever way it was clicked.
     CoordMotTrouve(n, 0) = Listes::entierTronque(liste_.cell(selection, kColColonneDepart)).value_or(0);
     CoordMotTrouve(n, 1) = Listes::entierTronque(liste_.cell(selection, kColLigneDepart)).value_or(0);
-    CoordMotTrouve(n, 2) = x;
-    CoordMotTrouve(n, 3) = y;
+    CoordMotTrouve(n, 2) = Listes::entierTronque(liste_.cell(selection, kColColonneArrivee)).value_or(x);
+    CoordMotTrouve(n, 3) = Listes::entierTronque(liste_.cell(selection, kColLigneArrivee)).value_or(y);
     liste_.removeRowAt(selection);
     const int k = liste_.rows();
     e.motTrouve = true;

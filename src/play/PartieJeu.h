@@ -9,10 +9,12 @@
 // those of its last letter, the four numbers as decimal text. A found word's
 // row is removed, so the row count is the number of words left.
 //
-// A word is found by a click on the cell of its first letter, which makes its
+// A word is found by a click on the cell of one end of it, which makes its
 // row the candidate (the selected row of the list), then a click on the cell
-// of its last letter. When several words start on the first cell, the second
-// click finds whichever of them ends on the cell it hits. The player may also
+// of its other end: first letter then last, or, read backwards, last letter
+// then first. A first click takes the word that starts on the cell, or, when
+// none does, the word that ends there. The second click finds whichever word
+// still to find runs between the two cells, in either direction. The player may also
 // pick the candidate in the list by hand between the two clicks; the window
 // therefore passes the list's current selection with each click and applies
 // the effects the click returns.

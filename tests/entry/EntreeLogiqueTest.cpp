@@ -137,30 +137,6 @@ TEST(EntreeLogique, RandomSwapDrawsOncePerLineWithSeparator)
     EXPECT_LT(echanges, 140);
 }
 
-TEST(EntreeLogique, TwoLevelUndo)
-{
-    CheckedArray<QString> t(2);
-    qint64 n = 0;
-    QString texte;
-    EXPECT_FALSE(reprendreInstantane(t, n, &texte));
-    prendreInstantane(t, n, S("avant copie"));
-    prendreInstantane(t, n, S("avant echange"));
-    prendreInstantane(t, n, S("avant brassage"));  // the two latest are kept
-    EXPECT_EQ(n, 2);
-    ASSERT_TRUE(reprendreInstantane(t, n, &texte));
-    EXPECT_EQ(texte, S("avant brassage"));
-    EXPECT_EQ(n, 1);
-    ASSERT_TRUE(reprendreInstantane(t, n, &texte));
-    EXPECT_EQ(texte, S("avant echange"));
-    EXPECT_EQ(n, 0);
-    EXPECT_FALSE(reprendreInstantane(t, n, &texte));
-    EXPECT_EQ(t(0), QString());
-    prendreInstantane(t, n, S("x"));
-    viderInstantanes(t, n);
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(t(1), QString());
-}
-
 TEST(EntreeLogique, SortsCompareTheirKeyColumnAsText)
 {
     // word, length key, letters A-Z, clue; column 6 random key.

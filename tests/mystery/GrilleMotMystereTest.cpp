@@ -96,6 +96,8 @@ protected:
                 // Every word that could cross it is used by another row.
                 for (int i = 0; i < Services::NbMotsEntree; ++i) {
                     const QString forme = Services::ListeMots().cell(i, Services::NumColonne);
+                    if (EstMotMystere(forme, Services::MotMystereMaj))
+                        continue;
                     const int p = PositionLettre(forme, lettre);
                     if (p >= 1 && p <= 15 && forme.toUcs4().size() - p <= 14) {
                         bool utilise = false;
@@ -114,6 +116,7 @@ protected:
                 EXPECT_EQ(mot, Services::ListeMots().cell(w, Services::kColMot));
                 const QString forme = Services::ListeMots().cell(w, Services::NumColonne);
                 EXPECT_EQ(lettres, forme);
+                EXPECT_FALSE(EstMotMystere(forme, Services::MotMystereMaj)) << "the mystery word crosses row " << r;
                 // The first occurrence of the letter falls on the mystery column.
                 EXPECT_EQ(col - debut + 1, PositionLettre(forme, lettre));
             }
@@ -166,6 +169,59 @@ TEST_F(Composition, RandomTablesKeepTheInvariants)
         verifierInvariants();
         if (HasFailure())
             return;
+    }
+}
+
+TEST_F(Composition, TheMysteryWordNeverCrossesItself)
+{
+    // A list on the mystery word's theme holds the mystery word: its clue
+    // would give the answer away, so it is never placed and never counted.
+    const struct {
+        const char16_t* mystere;
+        const char16_t* ligne;  // the same word in the table, as typed there
+        int forme;
+    } cas[] = {
+        {u"cartable", u"cartable --> Sac pour porter ses cahiers", 0},
+        {u"CARTABLE", u"Cartable --> Sac pour porter ses cahiers", 1},
+        {u"Cartable", u"cartable --> Sac pour porter ses cahiers", 2},
+        {u"Éléphant", u"éléphant", 0},
+        {u"éléphant", u"Éléphant", 1},
+        {u"arc-en-ciel", u"arcenciel", 2},
+        {u"cœur", u"Cœur", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.mystere).toStdString());
+        QStringList lignes = momytest::motsCourants();
+        lignes.removeIf([&](const QString& l) { return l.startsWith(S(c.mystere).left(4), Qt::CaseInsensitive); });
+        lignes.insert(3, S(c.ligne));
+        // Words that share the mystery word's letters but are not it stay candidates.
+        lignes << S(u"cartables") << S(u"éléphants");
+        momytest::remplirTable(lignes);
+        Services::TypeAccents = c.forme;
+        Services::NumColonne = c.forme == 0 ? 2 : (c.forme == 1 ? 4 : 5);
+
+        Services::MotMystere = S(c.mystere);
+        AnalyserMots(travail);
+        const auto distinctes = travail.LettresDuMot.toUcs4();
+        for (int m = 1; m <= travail.NbLettresMoMy; ++m) {
+            int attendu = 0;
+            for (int i = 0; i < lignes.size(); ++i)
+                if (i != 3 && PositionLettre(Services::ListeMots().cell(i, Services::NumColonne), distinctes[m - 1]) > 0)
+                    ++attendu;
+            EXPECT_EQ(travail.Lettre(m), attendu) << m;
+        }
+
+        for (std::uint64_t graine = 1; graine <= 60; ++graine) {
+            composer(S(c.mystere), graine);
+            for (int r = 1; r <= Services::NbCasesVert; ++r) {
+                if (Services::MotRetenu(r).toUcs4().size() > 1) {
+                    ASSERT_NE(Services::MotRetenuIndex(r), 3) << "graine " << graine << ", ligne " << r;
+                }
+            }
+            verifierInvariants();
+            if (HasFailure())
+                return;
+        }
     }
 }
 

@@ -19,8 +19,13 @@ std::vector<int> reference(const QString& mystere, const QStringList& formes, Ra
     const int nbLignes = static_cast<int>(mystere.size());
     const int nbMots = static_cast<int>(formes.size());
     QStringList libres = formes;  // a placed word is emptied
+    // The mystery word itself is never counted nor drawn.
+    for (QString& f : libres)
+        if (f.compare(mystere, Qt::CaseInsensitive) == 0)
+            f.clear();
+    const QStringList comptees = libres;  // the counts are made once, before any word is placed
     auto compte = [&](QChar lettre) {
-        return static_cast<int>(std::count_if(formes.begin(), formes.end(),
+        return static_cast<int>(std::count_if(comptees.begin(), comptees.end(),
                                               [&](const QString& f) { return f.contains(lettre); }));
     };
     std::vector<int> choix(static_cast<size_t>(nbLignes), -1);
@@ -103,6 +108,8 @@ TEST_F(RejeuMotMystere, OrdinaryTablesFollowTheRules)
     comparer(QStringLiteral("Anticonstitutionnellement"), 40);
     comparer(QStringLiteral("ELLE"), 20);
     comparer(QStringLiteral("quelvine"), 40);
+    // The table holds the mystery word: it is neither counted nor drawn.
+    comparer(QStringLiteral("Soleil"), 40);
 }
 
 // The draw reaches every one of the 30 listed words and none after them.

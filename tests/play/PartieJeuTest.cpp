@@ -162,8 +162,13 @@ TEST_F(MachineClics, SequencesOfClicks)
         bool attendDerniereLettre;
     } cas[] = {
         {"a first click where no word starts", {{5, 5, -1, false}}, {"arbre", "chat", "chien", "oui"}, false},
-        {"last letter first, then first letter", {{2, 2, -1, false}, {6, 6, 0, false}},
-         {"arbre", "chat", "chien", "oui"}, true},
+        {"last letter first, then first letter: read backwards", {{2, 2, 0, false}, {6, 6, -1, true}},
+         {"chat", "chien", "oui"}, false},
+        {"a last letter alone waits for the first", {{4, 1, 1, false}}, {"arbre", "chat", "chien", "oui"}, true},
+        {"backwards, then the other word of the shared cell backwards too",
+         {{1, 5, 2, false}, {1, 1, -1, true}, {4, 1, 1, false}, {1, 1, -1, true}}, {"arbre", "oui"}, false},
+        {"a last letter then another word's first letter finds nothing", {{2, 2, 0, false}, {1, 1, -1, false}},
+         {"arbre", "chat", "chien", "oui"}, false},
         {"first then last letter", {{6, 6, 0, false}, {2, 2, -1, true}}, {"chat", "chien", "oui"}, false},
         {"two words on one cell: the later one is the candidate", {{1, 1, 2, false}}, {"arbre", "chat", "chien", "oui"},
          true},
@@ -176,7 +181,7 @@ TEST_F(MachineClics, SequencesOfClicks)
         {"the shared cell again after the later word is found",
          {{1, 1, 2, false}, {1, 5, -1, true}, {1, 1, 1, false}, {4, 1, -1, true}}, {"arbre", "oui"}, false},
         {"a second click on another word's first letter starts nothing",
-         {{6, 6, 0, false}, {1, 1, -1, false}, {4, 1, -1, false}}, {"arbre", "chat", "chien", "oui"}, false},
+         {{6, 6, 0, false}, {1, 1, -1, false}, {5, 5, -1, false}}, {"arbre", "chat", "chien", "oui"}, false},
         {"a word in one cell is found by clicking it twice", {{3, 3, 3, false}, {3, 3, -1, true}},
          {"arbre", "chat", "chien"}, false},
         {"a release left of the grid drops the pending letter", {{6, 6, 0, false}, {0, 6, -1, false}},
@@ -226,6 +231,47 @@ TEST_F(MachineClics, LastLetterOfAnotherWordStartingOnTheFirstCellFindsThatWord)
     EXPECT_EQ(mots(partie), (QStringList{"arbre", "chien", "oui"}));
     EXPECT_EQ(e.compteur, QStringLiteral("Encore 3 mots à trouver"));
     EXPECT_EQ(e.indication, Services::TxtJeuQuVi6());
+}
+
+// A word is read either way it is written: RADAR clicked from its last letter
+// to its first, or any word from its end, is found and recorded with its own
+// first and last letters, as when it is clicked the usual way.
+TEST_F(MachineClics, AWordClickedFromItsLastLetterIsFound)
+{
+    struct Cas {
+        const char* mot;
+        int c0, r0, c1, r1;  // where the word runs, first letter to last
+    } cas[] = {
+        {"radar", 2, 7, 6, 7},   // across
+        {"radar", 9, 2, 9, 6},   // down
+        {"maison", 8, 8, 3, 3},  // diagonally up and left
+        {"été", 4, 9, 2, 9},     // right to left
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.mot);
+        partie.charger({ligneJeu(k.mot, k.c0, k.r0, k.c1, k.r1), ligneJeu("chien", 1, 1, 1, 5)}, 10, 10);
+        selection = -1;
+        const EffetsClic premier = clic(k.c1, k.r1);
+        ASSERT_EQ(premier.selection, 1);
+        EXPECT_TRUE(partie.PremiereLettreTrouvee);
+        const EffetsClic second = clic(k.c0, k.r0);
+        EXPECT_TRUE(second.motTrouve);
+        EXPECT_TRUE(second.redessiner);
+        EXPECT_EQ(mots(partie), QStringList{"chien"});
+        ASSERT_EQ(partie.NbMotsTrouves, 1);
+        EXPECT_EQ(partie.CoordMotTrouve(1, 0), k.c0);
+        EXPECT_EQ(partie.CoordMotTrouve(1, 1), k.r0);
+        EXPECT_EQ(partie.CoordMotTrouve(1, 2), k.c1);
+        EXPECT_EQ(partie.CoordMotTrouve(1, 3), k.r1);
+        EXPECT_EQ(second.compteur, QStringLiteral("Encore 1 mot à trouver"));
+    }
+    // A word whose last letter is another word's first letter: the word that
+    // starts there is the candidate, and either is found by the second click.
+    partie.charger({ligneJeu("radar", 2, 7, 6, 7), ligneJeu("rue", 6, 7, 6, 9)}, 10, 10);
+    selection = -1;
+    ASSERT_EQ(clic(6, 7).selection, 1);  // rue starts there
+    EXPECT_TRUE(clic(2, 7).motTrouve);   // radar, read backwards
+    EXPECT_EQ(mots(partie), QStringList{"rue"});
 }
 
 TEST_F(MachineClics, AMissAsksForAFirstLetterAgain)

@@ -20,7 +20,7 @@
 #include "documents/ImportAncien.h"
 #include "documents/ImportTexte.h"
 #include "documents/Routage.h"
-#include "entry/EntreeLogique.h"
+#include "documents/ui/DialoguesFichiers.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "lists/Listes.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
@@ -373,6 +373,8 @@ void inscrireChargement()
 {
     definirPointsEntree([](const QString& chemin) { ouvrirFichierDocument(chemin); },
                         [](const QString& chemin) { importerFichierDocument(chemin); });
+    // Printing to a file proposes the document's folder and name.
+    inscrireFichierImpression();
 }
 
 } // namespace Documents

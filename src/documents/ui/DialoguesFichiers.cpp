@@ -1,8 +1,12 @@
 #include "documents/ui/DialoguesFichiers.h"
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include "app/Services.h"
+#include "app/Textes.h"
 #include "documents/TypesFichiers.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Printing.h"
 
 namespace Documents {
 
@@ -13,8 +17,21 @@ QString dossierDeDepart(const QString& prefere)
     for (const QString& d : {prefere, document, Dialogs::dernierDossier(), Services::DossierFichierOuvert})
         if (!d.isEmpty() && QFileInfo(d).isDir())
             return QFileInfo(d).absoluteFilePath();
-    return QString();
+    // No document yet: the user's documents, never the folder the program
+    // happened to be started from.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QFileInfo(documents).absoluteFilePath();
+    return QDir::homePath();
 }
+
+QString fichierImpressionPropose()
+{
+    const QString nom = Services::NomFichierOuvert.isEmpty() ? Services::NomFichierDefaut() : Services::NomFichierOuvert;
+    return QDir(dossierDeDepart()).filePath(nom + QStringLiteral(".pdf"));
+}
+
+void inscrireFichierImpression() { Printing::setFichierPropose(&fichierImpressionPropose); }
 
 QString demanderFichierAOuvrir(const QString& titre, const QString& filtre, QWidget* parent, const QString& prefere)
 {

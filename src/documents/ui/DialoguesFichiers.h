@@ -9,9 +9,17 @@ namespace Documents {
 // (the folder of the grid's picture for the picture chooser), else the folder
 // of the current document, else the folder of the last file chosen in a file
 // dialog during this run, else the folder of the last document opened. A
-// folder that no longer exists is passed over; empty when none is left (the
-// platform chooses).
+// folder that no longer exists is passed over; when none is left (no
+// document yet), the user's documents folder, or the home folder when there
+// is none: never the folder the program was started from.
 QString dossierDeDepart(const QString& prefere = QString());
+
+// The file that printing to a file proposes: the document's name with ".pdf"
+// (the default document name before the first save) in dossierDeDepart(), as
+// "Enregistrer sous" proposes the document itself.
+QString fichierImpressionPropose();
+// Makes the printer dialog propose fichierImpressionPropose().
+void inscrireFichierImpression();
 
 // The open dialog of a window for the file types named in `filtre` (one of
 // FileTypes' open filters): its first, preselected entry lists every kind

@@ -1,5 +1,6 @@
 #include "platform/ui/Printing.h"
 #include <QApplication>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,7 +24,13 @@ QPageRanges& plage()
     static QPageRanges p;
     return p;
 }
+std::function<QString()>& fichierPropose()
+{
+    static std::function<QString()> f;
+    return f;
+}
 } // namespace
+void setFichierPropose(std::function<QString()> proposer) { fichierPropose() = std::move(proposer); }
 void setPdfOutput(const QString& path) { pdfPath() = path; }
 QString pdfOutput() { return pdfPath(); }
 void setPageRange(const QPageRanges& pages) { plage() = pages; }
@@ -209,6 +216,12 @@ std::unique_ptr<PrintJob> PrintJob::begin(const PageSetup& setup, QWidget* paren
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // Printing to a file proposes the program's file in place of Qt's
+        // (the home folder, or the folder the program was started from).
+        if (Printing::fichierPropose())
+            if (auto* champ = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                if (const QString f = Printing::fichierPropose()(); !f.isEmpty())
+                    champ->setText(f);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
     } else if (!Printing::pageRange().isEmpty()) {

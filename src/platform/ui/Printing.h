@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <QPageRanges>
 #include <QString>
 #include <memory>
@@ -55,6 +56,10 @@ private:
 };
 
 namespace Printing {
+// The file that the printer dialog proposes for printing to a file, asked
+// each time the dialog opens; without it (or when it answers an empty text)
+// the dialog proposes what Qt does.
+void setFichierPropose(std::function<QString()> proposer);
 // When not empty, print jobs write to this PDF file without any dialog.
 void setPdfOutput(const QString& path);
 QString pdfOutput();

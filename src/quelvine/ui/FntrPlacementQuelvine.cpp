@@ -420,6 +420,8 @@ void FntrPlacementQuelvine::Open()
 void FntrPlacementQuelvine::Activate()
 {
     appliquerRectanglePartage();
+    if (BtnForcer->isChecked())
+        accorderMotImpose();
     Canvas1->update();
     if (BtnImprimer->isDefault())
         AfficherStatistiques();
@@ -440,6 +442,10 @@ bool FntrPlacementQuelvine::DemanderAvantFermer()
 
 void FntrPlacementQuelvine::Close()
 {
+    // The imposed word lives with the "Forcé" box that shows it: the window
+    // that opens next starts with the box unticked and nothing imposed.
+    MotACacher.clear();
+    MotACacherMaj.clear();
     if (BoutonFermeturePresse)
         NavigationQuelvine::montrerAccueil();
 }
@@ -535,6 +541,20 @@ void FntrPlacementQuelvine::BtnForcer_Action()
     } else {
         MotACacher.clear();
         MotACacherMaj.clear();
+    }
+}
+
+void FntrPlacementQuelvine::accorderMotImpose()
+{
+    // "Forcé" and the imposed word are one: a word is imposed only while the
+    // box is ticked, and a ticked box whose word has gone (a document read
+    // since empties it) is unticked, which empties the word as a click would.
+    // While the "Mot forcé" dialog is up, the box waits for its answer.
+    if (!BtnForcer->isChecked()) {
+        MotACacher.clear();
+        MotACacherMaj.clear();
+    } else if (MotACacher.isEmpty() && !(FntrMotForce::exists() && FntrMotForce::instance()->isVisible())) {
+        BtnForcer->setChecked(false);
     }
 }
 
@@ -738,6 +758,7 @@ void FntrPlacementQuelvine::PlacementQV()
         NbMotsEntree = ListeMots().rows();
     if (NbTentatives < 1)
         NbTentatives = 10;
+    accorderMotImpose();
     // An imposed word goes into the grid in the letter form now chosen, which
     // may have changed since it was validated; a form that gives it too few
     // or too many letters refuses the placement and keeps the grid.
@@ -784,6 +805,13 @@ void FntrPlacementQuelvine::ComposerQuelvine()
     if (resultat.remplissage) {
         appliquerRemplissage(*resultat.remplissage);
     } else {
+        // "Forcé" gave up: the user is told why before choosing what fills
+        // the free cells instead.
+        if (resultat.composee && !resultat.grilleComplete && !resultat.annulee && !MotACacherMaj.isEmpty())
+            Dialogs::avertissement(MoteurFenetre::MotImposeAbandonne(MotACacher,
+                                                                      static_cast<int>(MotACacherMaj.toUcs4().size()),
+                                                                      NbCasesLibres, resultat.essais),
+                                   this);
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
         MontrerDialogue(FntrMotACacher::instance(), this);

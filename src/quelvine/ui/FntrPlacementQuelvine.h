@@ -169,6 +169,8 @@ private:
     // to go on.
     bool demanderAvantRemplacer();
     void rafraichir();
+    // Makes the imposed word agree with the "Forcé" box.
+    void accorderMotImpose();
     DessinGrilleQuelvine::Apparence apparenceSysteme() const;
     void appliquerRemplissage(const quelvine::ResultatRemplissage& r);
     void rapporterVerification(const quelvine::ResultatVerification& v);

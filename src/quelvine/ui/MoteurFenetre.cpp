@@ -36,6 +36,28 @@ QString MotImposeDansLaForme()
     return QString();
 }
 
+QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, int essais)
+{
+    auto pluriel = [](int n, const QString& singulier, const QString& plurielTexte) {
+        return QString::number(n) + QLatin1Char(' ') + (n > 1 ? plurielTexte : singulier);
+    };
+    const QString tentatives = essais > 1 ? QStringLiteral("la meilleure des %1 tentatives").arg(essais)
+                                          : QStringLiteral("la tentative");
+    QString texte = QStringLiteral("Le mot imposé « %1 » n'a pas pu être caché dans la grille : il compte %2, alors que %3 "
+                                   "laisse %4.")
+                        .arg(mot, pluriel(nbLettres, QStringLiteral("lettre"), QStringLiteral("lettres")),
+                             tentatives,
+                             pluriel(casesLibres, QStringLiteral("case libre"), QStringLiteral("cases libres")));
+    if (casesLibres > nbLettres)
+        texte += QStringLiteral(" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une "
+                                "grille plus petite ou réservez un rectangle pour une image.");
+    else
+        texte += QStringLiteral(" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une "
+                                "grille plus grande ou agrandissez le rectangle réservé.");
+    texte += QStringLiteral(" Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce mot.");
+    return texte;
+}
+
 quelvine::ResultatComposition Composer(const Rappels& rappels)
 {
     quelvine::RappelsComposition r;

@@ -27,6 +27,12 @@ struct Rappels {
 // French message that refuses it, the imposed word left as it was.
 QString MotImposeDansLaForme();
 
+// Why the imposed word was given up, in the user's terms: its letters against
+// the free cells that the best of the attempts left, and what changes that.
+// nbLettres: letters of the imposed word in the grid's letter form;
+// casesLibres: free cells of the best attempt; essais: attempts made.
+QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, int essais);
+
 // Runs the attempts of a placement with the shared random source.
 quelvine::ResultatComposition Composer(const Rappels& rappels);
 // Writes Services::QuelvineMaj into the free cells, then verifies the grid.

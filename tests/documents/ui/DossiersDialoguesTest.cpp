@@ -189,6 +189,40 @@ TEST_F(DossiersDialogues, SavingANewListStartsInTheLastFolderChosen)
     EXPECT_TRUE(QFile::exists(fichier("B", "Sans titre.Kz1")));
 }
 
+// After a restart, before any document: the first open dialog starts in the
+// user's documents folder, or the home folder when there is none, never in
+// the folder the program was started from.
+TEST_F(DossiersDialogues, WithoutADocumentTheOpenDialogStartsInTheUsersDocuments)
+{
+    const QString maison = QDir::homePath();
+    const QString documents = QDir(maison).filePath(QStringLiteral("Documents"));
+    const QString lancement = QDir::currentPath();
+    const bool documentsExistait = QFileInfo(documents).isDir();
+    for (const bool avecDocuments : {true, false}) {
+        SCOPED_TRACE(avecDocuments);
+        if (avecDocuments)
+            ASSERT_TRUE(QDir().mkpath(documents));
+        else if (!documentsExistait)
+            QDir(documents).removeRecursively();
+        if (!avecDocuments && QFileInfo(documents).isDir())
+            continue;  // the home holds a documents folder of its own
+        // Started from another folder, as scripts/run starts it from the sources.
+        ASSERT_TRUE(QDir::setCurrent(dossier("B")));
+        demarrer();
+        ASSERT_TRUE(Services::CheminFichierOuvert.isEmpty());
+        ASSERT_TRUE(Services::DossierFichierOuvert.isEmpty());
+        FntrEntreeMots::montrer();
+        FntrEntreeMots::instance()->FichierOuvrir_Action();
+        QDir::setCurrent(lancement);
+        const std::vector<Demande> ouvertures = demandesDu(Demande::Genre::OuvrirFichier);
+        ASSERT_EQ(ouvertures.size(), 1u);
+        EXPECT_EQ(canonique(ouvertures[0].dossier).toStdString(),
+                  canonique(avecDocuments ? documents : maison).toStdString());
+    }
+    if (!documentsExistait)
+        QDir(documents).removeRecursively();
+}
+
 // The real dialogs, shown offscreen: the folder they display and, for the
 // save dialog, the name filled in.
 TEST_F(DossiersDialogues, RealDialogsShowTheDocumentsFolder)

@@ -330,6 +330,36 @@ INSTANTIATE_TEST_SUITE_P(
         CasForme{u"œabcdefghijklmnopqrstuvwxyzabc", 1, 0, 31},
         CasForme{u"œœ", 0, 1, 2}));
 
+// A teacher takes the mystery word from the list's theme: the list holds it,
+// with a clue that would give the answer away. It is never placed, and the
+// letter list counts it nowhere.
+TEST_F(FenetreMoMy, TheMysteryWordInTheListNeverCrossesItself)
+{
+    momytest::remplirTable({S(u"cartable --> Sac pour porter ses cahiers"), S(u"trousse"), S(u"crayon"),
+                            S(u"règle"), S(u"cahier"), S(u"tableau"), S(u"gomme"), S(u"école")});
+    definir(S(u"CARTABLE"));
+    FntrPlacementMotMystere* w = fenetre();
+    // C: crayon, cahier, école; A: crayon, cahier, tableau; R: trousse,
+    // crayon, règle, cahier; T: trousse, tableau; B: tableau; L: règle,
+    // tableau, école; E: trousse, règle, cahier, tableau, gomme, école.
+    ASSERT_EQ(w->ListeInfosMoMy->listCount(), 4);
+    EXPECT_EQ(w->ListeInfosMoMy->cell(0, 0), S(u"C : 3"));
+    EXPECT_EQ(w->ListeInfosMoMy->cell(0, 1), S(u"B : 1"));
+    EXPECT_EQ(w->ListeInfosMoMy->cell(1, 0), S(u"A : 3"));
+    EXPECT_EQ(w->ListeInfosMoMy->cell(1, 1), S(u"L : 3"));
+    EXPECT_EQ(w->ListeInfosMoMy->cell(2, 0), S(u"R : 4"));
+    EXPECT_EQ(w->ListeInfosMoMy->cell(2, 1), S(u"E : 6"));
+    EXPECT_EQ(w->ListeInfosMoMy->cell(3, 0), S(u"T : 2"));
+    for (int i = 0; i < 20; ++i) {
+        if (i > 0)
+            QTest::mouseClick(w->BtnPlacerMoMy, Qt::LeftButton);
+        for (int r = 1; r <= Services::NbCasesVert; ++r)
+            EXPECT_NE(Services::MotRetenu(r), S(u"cartable")) << "composition " << i << ", ligne " << r;
+        for (const auto& l : Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere))
+            EXPECT_NE(l.definition, S(u"Sac pour porter ses cahiers"));
+    }
+}
+
 TEST_F(FenetreMoMy, PlacerComposesAgainAndHandsTheRowsToTheLists)
 {
     definir(S(u"maison"));

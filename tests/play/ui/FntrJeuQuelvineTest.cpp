@@ -329,6 +329,39 @@ TEST_F(JeuFenetre, AWholeGameOnAComposedGrid)
     EXPECT_EQ(f->StaticText1->text(), QStringLiteral("Bravo! "));
 }
 
+// Every word of a composed grid clicked from its last letter to its first is
+// found, and stroked from its first letter to its last.
+TEST_F(JeuFenetre, AWholeGamePlayedFromTheLastLetters)
+{
+    composerGrille();
+    const int n = NbMotsRetenus;
+    ASSERT_GT(n, 0);
+    FntrJeuQuelvine::jouer();
+    FntrJeuQuelvine* f = w();
+    peindre();
+    ASSERT_GT(LargeurCase, 4);
+    for (int trouves = 1; trouves <= n; ++trouves) {
+        const int r = f->ListeJeuRetenus->listCount() - 1;
+        const QString mot = f->partie.liste().cell(r, Jeu::kColMot);
+        SCOPED_TRACE(mot.toStdString());
+        const int c0 = cellule(r, 2), r0 = cellule(r, 3), c1 = cellule(r, 4), r1 = cellule(r, 5);
+        cliquer(c1, r1);
+        EXPECT_TRUE(f->partie.PremiereLettreTrouvee);
+        cliquer(c0, r0);
+        ASSERT_EQ(f->partie.NbMotsTrouves, trouves);
+        EXPECT_EQ(f->partie.CoordMotTrouve(trouves, 0), c0);
+        EXPECT_EQ(f->partie.CoordMotTrouve(trouves, 1), r0);
+        EXPECT_EQ(f->partie.CoordMotTrouve(trouves, 2), c1);
+        EXPECT_EQ(f->partie.CoordMotTrouve(trouves, 3), r1);
+        EXPECT_EQ(f->ListeJeuRetenus->listCount(), n - trouves);
+        peindre();
+        EXPECT_EQ(f->dessin.LignesVect->count(), trouves);
+    }
+    EXPECT_TRUE(f->partie.DernierMotTrouve);
+    EXPECT_EQ(f->StaticText1->text(), QStringLiteral("Bravo! "));
+    EXPECT_FALSE(f->horlogeEnMarche());
+}
+
 // Counts the paints of a widget.
 class CompteurPeintures : public QObject {
 public:

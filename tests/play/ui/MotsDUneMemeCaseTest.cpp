@@ -153,13 +153,16 @@ TEST_F(MotsDUneMemeCase, AMissedLastLetterAsksForAFirstLetterAgain)
     EXPECT_EQ(f->ListeJeuRetenus->listIndex(), -1);
     EXPECT_EQ(f->StaticText3->text(), QStringLiteral("Cliquer sur la première lettre d'un mot"));
     EXPECT_EQ(restants(), (QStringList{"chat", "cheval", "crayon"}));
-    // The end of a word clicked first is no start: the words read one way.
+    // The end of a word clicked first reads it backwards: its first letter
+    // then finds it.
     cliquer(4, 1);
-    EXPECT_FALSE(f->partie.PremiereLettreTrouvee);
+    EXPECT_TRUE(f->partie.PremiereLettreTrouvee);
+    cliquer(1, 1);
+    EXPECT_EQ(restants(), (QStringList{"cheval", "crayon"}));
     cliquer(1, 1);
     EXPECT_TRUE(f->partie.PremiereLettreTrouvee);
     cliquer(6, 6);
-    EXPECT_EQ(restants(), (QStringList{"chat", "cheval"}));
+    EXPECT_EQ(restants(), (QStringList{"cheval"}));
 }
 
 }  // namespace

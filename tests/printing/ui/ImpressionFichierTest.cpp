@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -201,6 +202,28 @@ TEST_P(ImpressionFichier, ThePrinterDialogOffersTheRangeOfPages)
     EXPECT_TRUE(plage);
     EXPECT_FALSE(selection);
     EXPECT_FALSE(pageCourante);
+}
+
+// Printing to a file from the printer dialog proposes the document's folder
+// and name, as "Enregistrer sous" does, never the home folder.
+TEST_P(ImpressionFichier, ThePrinterDialogProposesTheDocumentsFolderAndName)
+{
+    const Options o = ouvrirEtPreparer();
+    ASSERT_TRUE(o.imprimer);
+    Printing::setPdfOutput(QString());
+    QString propose;
+    const bool montre = testsupport::pendantDialogue<QPrintDialog>([&o] { o.imprimer->click(); }, [&](QPrintDialog* d) {
+        auto* imprimantes = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* nomFichier = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!imprimantes || !nomFichier)
+            return;
+        // The name stays once printing to a file is chosen.
+        imprimantes->setCurrentIndex(imprimantes->count() - 1);
+        propose = nomFichier->text();
+    });
+    ASSERT_TRUE(montre);
+    EXPECT_EQ(QFileInfo(propose).absolutePath(), QFileInfo(documents.path()).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(propose).fileName(), QStringLiteral("Essai.pdf"));
 }
 
 INSTANTIATE_TEST_SUITE_P(QuatreSortes, ImpressionFichier, ::testing::Range<size_t>(0, 4), nomDuCas);

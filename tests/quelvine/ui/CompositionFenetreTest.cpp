@@ -131,8 +131,12 @@ TEST_F(CompositionFenetre, ImposedWordThatFitsIsWrittenAndVerified)
     w->Canvas1_MouseUp(0, 20);
     w->Canvas1_MouseUp(119, 119);
     ASSERT_EQ(NbCasesLibres, 6);
+    // "Forcé" ticked with its word, as the "Mot forcé" dialog leaves them.
     MotACacher = QStringLiteral("soleil");
     MotACacherMaj = QStringLiteral("SOLEIL");
+    w->BtnForcer->blockSignals(true);
+    w->BtnForcer->setChecked(true);
+    w->BtnForcer->blockSignals(false);
     w->BtnPlacerQV->click();
     EXPECT_FALSE(FntrMotACacher::exists());
     EXPECT_EQ(ContenuCase(1, 1), 'S');

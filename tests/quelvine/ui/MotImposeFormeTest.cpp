@@ -1,6 +1,11 @@
 // The word imposed with "Mot forcé" follows the letter form chosen when
 // "Placer" is pressed, as the grid's placed words do.
 #include "quelvine/ui/QuelvineFixture.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include "documents/ui/ChargementDocument.h"
+#include "quelvine/ui/MoteurFenetre.h"
+#include "support/ExemplesDocuments.h"
 
 using namespace Services;
 
@@ -108,6 +113,178 @@ TEST_F(MotImposeForme, AFormeThatGivesTooFewLettersRefusesThePlacement)
         EXPECT_FALSE(m.startsWith(QString::fromUtf16(u"Le mot imposé"))) << m.toStdString();
     EXPECT_EQ(premiereLigne(6), QStringLiteral("COEURS"));
     EXPECT_TRUE(w->BtnMontrerQV->isChecked());
+}
+
+// "Forcé" and the imposed word are one. A word imposed in a window that the
+// user leaves (by a navigation button, or by opening a document) does not
+// outlive it: the window that opens next shows "Forcé" unticked, and "Placer"
+// neither imposes the old word nor refuses on its account.
+TEST_F(MotImposeForme, LeavingTheWindowImposesNothingAnyMore)
+{
+    enum class Sortie { EntreeMots, MotCroise, MotMystere, OuvrirListe, OuvrirMotCroise };
+    struct Cas {
+        Sortie sortie;
+        const char16_t* mot;
+        int formeValidee;
+        int formeAuRetour;  // "cœurs" has 5 letters in forms 1 and 2: refused today
+    } cas[] = {
+        {Sortie::EntreeMots, u"Mézières", 2, 2},     {Sortie::MotCroise, u"Mézières", 2, 2},
+        {Sortie::MotMystere, u"Mézières", 0, 0},     {Sortie::OuvrirListe, u"Mézières", 2, 2},
+        {Sortie::OuvrirMotCroise, u"Mézières", 1, 1}, {Sortie::EntreeMots, u"cœurs", 0, 1},
+        {Sortie::MotMystere, u"cœurs", 0, 2},        {Sortie::OuvrirListe, u"cœurs", 0, 1},
+    };
+    Documents::inscrireChargement();
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    exemples::etatListe();
+    const QByteArray octetsListe = exemples::octetsDuType(QStringLiteral("Type1"));
+    exemples::etatMotCroise();
+    const QByteArray octetsMotCroise = exemples::octetsDuType(QStringLiteral("Type3"));
+    auto largeur = [](const QString& mot, int forme) {
+        return qMax(6, static_cast<int>(DessinServices::MettreEnMajuscules(mot, forme).toUcs4().size()));
+    };
+    for (const Cas& k : cas) {
+        const QString mot = QString::fromUtf16(k.mot);
+        SCOPED_TRACE(static_cast<int>(k.sortie));
+        SCOPED_TRACE(mot.toStdString());
+        fermerTout();
+        testsupport::etatDeDepart();
+        auto* w = grilleAUneLigne(largeur(mot, k.formeValidee));
+        w->BtnAccentsQuVi->setCurrentIndex(k.formeValidee);
+        imposer(w, mot);
+        ASSERT_EQ(MotACacher, mot);
+        ASSERT_TRUE(w->BtnForcer->isChecked());
+
+        reponseQuestion = 1;  // "Non" to saving the grid
+        switch (k.sortie) {
+        case Sortie::EntreeMots: w->BtnEntreeMots->click(); break;
+        case Sortie::MotCroise: w->BtnMotCroise->click(); break;
+        case Sortie::MotMystere: w->BtnMotMystere->click(); break;
+        case Sortie::OuvrirListe:
+        case Sortie::OuvrirMotCroise: {
+            const bool liste = k.sortie == Sortie::OuvrirListe;
+            const QByteArray& octets = liste ? octetsListe : octetsMotCroise;
+            cheminOuvrir = dossier.filePath(liste ? QStringLiteral("liste.Kz1") : QStringLiteral("grille.Kz3"));
+            QFile f(cheminOuvrir);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(octets);
+            f.close();
+            w->FichierOuvrir_Action();
+            break;
+        }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(FntrPlacementQuelvine::exists());
+
+        // Back in the Quelvine window, on a grid whose free cells the old
+        // word would fill.
+        Services::ListeMots().deleteAllRows();
+        demandes.clear();
+        w = grilleAUneLigne(largeur(mot, k.formeAuRetour));
+        w->BtnAccentsQuVi->setCurrentIndex(k.formeAuRetour);
+        EXPECT_FALSE(w->BtnForcer->isChecked());
+        w->BtnPlacerQV->click();
+        for (const QString& m : messages())
+            EXPECT_FALSE(m.startsWith(QString::fromUtf16(u"Le mot imposé"))) << m.toStdString();
+        EXPECT_EQ(w->EtatPlacement, 2);
+        EXPECT_TRUE(MotACacher.isEmpty());
+        EXPECT_TRUE(MotACacherMaj.isEmpty());
+        EXPECT_NE(QuelvineMaj, DessinServices::MettreEnMajuscules(mot, k.formeAuRetour));
+        // No quelvine was found among the rejected words: the hidden-word
+        // dialog asks, and offers no word.
+        ASSERT_TRUE(FntrMotACacher::exists());
+        EXPECT_TRUE(FntrMotACacher::instance()->ChampMotACacher->text().isEmpty());
+        EXPECT_FALSE(w->BtnForcer->isChecked());
+    }
+}
+
+// A ticked "Forcé" whose word a document has emptied since is unticked when
+// the window comes back, and "Placer" then imposes nothing.
+TEST_F(MotImposeForme, ABoxWhoseWordWasEmptiedIsUnticked)
+{
+    auto* w = grilleAUneLigne(8);
+    imposer(w, QString::fromUtf16(u"Mézières"));
+    ASSERT_TRUE(w->BtnForcer->isChecked());
+    // What reading a Quelvine document does while the window is hidden.
+    MotACacher.clear();
+    MotACacherMaj.clear();
+    w->Activate();
+    EXPECT_FALSE(w->BtnForcer->isChecked());
+    w->BtnForcer->blockSignals(true);
+    w->BtnForcer->setChecked(true);
+    w->BtnForcer->blockSignals(false);
+    w->BtnPlacerQV->click();
+    EXPECT_FALSE(w->BtnForcer->isChecked());
+    EXPECT_TRUE(MotACacherMaj.isEmpty());
+}
+
+// When "Forcé" gives up, a message says why (the word's letters against the
+// free cells the best attempt left) and what changes it, before the
+// hidden-word dialog asks what fills the free cells instead.
+TEST_F(MotImposeForme, AWordThatCannotBeHiddenIsExplained)
+{
+    const QString debut = QString::fromUtf16(u"Le mot imposé « ");
+    const QString moins = QString::fromUtf16(
+        u" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une grille plus petite ou "
+        u"réservez un rectangle pour une image. Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce "
+        u"mot.");
+    const QString plus = QString::fromUtf16(
+        u" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une grille plus grande ou "
+        u"agrandissez le rectangle réservé. Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce mot.");
+    struct Cas {
+        int cotes;
+        int nbMots;
+        const char16_t* mot;
+        bool tropDeCases;
+    } cas[] = {
+        // 25 words on 15 x 15 always leave far more free cells than 8.
+        {15, 25, u"Mézières", true},
+        // 40 words on 6 x 6 leave fewer than 30.
+        {6, 40, u"abcdefghijklmnopqrstuvwxyzabcd", false},
+    };
+    const QStringList banque = {
+        QStringLiteral("chat"),  QStringLiteral("porte"), QStringLiteral("arbre"), QStringLiteral("pomme"),
+        QStringLiteral("lune"),  QStringLiteral("soleil"), QStringLiteral("table"), QStringLiteral("livre"),
+        QStringLiteral("fleur"), QStringLiteral("route")};
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.cotes);
+        fermerTout();
+        testsupport::etatDeDepart();
+        QStringList liste;
+        for (int i = 0; i < k.nbMots; ++i)
+            liste << banque.at(i % banque.size()) + QString(i / banque.size(), QLatin1Char('s'));
+        mots(liste);
+        MenuQuViH = MenuQuViV = k.cotes;
+        auto* w = fenetre();
+        demandes.clear();
+        imposer(w, QString::fromUtf16(k.mot));
+        const int lettres = static_cast<int>(QString::fromUtf16(k.mot).size());
+        ASSERT_EQ(k.tropDeCases, NbCasesLibres > lettres) << NbCasesLibres;
+        ASSERT_EQ(demandes.size(), 1u);
+        const QString texte = demandes[0].texte;
+        EXPECT_EQ(texte, debut + QString::fromUtf16(k.mot) +
+                             QString::fromUtf16(u" » n'a pas pu être caché dans la grille : il compte ") +
+                             QString::number(lettres) +
+                             QString::fromUtf16(u" lettres, alors que la meilleure des 10 tentatives laisse ") +
+                             QString::number(NbCasesLibres) + QStringLiteral(" cases libres.") +
+                             (k.tropDeCases ? moins : plus));
+        // The hidden-word dialog follows, as after any placement without a fill.
+        ASSERT_TRUE(FntrMotACacher::exists());
+        EXPECT_TRUE(FntrMotACacher::instance()->isVisible());
+    }
+}
+
+TEST(MotImposeAbandonne, NumbersAndAttemptsAreWrittenOut)
+{
+    EXPECT_EQ(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 1, 1),
+              QString::fromUtf16(u"Le mot imposé « portes » n'a pas pu être caché dans la grille : il compte "
+                                 u"6 lettres, alors que la tentative laisse 1 case libre. Pour laisser plus de "
+                                 u"cases libres, retirez des mots de la liste, choisissez une grille plus grande "
+                                 u"ou agrandissez le rectangle réservé. Vous pouvez aussi décocher « Forcé » pour "
+                                 u"placer la grille sans ce mot."));
+    EXPECT_TRUE(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 57, 10)
+                    .contains(QStringLiteral("la meilleure des 10 tentatives laisse 57 cases libres. Pour laisser "
+                                             "moins de cases libres")));
 }
 
 }  // namespace
