@@ -86,7 +86,7 @@ PageEntree pageEntreeCourante()
     if (!FntrEntreeMots::exists())
         return page;
     const FntrEntreeMots* w = FntrEntreeMots::instance();
-    page.texte = w->texte();
+    page.texte = w->texteAEnregistrer();
     page.tri = TriMots::Aucun;
     const std::pair<const BoutonRadio*, TriMots> boutons[] = {{w->BtnAlpha, TriMots::Alpha},
                                                              {w->BtnAlphaInv, TriMots::AlphaInv},
