@@ -40,7 +40,7 @@ const Famille kFamilles[] = {
      u"\u200bp\u200cq\u200dr\u200es\u200ft\u2060u\ufeffv\u00adw",
      u"abcdefghijklmnopqrstuvw"},
     {"Latin letters with accents Mac OS Roman lacks", u"Dvo\u0159\u00e1k, \u0141\u00f3d\u017a, Nguy\u1ec5n",
-     u"Dvor\u00e1k, Lodz, Nguyen"},
+     u"Dvor\u00e1k, L\u00f3dz, Nguyen"},
     {"accents as lone combining marks", u"q\u0303x", u"qx"},
     {"no equivalent: other alphabets and emoji", u"\u03b1\u03b2 \u043c\u0438\u0440 \U0001F600",
      u"?? ??? ?"},
