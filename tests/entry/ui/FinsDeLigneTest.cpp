@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
+#include "documents/ui/EnregistrementDocument.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "platform/ui/Dialogs.h"
 #include "support/EtatFenetres.h"
@@ -88,6 +89,7 @@ TEST_F(FinsDeLigne, TheTextKeepsItsLineEndsThroughTheWindowAndASave)
         QTextCursor curseur = e->ChampTexte->textCursor();
         curseur.movePosition(QTextCursor::End);
         curseur.insertText(QStringLiteral("\nsoleil"));
+        e->BtnRecopier->click();
 
         cheminSauver = dossier.filePath(QStringLiteral("Sauve.Kz1"));
         QFile::remove(cheminSauver);
@@ -117,8 +119,9 @@ TEST_F(FinsDeLigne, APasteOrANewTextHasLineFeeds)
     cheminOuvrir = p;
     e->chooseMenu(QStringLiteral("FichierOuvrir"));
     e->collerTexte(QStringLiteral("quatre\r\ncinq\rsix"));
+    e->BtnRecopier->click();
     cheminSauver = dossier.filePath(QStringLiteral("Colle.Kz1"));
-    e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+    ASSERT_TRUE(Documents::enregistrerDocument(QStringLiteral("Type1"), true, e));
     QFile f(cheminSauver);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(Documents::AnalyserDocument(f.readAll()).document.page.texte, S(u"quatre\ncinq\nsix"));
