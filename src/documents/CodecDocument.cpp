@@ -23,14 +23,15 @@ JeuCaracteres JeuDuCreateur(const QString& createur)
 
 QString DecoderTexte(const QByteArray& octets, JeuCaracteres jeu)
 {
+    // Texts enter composed, ligatures as their letters (Mac OS Roman has ﬁ
+    // and ﬂ, UTF-8 may hold accents as combining marks).
     switch (jeu) {
-    case JeuCaracteres::MacRoman: return Encodings::fromMacRoman(octets);
-    case JeuCaracteres::Windows1252: return Encodings::fromWindows1252(octets);
-    // UTF-8 may hold accents as combining marks: the texts enter composed.
+    case JeuCaracteres::MacRoman: return Services::TexteCompose(Encodings::fromMacRoman(octets));
+    case JeuCaracteres::Windows1252: return Services::TexteCompose(Encodings::fromWindows1252(octets));
     case JeuCaracteres::Utf8: return Services::TexteCompose(Encodings::fromUtf8(octets));
     case JeuCaracteres::Aucun: break;
     }
-    return QString::fromLatin1(octets);
+    return Services::TexteCompose(QString::fromLatin1(octets));
 }
 
 QString DecoderCheminImage(const QByteArray& octets, JeuCaracteres jeu)
@@ -78,11 +79,25 @@ class Ecrivain {
 public:
     BinaryWriter w;
     QString refus;
+    QString* perdus = nullptr;   // when set, collects the characters written as "?"
+
+    // A text in Mac OS Roman.
+    QByteArray macRoman(const QString& s)
+    {
+        if (perdus) {
+            for (char32_t c : Encodings::charactersWithoutEquivalent(s).toUcs4()) {
+                const QString un = QString::fromUcs4(&c, 1);
+                if (!perdus->contains(un))
+                    perdus->append(un);
+            }
+        }
+        return Encodings::toMacRoman(s);
+    }
 
     // A text of the format: Mac OS Roman, cut at 255 characters.
     void texte(const QString& s)
     {
-        QByteArray b = Encodings::toMacRoman(s);
+        QByteArray b = macRoman(s);
         if (b.size() > kMaxPString)
             b.truncate(kMaxPString);
         w.writePString(b);
@@ -123,7 +138,7 @@ public:
 
 void ecrirePage(Ecrivain& e, const PageDocument& p)
 {
-    const QByteArray texte = Encodings::toMacRoman(p.texte);
+    const QByteArray texte = e.macRoman(p.texte);
     if (texte.size() > kMaxInt16) {
         e.refuser(QStringLiteral("Le texte de la page d'entrée est trop long pour être enregistré "
                                  "(%1 caractères, 32 767 au plus).")
@@ -146,7 +161,7 @@ void ecrirePage(Ecrivain& e, const PageDocument& p)
             // A TAB would split the cell on reading.
             champs.append(cellule.replace(QLatin1Char('\t'), QLatin1Char(' ')));
         }
-        const QByteArray ligne = Encodings::toMacRoman(champs.join(QLatin1Char('\t')));
+        const QByteArray ligne = e.macRoman(champs.join(QLatin1Char('\t')));
         if (ligne.size() > kMaxPString) {
             e.refuser(QStringLiteral("La ligne du mot « %1 » est trop longue pour être enregistrée "
                                      "(%2 caractères avec sa définition et ses autres colonnes, 255 au plus). "
@@ -572,9 +587,11 @@ ResultatAnalyse analyser(const QByteArray& octets, bool ancien)
 }
 } // namespace
 
-ResultatSerialisation SerialiserDocument(const Document& d)
+namespace {
+ResultatSerialisation serialiser(const Document& d, QString* perdus)
 {
     Ecrivain e;
+    e.perdus = perdus;
     e.w.writeRaw(kMagie.toLatin1());
     e.int16(d.version);
     e.w.writePString(kCreateurMac.toLatin1());
@@ -594,6 +611,16 @@ ResultatSerialisation SerialiserDocument(const Document& d)
     if (res.ok())
         res.octets = e.w.data();
     return res;
+}
+} // namespace
+
+ResultatSerialisation SerialiserDocument(const Document& d) { return serialiser(d, nullptr); }
+
+QString CaracteresSansEquivalent(const Document& d)
+{
+    QString perdus;
+    serialiser(d, &perdus);
+    return perdus;
 }
 
 ResultatAnalyse AnalyserDocument(const QByteArray& octets) { return analyser(octets, false); }

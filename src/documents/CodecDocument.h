@@ -16,6 +16,8 @@ enum class JeuCaracteres {
     Aucun,        // any other tag: each byte is taken as the character of that code
 };
 JeuCaracteres JeuDuCreateur(const QString& createur);
+// A text of the document in its character set, in composed form with the
+// Latin ligatures as their letters (Services::TexteCompose).
 QString DecoderTexte(const QByteArray& octets, JeuCaracteres jeu);
 // A picture path or name as a document stores it, in the system's own bytes:
 // UTF-8 when the bytes are UTF-8; otherwise, as documents of earlier systems
@@ -37,7 +39,8 @@ struct ResultatSerialisation {
 
 // Encodes a document in the current format: header with the creator "Mac",
 // the word-entry page and the body of its kind. Texts are converted to Mac OS
-// Roman ("?" for what it lacks), the picture's path and name excepted (UTF-8,
+// Roman (each character it lacks as its nearest equivalent, "?" for what has
+// none: Encodings::toMacRoman), the picture's path and name excepted (UTF-8,
 // or the bytes they were read from while their text is unchanged).
 // Refused, with a French message: an entry text of more than 32,767 bytes,
 // more than 32,767 rows, a row line of more than 255 bytes, a picture path or
@@ -45,6 +48,12 @@ struct ResultatSerialisation {
 // than 255 bytes (titles, headings, fonts) are cut at 255 characters. A TAB
 // inside a cell of the word table is written as a space.
 ResultatSerialisation SerialiserDocument(const Document& d);
+
+// The distinct characters that SerialiserDocument would write as "?" (Mac
+// OS Roman has neither them nor an equivalent: letters of other alphabets,
+// emoji), in the order met; empty when every text is kept or written as its
+// nearest equivalent.
+QString CaracteresSansEquivalent(const Document& d);
 
 // A decoding: the document, or why the bytes are not one.
 struct ResultatAnalyse {

@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "entry/LigneMots.h"
@@ -25,8 +28,29 @@ Fenetre fenetreDuGenre(Genre g)
     }
 }
 
-// The picture of a Quelvine grid: opened again from its path.
-void chargerImageQuelvine(ResultatLecture& res)
+// The picture file under the very bytes a document stored for its path,
+// when those bytes are not the system's encoding of the path as shown (a
+// name that Windows or an earlier Mac wrote in 8-bit bytes): read through a
+// descriptor of the file opened by those bytes, with the limits of the
+// "Image" button. Illisible when no such file exists.
+FenetreReserve::ImageLue lireImageSousOctets(const QByteArray& octets, const QString& chemin)
+{
+    FenetreReserve::ImageLue lue;
+    if (octets.isEmpty() || octets.contains('\0') || QFile::encodeName(chemin) == octets)
+        return lue;
+    const int fd = ::open(octets.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return lue;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        lue = FenetreReserve::LireImage(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    ::close(fd);
+    return lue;
+}
+
+// The picture of a Quelvine grid: opened again from the bytes its document
+// stored, then from its path as shown.
+void chargerImageQuelvine(ResultatLecture& res, const QByteArray& octetsChemin)
 {
     using namespace Services;
     // A picture of an earlier grid never stays in the reserve of this one.
@@ -38,7 +62,9 @@ void chargerImageQuelvine(ResultatLecture& res)
     // Enabled even when the picture is missing, so that the user can locate it.
     ImageAvecFichier = true;
     // The rule of the "Image" button: what it took opens again here.
-    const FenetreReserve::ImageLue lue = FenetreReserve::LireImage(CheminFichierImage);
+    FenetreReserve::ImageLue lue = lireImageSousOctets(octetsChemin, CheminFichierImage);
+    if (lue.statut == FenetreReserve::LectureImage::Illisible)
+        lue = FenetreReserve::LireImage(CheminFichierImage);
     if (lue.statut == FenetreReserve::LectureImage::Lue) {
         ImageQuVi = lue.image;
         return;
@@ -122,7 +148,7 @@ ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const 
     EnregistrerCheminOuvert(chemin);
     AppliquerDocument(d);
     if (d.genre == Genre::Quelvine && options.chargerImage)
-        chargerImageQuelvine(res);
+        chargerImageQuelvine(res, d.corps.CheminImageLu.octets);
 
     res.statut = Statut::Charge;
     res.genre = d.genre;

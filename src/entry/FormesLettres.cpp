@@ -56,20 +56,35 @@ QString MettreEnMajuscules(const QString& texte, int mode)
     QString r;
     r.reserve(texte.size() + 4);
     for (char32_t c : TexteCompose(texte).toUpper().toUcs4()) {
+        if (!EstLettre(c))
+            continue;   // spaces, hyphens, dashes, quotes, symbols and emoji have no cell
+        // A Latin letter that Mac OS Roman lacks is its base letter (Ř R,
+        // Ł L); a letter of another alphabet that it lacks has no cell.
+        if (!Encodings::representableInMacRoman(c)) {
+            c = Encodings::baseLatinLetter(c);
+            if (c == 0)
+                continue;
+        }
         if (mode == 0) {
             if (const char* plain = lettresRepliees(c))
                 r.append(QLatin1String(plain));
             else if (estMajusculeAZ(c) || estMinusculeAZ(c))
                 r.append(QChar(c));
-        } else if (estMajusculeAZ(c) || estMinusculeAZ(c) || (c >= 192 && EstLettre(c))) {
-            // Letters only: spaces of every kind, hyphens, dashes, quotes,
-            // apostrophes, symbols and emoji have no cell of their own.
-            r.append(QStringView(QChar::fromUcs4(c)));
+            continue;
         }
+        if (!(estMajusculeAZ(c) || estMinusculeAZ(c) || c >= 192))
+            continue;
+        if (mode == 2) {
+            // The lower case where Mac OS Roman has it (Ω stays Ω).
+            const char32_t bas = QChar::toLower(c);
+            if (Encodings::representableInMacRoman(bas))
+                c = bas;
+            else if (const char32_t b = Encodings::baseLatinLetter(bas); b != 0)
+                c = b;
+        }
+        r.append(QStringView(QChar::fromUcs4(c)));
     }
-    if (mode == 2)
-        r = r.toLower();
-    return Encodings::throughMacRoman(r);
+    return r;
 }
 
 QString MettreEnTirets(const QString& texte)

@@ -19,16 +19,19 @@ inline constexpr int kAnagrammeAleatoire = 1;
 inline constexpr int kAnagrammeAlphabetique = 2;
 
 // The letter form of a text. The text is put in composed form and
-// upper-cased first, then:
+// upper-cased first; a Latin letter that Mac OS Roman lacks is then taken as
+// its base letter (Encodings::baseLatinLetter: Ř R, Ł L, Ễ E, Ğ G, Ō O) and a
+// letter of another alphabet that Mac OS Roman lacks is dropped; then:
 // mode 0 keeps A to Z and folds the 28 accented capitals
 //   ÄÅÀÃÂÁ ÉÊËÈ ÍÎÏÌ ÖÕÓÔÒØ ÜÚÛÙ Ç Ñ (one letter) and Æ Œ (AE, OE);
 // any other mode keeps A to Z and the letters (EstLettre) from code 192 on;
-//   mode 2 then lower-cases the result.
+//   mode 2 lower-cases each letter where Mac OS Roman has its lower case.
 // A letter form holds letters only: digits, spaces of every kind, hyphens
 // (U+002D, U+2010, U+2011), dashes, apostrophes, quotes, guillemets and all
-// other punctuation and symbols are dropped in every mode. The result is
-// taken through Mac OS Roman ("?" for a letter it lacks).
-// "Cœur": COEUR, CŒUR, cœur; "porte\u202Favions": PORTEAVIONS.
+// other punctuation and symbols are dropped in every mode. Every character
+// of the result is in Mac OS Roman: no grid cell ever holds "?".
+// "Cœur": COEUR, CŒUR, cœur; "porte\u202Favions": PORTEAVIONS;
+// "Łódź": LODZ, LÓDZ, lódz.
 QString MettreEnMajuscules(const QString& texte, int mode);
 
 // The blank pattern: the text in composed form and upper-cased, then every

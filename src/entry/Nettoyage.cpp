@@ -2,6 +2,7 @@
 #include "app/Textes.h"
 #include "platform/Encodings.h"
 #include <QSet>
+#include <algorithm>
 
 // Each routine makes one or two passes over the text, so the chain stays
 // linear in the length of the text, however large the paste.
@@ -109,7 +110,26 @@ bool EstLettre(char32_t c)
 
 bool EstTrait(char32_t c) { return c == 0x002D || c == 0x2010 || c == 0x2011; }
 
-QString TexteCompose(const QString& texte) { return texte.normalized(QString::NormalizationForm_C); }
+QString TexteCompose(const QString& texte)
+{
+    QString r = texte.normalized(QString::NormalizationForm_C);
+    // The ligatures that PDF readers copy as single characters: their
+    // letters. One pass, and a copy only when the text holds one.
+    static const char* const kLigatures[] = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};
+    const auto estLigature = [](QChar c) { return c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06; };
+    if (std::none_of(r.cbegin(), r.cend(), estLigature))
+        return r;
+    QString sans;
+    sans.reserve(r.size() + 16);
+    for (QChar c : r) {
+        if (estLigature(c))
+            sans.append(QLatin1String(kLigatures[c.unicode() - 0xFB00]));
+        else
+            sans.append(c);
+    }
+    r = sans;
+    return r;
+}
 
 QString OterPonctuation(const QString& texte)
 {

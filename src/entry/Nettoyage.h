@@ -78,7 +78,9 @@ int NombreCaracteres(QStringView texte);
 
 // The text in composed form (Unicode NFC): a letter followed by combining
 // accents becomes the one accented letter where Unicode has it ("e" and
-// U+0301 give "é"). Applied wherever text enters the program: typed, pasted,
+// U+0301 give "é"), and the Latin ligatures U+FB00 to U+FB06 (ﬀ ﬁ ﬂ ﬃ ﬄ ﬅ ﬆ,
+// which PDF readers copy as single characters) become their letters ("ﬁn"
+// gives "fin"). Applied wherever text enters the program: typed, pasted,
 // dropped, imported or read from a document.
 QString TexteCompose(const QString& texte);
 

@@ -62,33 +62,39 @@ QHash<char32_t, char> reverseTable(const char16_t* high)
     return h;
 }
 
+// What the encoder writes for a character: its own byte, or its nearest
+// equivalent made of bytes of the encoding. An equivalent is itself made of
+// characters that are looked up the same way (½ gives 1, the fraction slash
+// and 2; ″ gives two primes, each an apostrophe), a few levels deep at most.
+// A null result: no equivalent at all, the substitute is written.
+QByteArray octetsPour(char32_t cp, const QHash<char32_t, char>& reverse, int profondeur = 0)
+{
+    if (cp < 0x80)
+        return QByteArray(1, static_cast<char>(cp));
+    if (auto it = reverse.constFind(cp); it != reverse.constEnd())
+        return QByteArray(1, it.value());
+    if (profondeur > 4)
+        return QByteArray();
+    const QString equivalent = nearestEquivalent(cp);
+    if (equivalent.isNull())
+        return QByteArray();
+    QByteArray out("");   // not null: an empty equivalent writes nothing
+    for (char32_t e : equivalent.toUcs4()) {
+        const QByteArray b = octetsPour(e, reverse, profondeur + 1);
+        if (b.isNull())
+            return QByteArray();
+        out.append(b);
+    }
+    return out;
+}
+
 void encode1(char32_t cp, const QHash<char32_t, char>& reverse, char substitute, QByteArray& out)
 {
-    if (cp < 0x80) {
-        out.append(static_cast<char>(cp));
-        return;
-    }
-    auto it = reverse.constFind(cp);
-    if (it != reverse.constEnd()) {
-        out.append(it.value());
-        return;
-    }
-    const QString equivalent = nearestEquivalent(cp);
-    if (equivalent.isNull()) {
+    const QByteArray b = octetsPour(cp, reverse);
+    if (b.isNull())
         out.append(substitute);
-        return;
-    }
-    // The equivalents are characters of the basic plane that have no
-    // equivalent of their own, so this goes one level deep at most.
-    for (QChar c : equivalent) {
-        const char32_t e = c.unicode();
-        if (e < 0x80)
-            out.append(static_cast<char>(e));
-        else if (auto ie = reverse.constFind(e); ie != reverse.constEnd())
-            out.append(ie.value());
-        else
-            out.append(substitute);
-    }
+    else
+        out.append(b);
 }
 
 QByteArray encode8(const QString& text, const QHash<char32_t, char>& reverse, char substitute)
@@ -110,15 +116,17 @@ const QHash<char32_t, char>& winReverse()
     static const QHash<char32_t, char> h = reverseTable(kWindows1252);
     return h;
 }
-// Letters that French text uses most outside A-Z.
-bool lettreFrancaiseCourante(char16_t c)
+// How often French text uses a letter outside A-Z, in either case: 6 for é,
+// down to 1 for the rare ones; 0 for any other character.
+int poidsLettreFrancaise(char16_t c)
 {
-    switch (c) {
-    case u'é': case u'è': case u'ê': case u'ë': case u'à': case u'â': case u'ç':
-    case u'î': case u'ï': case u'ô': case u'ù': case u'û': case u'ü': case u'œ': case u'æ':
-        return true;
-    default:
-        return false;
+    switch (QChar(c).toLower().unicode()) {
+    case u'é': return 6;
+    case u'è': case u'à': return 4;
+    case u'ê': case u'ç': case u'â': case u'î': case u'ô': return 3;
+    case u'û': case u'ù': case u'ï': case u'œ': return 2;
+    case u'ë': case u'ü': case u'æ': case u'ÿ': return 1;
+    default: return 0;
     }
 }
 
@@ -137,28 +145,55 @@ bool signeTypographique(char16_t c)
 
 QChar caractere(unsigned char b, const char16_t* high) { return b < 0x80 ? QChar(b) : QChar(high[b - 0x80]); }
 
+bool lettre(QChar c) { return c.isLetter() && c.category() != QChar::Letter_Modifier; }
+bool majuscule(QChar c) { return lettre(c) && c.isUpper(); }
+bool minuscule(QChar c) { return lettre(c) && c.isLower(); }
+
 // How plausible the bytes read through the given table are as running text:
-// the sum of the weights of the characters above 0x7F.
+// the sum of the weights of the characters above 0x7F. A letter counts by how
+// often French uses it (ƒ, which no French word holds, counts against), and
+// heavily against when its letter case breaks the word it stands in: a
+// capital after a lower-case letter ("cafÈ") or before lower case inside a
+// word ("ÇÊmaison"), a lower-case letter before a capital or after two
+// capitals ("FORæT"). A sign counts for a reading as typography (guillemets,
+// quotes, dashes, no-break space) and against it between two letters
+// ("GAR‚ON"), the apostrophe excepted; any other sign or control character
+// counts against, the more so next to a letter.
 long plausibilite(const QByteArray& bytes, const char16_t* high)
 {
+    constexpr int kCasseRompue = 6;
     long score = 0;
     const qsizetype n = bytes.size();
+    const auto a = [&](qsizetype i) {
+        return i >= 0 && i < n ? caractere(static_cast<unsigned char>(bytes[i]), high) : QChar(u' ');
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80)
             continue;
         const QChar c = caractere(b, high);
-        const QChar avant = i > 0 ? caractere(static_cast<unsigned char>(bytes[i - 1]), high) : QChar(u' ');
-        if (lettreFrancaiseCourante(c.unicode()))
-            score += 3;
-        else if (c.isLower())
-            score += 1;
-        else if (c.isUpper())
-            score += avant.isLower() ? -2 : 1;   // "cafÈ" is a misreading, "École" is not
-        else if (signeTypographique(c.unicode()))
-            score += 1;
-        else
-            score -= 3;
+        const QChar avant = a(i - 1), apres = a(i + 1);
+        int s = 0;
+        if (lettre(c)) {
+            const int poids = poidsLettreFrancaise(c.unicode());
+            s = poids > 0 ? poids : c.unicode() == 0x0192 ? -3 : 1;
+            if (c.isUpper()) {
+                if (minuscule(avant) || (majuscule(avant) && minuscule(apres)))
+                    s -= kCasseRompue;
+            } else if (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))) {
+                s -= kCasseRompue;
+            }
+            const char16_t bas = c.toLower().unicode();
+            if (bas == u'œ' && (apres.toLower() == QLatin1Char('u') || apres.toLower() == QLatin1Char('i')))
+                s += 2;   // cœur, œil
+            if (bas == u'à' && lettre(avant) && lettre(apres))
+                s -= 3;   // à ends a French word or stands alone
+        } else if (signeTypographique(c.unicode())) {
+            s = lettre(avant) && lettre(apres) && c.unicode() != 0x2019 ? -kCasseRompue : 1;
+        } else {
+            s = lettre(avant) || lettre(apres) ? -kCasseRompue : -3;
+        }
+        score += s;
     }
     return score;
 }
@@ -214,13 +249,106 @@ QString nearestEquivalent(char32_t cp)
         return QStringLiteral("'");
     case 0x2033:   // double prime
         return QStringLiteral("\"");
-    // Invisible: nothing to write.
-    case 0x00AD: case 0x200B: case 0x200C: case 0x200D: case 0x200E: case 0x200F: case 0x2060:
-    case 0xFEFF:
-        return QStringLiteral("");
+    // Dashes of two and three em.
+    case 0x2E3A:
+        return QString(2, QChar(0x2014));
+    case 0x2E3B:
+        return QString(3, QChar(0x2014));
+    case 0x2053:   // swung dash
+        return QStringLiteral("~");
+    // Signs of arithmetic and arrows, as plain text writes them.
+    case 0x00D7: case 0x2715: case 0x2716:
+        return QStringLiteral("x");
+    case 0x2192: case 0x27F6: case 0x2794: case 0x279C: case 0x27A1:
+        return QStringLiteral("->");
+    case 0x2190: case 0x27F5: case 0x2B05:
+        return QStringLiteral("<-");
+    case 0x2194: case 0x27F7:
+        return QStringLiteral("<->");
+    case 0x21D2: case 0x27F9:
+        return QStringLiteral("=>");
+    case 0x21D0: case 0x27F8:
+        return QStringLiteral("<=");
+    case 0x21D4: case 0x27FA:
+        return QStringLiteral("<=>");
+    case 0x00A6:   // broken bar
+        return QStringLiteral("|");
     default:
-        return QString();
+        break;
     }
+    // Invisible format characters (direction marks and isolates, the soft
+    // hyphen, the zero-width characters, the byte-order mark...): nothing.
+    if (QChar::category(cp) == QChar::Other_Format)
+        return QStringLiteral("");
+    if (const char32_t base = baseLatinLetter(cp))
+        return QString::fromUcs4(&base, 1);
+    // The compatibility decomposition (ᵉ gives e, ² gives 2, ﬀ gives ff, the
+    // full-width forms their plain forms), without the accents it sets apart.
+    const QString seul = QString::fromUcs4(&cp, 1);
+    const QString decompose = seul.normalized(QString::NormalizationForm_KD);
+    QString sansMarques;
+    for (char32_t c : decompose.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            break;
+        default:
+            sansMarques.append(QString::fromUcs4(&c, 1));
+            break;
+        }
+    }
+    if (sansMarques == seul)
+        return QString();
+    return sansMarques.isEmpty() ? QStringLiteral("") : sansMarques;
+}
+
+char32_t baseLatinLetter(char32_t cp)
+{
+    switch (cp) {
+    case 0x0141: return U'L';   // Ł
+    case 0x0142: return U'l';
+    case 0x0110: case 0x00D0: case 0x0189: return U'D';   // Đ Ð Ɖ
+    case 0x0111: case 0x00F0: case 0x0256: return U'd';
+    case 0x0126: return U'H';   // Ħ
+    case 0x0127: return U'h';
+    case 0x0166: return U'T';   // Ŧ
+    case 0x0167: return U't';
+    case 0x013F: return U'L';   // Ŀ
+    case 0x0140: return U'l';
+    case 0x014A: return U'N';   // Ŋ
+    case 0x014B: return U'n';
+    case 0x0138: return U'k';   // ĸ
+    case 0x0180: return U'b';   // ƀ
+    case 0x0197: return U'I';   // Ɨ
+    case 0x0268: return U'i';
+    case 0x019A: return U'l';   // ƚ
+    case 0x0131: return U'i';   // ı
+    case 0x0130: return U'I';   // İ
+    case 0x0237: return U'j';   // ȷ
+    default: break;
+    }
+    if (!QChar::isLetter(cp))
+        return 0;
+    // A Latin letter with accents: the letter under them (ř gives r, ễ e).
+    const QString d = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_D);
+    if (d.size() >= 2) {
+        const char16_t b = d.at(0).unicode();
+        if ((b >= u'A' && b <= u'Z') || (b >= u'a' && b <= u'z'))
+            return b;
+    }
+    return 0;
+}
+
+QString charactersWithoutEquivalent(const QString& text)
+{
+    QString perdus;
+    const auto& reverse = macReverse();
+    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (octetsPour(cp, reverse).isNull() && !perdus.contains(QString::fromUcs4(&cp, 1)))
+            perdus.append(QString::fromUcs4(&cp, 1));
+    }
+    return perdus;
 }
 
 bool representableInMacRoman(char32_t cp)

@@ -25,11 +25,12 @@ QByteArray toUtf8(const QString& text);
 // rather than Windows-1252. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
 // unassigned in Windows-1252 and common letters in Mac OS Roman (Å ç è ê ù):
 // any of them decides. Otherwise both readings are weighed by their
-// characters above 0x7F: accented lower-case letters of French count most,
-// other lower-case letters and the usual typographic signs (guillemets,
-// quotes, dashes, no-break space) count for a reading, a capital inside a
-// lower-case word and the rarer symbols (‰ ™ † ‡ √) and control characters
-// count against it.
+// characters above 0x7F, which should be letters inside words rather than
+// symbols: the letters of French count for a reading by how common they are,
+// ƒ and the rarer symbols (‰ ™ † ‡ √) count against it, and so does any
+// character that breaks the letter case of its word (Mac OS Roman capitals
+// read as Windows-1252 give "ƒLƒPHANT", "FORæT", "GAR‚ON") or a sign between
+// two letters. This holds for capitals, lower case and capitalised text.
 // Windows-1252 wins a tie, so text without any byte above 0x7F stays
 // Windows-1252.
 bool likelyMacRoman(const QByteArray& bytes);
@@ -40,14 +41,35 @@ QString throughMacRoman(const QString& text);
 bool representableInMacRoman(char32_t codePoint);
 
 // What an 8-bit encoder writes for a character it lacks, before falling back
-// on the substitute: the narrow and figure no-break spaces (U+202F, U+2007)
-// give the no-break space U+00A0; the other typographic spaces (U+2000 to
-// U+200A, U+205F, U+3000, U+1680) give the space; the hyphen, the
-// non-breaking hyphen, the minus sign and the hyphen bullet (U+2010, U+2011,
-// U+2212, U+2043) give the hyphen-minus; the figure dash gives the en dash,
-// the horizontal bar the em dash; the reversed quotes, primes and the
-// modifier apostrophe give their usual quote; the soft hyphen, the zero-width
-// characters, the word joiner and the byte-order mark give nothing (an empty
-// string). Any other character gives a null string (no equivalent).
+// on the substitute; the characters of the result are looked up in turn.
+// - The narrow and figure no-break spaces (U+202F, U+2007) give the no-break
+//   space U+00A0; the other typographic spaces (U+2000 to U+200A, U+205F,
+//   U+3000, U+1680) give the space; the hyphen, the non-breaking hyphen, the
+//   minus sign and the hyphen bullet give the hyphen-minus; the figure dash
+//   gives the en dash, the horizontal bar the em dash, the two- and three-em
+//   dashes two and three em dashes; the reversed quotes, primes and the
+//   modifier apostrophe give their usual quote; × gives x, the arrows -> <-
+//   <-> => <= <=>.
+// - Every format character (Unicode category Cf: direction marks and
+//   isolates, the soft hyphen, the zero-width characters, the word joiner,
+//   the byte-order mark) gives nothing (an empty string).
+// - A Latin letter gives its base letter (baseLatinLetter: ř r, ł l).
+// - Any other character gives its compatibility decomposition without its
+//   combining marks (ᵉ e, ² 2, ½ 1⁄2, ﬀ ff, № No, ＂ "), and a lone
+//   combining mark gives nothing.
+// A character with none of these (letters of other alphabets, emoji,
+// ideographs) gives a null string (no equivalent).
 QString nearestEquivalent(char32_t codePoint);
+
+// The Latin letter under a letter's accents or strokes, in its letter case:
+// the first letter of its canonical decomposition when that is A to Z
+// (ř r, Ễ E, ğ g, ō o), or from a short table for the letters that Unicode
+// does not decompose (Ł L, đ d, Ħ H, Ŧ T, Ŀ L, Ŋ N, ı i...). 0 for any other
+// character (letters of other alphabets, A to Z themselves).
+char32_t baseLatinLetter(char32_t codePoint);
+
+// The distinct characters of a text (in composed form) that Mac OS Roman
+// writes as the substitute: those with neither a byte nor an equivalent.
+// Empty when the text is written whole.
+QString charactersWithoutEquivalent(const QString& text);
 }

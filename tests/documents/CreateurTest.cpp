@@ -83,8 +83,9 @@ TEST(Createur, CharacterSetOfTheTextsFollowsTheCreatorTag)
     } cas[] = {
         {"Mac", "caf\x8E", u"café"},        {"Win", "caf\xE9", u"café"},   {"Lux", "caf\xC3\xA9", u"café"},
         {"mAC", "caf\x8E", u"café"},        {"WIN", "caf\xE9", u"café"},   {"lux", "caf\xC3\xA9", u"café"},
-        // Characters Mac OS Roman lacks become "?" once converted.
-        {"Win", "\x8A" "a", u"?a"},         {"Lux", "\xE2\x98\xBA", u"?"}, {"Win", "\x9C", u"œ"},
+        // Characters Mac OS Roman lacks become their nearest equivalent once
+        // converted (Š its base letter), or "?" when they have none.
+        {"Win", "\x8A" "a", u"Sa"},         {"Lux", "\xE2\x98\xBA", u"?"}, {"Win", "\x9C", u"œ"},
         // Any other creator: each byte is the character of its code, nothing converted.
         {"Xyz", "caf\xE9", u"café"},        {"Xyz", "\x8A", u"\u008A"},    {"", "\xE9", u"é"},
     };
@@ -131,9 +132,9 @@ TEST(Createur, CrosswordTextsConvertedAndLetterCellsRecoded)
         EXPECT_EQ(Services::ContenuCase(3, 3), c.attendu) << c.createur << " " << c.valeur;
     }
     lire(motCroise("Win", "\x8A\xE9t\xE9", 0, 0, 0));
-    EXPECT_EQ(Services::TitreMoCr, S(u"?été"));
-    EXPECT_EQ(Services::TitreColMcrH, S(u"?été"));
-    EXPECT_EQ(Services::QuelvineMoCr, S(u"?été"));
+    EXPECT_EQ(Services::TitreMoCr, S(u"Sété"));
+    EXPECT_EQ(Services::TitreColMcrH, S(u"Sété"));
+    EXPECT_EQ(Services::QuelvineMoCr, S(u"Sété"));
     lire(motCroise("Xyz", "\x8A\xE9t\xE9", 0, 0, 0));
     EXPECT_EQ(Services::TitreMoCr, S(u"\u008Aété"));
 }
@@ -161,8 +162,8 @@ TEST(Createur, MysteryWordConvertsOnlyItsTwoAccentForms)
     ASSERT_TRUE(r.charge()) << r.explication.toStdString();
     EXPECT_EQ(Services::TitreMoMy, S(u"Šété"));        // read as Windows-1252, not converted
     EXPECT_EQ(Services::MotMystere, S(u"Šété"));
-    EXPECT_EQ(Services::MotMystereSansAccents, S(u"?ÉTÉ"));
-    EXPECT_EQ(Services::MotMystereAvecAccents, S(u"?ÉTÉ"));
+    EXPECT_EQ(Services::MotMystereSansAccents, S(u"SÉTÉ"));
+    EXPECT_EQ(Services::MotMystereAvecAccents, S(u"SÉTÉ"));
     EXPECT_EQ(Services::ContenuCase(4, 1), 0x9C);        // cells are not re-coded
     EXPECT_EQ(Services::CouleurCases, QColor(200, 200, 200));
     EXPECT_EQ(Services::NumColMotMyst, 4);

@@ -36,7 +36,7 @@ TEST(FormesLettres, LetterFormsOfTheWorkedExamples)
         {u"l‘été", u"LETE", u"LÉTÉ", u"lété"},            // every quote is dropped
         {u"a–b—c…", u"ABC", u"ABC", u"abc"},               // dashes and ellipsis too
         {u"Ÿves", u"VES", u"ŸVES", u"ÿves"},               // a letter outside the fold table
-        {u"Ýa", u"A", u"?A", u"?a"},                       // Ý is not in Mac OS Roman
+        {u"Ýa", u"YA", u"YA", u"ya"},                      // Ý is not in Mac OS Roman: its base letter
         {u"straße", u"STRASSE", u"STRASSE", u"strasse"},
         {u"123 !?", u"", u"", u""},
         {u"×÷", u"", u"", u""},                             // symbols are no letters

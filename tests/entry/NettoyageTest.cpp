@@ -182,7 +182,8 @@ TEST(Nettoyage, MajusculesLowerCasesThroughMacRoman)
         {u"ÉTÉ", u"été"},
         {u"Œuvre ÆGIR", u"œuvre ægir"},
         {u"Chat😀", u"chat?"},
-        {u"ĀB", u"?b"},
+        {u"ĀB", u"ab"},      // a Latin letter Mac OS Roman lacks: its base letter
+        {u"ΔЖ", u"??"},      // letters of other alphabets have no equivalent
         {u"", u""},
     };
     for (const Cas& c : cas)

@@ -87,8 +87,10 @@ TEST(Encodages, CharactersWithoutEquivalentStillBecomeTheSubstitute)
 {
     EXPECT_TRUE(Encodings::nearestEquivalent(0x4E2D).isNull());
     EXPECT_TRUE(Encodings::nearestEquivalent(U'a').isNull());
-    EXPECT_EQ(Encodings::toMacRoman(S(u"a\u4e2d\u0100b")), B("a??b"));
+    EXPECT_EQ(Encodings::toMacRoman(S(u"a\u4e2d\u03b2b")), B("a??b"));
     EXPECT_EQ(Encodings::toMacRoman(S(u"a\u4e2db"), '_'), B("a_b"));
-    // A combining mark with no composed letter stays a character of its own.
-    EXPECT_EQ(Encodings::toMacRoman(S(u"q\u0303")), B("q?"));
+    // A Latin letter is written as its base letter, and a combining mark
+    // with no composed letter is left out.
+    EXPECT_EQ(Encodings::toMacRoman(S(u"a\u0100b")), B("aAb"));
+    EXPECT_EQ(Encodings::toMacRoman(S(u"q\u0303")), B("q"));
 }

@@ -36,7 +36,8 @@ TEST(Encodings, MissingCharactersBecomeSubstitute)
 {
     EXPECT_EQ(Encodings::toMacRoman(QStringLiteral("a\u4e2db")), QByteArray("a?b"));
     EXPECT_EQ(Encodings::toMacRoman(QString::fromUcs4(U"x\U0001F600y")), QByteArray("x?y"));
-    EXPECT_EQ(Encodings::toWindows1252(QStringLiteral("œ€ŀ")), QByteArray("\x9C\x80?"));
+    EXPECT_EQ(Encodings::toWindows1252(QStringLiteral("œ€ж")), QByteArray("\x9C\x80?"));
+    EXPECT_EQ(Encodings::toWindows1252(QStringLiteral("œ€ŀ")), QByteArray("\x9C\x80l"));
     QByteArray all;
     for (int i = 0; i < 256; ++i)
         all.append(static_cast<char>(i));

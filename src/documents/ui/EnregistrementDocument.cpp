@@ -9,6 +9,7 @@
 #include "documents/ExportQuelvine.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/TypesFichiers.h"
+#include "documents/ui/CaracteresPerdus.h"
 #include "documents/ui/DialoguesFichiers.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "platform/ui/Dialogs.h"
@@ -85,7 +86,7 @@ PageEntree pageEntreeCourante()
     if (!FntrEntreeMots::exists())
         return page;
     const FntrEntreeMots* w = FntrEntreeMots::instance();
-    page.texte = w->texte();
+    page.texte = w->texteAEnregistrer();
     page.tri = TriMots::Aucun;
     const std::pair<const BoutonRadio*, TriMots> boutons[] = {{w->BtnAlpha, TriMots::Alpha},
                                                              {w->BtnAlphaInv, TriMots::AlphaInv},
@@ -100,6 +101,8 @@ PageEntree pageEntreeCourante()
 
 bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* parent)
 {
+    if (!accepterCaracteresPerdus(typeFichier, parent))
+        return false;
     const QString extension = ExtensionDuGenre(GenreDuType(typeFichier));
     const ResultatEnregistrement r = Services::EnregistrerFichierQuVi(
         typeFichier, sousNom, pageEntreeCourante(),

@@ -491,7 +491,23 @@ void FntrEntreeMots::connecterEvenements()
 // no-break spaces into plain spaces, which split words such as "« maison »".
 QString FntrEntreeMots::texte() const { return texteDuChamp(ChampTexte->document()->toRawText()); }
 
-void FntrEntreeMots::setTexte(const QString& t) { reecrireTexte({t}); }
+void FntrEntreeMots::setTexte(const QString& t)
+{
+    // The field shows every line end as a line break; the document's own
+    // line ends are kept for its next save.
+    finDeLigne_ = t.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n")
+                  : t.contains(QLatin1Char('\r'))    ? QStringLiteral("\r")
+                                                       : QStringLiteral("\n");
+    reecrireTexte({t});
+}
+
+QString FntrEntreeMots::texteAEnregistrer() const
+{
+    QString t = texte();
+    if (finDeLigne_ != QLatin1String("\n"))
+        t.replace(QLatin1Char('\n'), finDeLigne_);
+    return t;
+}
 
 void FntrEntreeMots::reecrireTexte(const QStringList& textes)
 {
@@ -836,6 +852,7 @@ void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString
 
 void FntrEntreeMots::collerTexte(const QString& presse)
 {
+    finDeLigne_ = QStringLiteral("\n");
     const QString colle = texteColle(presse);
     QString t = presse;
     t.replace(QLatin1Char('\t'), kSeparateur);

@@ -229,6 +229,11 @@ public:
     // handling; the text it replaces can be taken back with Annuler).
     QString texte() const;
     void setTexte(const QString& texte);
+    // The text as a document saves it: texte() with the line ends of the
+    // text last set from code (a document read with CR or CR LF line ends
+    // keeps them, typed lines included); line feeds otherwise, and after a
+    // paste.
+    QString texteAEnregistrer() const;
     // Line count of the text field as last counted.
     qint64 nbLignes() const { return NbLignes; }
 
@@ -255,6 +260,8 @@ private:
     // given back; false for the field's own edits.
     QVector<bool> etapesAnnulables_;
     bool commandeEnCours_ = false;
+    // The line end that texteAEnregistrer() writes: "\n", "\r\n" or "\r".
+    QString finDeLigne_ = QStringLiteral("\n");
 
     bool ListeA2Elements = false;
     bool ListeA1Element = false;
