@@ -206,13 +206,14 @@ TEST_F(Dossiers, InPlaceWriteKilledHalfWayLeavesTheEarlierDocumentInTheUsersFold
     }
     ::close(tube[0]);
     QProcess strace;
+    strace.setProcessChannelMode(QProcess::MergedChannels);
     strace.start(QStringLiteral("strace"), {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-o"),
                                             QStringLiteral("/dev/null"), QStringLiteral("-e"),
                                             QStringLiteral("trace=pwrite64"), QStringLiteral("-e"),
                                             QStringLiteral("inject=pwrite64:signal=KILL:when=2")});
     QByteArray sortie;
     while (!sortie.contains("attached") && strace.waitForReadyRead(30000))
-        sortie += strace.readAllStandardError() + strace.readAllStandardOutput();
+        sortie += strace.readAll();
     const bool suivi = sortie.contains("attached");
     ::write(tube[1], "x", 1);
     ::close(tube[1]);

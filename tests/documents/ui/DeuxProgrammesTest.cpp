@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include "app/Services.h"
 #include "app/ui/FenetrePrincipale.h"
