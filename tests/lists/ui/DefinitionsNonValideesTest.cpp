@@ -105,8 +105,13 @@ protected:
         QAbstractItemModel* m = liste->model();
         liste->setFocus();
         liste->setCurrentIndex(m->index(0, 1));
+        // The editor of an earlier edit goes first, so that the one found is this edit's.
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         liste->edit(m->index(0, 1));
-        auto* editeur = liste->findChild<QLineEdit*>();
+        QLineEdit* editeur = nullptr;
+        for (QLineEdit* candidat : liste->findChildren<QLineEdit*>())
+            if (candidat->isVisible())
+                editeur = candidat;
         EXPECT_TRUE(editeur);
         if (!editeur)
             return -1;
