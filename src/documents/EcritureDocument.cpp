@@ -4,6 +4,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "documents/CodecDocument.h"
+#include "documents/EmpreinteFichier.h"
 #include "documents/TypesFichiers.h"
 #include "platform/FichierAtomique.h"
 
@@ -27,6 +28,7 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
     Services::CheminFichierOuvert = QDir::toNativeSeparators(info.absoluteFilePath());
     Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
     Services::Dirty = false;
+    retenirFichier(chemin);
     res.ecrit = true;
     return res;
 }
@@ -55,7 +57,8 @@ QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const Q
 namespace Services {
 Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFichier, bool enregistrerSous,
                                                          const Documents::PageEntree& page,
-                                                         const Documents::ChoisirFichier& choisir)
+                                                         const Documents::ChoisirFichier& choisir,
+                                                         const Documents::DemanderRemplacement& demanderRemplacement)
 {
     using namespace Documents;
     ResultatEnregistrement res;
@@ -84,6 +87,18 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     }
     if (cible.isEmpty())
         return res;
+    // Another program wrote the file since it was read or saved here.
+    if (modifieParAilleurs(cible)) {
+        const ChoixRemplacement choix =
+            demanderRemplacement ? demanderRemplacement(QFileInfo(cible).fileName()) : ChoixRemplacement::Annuler;
+        if (choix == ChoixRemplacement::Annuler)
+            return res;
+        if (choix == ChoixRemplacement::AutreNom) {
+            cible = choisir(nomPropose, nomType);
+            if (cible.isEmpty())
+                return res;
+        }
+    }
 
     const ResultatEcriture e = EcrireDocument(cible, typeFichier, page);
     res.issue = e.ecrit ? IssueEnregistrement::Enregistre : IssueEnregistrement::Refuse;

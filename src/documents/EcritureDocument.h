@@ -42,6 +42,13 @@ QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const Q
 // "MotMystere"), it returns the chosen path, or an empty text when cancelled.
 using ChoisirFichier = std::function<QString(const QString& nomPropose, const QString& nomType)>;
 
+// What to do with a document's file that another program changed since this
+// one read or saved it: write over it, save under another name (the save
+// dialog), or save nothing.
+enum class ChoixRemplacement { Remplacer, AutreNom, Annuler };
+// The question, offered the file's name.
+using DemanderRemplacement = std::function<ChoixRemplacement(const QString& nomFichier)>;
+
 enum class IssueEnregistrement {
     Enregistre,   // the file is written
     Annule,       // the dialog was cancelled: nothing changed
@@ -62,11 +69,15 @@ namespace Services {
 // document rewrites its file when that file still exists and its path ends in
 // the kind's extension (letter case ignored); when it ends in another one,
 // the dialog opens and the other file is left alone; when the file no longer
-// exists (deleted, or its folder gone), the dialog opens too. After a save
+// exists (deleted, or its folder gone), the dialog opens too. When the file
+// to write is the one last read or saved (Documents::fichierRetenu) and
+// another program changed it since, `demanderRemplacement` decides; without
+// it nothing is written. After a save
 // the caller sets the word-entry window's title to Services::NomFichierOuvert
 // and disables "FichierEnregistrer" and "FichierEnregistrersous"; after a
 // refusal it shows the message.
 Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFichier, bool enregistrerSous,
                                                          const Documents::PageEntree& page,
-                                                         const Documents::ChoisirFichier& choisir);
+                                                         const Documents::ChoisirFichier& choisir,
+                                                         const Documents::DemanderRemplacement& demanderRemplacement = {});
 }

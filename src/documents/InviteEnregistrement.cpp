@@ -1,6 +1,7 @@
 #include "documents/InviteEnregistrement.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "lists/Listes.h"
 
 namespace Services {
 
@@ -10,6 +11,10 @@ bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& qu
     const int bouton = question(MsgEnregistrer(), {TxtOui(), TxtNon(), TxtAnnuler()});
     NePasQuitter = false;
     if (bouton == 0) {
+        // Clues typed in the lists window and not yet validated belong to
+        // the document that the user asked to keep.
+        if (Listes::editionsEnAttente())
+            Listes::garderEditions();
         // A save that does not happen must not let the unsaved changes go.
         if (enregistrer(typeFichier))
             return true;
@@ -25,19 +30,20 @@ bool SauverAvantChangement(const QString& typeFichier, const QuestionBoutons& qu
 bool DemanderAvantQuitter(const std::function<bool()>& demander)
 {
     NePasQuitter = false;
-    if (!ModificationsNonEnregistrees())
+    if (!ModificationsNonEnregistrees() && !Listes::editionsEnAttente())
         return true;
     if (!demander())
         return false;
     Dirty = false;
     ListeNonEnregistree = false;
+    Listes::abandonnerEditions();
     return true;
 }
 
 bool DemanderAvantRemplacer(const std::function<bool()>& demander)
 {
     NePasQuitter = false;
-    if (!ModificationsNonEnregistrees())
+    if (!ModificationsNonEnregistrees() && !Listes::editionsEnAttente())
         return true;
     return demander();
 }
@@ -45,11 +51,12 @@ bool DemanderAvantRemplacer(const std::function<bool()>& demander)
 bool DemanderAvantFermer(const std::function<bool()>& demander)
 {
     NePasQuitter = false;
-    if (!Dirty)
+    if (!Dirty && !Listes::editionsEnAttente())
         return true;
     if (!demander())
         return false;
     Dirty = false;
+    Listes::abandonnerEditions();
     return true;
 }
 

@@ -15,6 +15,10 @@ using QuestionBoutons = std::function<int(const QString& texte, const QStringLis
 // whether the file was written.
 using EnregistrerSous = std::function<bool(const QString& typeFichier)>;
 
+// Clues typed in the lists window and not yet validated
+// (Listes::editionsEnAttente) count as unsaved changes everywhere below: a
+// "Oui" keeps them in the document before it is saved.
+//
 // The save prompt. Returns true when the caller may go on: "Oui" with the
 // document saved, or "Non". "Annuler", and "Oui" whose save is cancelled or
 // fails, return false and set Services::NePasQuitter (which the windows'

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
+#include "documents/EmpreinteFichier.h"
 #include "entry/LigneMots.h"
 #include "quelvine/FenetreReserve.h"
 
@@ -140,6 +141,7 @@ void EnregistrerCheminOuvert(const QString& chemin)
     Services::CheminFichierOuvert = QDir::toNativeSeparators(info.absoluteFilePath());
     Services::DossierFichierOuvert = QDir::toNativeSeparators(info.absolutePath());
     Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
+    retenirFichier(chemin);
 }
 
 ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const OptionsLecture& options)

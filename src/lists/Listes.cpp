@@ -17,6 +17,11 @@ ListeRevue::ListeRevue(int colonnes, QString titreDesign)
     : lignes_(colonnes), titreDesign_(std::move(titreDesign))
 {
     reinitialiser();
+    // Only the user edits cells through the view.
+    connect(&lignes_, &TextTableModel::cellEdited, this, [this](int, int colonne) {
+        if (colonne == kColDefinition)
+            editee_ = true;
+    });
 }
 
 void ListeRevue::setTitre(const QString& t)
@@ -97,6 +102,7 @@ void ListeRevue::reinitialiser()
     directions_ = QVector<int>(lignes_.columns(), 0);
     colonneTri_ = -1;
     modeRempli_ = Mode::Aucun;
+    editee_ = false;
     titre_ = titreDesign_;
     compte_ = QString::fromUtf16(kCompteDesign);
     police_ = QString::fromUtf16(kPoliceDesign);
@@ -421,6 +427,81 @@ Mode ecrireListes(bool indexEtCoordonnees)
     return mode;
 }
 
+namespace {
+// The rows whose clue differs from the one of their row in the word table.
+QVector<int> lignesModifiees(const TextTableModel& t)
+{
+    QVector<int> out;
+    const auto& table = Services::ListeMots();
+    for (int r = 0; r < t.rows(); ++r) {
+        const std::optional<int> k = entierTronque(t.cell(r, kColLigneTable));
+        if (k && ligneDeTable(*k) && t.cell(r, kColDefinition) != table.cell(*k, 3))
+            out << r;
+    }
+    return out;
+}
+
+QString cleDuMode(Mode mode)
+{
+    switch (mode) {
+    case Mode::Quelvine:
+        return Services::NomFenetre1();
+    case Mode::MotsCroises:
+        return Services::NomFenetre2();
+    case Mode::MotMystere:
+        return Services::NomFenetre3();
+    case Mode::Aucun:
+        break;
+    }
+    return QString();
+}
+}  // namespace
+
+bool editionsEnAttente()
+{
+    if (!existe())
+        return false;
+    ListesMots& o = listes();
+    for (ListeRevue* l : {&o.retenus(), &o.rejetes()})
+        if (l->editee() && l->modeRempli() != Mode::Aucun && !lignesModifiees(l->lignes()).isEmpty())
+            return true;
+    return false;
+}
+
+void garderEditions(const QString& policeTemp, int numIndexPolice)
+{
+    if (!existe())
+        return;
+    ListesMots& o = listes();
+    const Mode mode = o.retenus().modeRempli() != Mode::Aucun ? o.retenus().modeRempli() : o.rejetes().modeRempli();
+    if (mode == Mode::Aucun)
+        return;
+    // Written for the puzzle the lists hold, the mode key put back after.
+    const QString cle = Services::FenetreParent;
+    Services::FenetreParent = cleDuMode(mode);
+    validerRevue(policeTemp, numIndexPolice);
+    Services::FenetreParent = cle;
+}
+
+void garderEditions()
+{
+    garderEditions(Services::PoliceTexte, Polices::indexFamille(policesInstallees(), Services::PoliceTexte));
+}
+
+void abandonnerEditions()
+{
+    if (!existe())
+        return;
+    ListesMots& o = listes();
+    const auto& table = Services::ListeMots();
+    for (ListeRevue* l : {&o.retenus(), &o.rejetes()}) {
+        TextTableModel& t = l->lignes();
+        for (const int r : lignesModifiees(t))
+            t.setCell(r, kColDefinition, table.cell(*entierTronque(t.cell(r, kColLigneTable)), 3));
+        l->oublierEdition();
+    }
+}
+
 void validerRevue(const QString& policeTemp, int numIndexPolice)
 {
     Services::PoliceTexte = policeTemp;
@@ -431,6 +512,8 @@ void validerRevue(const QString& policeTemp, int numIndexPolice)
             f.rendreImprimable();
         if (f.appliquerPoliceListe)
             f.appliquerPoliceListe(numIndexPolice);
+        for (ListeRevue* l : {&listes().retenus(), &listes().rejetes()})
+            l->oublierEdition();
     }
     Services::Dirty = true;
 }

@@ -120,11 +120,21 @@ public:
 
     // The puzzle whose words the rows are (Aucun: none, as built).
     Mode modeRempli() const { return modeRempli_; }
-    void setModeRempli(Mode m) { modeRempli_ = m; }
+    void setModeRempli(Mode m)
+    {
+        modeRempli_ = m;
+        editee_ = false;
+    }
 
     // Back to the design state: no row, design title, "0 mot", design font,
     // every column plain text, no sort column, no puzzle.
     void reinitialiser();
+
+    // A clue was typed in a row through the window since the list was filled
+    // or written back; cleared by a new fill, reinitialiser() and
+    // oublierEdition().
+    bool editee() const { return editee_; }
+    void oublierEdition() { editee_ = false; }
 
 Q_SIGNALS:
     void textesChanges();     // title or count
@@ -141,6 +151,7 @@ private:
     QVector<int> directions_;
     int colonneTri_ = -1;
     Mode modeRempli_ = Mode::Aucun;
+    bool editee_ = false;
 };
 
 // The one object that holds both lists. It is built on first reach and ends
@@ -219,6 +230,20 @@ void remplirRejetes();
 // table (plus, with indexEtCoordonnees, Services::MotRetenuIndex and
 // Services::CoordMot in the Quelvine mode). Returns the mode that was written.
 Mode ecrireListes(bool indexEtCoordonnees);
+
+// Clues typed in the lists window and not yet written back by "Valider":
+// true when a list was edited through the window and one of its rows holds a
+// clue that differs from the one of its row in the word table. A quit, a
+// closed puzzle window or a replaced document would drop them.
+bool editionsEnAttente();
+// Keeps them: writes the lists back into the shared state as "Valider" does,
+// for the puzzle whose words the lists hold (whatever the mode key names
+// now), with that list font; the document counts as changed.
+void garderEditions(const QString& policeTemp, int numIndexPolice);
+// The same with the live list font Services::PoliceTexte.
+void garderEditions();
+// Gives them up: every row takes back the clue of its row in the word table.
+void abandonnerEditions();
 
 // "Valider" of the lists window: the pending font becomes the live list font,
 // the lists are written back, the puzzle window of the mode is made ready to

@@ -6,11 +6,19 @@
 // and the target stays byte for byte as it was. Every file the program writes
 // goes through here.
 //
-// A folder that refuses new files (a shared folder of another user) while the
-// file itself may be written gets the file written in place: its earlier
-// content is kept in memory until the new one is on the disk, and put back
-// when any step fails.
+// A folder that refuses new files (a shared folder of another user), refuses
+// the rename of the temporary file over the target (a sticky shared folder
+// where the file is another user's) or keeps every name it is given (an
+// append-only folder), while the file itself may be written, gets the file
+// written in place: its earlier content is kept in memory until the new one
+// is on the disk, and put back when any step fails; it is also copied first
+// into the user's own folder (dossierCopiesAvantEnregistrement), so that it
+// outlives a program that ends mid-way, and the copy is removed once the new
+// content is complete. A temporary file is never left behind: it is removed
+// on failure, and one that an earlier save left (its program ended mid-way)
+// is removed by the next save of that file.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -49,6 +57,25 @@ void ignorerSignalTailleFichier();
 // lecture seule", "le dossier n'existe pas", "le fichier est trop grand"...
 // Never the system's own (English) text.
 QString causeEnFrancais(int codeErreur);
+
+// Where the in-place write keeps the earlier content of a file until the new
+// one is complete: the user's own data folder ("~/.local/share/quelvine/
+// copies-avant-enregistrement"). Each copy has a note beside it, named like
+// it followed by kSuffixeNoteCopie, that holds the path of the file.
+QString dossierCopiesAvantEnregistrement();
+inline const QString kSuffixeNoteCopie = QStringLiteral(".document");
+
+// A copy whose write never ended: the program ended before the new content
+// of `document` was complete; its earlier content is in `copie`.
+struct CopieInterrompue {
+    QString document;
+    QString copie;
+    QString note;
+};
+// The copies of writes that never ended (not those of a write going on).
+QList<CopieInterrompue> copiesInterrompues();
+// The user was told: the copy stays where it is, and is not told again.
+void copieSignalee(const CopieInterrompue& c);
 
 // Temporary files start with this prefix (then the target's name), so that
 // a person or a test can tell them.

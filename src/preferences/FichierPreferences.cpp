@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "app/Services.h"
 #include "platform/BinaryStream.h"
 #include "platform/FichierAtomique.h"
@@ -228,7 +231,19 @@ platform::ResultatEcritureFichier ecrireFichier(const QString& chemin, const QBy
 {
     // A folder that cannot be made is reported by the write, with its cause.
     QDir().mkpath(QFileInfo(chemin).absolutePath());
-    return platform::ecrireFichierAtomique(chemin, octets);
+    platform::ResultatEcritureFichier r = platform::ecrireFichierAtomique(chemin, octets);
+    // A file that its permissions keep from us (another user's, or made
+    // read-only) is not "locked": the message names the real cause.
+    if (r.echec == platform::EchecEcriture::Verrouille && r.codeErreur == EACCES) {
+        struct stat etat {};
+        const bool autreProprietaire =
+            ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 && etat.st_uid != ::geteuid();
+        r.cause = autreProprietaire
+                      ? QStringLiteral("le fichier appartient à un autre utilisateur et vous n'avez pas la "
+                                       "permission de le modifier")
+                      : QStringLiteral("vous n'avez pas la permission de modifier ce fichier");
+    }
+    return r;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/ui/Application.h"
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
@@ -137,7 +138,29 @@ void Quelvine3::Open(const EnvironnementDemarrage& env)
 
     DemarrageApplication = false;
     ouvert_ = true;
+    signalerCopiesInterrompues();
     ouvrirDocumentsEnAttente();
+}
+
+void Quelvine3::signalerCopiesInterrompues()
+{
+    // A save written in place that never ended (the program was stopped
+    // mid-way) left the document's earlier content in the user's folder:
+    // the user is told where, once, after the start window shows.
+    const QList<platform::CopieInterrompue> copies = platform::copiesInterrompues();
+    if (copies.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [copies] {
+        for (const platform::CopieInterrompue& c : copies) {
+            Dialogs::avertissement(
+                QStringLiteral("L'enregistrement de « %1 » a été interrompu avant sa fin : ce fichier peut être "
+                               "incomplet. Le document tel qu'il était avant cet enregistrement a été gardé dans "
+                               "« %2 ».")
+                    .arg(QDir::toNativeSeparators(c.document), QDir::toNativeSeparators(c.copie)),
+                QApplication::activeWindow());
+            platform::copieSignalee(c);
+        }
+    });
 }
 
 void Quelvine3::recevoirDocument(const QString& chemin)

@@ -67,6 +67,9 @@ protected:
 
 private:
     void ouvrirDocumentsEnAttente();
+    // Tells the user of the copies that in-place saves which never ended
+    // left in his folder (platform::copiesInterrompues).
+    void signalerCopiesInterrompues();
     bool ouvert_ = false;
     bool ferme_ = false;
     QStringList enAttente_;

@@ -60,6 +60,23 @@ QString choisirFichierAvecExtension(const QString& titre, const QString& nomProp
     return chemin;
 }
 
+// The file of the document was changed by another program since it was read
+// or saved here: the user chooses. The question closed means "Annuler".
+ChoixRemplacement demanderRemplacement(const QString& nomFichier, QWidget* parent)
+{
+    const int r = Dialogs::question(
+        QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis qu'il a été ouvert ou "
+                       "enregistré ici. Voulez-vous le remplacer par ce document ?")
+            .arg(nomFichier),
+        {QStringLiteral("Remplacer"), QStringLiteral("Enregistrer sous un autre nom"), Services::TxtAnnuler()},
+        parent, Dialogs::Icone::Attention);
+    if (r == 0)
+        return ChoixRemplacement::Remplacer;
+    if (r == 1)
+        return ChoixRemplacement::AutreNom;
+    return ChoixRemplacement::Annuler;
+}
+
 // What the windows show once a document is saved.
 void apresEnregistrement()
 {
@@ -109,7 +126,8 @@ bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* pare
         [parent, extension](const QString& nomPropose, const QString& nomType) {
             return choisirFichierAvecExtension(Dialogs::titreEnregistrer(), nomPropose, filtreDuType(nomType, true),
                                                extension, parent);
-        });
+        },
+        [parent](const QString& nomFichier) { return demanderRemplacement(nomFichier, parent); });
     if (r.enregistre()) {
         apresEnregistrement();
         return true;

@@ -1223,15 +1223,13 @@ bool FntrEntreeMots::FichierEnregistrersous_Action()
 
 bool FntrEntreeMots::FichierOuvrir_Action()
 {
-    Services::NePasQuitter = false;
     enregistrerRectangle();
-    if (Services::ModificationsNonEnregistrees()) {
-        const int r = Dialogs::question(Services::MsgEnregistrer(), {Services::TxtOui(), Services::TxtNon()}, this);
-        // A save that was cancelled or failed keeps the unsaved list:
-        // nothing is opened over it.
-        if (r == 0 && !Navigation::enregistrerFichierQuVi(QStringLiteral("Type1"), true))
-            return false;
-    }
+    // "Oui", "Non", "Annuler": "Annuler", the question closed or Escape, and
+    // a save that was cancelled or failed keep the unsaved list: nothing is
+    // opened over it.
+    if (!Services::DemanderAvantRemplacer(
+            [this] { return Navigation::sauverAvantChangement(this, QStringLiteral("Type1")); }))
+        return false;
     const QString chemin =
         Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreDocuments, this);
     if (chemin.isEmpty())

@@ -19,6 +19,7 @@
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "lists/ui/PreferencesListes.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 
 namespace {
@@ -215,7 +216,37 @@ void FntrListes::appliquerApparence()
 
 void FntrListes::BtnFermer_Open() { BtnFermer->setText(Services::TxtAnnuler()); }
 
-void FntrListes::BtnFermer_Action() { hide(); }
+void FntrListes::BtnFermer_Action()
+{
+    if (demanderEditions())
+        hide();
+}
+
+void FntrListes::terminerSaisie()
+{
+    // The editor of a cell gives its text to the list when it loses the focus.
+    QWidget* f = QApplication::focusWidget();
+    if (f && (ListeMotsRetenus->isAncestorOf(f) || ListeMotsRejetes->isAncestorOf(f)))
+        f->clearFocus();
+}
+
+bool FntrListes::demanderEditions()
+{
+    terminerSaisie();
+    if (!Listes::editionsEnAttente())
+        return true;
+    const int r = Dialogs::question(QStringLiteral("Conserver les définitions modifiées ?"),
+                                    {Services::TxtOui(), Services::TxtNon(), Services::TxtAnnuler()}, this);
+    if (r == 0) {
+        Listes::garderEditions(PoliceTemp, static_cast<int>(NumIndexPolice));
+        return true;
+    }
+    if (r == 1) {
+        Listes::abandonnerEditions();
+        return true;
+    }
+    return false;
+}
 
 void FntrListes::BtnModifier_Open()
 {
@@ -339,6 +370,7 @@ bool FntrListes::FileQuit_Action()
     // The lists belong to the puzzle of the window that opened them: that
     // puzzle, or the word list, may hold unsaved changes (clues edited here
     // among them). "Annuler" stops the quit here.
+    terminerSaisie();
     const QString type = Documents::typeDocumentDeFenetre(Services::FenetreParent);
     return !Services::DemanderAvantQuitter([this, &type] { return Documents::sauverAvantChangement(this, type); });
 }
@@ -353,7 +385,8 @@ bool FntrListes::CancelClose(bool)
 bool FntrListes::DemanderAvantFermer()
 {
     // The window has no close box of its own; one that the window manager
-    // adds puts the lists away as "Fermer" does.
+    // adds puts the lists away as "Fermer" does, clues typed and not
+    // validated asked about first.
     BtnFermer_Action();
     return false;
 }

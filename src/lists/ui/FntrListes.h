@@ -94,6 +94,13 @@ public:
     void choisirLignePolice(int row);
     // The side-by-side layout of the lists for the window's current width.
     void dispositionColonnes();
+    // Before the window is left: clues typed and not validated are asked
+    // about ("Conserver les définitions modifiées ?"): "Oui" validates them,
+    // "Non" gives them up, both true; "Annuler" (or the question closed)
+    // keeps the window as it is, false.
+    bool demanderEditions();
+    // A clue being typed in a cell counts as typed: its editor hands it over.
+    void terminerSaisie();
 
     // Menu-bar items, each named like its item.
     QAction* QuViMenu() const { return element(QStringLiteral("QuViMenu")); }

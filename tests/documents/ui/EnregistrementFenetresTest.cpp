@@ -3,6 +3,7 @@
 // under names that hold full stops; the file dialogs are answered with paths
 // in a temporary folder and the messages are captured.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -285,13 +286,20 @@ TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
         EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Nouveau"));
         EXPECT_EQ(FntrEntreeMots::instance()->windowTitle(), QStringLiteral("Nouveau"));
 
-        // The next Save rewrites the new file without a dialog.
-        QFile::resize(nouveau, 0);
+        // The next Save rewrites the new file without a dialog: a new file
+        // takes the name (the file is not changed here from outside, which
+        // the save would ask about).
+        struct stat avant {};
+        ASSERT_EQ(::stat(QFile::encodeName(nouveau).constData(), &avant), 0);
         demandes.clear();
         Services::Dirty = true;
         w->chooseMenu(QStringLiteral("FichierEnregistrer"));
         EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 0);
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
         EXPECT_FALSE(Services::Dirty);
+        struct stat apres {};
+        ASSERT_EQ(::stat(QFile::encodeName(nouveau).constData(), &apres), 0);
+        EXPECT_NE(apres.st_ino, avant.st_ino) << "the file was rewritten";
         EXPECT_GT(QFileInfo(nouveau).size(), 0);
         QFile::remove(nouveau);
     }

@@ -1147,7 +1147,8 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     ASSERT_EQ(routes.size(), 1);
     EXPECT_EQ(routes[0], std::make_pair(Documents::Destination::Lecteur, S("/tmp/Ma Liste.KZ1")));
 
-    // With changes: "Oui" and "Non" only; "Non" goes on to the open dialog.
+    // With changes: "Oui", "Non" and "Annuler" (a question closed by its box
+    // or Escape opens nothing); "Non" goes on to the open dialog.
     demandes.clear();
     Services::Dirty = true;
     bouton = 1;
@@ -1155,7 +1156,7 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     w->FichierOuvrir_Action();
     ASSERT_EQ(demandes.size(), 2u);
     EXPECT_EQ(demandes[0].texte, S("Enregistrer les modifications ?"));
-    EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non")}));
+    EXPECT_EQ(demandes[0].boutons, (QStringList{S("Oui"), S("Non"), S("Annuler")}));
     EXPECT_EQ(demandes[0].icone, Dialogs::Icone::Attention);
     EXPECT_EQ(demandes[1].genre, Dialogs::Demande::Genre::OuvrirFichier);
     ASSERT_EQ(routes.size(), 2);
