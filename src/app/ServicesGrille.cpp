@@ -113,16 +113,21 @@ EncreUnite encreUnite(const Graphics& g, const QString& lettres)
     EncreUnite e;
     bool premiere = true;
     for (const char32_t cp : lettres.toUcs4()) {
-        const QRectF r = mesure.inkBounds(QString::fromUcs4(&cp, 1));
+        const QString l = QString::fromUcs4(&cp, 1);
+        const QRectF r = mesure.inkBounds(l);
         if (r.isEmpty())
             continue;
+        // A letter is centred on its advance: its width counts twice the
+        // farther of its ink's two sides from that centre.
+        const double milieu = mesure.stringWidth(l) / 2;
+        const double largeur = 2 * std::max(milieu - r.left(), r.right() - milieu);
         if (premiere) {
-            e = {r.top() / 100, r.bottom() / 100, r.width() / 100};
+            e = {r.top() / 100, r.bottom() / 100, largeur / 100};
             premiere = false;
         } else {
             e.haut = std::min(e.haut, r.top() / 100);
             e.bas = std::max(e.bas, r.bottom() / 100);
-            e.largeur = std::max(e.largeur, r.width() / 100);
+            e.largeur = std::max(e.largeur, largeur / 100);
         }
     }
     // A letter with no descent keeps its ink on the baseline.
@@ -138,7 +143,7 @@ EncreUnite encreUnite(const Graphics& g, const QString& lettres)
 
 double MargeLettre(double cote)
 {
-    return BordCase(cote) + std::max(0.5, cote * 0.06);
+    return BordCase(cote) + std::max(0.25, cote * 0.04);
 }
 
 double TailleLettresPourCote(const Graphics& g, double cote, const QString& lettres)
@@ -194,7 +199,8 @@ int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int des
     // Room for one line under the grid at least; a longer one goes to the next page.
     mesure.setTextSize(14);
     const int uneLigne = tronquer(2 * mesure.textHeight()) + 1;
-    const int page = std::max(0, hauteurPage - bandeTitre - titreEnPlus - std::min(dessous, uneLigne) - 1);
+    const int ligne = std::min(dessous, uneLigne) + 1;
+    const int page = std::max(0, hauteurPage - bandeTitre - titreEnPlus - ligne);
     const int moitie = std::max(0, tronquer(hauteurPage * 5 / 10.0));
     if (NbCasesHoriz <= 0 || NbCasesVert <= 0)
         return std::min(moitie, page);
@@ -202,14 +208,23 @@ int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int des
         return std::min(tronquer((largeur - 4) / static_cast<double>(NbCasesHoriz)),
                         tronquer((hauteur - 4) / static_cast<double>(NbCasesVert)));
     };
-    // The choice between the two layouts does not depend on the title: a
-    // longer title never makes the grid larger.
+    // The choices between the layouts do not depend on the title: a longer
+    // title never makes the grid larger.
     mesure.setTextFont(PoliceGrille);
     mesure.setTextSize(12);
-    const double lettres = TailleLettresPourCote(mesure, cote(moitie), LettresDeLaGrille());
-    if (lettres >= kTailleLettresLisible)
+    const QString lettresGrille = LettresDeLaGrille();
+    auto lisible = [&](int hauteur) {
+        return TailleLettresPourCote(mesure, cote(hauteur), lettresGrille) >= kTailleLettresLisible;
+    };
+    if (lisible(moitie))
         return std::min(moitie, page);
-    return page;
+    // Still too small with the line under the grid on the same page: that
+    // line starts the next page and the grid takes the whole page below the
+    // title.
+    if (lisible(hauteurPage - bandeTitre - ligne))
+        return page;
+    // Room is kept below the grid for its shadow.
+    return std::max(0, hauteurPage - bandeTitre - titreEnPlus - 1 - kLignesOmbre);
 }
 
 TexteEnZone PlacerDansZone(Graphics& g, const QString& texte, double taille, double centreX, double baseline,

@@ -75,10 +75,11 @@ inline constexpr double kTailleLettresLisible = 6;
 // hauteurPage whose title takes titreEnPlus beyond its usual band: half the
 // page, when the grid's letters are readable in the cells that gives
 // (kTailleLettresLisible); otherwise the page's whole height below the
-// title. Either is kept within the page's height below the title, less the
-// band `dessous` of the line printed under the grid (or of one line of it,
-// when it is higher: that line then starts the next page); the lists then go
-// on over the next pages. A longer title never gives a larger height.
+// title, less the band `dessous` of the line printed under the grid (or of
+// one line of it, when it is higher: that line then starts the next page);
+// and when the letters are still too small that way, the whole page below
+// the title, the line under the grid starting the next page. The lists go on
+// over the next pages. A longer title never gives a larger height.
 int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int dessous);
 
 // A short text of a grid cell (a number, a position) placed in its zone of

@@ -86,7 +86,7 @@ public:
     // cell takes above the grid's band is left to the title.
     QRectF zone(double gauche, double haut, double x0, double y0, double x1, double y1, bool numero = true) const
     {
-        const double b = numero ? Services::BordNumero(L) : Services::BordCase(L);
+        const double b = numero ? Services::BordNumero(L) : Services::MargeLettre(L);
         const double dessus = std::max(haut + y0 * L + b, hautMin);
         return QRectF(QPointF(gauche + x0 * L + b, dessus), QPointF(gauche + x1 * L - b, haut + y1 * L - b));
     }

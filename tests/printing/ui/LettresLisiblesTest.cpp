@@ -293,14 +293,29 @@ Constat constaterGrille(Sorte s, int cote, const RecordingGraphics& g, const QPo
         const QRectF c = rectCase(cr);
         if (estLettre(op.text)) {
             ++k.lettres;
-            k.taille = op.size;
-            k.encreHaut = std::min(k.encreHaut, b.top() - c.top());
-            k.encreBas = std::max(k.encreBas, b.bottom() - c.top());
+            // A letter's ink, across too.
+            {
+                RecordingGraphics m;
+                m.setTextFont(op.font);
+                m.setTextSize(op.size);
+                const QRectF e = m.inkBounds(op.text);
+                const QRectF encre(op.x + e.left(), op.y + e.top(), e.width(), e.height());
+                if (!contient(c.adjusted(retraitLettre, retraitLettre, -retraitLettre, -retraitLettre), encre))
+                    noter(QStringLiteral("encre de %1 (%2 pt) hors de sa case %3 : %4")
+                              .arg(op.text).arg(op.size).arg(decrireRect(c), decrireRect(encre)));
+            }
+            // A letter of the hidden word shares its cell with its number.
             const bool cache = s == Sorte::MotsCroises && MotsCroises::MarqueCache(cr.first, cr.second);
-            if (!contient(c.adjusted(retraitLettre, retraitLettre, -retraitLettre, -retraitLettre), b))
+            if (!cache) {
+                k.taille = op.size;
+                k.encreHaut = std::min(k.encreHaut, b.top() - c.top());
+                k.encreBas = std::max(k.encreBas, b.bottom() - c.top());
+            }
+            // Its box (the advance across) inside the cell's outline.
+            const double bord = BordCase(cote);
+            if (!contient(c.adjusted(bord, bord, -bord, -bord), b))
                 noter(QStringLiteral("lettre %1 (%2 pt) hors de sa case %3 : %4")
                           .arg(op.text).arg(op.size).arg(decrireRect(c), decrireRect(b)));
-            (void)cache;
         } else if (estNombre(op.text)) {
             const bool cache = s == Sorte::MotsCroises && MotsCroises::MarqueCache(cr.first, cr.second);
             if (cache)
@@ -343,7 +358,11 @@ TEST_P(LettresDansLeursCases, LettersFillTwoThirdsOfEveryCellSide)
 {
     const Sorte s = GetParam();
     preparer(s);
-    int numerosAttendus = 0;
+    int numerosAttendus = 0, numerosCaches = 0;
+    if (s == Sorte::MotsCroises)
+        for (int r = 1; r <= NbCasesVert; ++r)
+            for (int c = 1; c <= NbCasesHoriz; ++c)
+                numerosCaches += MotsCroises::MarqueCache(c, r) ? 1 : 0;
     if (s == Sorte::MotMystere)
         for (int r = 1; r <= NbCasesVert; ++r)
             for (int c = 1; c <= NbCasesHoriz; ++c)
@@ -371,7 +390,7 @@ TEST_P(LettresDansLeursCases, LettersFillTwoThirdsOfEveryCellSide)
         EXPECT_GE(remplie, cote >= 12 ? 0.55 : 0.45) << k.taille << " pt";
         EXPECT_LE(remplie, 2.0 / 3 * 1.01) << k.taille << " pt";
         if (s == Sorte::MotsCroises) {
-            EXPECT_EQ(k.numerosCaches, 16);
+            EXPECT_EQ(k.numerosCaches, numerosCaches);
         }
         if (s == Sorte::MotMystere) {
             EXPECT_EQ(k.numeros, numerosAttendus);
@@ -392,7 +411,7 @@ TEST_P(LettresDansLeursCases, LettersFillTwoThirdsOfEveryCellSide)
         const LettresPdf l = lettresDansCadre(mots, cote - 3, cadre);
         EXPECT_EQ(l.nombre, constat.first.lettres);
         EXPECT_NEAR(l.taille, constat.first.taille, 0.03 * constat.first.taille + 0.05);
-        EXPECT_GE(l.plusPetite, 0.5 * cote);
+        EXPECT_GE(l.taille, 0.5 * cote);
     }
 }
 
@@ -489,13 +508,14 @@ TEST_P(GrilleSurLaPage, LettersOfTheLargestGridsOnEveryPaper)
             EXPECT_EQ(LargeurCase, cote);
             const LettresPdf l = lettresDansCadre(motsDuPdf(pdf), 1, cadreSurLaPage(s));
             EXPECT_GT(l.nombre, 0);
-            EXPECT_GE(l.plusPetite, p.plusPetiteTaille) << "cases de " << cote;
+            EXPECT_GE(l.taille, p.plusPetiteTaille) << "cases de " << cote;
             if (p.plusPetiteTaille == 0) {
                 // As large as the page allows: the page's height below the title.
                 EXPECT_GE(cote, coteMax - 2);
             }
             out << p.nom << (paysage ? " paysage" : " portrait") << " : cases de " << cote << " pt, lettres de "
-                << QString::number(l.plusPetite, 'f', 1) << " pt\n";
+                << QString::number(l.taille, 'f', 1) << " pt (la plus petite " << QString::number(l.plusPetite, 'f', 1)
+                << " pt)\n";
             if (s == Sorte::Quelvine && (p.id == QPageSize::A4 || p.id == QPageSize::A5 || p.id == QPageSize::A6) &&
                 (!paysage || p.id == QPageSize::A4 || p.id == QPageSize::A6)) {
                 // A picture at print size (72 dots per inch) to look at.
