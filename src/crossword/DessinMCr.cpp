@@ -178,7 +178,7 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                     // The number of the hidden word's letter takes the top of
                     // the cell, the letter (when shown) the rest below it: a
                     // number is never left out, however small the cell.
-                    d.texte(TexteNumero(QString::number(NumCasesMoCr(c, r))), 0.6 * T, gauche + 0.8 * L, bas - 0.6 * L,
+                    d.texte(TexteNumero(QString::number(NumCasesMoCr(c, r))), T, gauche + 0.8 * L, bas - 0.6 * L,
                             Qt::black, d.zone(gauche, haut, 0, 0, 1, kPartNumeroCache, false));
                 }
                 if (mode.toutes)

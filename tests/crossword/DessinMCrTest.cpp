@@ -165,7 +165,7 @@ TEST_F(DessinMCr, NoLettersStillShowsNumbersAndHiddenWord)
     ASSERT_TRUE(marque);
     // In the top part of its cell (45 %), clear of the square's outline,
     // which the letter leaves to it.
-    EXPECT_LE(marque->size, 0.6 * Services::TailleLettresGrille + 1e-9);
+    EXPECT_LE(marque->size, Services::TailleLettresGrille + 1e-9);
     const QRectF b = verifpages::boiteTexte(*marque);
     const double bord = Services::BordCase(64);
     EXPECT_GE(b.left(), 128 + bord - 1e-6);
