@@ -1,5 +1,7 @@
 #include "app/ServicesGrille.h"
 #include <QFontInfo>
+#include <QSet>
+#include <cmath>
 #include <algorithm>
 #include "app/Services.h"
 #include "platform/Graphics.h"
@@ -48,38 +50,132 @@ void DimensionCases(int largeur, int hauteur, Graphics& g, bool sansMarge)
         OffsetHa = sansMarge ? 0 : 2;
     }
 
-    // The first size whose ascent reaches half the cell side; the search stops
-    // at a fixed largest size so that it always ends.
+    // The letters of the grid fill about two thirds of the cell: their size
+    // comes from the ink of the letters the grid holds.
     g.setTextFont(PoliceGrille);
-    for (int taille = kTaillePoliceGrilleMin; taille <= kTaillePoliceGrilleMax; ++taille) {
-        g.setTextSize(taille);
-        TaillePoliceGrille = taille;
-        if (g.textAscent() >= cote * 0.5)
-            break;
+    LettresGrilleMesurees = LettresDeLaGrille();
+    TailleLettresGrille = TailleLettresPourCote(g, cote, LettresGrilleMesurees);
+    TaillePoliceGrille = std::clamp(qRound(TailleLettresGrille), kTaillePoliceGrilleMin, kTaillePoliceGrilleMax);
+    g.setTextSize(TailleLettresGrille);
+}
+
+QString LettresDeLaGrille()
+{
+    QSet<char32_t> vues;
+    QString lettres;
+    const int w = std::min(NbCasesHoriz, ContenuCase.ubound1());
+    const int h = std::min(NbCasesVert, ContenuCase.ubound2());
+    for (int r = 1; r <= h; ++r)
+        for (int c = 1; c <= w; ++c) {
+            const int code = ContenuCase(c, r);
+            // Codes from kPremierCodeNumero up mark number cells, not letters.
+            if (code < 33 || code >= kPremierCodeNumero || !QChar::isPrint(static_cast<char32_t>(code)))
+                continue;
+            const char32_t cp = static_cast<char32_t>(code);
+            if (vues.contains(cp))
+                continue;
+            vues.insert(cp);
+            lettres += QString::fromUcs4(&cp, 1);
+        }
+    if (lettres.isEmpty())
+        lettres = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return lettres;
+}
+
+namespace {
+// The ink of the letters, each drawn alone at its baseline, at font size 1:
+// the highest top, the lowest bottom and the widest letter.
+struct EncreUnite {
+    double haut = -0.72;
+    double bas = 0;
+    double largeur = 0.8;
+};
+
+EncreUnite encreUnite(const Graphics& g, const QString& lettres)
+{
+    struct Cle {
+        QString famille;
+        bool gras, italique;
+        QString lettres;
+        bool operator==(const Cle&) const = default;
+    };
+    static Cle derniere;
+    static EncreUnite memoire;
+    static bool connue = false;
+    const Cle cle{g.textFont(), g.bold(), g.italic(), lettres};
+    if (connue && cle == derniere)
+        return memoire;
+    RecordingGraphics mesure;
+    mesure.setTextFont(g.textFont());
+    mesure.setBold(g.bold());
+    mesure.setItalic(g.italic());
+    mesure.setTextSize(100);
+    EncreUnite e;
+    bool premiere = true;
+    for (const char32_t cp : lettres.toUcs4()) {
+        const QString l = QString::fromUcs4(&cp, 1);
+        const QRectF r = mesure.inkBounds(l);
+        if (r.isEmpty())
+            continue;
+        // A letter is centred on its advance: its width counts twice the
+        // farther of its ink's two sides from that centre.
+        const double milieu = mesure.stringWidth(l) / 2;
+        const double largeur = 2 * std::max(milieu - r.left(), r.right() - milieu);
+        if (premiere) {
+            e = {r.top() / 100, r.bottom() / 100, largeur / 100};
+            premiere = false;
+        } else {
+            e.haut = std::min(e.haut, r.top() / 100);
+            e.bas = std::max(e.bas, r.bottom() / 100);
+            e.largeur = std::max(e.largeur, largeur / 100);
+        }
     }
-    // In a small cell the letter, its baseline trunc((side - ascent) / 2) above
-    // the cell's bottom, must still hold between the borders, its descent
-    // included: the size goes down with the cell.
-    while (TaillePoliceGrille > kTaillePoliceGrilleMin && !LettreTientDansCase(g, cote)) {
-        --TaillePoliceGrille;
-        g.setTextSize(TaillePoliceGrille);
-    }
+    // A letter with no descent keeps its ink on the baseline.
+    e.bas = std::max(e.bas, 0.0);
+    if (e.bas - e.haut <= 0)
+        e = EncreUnite();
+    derniere = cle;
+    memoire = e;
+    connue = true;
+    return e;
+}
+}
+
+double MargeLettre(double cote)
+{
+    return BordCase(cote) + std::max(0.25, cote * 0.04);
+}
+
+double TailleLettresPourCote(const Graphics& g, double cote, const QString& lettres)
+{
+    if (!(cote > 0))
+        return kTaillePoliceGrilleMin;
+    const EncreUnite e = encreUnite(g, lettres);
+    const double hauteur = e.bas - e.haut;
+    const double libre = std::max(0.0, cote - 2 * MargeLettre(cote));
+    double taille = std::min(cote * 2.0 / 3.0, libre) / hauteur;
+    if (e.largeur > 0)
+        taille = std::min(taille, libre / e.largeur);
+    // Sizes in hundredths, so that the same cell always gives the same size.
+    taille = std::floor(taille * 100) / 100;
+    return std::clamp(taille, 0.01, static_cast<double>(kTaillePoliceGrilleMax));
 }
 
 bool LettreTientDansCase(const Graphics& g, double cote)
 {
-    const double ascent = g.textAscent();
-    const double descent = g.textDescent();
-    const double dessous = tronquer((cote - ascent) * 0.5);
+    const EncreUnite e = encreUnite(g, LettresGrilleMesurees.isEmpty() ? LettresDeLaGrille() : LettresGrilleMesurees);
+    const double t = g.textSize();
+    const double dessous = DessousLettre(g, cote);
     const double bord = BordCase(cote);
-    return dessous - descent >= bord && cote - dessous - ascent >= bord;
+    return dessous - e.bas * t >= bord && cote - dessous + e.haut * t >= bord && e.largeur * t <= cote - 2 * bord;
 }
 
 double DessousLettre(const Graphics& g, double cote)
 {
-    if (LettreTientDansCase(g, cote))
-        return tronquer((cote - g.textAscent()) * 0.5);
-    return (cote - g.textAscent() - g.textDescent()) * 0.5 + g.textDescent();
+    // The ink of the grid's letters centred in the cell.
+    const EncreUnite e = encreUnite(g, LettresGrilleMesurees.isEmpty() ? LettresDeLaGrille() : LettresGrilleMesurees);
+    const double t = g.textSize();
+    return cote * 0.5 + (e.haut + e.bas) * t * 0.5;
 }
 
 double BordNumero(double cote)
@@ -87,23 +183,15 @@ double BordNumero(double cote)
     return std::clamp(cote / 10, 0.0, 1.0);
 }
 
-double BordCase(double)
+double BordCase(double cote)
 {
-    // The cells' outlines lie inside them, one unit wide.
-    return 1.0;
+    // The cells' outlines lie inside them, one unit wide, thinner in cells
+    // under 12 units so that a small cell keeps room for its letter.
+    return std::clamp(cote / 12, 0.25, 1.0);
 }
 
 int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int dessous)
 {
-    const int moitie = std::max(0, tronquer(hauteurPage * 5 / 10.0) - titreEnPlus);
-    if (NbCasesHoriz <= 0 || NbCasesVert <= 0)
-        return moitie;
-    auto cote = [&](int hauteur) {
-        return std::min(tronquer((largeur - 4) / static_cast<double>(NbCasesHoriz)),
-                        tronquer((hauteur - 4) / static_cast<double>(NbCasesVert)));
-    };
-    if (cote(moitie) >= kCoteImprimeLisible)
-        return moitie;
     RecordingGraphics mesure(largeur, hauteurPage);
     mesure.setTextFont(PoliceGrille);
     mesure.setTextSize(18);
@@ -111,8 +199,32 @@ int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int des
     // Room for one line under the grid at least; a longer one goes to the next page.
     mesure.setTextSize(14);
     const int uneLigne = tronquer(2 * mesure.textHeight()) + 1;
-    const int page = std::max(0, hauteurPage - bandeTitre - titreEnPlus - std::min(dessous, uneLigne) - 1);
-    return cote(page) > cote(moitie) ? page : moitie;
+    const int ligne = std::min(dessous, uneLigne) + 1;
+    const int page = std::max(0, hauteurPage - bandeTitre - titreEnPlus - ligne);
+    const int moitie = std::max(0, tronquer(hauteurPage * 5 / 10.0));
+    if (NbCasesHoriz <= 0 || NbCasesVert <= 0)
+        return std::min(moitie, page);
+    auto cote = [&](int hauteur) {
+        return std::min(tronquer((largeur - 4) / static_cast<double>(NbCasesHoriz)),
+                        tronquer((hauteur - 4) / static_cast<double>(NbCasesVert)));
+    };
+    // The choices between the layouts do not depend on the title: a longer
+    // title never makes the grid larger.
+    mesure.setTextFont(PoliceGrille);
+    mesure.setTextSize(12);
+    const QString lettresGrille = LettresDeLaGrille();
+    auto lisible = [&](int hauteur) {
+        return TailleLettresPourCote(mesure, cote(hauteur), lettresGrille) >= kTailleLettresLisible;
+    };
+    if (lisible(moitie))
+        return std::min(moitie, page);
+    // Still too small with the line under the grid on the same page: that
+    // line starts the next page and the grid takes the whole page below the
+    // title.
+    if (lisible(hauteurPage - bandeTitre - ligne))
+        return page;
+    // Room is kept below the grid for its shadow.
+    return std::max(0, hauteurPage - bandeTitre - titreEnPlus - 1 - kLignesOmbre);
 }
 
 TexteEnZone PlacerDansZone(Graphics& g, const QString& texte, double taille, double centreX, double baseline,
@@ -136,8 +248,15 @@ TexteEnZone PlacerDansZone(Graphics& g, const QString& texte, double taille, dou
                        encre.height());
     };
     mesurer();
-    while ((boite.width() > zone.width() || boite.height() > zone.height()) && qRound(t.taille) > 1) {
-        t.taille = qRound(t.taille) - 1;
+    // The box grows with the size: the size that brings it into the zone,
+    // found in a few steps (the advances do not scale exactly with the size).
+    constexpr double kTailleMin = 0.25;
+    for (int i = 0; i < 12 && (boite.width() > zone.width() || boite.height() > zone.height()) && t.taille > kTailleMin;
+         ++i) {
+        double k = 0;
+        if (boite.width() > 0 && boite.height() > 0 && zone.width() > 0 && zone.height() > 0)
+            k = std::min(zone.width() / boite.width(), zone.height() / boite.height());
+        t.taille = std::max(kTailleMin, std::floor(t.taille * std::min(k, 0.999) * 100) / 100);
         mesurer();
     }
     auto decalage = [](double bas, double haut, double min, double max) {

@@ -18,10 +18,27 @@ namespace Services {
 inline constexpr int kTaillePoliceGrilleMax = 512;
 // The smallest size: the font of a small cell shrinks with the cell.
 inline constexpr int kTaillePoliceGrilleMin = 1;
-// How far above a cell's bottom a letter's baseline lies, in the surface's
-// current font: trunc((cote - ascent) / 2); when the letter does not hold in
-// the cell that way even at the smallest size, its ascent and descent centred
-// in the cell.
+// The exact size of the grid's letters (TaillePoliceGrille is that size
+// rounded, as documents keep it), and the letters it was measured on.
+inline double TailleLettresGrille{1};
+inline QString LettresGrilleMesurees;
+// Cell codes from this one up mark the number cells of the crossword and the
+// mystery word, not letters.
+inline constexpr int kPremierCodeNumero = 4000;
+// The distinct letters of the current grid, in reading order; the capitals A
+// to Z when it holds none.
+QString LettresDeLaGrille();
+// The room a letter keeps from the edges of its cell: the outline, then a
+// gap so that the ink never touches it.
+double MargeLettre(double cote);
+// The size at which these letters, in the surface's current font, fill about
+// two thirds of a cell of that side: the height from the highest ink of any
+// of them to the lowest (the capitals' height for capital forms, the descent
+// only when one of them has one) is two thirds of the side, and neither that
+// height nor the widest letter comes closer than MargeLettre to the edges.
+double TailleLettresPourCote(const Graphics& g, double cote, const QString& lettres);
+// How far above a cell's bottom a letter's baseline lies, at the surface's
+// current font and size: the ink of the grid's letters centred in the cell.
 double DessousLettre(const Graphics& g, double cote);
 
 // The room a letter or number keeps from its cell's borders: the outline of
@@ -39,29 +56,30 @@ inline constexpr int kLignesOmbre = 8;
 // Geometry of the current grid (NbCasesHoriz x NbCasesVert) in a drawing area
 // of largeur x hauteur: square cells (LargeurCase = HauteurCase), the frame
 // (LargeurCadre, HauteurCadre), the offsets (OffsetGa, OffsetHa, and
-// HauteurImprimee while printing) and the grid font size TaillePoliceGrille,
-// the first size from 1 up whose ascent reaches half the cell side, made
-// smaller while a letter at that size, placed as the grids place it, would
-// not hold in the cell (LettreTientDansCase). The surface is left at the grid
+// HauteurImprimee while printing) and the grid letter size
+// TailleLettresGrille (TailleLettresPourCote of the grid's letters) with
+// TaillePoliceGrille, that size rounded. The surface is left at the grid
 // font and that size. A grid without cells or an area too small gives cells
 // of side 0 and the smallest font size.
 void DimensionCases(int largeur, int hauteur, Graphics& g, bool sansMarge);
-// Whether a letter in the surface's current font, its baseline
-// trunc((cote - ascent) / 2) above a cell's bottom, holds in a cell of that
-// side with BordCase of room above its ascent and below its descent.
+// Whether the grid's letters at the surface's current font and size, their
+// baseline DessousLettre above a cell's bottom, hold in a cell of that side
+// with BordCase of room around their ink.
 bool LettreTientDansCase(const Graphics& g, double cote);
 
-// Cells of a printed grid smaller than this are too small to read: the grid
-// then takes more of the page.
-inline constexpr int kCoteImprimeLisible = 8;
+// Grid letters smaller than this (in points) are too small to read on paper:
+// the grid then takes more of the page.
+inline constexpr double kTailleLettresLisible = 6;
 // The height of the area a printed grid is sized in (as DimensionCases takes
-// it while printing), on a page of largeur x hauteurPage whose title takes
-// titreEnPlus beyond its usual band: half the page, less titreEnPlus; but
-// when that gives cells under kCoteImprimeLisible and the page's whole height
-// below the title, less the band `dessous` of the line printed under the
-// grid (or of one line of it, when it is higher: that line then starts the
-// next page), gives larger ones, that height: the lists then go on over the
-// next pages.
+// it while printing), below the title's band, on a page of largeur x
+// hauteurPage whose title takes titreEnPlus beyond its usual band: half the
+// page, when the grid's letters are readable in the cells that gives
+// (kTailleLettresLisible); otherwise the page's whole height below the
+// title, less the band `dessous` of the line printed under the grid (or of
+// one line of it, when it is higher: that line then starts the next page);
+// and when the letters are still too small that way, the whole page below
+// the title, the line under the grid starting the next page. The lists go on
+// over the next pages. A longer title never gives a larger height.
 int HauteurGrilleImprimee(int largeur, int hauteurPage, int titreEnPlus, int dessous);
 
 // A short text of a grid cell (a number, a position) placed in its zone of

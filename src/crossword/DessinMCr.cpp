@@ -17,6 +17,9 @@ QString TexteNumero(const QString& libelle)
 
 namespace {
 
+// The part of a hidden word's cell, from its top, that holds its number.
+constexpr double kPartNumeroCache = 0.45;
+
 bool lettreEn(int c, int r)
 {
     return Services::ContenuCase.inBounds(c, r) && estLettre(Services::ContenuCase(c, r));
@@ -46,8 +49,9 @@ public:
         g_.setForeColor(fond);
         g_.fillRect(gauche, haut + dy_, cote, cote);
         g_.setForeColor(Qt::black);
-        g_.setPenWidth(1);
+        g_.setPenWidth(Services::BordCase(cote));
         g_.drawRect(gauche, haut + dy_, cote, cote);
+        g_.setPenWidth(1);
     }
     void triangle(QPointF a, QPointF b, QPointF c, const QColor& couleur)
     {
@@ -78,21 +82,15 @@ public:
     // The part of cell (gauche, haut) between the fractions x0..x1 of its
     // width and y0..y1 of its height, kept from those edges as a number cell's
     // text or, in a letter cell, as the letter is from the square's outline.
+    // On paper, the part of the first row that the shift up by a third of a
+    // cell takes above the grid's band is left to the title.
     QRectF zone(double gauche, double haut, double x0, double y0, double x1, double y1, bool numero = true) const
     {
-        const double b = numero ? Services::BordNumero(L) : Services::BordCase(L);
-        return QRectF(QPointF(gauche + x0 * L + b, haut + y0 * L + b), QPointF(gauche + x1 * L - b, haut + y1 * L - b));
+        const double b = numero ? Services::BordNumero(L) : Services::MargeLettre(L);
+        const double dessus = std::max(haut + y0 * L + b, hautMin);
+        return QRectF(QPointF(gauche + x0 * L + b, dessus), QPointF(gauche + x1 * L - b, haut + y1 * L - b));
     }
-    // The top of the ink of cell (c, r)'s letter at its letter anchor.
-    double hautLettre(int c, int r, double A)
-    {
-        const int code = Services::ContenuCase(c, r);
-        const char32_t cp = static_cast<char32_t>(code);
-        g_.setTextFont(police);
-        g_.setTextSize(T);
-        const double encre = g_.inkBounds(QString::fromUcs4(&cp, 1)).top();
-        return bas(r) - Services::DessousLettre(g_, L) + encre;
-    }
+    double hautMin = -1e9;  // the highest a text may reach, in the grid's coordinates
     double ascent(double taille)
     {
         g_.setTextFont(police);
@@ -101,7 +99,8 @@ public:
         g_.setTextSize(T);
         return a;
     }
-    // The letter of cell (c, r) at its letter anchor.
+    // The letter of cell (c, r) at its letter anchor; in a cell of the hidden
+    // word, below the part its number takes.
     void lettre(int c, int r, double A, const QColor& couleur)
     {
         const int code = Services::ContenuCase(c, r);
@@ -110,7 +109,12 @@ public:
         const char32_t cp = static_cast<char32_t>(code);
         g_.setTextFont(police);
         g_.setTextSize(T);
-        texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, bas(r) - Services::DessousLettre(g_, L), couleur);
+        const double baseline = bas(r) - Services::DessousLettre(g_, L);
+        if (MarqueCache(c, r))
+            texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur,
+                  zone(gauche(c), haut(r), 0, kPartNumeroCache, 1, 1, false));
+        else
+            texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur);
     }
 
 private:
@@ -139,8 +143,10 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
 
     Dessin d(g, ImpressionEnCours ? -HauteurCase / 3.0 : 0.0);
     d.L = LargeurCase;
-    d.T = TaillePoliceGrille;
+    d.T = TailleLettresGrille;
     d.police = PoliceGrille;
+    if (ImpressionEnCours)
+        d.hautMin = OffsetHa + HauteurCase / 3.0;
     g.setTextFont(PoliceGrille);
     g.setTextSize(d.T);
     const double L = d.L, T = d.T;
@@ -169,11 +175,11 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 const bool cache = MarqueCache(c, r);
                 d.carre(gauche, haut, L, cache ? couleurCache : couleurCase);
                 if (cache) {
-                    // Above the letter, within the cell; a cell too small to
-                    // hold it there keeps only its colour.
-                    const double dessus = (d.hautLettre(c, r, A) - haut) / L;
-                    d.texte(TexteNumero(QString::number(NumCasesMoCr(c, r))), 0.6 * T, gauche + 0.8 * L, bas - 0.6 * L,
-                            Qt::black, d.zone(gauche, haut, 0, 0, 1, dessus, false), true);
+                    // The number of the hidden word's letter takes the top of
+                    // the cell, the letter (when shown) the rest below it: a
+                    // number is never left out, however small the cell.
+                    d.texte(TexteNumero(QString::number(NumCasesMoCr(c, r))), T, gauche + 0.8 * L, bas - 0.6 * L,
+                            Qt::black, d.zone(gauche, haut, 0, 0, 1, kPartNumeroCache, false));
                 }
                 if (mode.toutes)
                     d.lettre(c, r, A, Qt::black);

@@ -33,7 +33,7 @@ FormeMoMy texte(const QString& t, double x, double y, const QColor& c)
     f.texte = t;
     f.remplissage = c;
     f.police = Services::PoliceGrille;
-    f.taille = Services::TaillePoliceGrille;
+    f.taille = Services::TailleLettresGrille;
     return f;
 }
 
@@ -69,7 +69,7 @@ GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool 
 
     g.setForeColor(noir);
     g.setTextFont(Services::PoliceGrille);
-    g.setTextSize(Services::TaillePoliceGrille);
+    g.setTextSize(Services::TailleLettresGrille);
     const double l = Services::LargeurCase;
     const double h = Services::DessousLettre(g, l);
 
@@ -124,24 +124,31 @@ GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool 
                 const double b = Services::BordNumero(l);
                 const QRectF zone(QPointF(x + b, y + b), QPointF(x + 5 * l / 6 - b, y + l - b));
                 const Services::TexteEnZone p =
-                    Services::PlacerDansZone(g, n, Services::TaillePoliceGrille, xNum, y + l - h, zone);
+                    Services::PlacerDansZone(g, n, Services::TailleLettresGrille, xNum, y + l - h, zone);
                 g.setTextSize(p.taille);
                 FormeMoMy f = texte(n, p.x + g.stringWidth(n) / 2, p.y, couleurNumeros);
                 f.taille = p.taille;
-                g.setTextSize(Services::TaillePoliceGrille);
+                g.setTextSize(Services::TailleLettresGrille);
                 groupe.push_back(f);
             }
         }
     }
 
     if (noirEtBlanc) {
-        const double e = Services::OffsetGa + (Services::NumColMotMyst - 1) * l - 1;
-        const double t = Services::OffsetHa;
-        const double hauteurGrille = Services::NbCasesVert * l;
-        groupe.push_back(ligne(e, t + 1, e + l + 3, t + 1, noir, 3));
-        groupe.push_back(ligne(e, t + 1 + hauteurGrille, e + l + 3, t + 1 + hauteurGrille, noir, 3));
-        groupe.push_back(ligne(e, t - 1, e, t + hauteurGrille + 2, noir, 3));
-        groupe.push_back(ligne(e + l + 2, t - 1, e + l + 2, t + hauteurGrille + 2, noir, 3));
+        // The frame of the mystery column lies on the borders between cells,
+        // as thick as the cells allow (3 units at most): half of it in the
+        // column's cells, half in their neighbours, both within the room a
+        // letter keeps from its cell's edges.
+        const double gauche = Services::OffsetGa + (Services::NumColMotMyst - 1) * l;
+        const double droite = gauche + l;
+        const double haut = Services::OffsetHa;
+        const double bas = haut + Services::NbCasesVert * l;
+        const double ep = std::min(3.0, 2 * Services::BordCase(l) + std::max(0.5, l * 0.06));
+        const double d = ep / 2;
+        groupe.push_back(ligne(gauche - d, haut, droite + d, haut, noir, ep));
+        groupe.push_back(ligne(gauche - d, bas, droite + d, bas, noir, ep));
+        groupe.push_back(ligne(gauche, haut - d, gauche, bas + d, noir, ep));
+        groupe.push_back(ligne(droite, haut - d, droite, bas + d, noir, ep));
     }
 
     if (premieres) {
@@ -156,7 +163,7 @@ GroupeFormesMoMy DessinerMotMystere(int largeur, int hauteur, Graphics& g, bool 
     g.setForeColor(noir);
     g.setPenWidth(1);
     g.setTextFont(Services::PoliceGrille);
-    g.setTextSize(Services::TaillePoliceGrille);
+    g.setTextSize(Services::TailleLettresGrille);
     return groupe;
 }
 
@@ -168,8 +175,9 @@ void DessinerGroupe(const GroupeFormesMoMy& groupe, Graphics& g)
             g.setForeColor(f.remplissage);
             g.fillRect(f.x - f.w / 2, f.y - f.h / 2, f.w, f.h);
             g.setForeColor(f.bordure);
-            g.setPenWidth(1);
+            g.setPenWidth(Services::BordCase(f.w));
             g.drawRect(f.x - f.w / 2, f.y - f.h / 2, f.w, f.h);
+            g.setPenWidth(1);
             break;
         case FormeMoMy::Genre::Ligne:
             g.setForeColor(f.bordure);

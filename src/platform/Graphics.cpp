@@ -3,6 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+
+bool Graphics::fractionalSize() const
+{
+    return textSize_ > 0 && std::abs(textSize_ - std::round(textSize_)) > 1e-6;
+}
 
 QFont Graphics::currentFont() const
 {
@@ -14,20 +20,63 @@ QFont Graphics::currentFont() const
     return f;
 }
 
+QFont Graphics::drawingFont(double* scale) const
+{
+    QFont f = currentFont();
+    *scale = 1;
+    if (fractionalSize()) {
+        // A size between whole pixels: the font set kFractionalFactor times
+        // larger and its measures (and drawing) scaled back.
+        // Never beyond a few thousand pixels, where a large letter needs no
+        // finer steps.
+        const double facteur = std::clamp(4096 / textSize_, 1.0, static_cast<double>(kFractionalFactor));
+        const int px = std::max(1, qRound(textSize_ * facteur));
+        f.setPixelSize(px);
+        *scale = textSize_ / px;
+    }
+    return f;
+}
+
 double Graphics::stringWidth(const QString& text) const
 {
-    return QFontMetricsF(currentFont()).horizontalAdvance(text);
+    double k;
+    const QFont f = drawingFont(&k);
+    return QFontMetricsF(f).horizontalAdvance(text) * k;
 }
-double Graphics::textHeight() const { return QFontMetricsF(currentFont()).height(); }
-double Graphics::textAscent() const { return QFontMetricsF(currentFont()).ascent(); }
-double Graphics::textDescent() const { return QFontMetricsF(currentFont()).descent(); }
+double Graphics::textHeight() const
+{
+    double k;
+    const QFont f = drawingFont(&k);
+    return QFontMetricsF(f).height() * k;
+}
+double Graphics::textAscent() const
+{
+    double k;
+    const QFont f = drawingFont(&k);
+    return QFontMetricsF(f).ascent() * k;
+}
+double Graphics::textDescent() const
+{
+    double k;
+    const QFont f = drawingFont(&k);
+    return QFontMetricsF(f).descent() * k;
+}
 
 QRectF Graphics::inkBounds(const QString& text) const
 {
     QFont grande = currentFont();
-    grande.setPixelSize(16 * std::max(1, qRound(textSize_)));
+    double k;
+    if (fractionalSize()) {
+        // At about 1,600 pixels, as the grid letters are sized.
+        const int px = std::max(1, qRound(textSize_ * std::max(16.0, 1600 / textSize_)));
+        grande.setPixelSize(px);
+        k = textSize_ / px;
+    } else {
+        grande.setPixelSize(16 * std::max(1, qRound(textSize_)));
+        k = 1.0 / 16;
+    }
     const QRectF r = QFontMetricsF(grande).tightBoundingRect(text);
-    return QRectF(r.left() / 16, r.top() / 16, r.width() / 16, r.height() / 16);
+    return QRectF(r.left() * k, r.top() * k, r.width() * k, r.height() * k);
 }
 
 QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
@@ -38,7 +87,10 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
                                        .split(QLatin1Char('\n'));
     if (wrapWidth <= 0)
         return paragraphs;
-    QFontMetricsF fm(currentFont());
+    double k;
+    const QFont f = drawingFont(&k);
+    QFontMetricsF fm(f);
+    wrapWidth /= k;
     for (const QString& para : paragraphs) {
         QString line;
         const QStringList words = para.split(QLatin1Char(' '));
@@ -71,8 +123,10 @@ QStringList Graphics::wrapLines(const QString& text, double wrapWidth) const
 int Graphics::drawString(const QString& text, double x, double y, double wrapWidth, bool condense)
 {
     if (condense && wrapWidth > 0) {
-        QFontMetricsF fm(currentFont());
-        drawTextLine(fm.elidedText(text, Qt::ElideRight, wrapWidth), x, y);
+        double k;
+        const QFont f = drawingFont(&k);
+        QFontMetricsF fm(f);
+        drawTextLine(fm.elidedText(text, Qt::ElideRight, wrapWidth / k), x, y);
         return 1;
     }
     const QStringList lines = wrapLines(text, wrapWidth);
@@ -147,8 +201,18 @@ void PainterGraphics::drawPicture(const QImage& picture, double x, double y, dou
 void PainterGraphics::drawTextLine(const QString& text, double x, double y)
 {
     painter_->setPen(foreColor());
-    painter_->setFont(currentFont());
-    painter_->drawText(QPointF(x, y), text);
+    double k;
+    const QFont f = drawingFont(&k);
+    painter_->setFont(f);
+    if (k == 1) {
+        painter_->drawText(QPointF(x, y), text);
+        return;
+    }
+    painter_->save();
+    painter_->translate(x, y);
+    painter_->scale(k, k);
+    painter_->drawText(QPointF(0, 0), text);
+    painter_->restore();
 }
 
 void PainterGraphics::nextPage()

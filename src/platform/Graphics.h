@@ -38,8 +38,15 @@ public:
     void setPenWidth(double w) { penWidth_ = w; }
     double penWidth() const { return penWidth_; }
 
-    // The font that text is drawn and measured with.
+    // The font of the current size rounded to whole pixels.
     QFont currentFont() const;
+    // The font that text is drawn and measured with, and the scale that
+    // brings it back to the current size: a size between whole pixels (a grid
+    // letter sized to its cell) is drawn from a font kFractionalFactor times
+    // larger, scaled down, so that it keeps its exact size on paper.
+    QFont drawingFont(double* scale) const;
+    bool fractionalSize() const;
+    static constexpr int kFractionalFactor = 64;
 
     // Text metrics of the current font.
     double stringWidth(const QString& text) const;

@@ -125,7 +125,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
     effacer(g, Ga, Ha, g.width() - Ga, g.height() - Ha);
     g.setForeColor(apparence.couleurTexte);
     g.setTextFont(PoliceGrille);
-    g.setTextSize(TaillePoliceGrille);
+    g.setTextSize(TailleLettresGrille);
     if (apparence.sombre) {
         if (ImpressionEnCours) {
             g.setForeColor(QColor(255, 255, 255));
@@ -144,17 +144,18 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
     QuelvineVect = std::make_shared<Shapes::Group>();
     LignesVect = std::make_shared<Shapes::Group>();
 
-    // The marks sit 2 units below the cell's centre and keep 2 units from its
-    // borders; in a cell under 20 units these distances shrink with the cell
-    // (a tenth of its side), so that the rings and squares stay in their cell
-    // at any size.
+    // The marks are centred on their cell, as its letter is. The lines
+    // leave a ring 2 units from its centre's level, less in a cell under 20
+    // units (a tenth of its side).
     const double e = std::min(2.0, L * 0.1);
-    // A ring and a square, their line included, stay inside the cell of
-    // their centre; the square is never smaller than seven tenths of the cell.
-    const double diametre = L >= 20 ? L - 4.0 : L - std::max(2 * e + 1, 2.0);
-    const double cote = std::min(std::max(L - 8.0, L * 0.7), diametre);
-    auto Xc = [&](int k) { return static_cast<int>(k * L + Ga - L * 0.5); };
-    auto Ym = [&](int r) { return static_cast<int>(r * L + Ha - L * 0.5) + e; };
+    // A ring and a square, their line included, stay inside the cell of their
+    // centre and surround its letter (two thirds of the cell at most): their
+    // line is as thin as the cells' outline, half of it clear of the edges.
+    const double trait = BordCase(L);
+    const double diametre = std::max(0.0, L - 2 * trait);
+    const double cote = diametre;
+    auto Xc = [&](int k) { return k * L + Ga - L * 0.5; };
+    auto Ym = [&](int r) { return r * L + Ha - L * 0.5; };
 
     if (lignes) {
         const int d = static_cast<int>(L * 0.25 + 2 * e);
@@ -192,7 +193,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
             ligne.outline.borderWidth = 1;
             ligne.outline.borderColor = couleur;
             auto& anneau = LignesVect->add<Shapes::Oval>(S, diametre, diametre);
-            anneau.outline.borderWidth = 1;
+            anneau.outline.borderWidth = trait;
             anneau.outline.borderColor = couleur;
             anneau.fillOpacity = 0;
         }
@@ -204,7 +205,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
         for (int a = 1; a <= n; ++a) {
             QPointF centre(Xc(CoordQuelvine(a, 0)), Ym(CoordQuelvine(a, 1)));
             auto& carre = QuelvineVect->add<Shapes::Rectangle>(centre, cote, cote);
-            carre.outline.borderWidth = 1;
+            carre.outline.borderWidth = trait;
             carre.outline.borderColor = Shapes::fromHsb(25.0 / 360.0, 1, 1);
             carre.fillOpacity = 0;
         }
@@ -212,7 +213,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
     }
 
     g.setTextFont(PoliceGrille);
-    g.setTextSize(TaillePoliceGrille);
+    g.setTextSize(TailleLettresGrille);
     const double B = Services::DessousLettre(g, L);
     for (int i = 1; i <= qMin(NbCasesVert, kMaxCasesGrille); ++i) {
         for (int j = 1; j <= qMin(NbCasesHoriz, kMaxCasesGrille); ++j) {
@@ -225,7 +226,9 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
             const int y1 = y0 + L;
             auto segment = [&](int ax, int ay, int bx, int by) {
                 auto& s = GrilleQuViVect->add<Shapes::Line>(QPointF(ax, ay), QPointF(bx, by));
-                s.outline.borderWidth = 1.5;
+                // One and a half times the cells' outline: 1.5 units, thinner
+                // in small cells, so that it never reaches a letter.
+                s.outline.borderWidth = 1.5 * trait;
                 s.outline.borderColor = QColor(0, 0, 0);
             };
             if (marquee(j - 1, i))
@@ -240,7 +243,7 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
                 const char32_t cp = static_cast<char32_t>(code);
                 auto& lettre = LettresQuViVect->add<Shapes::Text>(x0 + L * 0.5, y1 - B, QString::fromUcs4(&cp, 1));
                 lettre.fontName = PoliceGrille;
-                lettre.fontSize = TaillePoliceGrille;
+                lettre.fontSize = TailleLettresGrille;
                 lettre.color = Qt::black;
             }
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
+#include <map>
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 #include "platform/Graphics.h"
@@ -16,13 +17,6 @@ protected:
     void TearDown() override { testsupport::resetSharedState(); }
 };
 
-double ascentA(const QString& famille, int taille)
-{
-    RecordingGraphics g;
-    g.setTextFont(famille);
-    g.setTextSize(taille);
-    return g.textAscent();
-}
 } // namespace
 
 TEST_F(ServicesGrille, DimensionCasesGeometryTable)
@@ -68,31 +62,62 @@ TEST_F(ServicesGrille, DimensionCasesWithoutCellsDoesNotDivideByZero)
     }
 }
 
-TEST_F(ServicesGrille, GridFontIsFirstSizeWhoseAscentReachesHalfTheCell)
+// The grid letters' size comes from the ink of the letters the grid holds:
+// from the highest ink of any of them to the lowest, they fill about two
+// thirds of the cell, at sizes between whole pixels, and hold in it clear of
+// its outline. Capitals have no descent and get larger letters than a grid
+// with a descending letter.
+TEST_F(ServicesGrille, GridLettersFillTwoThirdsOfTheCellFromTheirInk)
 {
-    Services::NbCasesHoriz = Services::NbCasesVert = 16;
-    RecordingGraphics g;
-    Services::DimensionCases(1000, 750, g, false);
-    const int taille = Services::TaillePoliceGrille;
-    const double demiCote = Services::LargeurCase * 0.5;
-    EXPECT_GT(taille, Services::kTaillePoliceGrilleMin);
-    EXPECT_GE(ascentA(Services::PoliceGrille, taille), demiCote);
-    EXPECT_LT(ascentA(Services::PoliceGrille, taille - 1), demiCote);
-    // The surface is left at the grid font and size.
-    EXPECT_EQ(g.textFont(), Services::PoliceGrille);
-    EXPECT_EQ(g.textSize(), taille);
-
-    // In a small cell the font shrinks with the cell, below 6 points, so that
-    // the letter holds in it.
-    Services::NbCasesHoriz = Services::NbCasesVert = 30;
-    for (int cote : {13, 9, 7}) {
-        Services::DimensionCases(30 * cote + 4, 30 * cote + 4, g, false);
-        EXPECT_EQ(Services::LargeurCase, cote);
-        EXPECT_TRUE(Services::LettreTientDansCase(g, cote)) << cote;
+    struct Jeu {
+        const char* nom;
+        QString lettres;
+    };
+    const Jeu jeux[] = {{"capitales", QStringLiteral("QUELVINEWMAZ")},
+                        {"accents", QStringLiteral("ÉÀÇÔQUELVINE")},
+                        {"minuscules", QStringLiteral("quelvinegjpy")}};
+    Services::NbCasesHoriz = Services::NbCasesVert = 10;
+    for (int cote = 4; cote <= 30; ++cote) {
+        std::map<std::string, double> tailles;
+        for (const Jeu& j : jeux) {
+            SCOPED_TRACE(QStringLiteral("%1, case de %2").arg(QLatin1String(j.nom)).arg(cote).toStdString());
+            Services::InitialiserTableau();
+            const auto cps = j.lettres.toUcs4();
+            for (int r = 1; r <= 10; ++r)
+                for (int c = 1; c <= 10; ++c)
+                    Services::ContenuCase(c, r) = static_cast<int>(cps[(r * 10 + c) % cps.size()]);
+            RecordingGraphics g;
+            Services::DimensionCases(10 * cote + 4, 10 * cote + 4, g, false);
+            ASSERT_EQ(Services::LargeurCase, cote);
+            const double t = Services::TailleLettresGrille;
+            EXPECT_EQ(g.textSize(), t);
+            EXPECT_EQ(g.textFont(), Services::PoliceGrille);
+            EXPECT_EQ(Services::TaillePoliceGrille, std::max(1, qRound(t)));
+            // The ink of every letter, its baseline DessousLettre above the
+            // cell's bottom, from the cell's top.
+            const double base = cote - Services::DessousLettre(g, cote);
+            double haut = 1e9, bas = -1e9, large = 0;
+            for (char32_t cp : cps) {
+                const QRectF e = g.inkBounds(QString::fromUcs4(&cp, 1));
+                haut = std::min(haut, base + e.top());
+                bas = std::max(bas, base + e.bottom());
+                large = std::max(large, e.width());
+            }
+            const double bord = Services::BordCase(cote);
+            // Two thirds, to the precision of the outlines' measure.
+            EXPECT_LE(bas - haut, cote * 2.0 / 3 * 1.01);
+            EXPECT_GE(bas - haut, cote * (cote >= 12 ? 0.55 : 0.45));
+            EXPECT_GE(haut, bord + 0.25);
+            EXPECT_LE(bas, cote - bord - 0.25);
+            EXPECT_LE(large, cote - 2 * bord - 0.5);
+            // Centred up and down.
+            EXPECT_NEAR(haut, cote - bas, 0.01 * cote);
+            EXPECT_TRUE(Services::LettreTientDansCase(g, cote));
+            tailles[j.nom] = t;
+        }
+        EXPECT_GT(tailles["capitales"], tailles["minuscules"]) << cote;
+        EXPECT_GT(tailles["capitales"], tailles["accents"]) << cote;
     }
-    EXPECT_LT(Services::TaillePoliceGrille, 6);
-    Services::DimensionCases(100, 100, g, false);
-    EXPECT_EQ(Services::TaillePoliceGrille, Services::kTaillePoliceGrilleMin);
 }
 
 TEST_F(ServicesGrille, GridFontSearchIsBounded)

@@ -1,6 +1,7 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <QSet>
+#include "app/ServicesGrille.h"
 #include "crossword/CompositionMCr.h"
 #include "crossword/DessinMCr.h"
 #include "crossword/GrilleMCr.h"
@@ -123,7 +124,9 @@ TEST_F(DessinMCr, WorkedGeometryOfTheCanvas)
     const auto un = etiquette(g, QStringLiteral(" 1 "), Services::kCouleurNumHorizDefaut);
     ASSERT_TRUE(un);
     EXPECT_NEAR(centreX(*un), 32, 0.01);
-    EXPECT_EQ(un->size, Services::TaillePoliceGrille);
+    // At most the letters' size, as large as its part of the cell holds.
+    EXPECT_LE(un->size, Services::TailleLettresGrille);
+    EXPECT_GT(un->size, 0.5 * Services::TailleLettresGrille);
     // Eleven cells, each a filled square with a black border.
     EXPECT_EQ(g.opsOf(Kind::Rect).size(), 11u);
     EXPECT_EQ(g.opsOf(Kind::FillRect).size(), 12u);
@@ -160,8 +163,15 @@ TEST_F(DessinMCr, NoLettersStillShowsNumbersAndHiddenWord)
     EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 4u);
     const auto marque = etiquette(g, QStringLiteral(" 1 "), Qt::black);
     ASSERT_TRUE(marque);
-    EXPECT_DOUBLE_EQ(marque->size, 0.6 * Services::TaillePoliceGrille);
-    EXPECT_NEAR(centreX(*marque), 128 + 0.8 * 64, 0.01);
+    // In the top part of its cell (45 %), clear of the square's outline,
+    // which the letter leaves to it.
+    EXPECT_LE(marque->size, Services::TailleLettresGrille + 1e-9);
+    const QRectF b = verifpages::boiteTexte(*marque);
+    const double bord = Services::BordCase(64);
+    EXPECT_GE(b.left(), 128 + bord - 1e-6);
+    EXPECT_LE(b.right(), 192 - bord + 1e-6);
+    EXPECT_GE(b.top(), 64 + bord - 1e-6);
+    EXPECT_LE(b.bottom(), 64 + 0.45 * 64 - bord + 1e-6);
     bool caseColoree = false;
     for (const Op& op : g.opsOf(Kind::FillRect))
         caseColoree |= op.x == 128 && op.y == 64 && op.color == Services::kCouleurMotMystDefaut;
@@ -219,15 +229,24 @@ TEST_F(DessinMCr, CombinedCellHasTwoSmallLabels)
     Services::NumerationMCr = 3;
     Services::ContenuCase(7, 7) = codeCombine(4, 7);
     RecordingGraphics g = dessiner(ModeLettres{});
-    const double gauche = 6 * 64, bas = 7 * 64, T = Services::TaillePoliceGrille;
+    const double gauche = 6 * 64, haut = 6 * 64, T = Services::TailleLettresGrille;
     const auto h = etiquette(g, QStringLiteral(" 4 "), Services::kCouleurNumHorizDefaut);
     const auto v = etiquette(g, QStringLiteral(" G "), Services::kCouleurNumVertDefaut);
     ASSERT_TRUE(h && v);
-    EXPECT_DOUBLE_EQ(h->size, 0.75 * T);
-    EXPECT_NEAR(centreX(*h), gauche + 2 * 64 / 3.0, 0.01);
-    EXPECT_NEAR(h->y, bas - 0.6 * 64, 0.01);
-    EXPECT_NEAR(centreX(*v), gauche + 16, 0.01);
-    EXPECT_NEAR(v->y, bas - 16, 0.01);
+    // Each in its part of the cell, left of the arrows: the across number
+    // above, the down number below, apart.
+    EXPECT_LE(h->size, 0.75 * T + 1e-9);
+    EXPECT_LE(v->size, 0.75 * T + 1e-9);
+    const QRectF bh = verifpages::boiteTexte(*h), bv = verifpages::boiteTexte(*v);
+    const double b = Services::BordNumero(64);
+    EXPECT_GE(bh.left(), gauche + b - 1e-6);
+    EXPECT_LE(bh.right(), gauche + 5 * 64 / 6.0 - b + 1e-6);
+    EXPECT_GE(bh.top(), haut + b - 1e-6);
+    EXPECT_LE(bh.bottom(), haut + 0.42 * 64 - b + 1e-6);
+    EXPECT_GE(bv.left(), gauche + b - 1e-6);
+    EXPECT_GE(bv.top(), haut + 0.4 * 64 + b - 1e-6);
+    EXPECT_LE(bv.bottom(), haut + 5 * 64 / 6.0 - b + 1e-6);
+    EXPECT_LE(bh.bottom(), bv.top());
     EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 6u);
 }
 
@@ -247,9 +266,9 @@ TEST_F(DessinMCr, LongNumbersStayInTheirCells)
     const QRectF b187 = verifpages::boiteTexte(*cent), b28 = verifpages::boiteTexte(*vingt);
     EXPECT_GE(b187.left(), 5 * 64 - 1e-6);
     EXPECT_LE(b187.right(), 6 * 64 + 1e-6);
-    EXPECT_LT(cent->size, Services::TaillePoliceGrille);  // set smaller to fit
+    EXPECT_LT(cent->size, vingt->size);  // set smaller to fit
     EXPECT_GE(b28.left(), 6 * 64 - 1e-6);
-    EXPECT_EQ(vingt->size, Services::TaillePoliceGrille);  // it fits as it is
+    EXPECT_LE(vingt->size, Services::TailleLettresGrille);
     const QStringList d = verifpages::defauts(g);
     EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
 }
@@ -305,6 +324,7 @@ TEST_F(DessinMCr, ClipboardKeepsTheCallersGeometry)
     Services::LargeurCase = Services::HauteurCase = 20;
     Services::OffsetGa = Services::OffsetHa = 2;
     Services::TaillePoliceGrille = 13;
+    Services::TailleLettresGrille = 13;
     RecordingGraphics g(300, 300);
     DessinerMotCroise(300, 300, g, toutes(), ContexteDessin{0, true});
     EXPECT_EQ(Services::LargeurCase, 20);

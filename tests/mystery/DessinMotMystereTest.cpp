@@ -132,9 +132,14 @@ TEST_F(Dessin, DrawnThroughTheSurfaceInColoursAndFonts)
     for (const auto& r : g.opsOf(Kind::Rect))
         EXPECT_EQ(r.color, QColor(0, 0, 0));
     EXPECT_EQ(g.opsOf(Kind::Polygon).size(), 3u);
+    // Letters at the grid letter size; numbers at most as large, to hold in
+    // their part of the cell.
     for (const auto& t : g.opsOf(Kind::Text)) {
         EXPECT_EQ(t.font, Services::PoliceGrille);
-        EXPECT_EQ(t.size, Services::TaillePoliceGrille);
+        if (t.text.trimmed().at(0).isLetter())
+            EXPECT_EQ(t.size, Services::TailleLettresGrille);
+        else
+            EXPECT_LE(t.size, Services::TailleLettresGrille);
     }
     // Text centred on its x: the letter A sits in the middle of its cell.
     const double l = Services::LargeurCase;
@@ -145,7 +150,7 @@ TEST_F(Dessin, DrawnThroughTheSurfaceInColoursAndFonts)
         }
     // The surface is left at the grid font, in black.
     EXPECT_EQ(g.foreColor(), QColor(0, 0, 0));
-    EXPECT_EQ(g.textSize(), Services::TaillePoliceGrille);
+    EXPECT_EQ(g.textSize(), Services::TailleLettresGrille);
 }
 
 TEST_F(Dessin, ShadowLines)
@@ -181,16 +186,27 @@ TEST_F(Dessin, TwoDigitRowNumbersShiftLeft)
     RecordingGraphics g(767, 716);
     const GroupeFormesMoMy groupe = DessinerMotMystere(767, 716, g, false, false);
     const double l = Services::LargeurCase;
+    std::vector<std::pair<double, double>> unChiffre, deuxChiffres;  // left edge, size
     for (const auto& f : groupe)
         if (f.genre == Genre::Texte) {
             const int n = f.texte.trimmed().toInt();
-            // At the anchor, unless that would put the number's first digit
-            // beyond the cell's left edge: then just inside it.
+            // Inside its cell, left of its arrow; two digits further left
+            // than one, at a size no larger.
             g.setTextFont(f.police);
             g.setTextSize(f.taille);
-            const double dedans = Services::OffsetGa + Services::BordNumero(l) + g.stringWidth(f.texte) / 2;
-            EXPECT_DOUBLE_EQ(f.x, std::max(Services::OffsetGa + (n > 9 ? 5 * l / 12 : l / 2), dedans)) << n;
-            EXPECT_LT(f.x, Services::OffsetGa + l / 2 + (n > 9 ? 0 : 0.01)) << n;
+            const double gauche = f.x - g.stringWidth(f.texte) / 2;
+            const double b = Services::BordNumero(l);
+            EXPECT_GE(gauche, Services::OffsetGa + b - 1e-6) << n;
+            EXPECT_LE(gauche + g.stringWidth(f.texte.trimmed()), Services::OffsetGa + 5 * l / 6 - b + 1e-6) << n;
+            EXPECT_LE(f.taille, Services::TailleLettresGrille) << n;
+            (n > 9 ? deuxChiffres : unChiffre).push_back({gauche, f.taille});
+        }
+    ASSERT_FALSE(unChiffre.empty());
+    ASSERT_FALSE(deuxChiffres.empty());
+    for (const auto& deux : deuxChiffres)
+        for (const auto& un : unChiffre) {
+            EXPECT_LE(deux.first, un.first + 1e-6);
+            EXPECT_LE(deux.second, un.second + 1e-6);
         }
 }
 
@@ -200,7 +216,7 @@ TEST_F(Dessin, BlackAndWhiteOnlyOnPrintedPages)
     Services::ImpressionNB = true;
     RecordingGraphics g(523, 770);
     GroupeFormesMoMy ecran = DessinerMotMystere(523, 385, g, true, false);
-    EXPECT_EQ(std::count_if(ecran.begin(), ecran.end(), [](const FormeMoMy& f) { return f.epaisseur == 3; }), 0);
+    EXPECT_EQ(std::count_if(ecran.begin(), ecran.end(), [](const FormeMoMy& f) { return f.epaisseur > 1; }), 0);
 
     Services::ImpressionEnCours = true;
     GroupeFormesMoMy page = DessinerMotMystere(523, 385, g, true, false);
@@ -212,18 +228,28 @@ TEST_F(Dessin, BlackAndWhiteOnlyOnPrintedPages)
             EXPECT_EQ(f.remplissage, QColor(0, 0, 0));
         }
     }
-    // Four black lines three units wide frame the mystery column.
+    // Four black lines frame the mystery column, on the borders between its
+    // cells and their neighbours, as thick as the cells allow (3 at most).
+    const double l = Services::LargeurCase;
+    const double ep = std::min(3.0, 2 * Services::BordCase(l) + std::max(0.5, l * 0.06));
     std::vector<FormeMoMy> cadre;
     for (const auto& f : page)
-        if (f.genre == Genre::Ligne && f.epaisseur == 3)
+        if (f.genre == Genre::Ligne && f.epaisseur > 1)
             cadre.push_back(f);
     ASSERT_EQ(cadre.size(), 4u);
-    const double l = Services::LargeurCase;
-    const double e = Services::OffsetGa + (Services::NumColMotMyst - 1) * l - 1;
-    EXPECT_DOUBLE_EQ(cadre[0].x, e);
-    EXPECT_DOUBLE_EQ(cadre[0].y, Services::OffsetHa + 1);
-    EXPECT_DOUBLE_EQ(cadre[3].x, e + l + 2);
-    EXPECT_DOUBLE_EQ(cadre[3].y2, Services::OffsetHa + 3 * l + 2);
+    for (const auto& f : cadre) {
+        EXPECT_DOUBLE_EQ(f.epaisseur, ep);
+        EXPECT_EQ(f.bordure, QColor(0, 0, 0));
+    }
+    const double gauche = Services::OffsetGa + (Services::NumColMotMyst - 1) * l;
+    const double haut = Services::OffsetHa, bas = haut + Services::NbCasesVert * l;
+    EXPECT_DOUBLE_EQ(cadre[0].x, gauche - ep / 2);
+    EXPECT_DOUBLE_EQ(cadre[0].y, haut);
+    EXPECT_DOUBLE_EQ(cadre[0].x2, gauche + l + ep / 2);
+    EXPECT_DOUBLE_EQ(cadre[1].y, bas);
+    EXPECT_DOUBLE_EQ(cadre[2].x, gauche);
+    EXPECT_DOUBLE_EQ(cadre[2].y2, bas + ep / 2);
+    EXPECT_DOUBLE_EQ(cadre[3].x, gauche + l);
 }
 
 TEST_F(Dessin, ClipboardCopyKeepsTheCallersGeometry)

@@ -57,15 +57,19 @@ inline QRectF boiteTexte(const RecordingGraphics::Op& op)
         --fin;
     if (debut == fin)
         return {};
-    const QFontMetricsF fm(policeDe(op));
-    const double gauche = op.x + fm.horizontalAdvance(t.left(debut));
-    const double droite = op.x + fm.horizontalAdvance(t.left(fin));
+    // Measured as the surfaces measure and draw it, at its exact size (a
+    // grid letter's size lies between whole pixels).
+    RecordingGraphics mesure;
+    mesure.setTextFont(op.font);
+    mesure.setTextSize(op.size);
+    mesure.setBold(op.bold);
+    mesure.setItalic(op.italic);
+    const double gauche = op.x + mesure.stringWidth(t.left(debut));
+    const double droite = op.x + mesure.stringWidth(t.left(fin));
     // The ink measured sixteen times larger and scaled back: the outlines as
     // designed, without the rounding of small sizes to whole pixels.
-    QFont grande = policeDe(op);
-    grande.setPixelSize(16 * std::max(1, qRound(op.size)));
-    const QRectF encre = QFontMetricsF(grande).tightBoundingRect(t.mid(debut, fin - debut));
-    return QRectF(QPointF(gauche, op.y + encre.top() / 16), QPointF(droite, op.y + encre.bottom() / 16));
+    const QRectF encre = mesure.inkBounds(t.mid(debut, fin - debut));
+    return QRectF(QPointF(gauche, op.y + encre.top()), QPointF(droite, op.y + encre.bottom()));
 }
 
 // Every text box, page by page (pages counted from 1).

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "platform/Shapes.h"
 #include "quelvine/DessinGrille.h"
 #include "quelvine/DessinServices.h"
@@ -77,31 +78,33 @@ TEST_P(LignesMots, LineStartEndAndColourFollowTheDirection)
     EXPECT_EQ(ligne->outline.borderWidth, 1);
     EXPECT_NEAR(ligne->outline.borderColor.hsvHueF() * 360, std::fmod(k.teinte, 360), 0.6) << k.nom;
     EXPECT_EQ(ligne->outline.borderColor.hsvSaturationF(), 1.0f);
-    // The ring sits on the first letter, in the line's colour, unfilled.
-    EXPECT_EQ(anneau->width, 36);
-    EXPECT_EQ(anneau->height, 36);
+    // The ring sits on the first letter, in the line's colour, unfilled,
+    // inside its cell with its line.
+    EXPECT_EQ(anneau->width, 38);
+    EXPECT_EQ(anneau->height, 38);
+    EXPECT_EQ(anneau->outline.borderWidth, 1);
     EXPECT_EQ(anneau->outline.borderColor, ligne->outline.borderColor);
     EXPECT_EQ(anneau->fillOpacity, 0);
 }
 
-// L = 40, offsets 2: Xc(k) = 40k - 18, Ym(r) = 40r - 16, d = 14, h = 16.
+// L = 40, offsets 2: Xc(k) = 40k - 18, Ym(r) = 40r - 18 (the cells' centres), d = 14, h = 16.
 INSTANTIATE_TEST_SUITE_P(
     Directions, LignesMots,
-    ::testing::Values(CasLigne{"E", 1, 1, 5, 1, 38, 24, 182, 24, 360},
-                      CasLigne{"O", 5, 1, 1, 1, 164, 24, 22, 24, 180},
-                      CasLigne{"SE", 1, 1, 4, 4, 36, 38, 142, 144, 315},
-                      CasLigne{"S", 2, 1, 2, 5, 62, 40, 62, 184, 270},
-                      CasLigne{"N", 2, 5, 2, 1, 62, 184 - 18, 62, 24, 90},
-                      CasLigne{"NE", 1, 5, 5, 1, 36, 170, 182, 24, 45},
-                      CasLigne{"NO", 5, 5, 1, 1, 168, 170, 22, 24, 135},
-                      CasLigne{"SO", 5, 1, 1, 5, 168, 38, 22, 184, 225}));
+    ::testing::Values(CasLigne{"E", 1, 1, 5, 1, 38, 22, 182, 22, 360},
+                      CasLigne{"O", 5, 1, 1, 1, 164, 22, 22, 22, 180},
+                      CasLigne{"SE", 1, 1, 4, 4, 36, 36, 142, 142, 315},
+                      CasLigne{"S", 2, 1, 2, 5, 62, 38, 62, 182, 270},
+                      CasLigne{"N", 2, 5, 2, 1, 62, 164, 62, 22, 90},
+                      CasLigne{"NE", 1, 5, 5, 1, 36, 168, 182, 22, 45},
+                      CasLigne{"NO", 5, 5, 1, 1, 168, 168, 22, 22, 135},
+                      CasLigne{"SO", 5, 1, 1, 5, 168, 36, 22, 182, 225}));
 
 TEST_F(DessinGrilleTest, RingOfAnEastWordIsCentredOnItsFirstLetter)
 {
     mot(1, 5, 1, 1, 1);
     dessin.DessinerGrilleAvecLettres(404, 404, g, true, false);
     auto anneau = dessin.LignesVect->itemAs<Shapes::Oval>(1);
-    EXPECT_EQ(anneau->centre, QPointF(182, 24));
+    EXPECT_EQ(anneau->centre, QPointF(182, 22));
 }
 
 TEST_F(DessinGrilleTest, QuelvineSquareIsCentredOnItsCell)
@@ -112,28 +115,28 @@ TEST_F(DessinGrilleTest, QuelvineSquareIsCentredOnItsCell)
     dessin.DessinerGrilleAvecLettres(404, 404, g, false, true);
     ASSERT_EQ(dessin.QuelvineVect->count(), 1);
     auto carre = dessin.QuelvineVect->itemAs<Shapes::Rectangle>(0);
-    EXPECT_EQ(carre->centre, QPointF(102, 64));
-    EXPECT_EQ(carre->width, 32);
-    EXPECT_EQ(carre->height, 32);
+    EXPECT_EQ(carre->centre, QPointF(102, 62));
+    EXPECT_EQ(carre->width, 38);
+    EXPECT_EQ(carre->height, 38);
     EXPECT_NEAR(carre->outline.borderColor.hsvHueF() * 360, 25, 0.6);
 }
 
-TEST_F(DessinGrilleTest, LetterIsCentredOnItsCellAboveTheBaselineMargin)
+TEST_F(DessinGrilleTest, LetterIsCentredOnItsCellAndFillsTwoThirdsOfIt)
 {
     remplir(U'A');
     dessin.DessinerGrilleAvecLettres(404, 404, g, false, false);
     ASSERT_EQ(dessin.LettresQuViVect->count(), 100);
     auto lettre = dessin.LettresQuViVect->itemAs<Shapes::Text>(0);
-    g.setTextFont(PoliceGrille);
-    g.setTextSize(TaillePoliceGrille);
-    const int B = static_cast<int>((40 - g.textAscent()) * 0.5);
     EXPECT_EQ(lettre->text, QStringLiteral("A"));
     EXPECT_DOUBLE_EQ(lettre->x, 22);
-    EXPECT_DOUBLE_EQ(lettre->baseline, 42 - B);
-    EXPECT_EQ(lettre->fontSize, TaillePoliceGrille);
-    // The grid font size is the smallest whose ascent reaches half the cell.
-    g.setTextSize(TaillePoliceGrille - 1);
-    EXPECT_LT(g.textAscent(), 20);
+    EXPECT_EQ(lettre->fontSize, TailleLettresGrille);
+    // The ink of the A, the only letter of the grid, centred up and down in
+    // the cell (2 to 42) and two thirds of it high.
+    g.setTextFont(PoliceGrille);
+    g.setTextSize(lettre->fontSize);
+    const QRectF encre = g.inkBounds(QStringLiteral("A"));
+    EXPECT_NEAR(lettre->baseline + encre.center().y(), 22, 0.01);
+    EXPECT_NEAR(encre.height(), 40 * 2.0 / 3, 0.2);
 }
 
 TEST_F(DessinGrilleTest, TreeOrderIsLinesMarksFrameLetters)

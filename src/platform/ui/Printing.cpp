@@ -116,6 +116,9 @@ public:
     }
     // How many sheets were printed.
     int imprimees() const { return imprimees_; }
+    // How many sheets the drawing took, printed or not.
+    int dessinees() const { return page_; }
+    const QPageRanges& choisies() const { return choisies_; }
 
 private:
     bool choisie(int page) const { return cible_ && (choisies_.isEmpty() || choisies_.contains(page)); }
@@ -190,6 +193,15 @@ bool pdfComplet(const QByteArray& pdf)
 } // namespace
 
 PrintJob::~PrintJob() { finish(); }
+
+bool PrintJob::plageSansPage() const
+{
+    return feuilles_ && graphics_ && !feuilles_->choisies().isEmpty() && feuilles_->imprimees() == 0;
+}
+
+QPageRanges PrintJob::plageChoisie() const { return feuilles_ ? feuilles_->choisies() : QPageRanges(); }
+
+int PrintJob::pagesDessinees() const { return feuilles_ ? feuilles_->dessinees() : 0; }
 
 Graphics& PrintJob::graphics() { return *feuilles_; }
 

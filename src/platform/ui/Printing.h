@@ -40,6 +40,12 @@ public:
     platform::ResultatEcritureFichier finish();
     // The file the pages go to; empty for a printer.
     QString fichier() const { return fichier_; }
+    // True when a range of pages was chosen and none of the drawn pages lies
+    // in it (a range past the last page): nothing was printed.
+    bool plageSansPage() const;
+    // The range chosen (empty: every page) and the number of pages drawn.
+    QPageRanges plageChoisie() const;
+    int pagesDessinees() const;
 
 private:
     PrintJob() = default;

@@ -162,7 +162,17 @@ void FntrPrepImpression::PushButton1_Action()
     FntrPlacementQuelvine::instance()->ImprimerPageQV();
 }
 
-void FntrPrepImpression::PushButton2_Action() { hide(); }
+void FntrPrepImpression::PushButton2_Action()
+{
+    textesMontres_.rendre();
+    hide();
+}
+
+void FntrPrepImpression::showEvent(QShowEvent* event)
+{
+    DialogueSansFermeture::showEvent(event);
+    textesMontres_.retenir({ChampTitreQuVi, ChampAnnonceQuvi});
+}
 
 void FntrPrepImpression::CheckBox1_Action() {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include <QStringList>
 #include "quelvine/ui/DialogueQuelvine.h"
 
@@ -13,7 +14,8 @@ class QRadioButton;
 // before a Quelvine grid is printed. Created on the first request, then
 // shown and hidden, never closed. At every showing its check boxes show the
 // settings the grid will print with; its print button stores the boxes and
-// the two texts and starts printing, its cancel button changes nothing.
+// the two texts and starts printing, its cancel button changes nothing and
+// gives the two fields back the texts they showed.
 // Before each showing, actualiser() also gives the two text fields the texts
 // of the grid open now when these changed since the fields took them.
 class FntrPrepImpression : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpression> {
@@ -58,4 +60,11 @@ private:
     void remplirTextes();
     static QStringList textesPartages();
     QStringList textesLus_;  // the shared texts the fields were filled from or stored to
+
+protected:
+    // The fields' texts as shown, for "Annuler" to give back.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ReglagesImpression::TextesMontres textesMontres_;
 };

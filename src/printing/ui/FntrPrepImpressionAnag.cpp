@@ -156,7 +156,17 @@ void FntrPrepImpressionAnag::PushButton1_Action()
         FntrAnagrammes::instance()->ImprimerPageAnag();
 }
 
-void FntrPrepImpressionAnag::PushButton2_Action() { hide(); }
+void FntrPrepImpressionAnag::PushButton2_Action()
+{
+    textesMontres_.rendre();
+    hide();
+}
+
+void FntrPrepImpressionAnag::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    textesMontres_.retenir({ChampTitreAnag});
+}
 
 void FntrPrepImpressionAnag::reject() {}
 

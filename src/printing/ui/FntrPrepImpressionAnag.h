@@ -1,11 +1,13 @@
 #pragma once
+#include "printing/ui/FntrPrepImpressionReglages.h"
 // The anagram print-options dialog: the title printed at the head of the
 // anagram pages and whether an answer page follows. Built on its first
 // request, then only shown and hidden; its fields keep what the user left in
 // them while the same document is open (see actualiser), and its answer box
 // shows the shared answer-page setting at every showing. "Imprimer" stores
 // the box and the title, hides the dialog and prints through the anagram
-// window; "Annuler" only hides it and changes no setting.
+// window; "Annuler" hides it, changes no setting and gives the title field
+// back the text it showed.
 #include <QDialog>
 #include "app/ui/FenetrePrincipale.h"
 
@@ -64,4 +66,11 @@ private:
     // The document name and the shared title when the field was last filled or stored.
     QString documentLu_;
     QString titreLu_;
+
+protected:
+    // The fields' texts as shown, for "Annuler" to give back.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ReglagesImpression::TextesMontres textesMontres_;
 };

@@ -149,7 +149,17 @@ void FntrPrepImpressionMCr::PushButton1_Action()
 
 void FntrPrepImpressionMCr::PushButton2_Open() { PushButton2->setText(TxtAnnuler()); }
 
-void FntrPrepImpressionMCr::PushButton2_Action() { hide(); }
+void FntrPrepImpressionMCr::PushButton2_Action()
+{
+    textesMontres_.rendre();
+    hide();
+}
+
+void FntrPrepImpressionMCr::showEvent(QShowEvent* event)
+{
+    DialogueSansFermeture::showEvent(event);
+    textesMontres_.retenir({ChampTitreMoCr, EditField1, EditField2});
+}
 
 void FntrPrepImpressionMCr::StaticText1_Open() { StaticText1->setText(TxtImpr1()); }
 

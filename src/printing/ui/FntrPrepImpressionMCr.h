@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include <QStringList>
 #include "quelvine/ui/DialogueQuelvine.h"
 
@@ -15,7 +16,8 @@ class QPushButton;
 // actualiser). The two visible check boxes show the shared answer-page and
 // black-and-white settings at every showing; "Imprimer" stores the boxes and
 // the three texts, hides the dialog and starts the crossword's page printing;
-// "Annuler" only hides it and changes no setting.
+// "Annuler" hides it, changes no setting and gives the text fields back the
+// texts they showed.
 class FntrPrepImpressionMCr : public DialogueSansFermeture, public DialogueUnique<FntrPrepImpressionMCr> {
     Q_OBJECT
 public:
@@ -74,4 +76,11 @@ public:
 private:
     static QStringList textesPartages();
     QStringList textesLus_;  // the shared texts the fields were filled from or stored to
+
+protected:
+    // The fields' texts as shown, for "Annuler" to give back.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ReglagesImpression::TextesMontres textesMontres_;
 };

@@ -125,7 +125,17 @@ void FntrPrepImpressionMoMy::PushButton1_Action()
 
 void FntrPrepImpressionMoMy::PushButton2_Open() { PushButton2->setText(TxtAnnuler()); }
 
-void FntrPrepImpressionMoMy::PushButton2_Action() { hide(); }
+void FntrPrepImpressionMoMy::PushButton2_Action()
+{
+    textesMontres_.rendre();
+    hide();
+}
+
+void FntrPrepImpressionMoMy::showEvent(QShowEvent* event)
+{
+    DialogueSansFermeture::showEvent(event);
+    textesMontres_.retenir({ChampTitreMoMy});
+}
 
 void FntrPrepImpressionMoMy::StaticText1_Open() { StaticText1->setText(TxtImpr1()); }
 

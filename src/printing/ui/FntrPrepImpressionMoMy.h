@@ -1,4 +1,5 @@
 #pragma once
+#include "printing/ui/FntrPrepImpressionReglages.h"
 #include <QStringList>
 #include "quelvine/ui/DialogueQuelvine.h"
 
@@ -12,8 +13,8 @@ class QPushButton;
 // (instance(), which also shows it), then only hidden and shown again, never
 // closed. The check boxes show the shared answer-page and black-and-white
 // settings at every showing; "Imprimer" stores the boxes and the title, hides
-// the dialog and starts the mystery word's page printing; "Annuler" only
-// hides it and changes no setting.
+// the dialog and starts the mystery word's page printing; "Annuler" hides
+// it, changes no setting and gives the title field back the text it showed.
 //
 // The invisible first-letter box takes the state of the mystery-word window's
 // radio button "Premières" when the dialog is created and at each showing
@@ -65,4 +66,11 @@ public:
 private:
     static QStringList textesPartages();
     QStringList textesLus_;  // the shared texts the title field was filled from or stored to
+
+protected:
+    // The fields' texts as shown, for "Annuler" to give back.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    ReglagesImpression::TextesMontres textesMontres_;
 };

@@ -1,4 +1,5 @@
 #include "printing/ui/FntrPrepImpressionReglages.h"
+#include <QLineEdit>
 #include "printing/ui/FntrPrepImpression.h"
 #include "printing/ui/FntrPrepImpressionAnag.h"
 #include "printing/ui/FntrPrepImpressionMCr.h"
@@ -12,6 +13,21 @@ bool premierDialogue()
     const int existants = int(FntrPrepImpression::exists()) + int(FntrPrepImpressionAnag::exists()) +
                           int(FntrPrepImpressionMCr::exists()) + int(FntrPrepImpressionMoMy::exists());
     return existants <= 1;
+}
+
+void TextesMontres::retenir(std::initializer_list<QLineEdit*> champs)
+{
+    textes_.clear();
+    for (QLineEdit* c : champs)
+        if (c)
+            textes_.append({QPointer<QLineEdit>(c), c->text()});
+}
+
+void TextesMontres::rendre() const
+{
+    for (const auto& [champ, texte] : textes_)
+        if (champ && champ->text() != texte)
+            champ->setText(texte);
 }
 
 }

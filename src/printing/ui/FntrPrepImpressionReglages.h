@@ -7,7 +7,27 @@
 // settings every time it is shown, and stores its boxes into them only when
 // its "Imprimer" is pressed, just before printing; ticking a box and pressing
 // "Annuler" changes nothing.
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <initializer_list>
+
+class QLineEdit;
+
 namespace ReglagesImpression {
+
+// The texts of a dialog's fields as the dialog showed them: "Annuler" gives
+// them back, so that an edit it cancels is not printed by the next
+// "Imprimer".
+class TextesMontres {
+public:
+    void retenir(std::initializer_list<QLineEdit*> champs);
+    void rendre() const;
+
+private:
+    QList<QPair<QPointer<QLineEdit>, QString>> textes_;
+};
 
 // True while no print-options dialog but the one being created exists: the
 // first of the run starts the shared settings at their defaults (answer

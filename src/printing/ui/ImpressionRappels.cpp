@@ -37,9 +37,23 @@ void oterFocusClavier()
 void montrer(QWidget* dialogue) { Services::MontrerDialogue(dialogue); }
 } // namespace
 
+QString MessagePlageSansPage(const QPageRanges& plage, int pages)
+{
+    const QString choisie = plage.firstPage() == plage.lastPage()
+                                ? QStringLiteral("la page %1").arg(plage.firstPage())
+                                : QStringLiteral("les pages de %1 à %2").arg(plage.firstPage()).arg(plage.lastPage());
+    const QString compte = pages <= 1 ? QStringLiteral("qu'une page") : QStringLiteral("que %1 pages").arg(pages);
+    return QStringLiteral("Rien n'a été imprimé : vous avez choisi %1, mais l'impression ne compte %2.")
+        .arg(choisie, compte);
+}
+
 void terminerImpression(PrintJob& job, QWidget* fenetre)
 {
     const platform::ResultatEcritureFichier r = job.finish();
+    if (r.ok() && job.plageSansPage()) {
+        Dialogs::avertissement(MessagePlageSansPage(job.plageChoisie(), job.pagesDessinees()), fenetre);
+        return;
+    }
     if (r.ok())
         return;
     Dialogs::avertissement(Documents::MessageEchecEcriture(r, QFileInfo(job.fichier()).fileName(),

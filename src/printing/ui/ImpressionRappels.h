@@ -7,6 +7,8 @@
 // printing of its window and the mystery-word dialog reads the window's
 // "Premières" radio button. A routine not installed does nothing (prints
 // nothing, reads False).
+#include <QPageRanges>
+#include <QString>
 #include <functional>
 
 class PrintJob;
@@ -17,7 +19,11 @@ namespace ImpressionRappels {
 // Ends a print job of a puzzle window. When its pages went to a file that
 // could not be written, the window shows why ("Le fichier « … » n'a pas pu
 // être écrit : le disque est plein."); the earlier file is then as it was.
+// When a range of pages was chosen that holds none of the printed pages
+// (past the last one), nothing was printed and the window says so.
 void terminerImpression(PrintJob& job, QWidget* fenetre);
+// That message, for the range chosen and the number of pages of the print.
+QString MessagePlageSansPage(const QPageRanges& plage, int pages);
 
 // Page printing of the crossword window (its ImprimerPageMCr on the single
 // instance), called by the crossword dialog's "Imprimer" after the dialog has

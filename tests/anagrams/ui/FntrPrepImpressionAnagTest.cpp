@@ -144,7 +144,7 @@ TEST_F(FntrPrepImpressionAnagTest, TheAnswerBoxDecidesTheAnswerPage)
     EXPECT_EQ(testsupport::pagesDuPdf(pdf), 2);
 }
 
-TEST_F(FntrPrepImpressionAnagTest, CancelOnlyHides)
+TEST_F(FntrPrepImpressionAnagTest, CancelHidesAndGivesTheTitleBack)
 {
     Services::TitreAnag = QStringLiteral("Ancien");
     FntrPrepImpressionAnag* d = imprimer();
@@ -157,8 +157,9 @@ TEST_F(FntrPrepImpressionAnagTest, CancelOnlyHides)
     // The unticked box changed nothing.
     EXPECT_TRUE(Services::ImpressionReponses);
     EXPECT_FALSE(QFile::exists(pdf));
-    // The next showing offers the typed text, and the box as the setting is.
-    EXPECT_EQ(imprimer()->ChampTitreAnag->text(), QStringLiteral("Nouveau"));
+    // "Annuler" gave the field back the title it showed; the next showing
+    // offers it, and the box as the setting is.
+    EXPECT_EQ(imprimer()->ChampTitreAnag->text(), QStringLiteral("Ancien"));
     EXPECT_TRUE(d->BtnImprimerReponse->isChecked());
 }
 

@@ -193,7 +193,7 @@ TEST_F(ImpressionMotsCroises, BlackAndWhiteFollowsTheBoxNotTheNumberOfClicks)
     EXPECT_TRUE(ImpressionReponses);
 }
 
-TEST_F(ImpressionMotsCroises, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyped)
+TEST_F(ImpressionMotsCroises, CancelStoresNothingAndGivesTheFieldsBackTheirTexts)
 {
     TitreMoCr = QStringLiteral("Document");
     TitreColMcrH = QStringLiteral("H ");
@@ -212,17 +212,17 @@ TEST_F(ImpressionMotsCroises, CancelStoresNothingAndTheNextShowingKeepsWhatWasTy
     EXPECT_TRUE(ImpressionReponses);
     EXPECT_FALSE(ImpressionNB);
 
-    // The main windows move, the document stays: the dialog comes back as it
-    // was left, at its place.
+    // The main windows move, the document stays: the dialog comes back at
+    // its place, its fields showing the texts "Annuler" gave back.
     GaucheFenetre = 300;
     SommetFenetre = 200;
     ImpressionRappels::afficherImpressionMotsCroises();
     EXPECT_EQ(FntrPrepImpressionMCr::instance(), d);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->pos(), place);
-    EXPECT_EQ(d->ChampTitreMoCr->text(), QStringLiteral("Tapé"));
-    EXPECT_EQ(d->EditField1->text(), QStringLiteral("Gauche"));
-    EXPECT_EQ(d->EditField2->text(), QStringLiteral("Droite"));
+    EXPECT_EQ(d->ChampTitreMoCr->text(), QStringLiteral("Document"));
+    EXPECT_EQ(d->EditField1->text(), QStringLiteral("H "));
+    EXPECT_EQ(d->EditField2->text(), QStringLiteral("V "));
     d->PushButton2->click();
 
     // Another document brings its own texts: the next showing offers them,

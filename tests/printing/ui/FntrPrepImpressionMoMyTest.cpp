@@ -177,7 +177,7 @@ TEST_F(ImpressionMotMystere, EmptyFieldStoresAnEmptyTitle)
     EXPECT_EQ(appels.size(), 1u);
 }
 
-TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyped)
+TEST_F(ImpressionMotMystere, CancelStoresNothingAndGivesTheTitleBack)
 {
     TitreMoMy = QStringLiteral("Document");
     auto* d = FntrPrepImpressionMoMy::instance();
@@ -190,13 +190,14 @@ TEST_F(ImpressionMotMystere, CancelStoresNothingAndTheNextShowingKeepsWhatWasTyp
     EXPECT_EQ(TitreMoMy, QStringLiteral("Document"));
     EXPECT_TRUE(ImpressionReponses);  // the unticked box changed nothing
 
-    // The same document: the dialog comes back as it was left, at its place.
+    // The same document: the dialog comes back at its place, its title as
+    // "Annuler" gave it back.
     GaucheFenetre = 250;
     ImpressionRappels::afficherImpressionMotMystere();
     EXPECT_EQ(FntrPrepImpressionMoMy::instance(), d);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->pos(), place);
-    EXPECT_EQ(d->ChampTitreMoMy->text(), QStringLiteral("Tapé"));
+    EXPECT_EQ(d->ChampTitreMoMy->text(), QStringLiteral("Document"));
     // The box shows what will print.
     EXPECT_TRUE(d->BtnImprimerReponse->isChecked());
     EXPECT_TRUE(ImpressionReponses);

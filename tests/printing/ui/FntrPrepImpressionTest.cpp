@@ -90,18 +90,19 @@ TEST_F(ImpressionQuelvine, DialogWindowAndControls)
     d->BtnImprimerMajuscules->click();
     EXPECT_TRUE(ImpressionReponses);
     EXPECT_FALSE(ImpressionListeMajuscules);
+    const QString montre = d->ChampTitreQuVi->text();
     d->ChampTitreQuVi->setText(QStringLiteral("tapé"));
     d->PushButton2->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(ImpressionReponses);
     EXPECT_FALSE(ImpressionListeMajuscules);
     EXPECT_TRUE(TitreQuvi.isEmpty());
-    // Shown again with the typed text, no open handler again, the boxes as
-    // the settings are.
+    // Shown again with the text "Annuler" gave back, no open handler again,
+    // the boxes as the settings are.
     ImpressionReponses = false;
     EXPECT_EQ(FntrPrepImpression::instance(), d);
     d->actualiser();
-    EXPECT_EQ(d->ChampTitreQuVi->text(), QStringLiteral("tapé"));
+    EXPECT_EQ(d->ChampTitreQuVi->text(), montre);
     EXPECT_FALSE(d->CheckBox1->isChecked());
     EXPECT_FALSE(d->BtnImprimerMajuscules->isChecked());
     EXPECT_EQ(NbColonnesAImprimer, 0);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "crossword/GrilleMCr.h"
 #include "entry/FormesLettres.h"
 #include "platform/PageSetup.h"
@@ -296,9 +297,10 @@ QStringList defautsGrille(const RecordingGraphics& rg, Sorte s, const Grille& gr
     }
     if (textes.empty())
         noter(QStringLiteral("aucune lettre dans la grille"));
-    // The Quelvine's border line is 1.5 wide on the cells' edges; the other
-    // grids' squares have their one-unit outline inside them.
-    const double bord = s == Sorte::Quelvine ? 0.75 : 1.0;
+    // The Quelvine's border line is one and a half outlines wide on the
+    // cells' edges; the other grids' squares have their outline inside them
+    // (one unit, thinner in small cells).
+    const double bord = (s == Sorte::Quelvine ? 0.75 : 1.0) * Services::BordCase(grille.cote);
     for (size_t i = 0; i < textes.size(); ++i) {
         const QRectF& b = textes[i].first;
         // A number cell has no square: its numbers may reach its edges.
