@@ -109,6 +109,27 @@ public:
         return false;
     }
 };
+// Keeps the content of a scrolling area as large as the area's view, never
+// below the content's minimum size. The content's own size stays its own
+// otherwise (a resize of the content alone is kept until the view changes).
+class AjustementContenu : public QObject {
+public:
+    explicit AjustementContenu(QScrollArea* zone) : QObject(zone), zone_(zone)
+    {
+        zone->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && objet == zone_->viewport()) {
+            if (QWidget* contenu = zone_->widget())
+                contenu->resize(zone_->viewport()->size().expandedTo(contenu->minimumSize()));
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* zone_;
+};
 } // namespace
 
 FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainWindow(parent)
@@ -120,18 +141,18 @@ FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainW
     }();
     Q_UNUSED(filtre);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The content lies in a scrolling area without a frame of its own: its
-    // scroll bars show only when the window is smaller than the content's
-    // minimum size, and the focus moving with Tab brings the control into
-    // view. The area itself takes no focus, so the keyboard order of the
+    // The content lies in a scrolling area without a frame of its own: it
+    // fills the area, never below its minimum size; its scroll bars show
+    // only when the window is smaller than that, and the focus moving with
+    // Tab brings the control into view. The area itself takes no focus, so the keyboard order of the
     // controls stays as it is.
     contenu_ = new QWidget;
     defilement_ = new QScrollArea(this);
     defilement_->setObjectName(QStringLiteral("defilement"));
     defilement_->setFrameShape(QFrame::NoFrame);
     defilement_->setFocusPolicy(Qt::NoFocus);
-    defilement_->setWidgetResizable(true);
     defilement_->setWidget(contenu_);
+    new AjustementContenu(defilement_);
     setCentralWidget(defilement_);
     contenu_->resize(designSize);
     layout_ = new AnchoredLayout(contenu_, designSize);
