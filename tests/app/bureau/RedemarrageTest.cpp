@@ -157,7 +157,7 @@ TEST(Redemarrage, UneFenetreLaisseeSurUnEcranDisparuRevientEntiere)
 
     // The preference file written at the quit, its window rectangle moved to
     // the right of this 1600-pixel-wide screen, where a second monitor stood.
-    QDirIterator it(maison.path(), {Preferences::kNomFichierPrefs}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(maison.path(), {Preferences::kNomFichierPrefs}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     ASSERT_TRUE(it.hasNext()) << "pas de fichier de préférences";
     const QString chemin = it.next();
     QFile f(chemin);
