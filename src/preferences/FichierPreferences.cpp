@@ -13,6 +13,7 @@
 #include "app/Services.h"
 #include "platform/BinaryStream.h"
 #include "platform/FichierAtomique.h"
+#include "platform/PlacementEcrans.h"
 
 namespace Preferences {
 
@@ -292,8 +293,14 @@ void LirePrefs()
     // A damaged file leaves every start-up default in place.
     if (const std::optional<QByteArray> octets = lireDebut(cheminPrefs, kTailleMaxPrefs)) {
         if (const std::optional<Contenu> contenu = decoder(*octets)) {
-            const QScreen* principal = QGuiApplication::primaryScreen();
-            versServices(*contenu, principal ? principal->availableGeometry() : QRect());
+            // Kept on the monitor the window was left on when it is still
+            // there, else on the nearest one (the window itself then comes
+            // wholly onto it when it opens).
+            const QList<QRect> ecrans = PlacementEcrans::zonesDisponibles();
+            const int i = PlacementEcrans::ecranDeLaFenetre(
+                QRect(contenu->gaucheFenetre, contenu->sommetFenetre, contenu->largeurFenetre, contenu->hauteurFenetre),
+                QMargins(), ecrans);
+            versServices(*contenu, i >= 0 ? ecrans[i] : QRect());
         }
     }
 

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 #include <csignal>
@@ -150,6 +151,7 @@ Actions actionsPermises(QWidget* fenetre)
     a.fermer = sortie.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
     a.reduire = sortie.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"));
     a.agrandir = sortie.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"));
+    a.pleinEcran = sortie.contains(QStringLiteral("_NET_WM_ACTION_FULLSCREEN"));
     return a;
 }
 
@@ -159,8 +161,28 @@ void cliquerEcran(const QPoint& point)
                                       QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void amenerALaVue(QWidget* widget, const QPoint& point)
+{
+    // From the innermost scrolling area out: each brings the point into its
+    // view, as the user scrolls to it.
+    bool defile = false;
+    for (QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+        auto* zone = qobject_cast<QScrollArea*>(p);
+        if (!zone || !zone->widget() || !zone->widget()->isAncestorOf(widget))
+            continue;
+        const QPoint dansZone = widget->mapTo(zone->widget(), point);
+        const QPoint avant = zone->widget()->pos();
+        zone->ensureVisible(dansZone.x(), dansZone.y(), 20, 20);
+        defile = defile || zone->widget()->pos() != avant;
+    }
+    // The window drawn again before the click reaches it.
+    if (defile)
+        patienter(100);
+}
+
 void cliquer(QWidget* widget, const QPoint& point)
 {
+    amenerALaVue(widget, point);
     const QRect client = rectangleClient(widget->window());
     const QPoint dansFenetre = widget->mapTo(widget->window(), point);
     cliquerEcran(client.topLeft() + dansFenetre);
@@ -188,7 +210,13 @@ void capture(const QString& nomFichier)
     QScreen* ecran = QGuiApplication::primaryScreen();
     if (!ecran)
         return;
-    ecran->grabWindow(0).save(testsupport::outputPath(nomFichier));
+    // On a screen of another size than the usual one, the name starts with
+    // the size, so that the same test run on several screens keeps each picture.
+    QString nom = nomFichier;
+    const QString taille = qEnvironmentVariable("QUELVINE_ECRAN");
+    if (!taille.isEmpty())
+        nom = taille.section(QLatin1Char('x'), 0, 1) + QLatin1Char('-') + nom;
+    ecran->grabWindow(0).save(testsupport::outputPath(nom));
 }
 } // namespace bureau
 
@@ -267,5 +295,78 @@ bool devant(QWidget* dessus, QWidget* dessous)
     const QList<qulonglong> pile = fenetresRacine(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
     const qsizetype h = pile.indexOf(haut), b = pile.indexOf(bas);
     return haut != 0 && bas != 0 && h >= 0 && b >= 0 && h > b;
+}
+} // namespace bureau
+
+namespace bureau {
+QWidget* poserPanneau(int hauteur)
+{
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    if (!ecran)
+        return nullptr;
+    const QRect tout = ecran->geometry();
+    auto* panneau = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    panneau->setObjectName(QStringLiteral("panneau"));
+    panneau->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+    panneau->setAttribute(Qt::WA_DeleteOnClose);
+    panneau->setAutoFillBackground(true);
+    QPalette p = panneau->palette();
+    p.setColor(QPalette::Window, QColor(40, 60, 90));
+    panneau->setPalette(p);
+    panneau->setGeometry(tout.left(), tout.bottom() + 1 - hauteur, tout.width(), hauteur);
+    panneau->show();
+    if (!attendre([&] { return visibleALEcran(panneau); })) {
+        delete panneau;
+        return nullptr;
+    }
+    const QString id = QString::number(static_cast<qulonglong>(panneau->winId()));
+    // Left, right, top, bottom; then the ends of each strip along its edge.
+    outil(QStringLiteral("xprop"),
+          {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT_PARTIAL"), QStringLiteral("32c"),
+           QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT_PARTIAL"),
+           QStringLiteral("0,0,0,%1,0,0,0,0,0,0,%2,%3").arg(hauteur).arg(tout.left()).arg(tout.right())});
+    outil(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"),
+                                    QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"),
+                                    QStringLiteral("0,0,0,%1").arg(hauteur)});
+    if (!attendre([&] { return ecran->availableGeometry().bottom() == tout.bottom() - hauteur; })) {
+        ADD_FAILURE() << "la zone disponible de l'écran ne tient pas compte du panneau";
+        delete panneau;
+        return nullptr;
+    }
+    return panneau;
+}
+
+int lancerSurEcran(const QString& ecran, const QString& filtre, const QStringList& variables)
+{
+    const QString script = qEnvironmentVariable("QUELVINE_BUREAU");
+    if (script.isEmpty()) {
+        ADD_FAILURE() << "QUELVINE_BUREAU n'est pas donné : à lancer par scripts/bureau";
+        return -1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A desktop of its own, not this one.
+    env.remove(QStringLiteral("QUELVINE_DANS_BUREAU"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("XAUTHORITY"));
+    env.insert(QStringLiteral("QUELVINE_ECRAN"), ecran);
+    for (const QString& v : variables)
+        env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(script, {QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + filtre,
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+    if (!p.waitForStarted(20000)) {
+        ADD_FAILURE() << script.toStdString() << " ne démarre pas";
+        return -1;
+    }
+    // The tests take their time; the deadline is only there against a hang.
+    if (!p.waitForFinished(30 * 60 * 1000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "les tests sur l'écran " << ecran.toStdString() << " ne finissent pas";
+        return -1;
+    }
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 } // namespace bureau

@@ -44,15 +44,21 @@ QRect rectangleClient(QWidget* fenetre);
 // (WM_DELETE_WINDOW). Returns at once; the test then waits for the outcome.
 void fermerParLeGestionnaire(QWidget* fenetre);
 // The window manager's title-bar buttons ("_NET_WM_ALLOWED_ACTIONS"): whether
-// it offers to close, minimise and maximise the window.
+// it offers to close, minimise, maximise the window and make it fill the
+// screen (openbox draws its maximise button on a window it lets fill the
+// screen, even one it does not let maximise).
 struct Actions {
-    bool fermer = false, reduire = false, agrandir = false;
+    bool fermer = false, reduire = false, agrandir = false, pleinEcran = false;
 };
 Actions actionsPermises(QWidget* fenetre);
 
 // A real click of the mouse at a point of a widget (local coordinates), through
-// the X server, as the user's mouse does.
+// the X server, as the user's mouse does. A widget in a scrolling area that
+// shows only part of it is scrolled to first (amenerALaVue).
 void cliquer(QWidget* widget, const QPoint& point);
+// Scrolls every scrolling area that holds the widget until the point of the
+// widget (local coordinates) is in view, as the user scrolls to a control.
+void amenerALaVue(QWidget* widget, const QPoint& point);
 // A real click at a point of the screen.
 void cliquerEcran(const QPoint& point);
 // Keys typed through the X server to the window that has the focus
@@ -68,8 +74,24 @@ void reprendreGestionnaire();
 // Is the window mapped on screen (map state viewable, as the X server says)?
 bool visibleALEcran(QWidget* fenetre);
 
-// A screenshot of the whole screen, written to the test output folder.
+// A screenshot of the whole screen, written to the test output folder (its
+// name preceded by the screen's size, "1024x768-", on a desktop that
+// QUELVINE_ECRAN sizes).
 void capture(const QString& nomFichier);
+
+// A panel along the bottom of the screen, `hauteur` pixels high, as a
+// desktop's task bar: a dock window that reserves its strip
+// (_NET_WM_STRUT), so that the screen's available area ends above it.
+// Returns once the program sees the smaller available area (nullptr when it
+// does not); the panel goes with its window.
+QWidget* poserPanneau(int hauteur = 30);
+
+// Runs the tests of this test program that `filtre` names (disabled ones
+// included) on a desktop of their own whose screen is `ecran`
+// ("1024x768x24"), through scripts/bureau; returns their exit status (0:
+// every one passed). Their output goes with this program's; `variables` are
+// added to their environment.
+int lancerSurEcran(const QString& ecran, const QString& filtre, const QStringList& variables = {});
 
 // Runs a tool (xdotool, wmctrl, xprop) and returns its standard output; a tool
 // that is missing or fails fails the current test.

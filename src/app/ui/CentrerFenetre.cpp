@@ -6,6 +6,7 @@
 #include <QWindow>
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
+#include "platform/ui/Ecrans.h"
 
 namespace Services {
 
@@ -17,14 +18,17 @@ void CentrerFenetreDialogue(QWidget* fenetre)
     // as the shared rectangle's are: setGeometry places the client area
     // whether or not the window has been framed yet, where move() would
     // place a frame whose size is not known before.
+    // Where that position would leave a part of the dialog off the
+    // monitors (the shared rectangle partly off them, a small screen), the
+    // dialog is moved in until it stands wholly on one.
     const QSize taille = fenetre->size();
     if (DemarrageApplication) {
         const QList<QScreen*> ecrans = QGuiApplication::screens();
         const QSize ecran = ecrans.isEmpty() ? QSize() : ecrans.first()->geometry().size();
-        fenetre->setGeometry(QRect(PositionCentreeEcran(ecran, taille), taille));
+        fenetre->setGeometry(Ecrans::placer(fenetre, QRect(PositionCentreeEcran(ecran, taille), taille)));
         fenetre->show();
     } else {
-        fenetre->setGeometry(QRect(PositionDansRectanglePartage(taille), taille));
+        fenetre->setGeometry(Ecrans::placer(fenetre, QRect(PositionDansRectanglePartage(taille), taille)));
     }
 }
 

@@ -6,6 +6,8 @@ namespace Services {
 // (DemarrageApplication), it is centred on the whole first screen, 10 pixels
 // below the centre, and shown; afterwards it is centred in the rectangle that
 // the main windows share, 20 pixels lower, and left for its owner to show.
+// Either way it ends wholly on a monitor's available area (as much of it as
+// that area holds).
 void CentrerFenetreDialogue(QWidget* fenetre);
 
 // Shows a dialog in front of the window it is opened from and gives it the

@@ -7,9 +7,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
 #include "app/Services.h"
 #include "app/ui/MenuFr.h"
+#include "platform/ui/Ecrans.h"
 
 namespace {
 QPointer<FenetrePrincipale>& derniereActive()
@@ -104,6 +109,27 @@ public:
         return false;
     }
 };
+// Keeps the content of a scrolling area as large as the area's view, never
+// below the content's minimum size. The content's own size stays its own
+// otherwise (a resize of the content alone is kept until the view changes).
+class AjustementContenu : public QObject {
+public:
+    explicit AjustementContenu(QScrollArea* zone) : QObject(zone), zone_(zone)
+    {
+        zone->viewport()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objet, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && objet == zone_->viewport()) {
+            if (QWidget* contenu = zone_->widget())
+                contenu->resize(zone_->viewport()->size().expandedTo(contenu->minimumSize()));
+        }
+        return false;
+    }
+
+private:
+    QScrollArea* zone_;
+};
 } // namespace
 
 FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainWindow(parent)
@@ -115,8 +141,19 @@ FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainW
     }();
     Q_UNUSED(filtre);
     setAttribute(Qt::WA_DeleteOnClose);
-    contenu_ = new QWidget(this);
-    setCentralWidget(contenu_);
+    // The content lies in a scrolling area without a frame of its own: it
+    // fills the area, never below its minimum size; its scroll bars show
+    // only when the window is smaller than that, and the focus moving with
+    // Tab brings the control into view. The area itself takes no focus, so the keyboard order of the
+    // controls stays as it is.
+    contenu_ = new QWidget;
+    defilement_ = new QScrollArea(this);
+    defilement_->setObjectName(QStringLiteral("defilement"));
+    defilement_->setFrameShape(QFrame::NoFrame);
+    defilement_->setFocusPolicy(Qt::NoFocus);
+    defilement_->setWidget(contenu_);
+    new AjustementContenu(defilement_);
+    setCentralWidget(defilement_);
     contenu_->resize(designSize);
     layout_ = new AnchoredLayout(contenu_, designSize);
     buildMenuBar();
@@ -236,21 +273,90 @@ void FenetrePrincipale::appliquerRectanglePartage()
     // window manager so (static gravity on X11), whether or not the window
     // has been framed yet. move() would place the frame, whose size is not
     // known before the window manager has framed the window.
-    const QRect cible(Services::GaucheFenetre, Services::SommetFenetre, Services::LargeurFenetre,
+    const QRect voulu(Services::GaucheFenetre, Services::SommetFenetre, Services::LargeurFenetre,
                       Services::HauteurFenetre + hauteurBarreMenus(Services::LargeurFenetre));
+    adapterTailleMinimale(voulu);
+    // Where the window can stand: the shared rectangle itself when it is
+    // wholly on the monitors and the window accepts its size.
+    QRect cible = Ecrans::placer(this, voulu);
+    // A content that scrolls up and down gets the width of the scroll bar
+    // besides its own, where the monitor has it, so that it need not scroll
+    // sideways too.
+    if (minimumContenu_.isValid() && cible.height() - hauteurBarreMenus(cible.width()) < minimumContenu_.height()) {
+        const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, defilement_);
+        const int largeur = std::min(minimumContenu_.width() + barre, Ecrans::tailleDisponible(this, cible).width());
+        if (cible.width() < largeur)
+            cible = Ecrans::placer(this, QRect(cible.topLeft(), QSize(largeur, cible.height())));
+    }
+    cible.setSize(cible.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
     Services::PremiereOuvertureFenetre = true;
     if (geometry().topLeft() != cible.topLeft())
         placementAttendu_ = cible.topLeft();
+    const QSize contenuCible(cible.width(), cible.height() - hauteurBarreMenus(cible.width()));
+    if (contenuCible != QSize(Services::LargeurFenetre, Services::HauteurFenetre))
+        tailleImposee_ = contenuCible;
+    else
+        tailleImposee_.reset();
+    if (cible.topLeft() != voulu.topLeft())
+        coinImpose_ = cible.topLeft();
+    else
+        coinImpose_.reset();
     setGeometry(cible);
     Services::PremiereOuvertureFenetre = false;
+    // A window fitted to its monitor before the window manager has framed
+    // it was fitted with a supposed frame: once the real one is known, a
+    // different one fits it again (the title bar at the top of the area).
+    bool cadrePropre = true;
+    const QMargins cadre = Ecrans::cadre(this, &cadrePropre);
+    cadreSuppose_.reset();
+    if (!cadrePropre && (tailleImposee_ || coinImpose_)) {
+        cadreSuppose_ = cadre;
+        verificationsCadre_ = 0;
+        QTimer::singleShot(50, this, &FenetrePrincipale::verifierCadre);
+    }
+}
+
+void FenetrePrincipale::verifierCadre()
+{
+    if (!cadreSuppose_)
+        return;
+    bool propre = false;
+    const QMargins cadre = Ecrans::cadre(this, &propre);
+    if (!propre) {
+        // Framed in the window manager's own time: looked at again, for a
+        // few seconds at most.
+        if (++verificationsCadre_ < 100)
+            QTimer::singleShot(50, this, &FenetrePrincipale::verifierCadre);
+        else
+            cadreSuppose_.reset();
+        return;
+    }
+    const QMargins suppose = *cadreSuppose_;
+    cadreSuppose_.reset();
+    // Placed again only while it stands where it was put.
+    if (cadre != suppose && isVisible() && (tailleImposee() || (coinImpose_ && geometry().topLeft() == *coinImpose_)))
+        appliquerRectanglePartage();
 }
 
 void FenetrePrincipale::enregistrerRectangle()
 {
-    Services::LargeurFenetre = width();
-    Services::HauteurFenetre = hauteurContenu();
-    Services::GaucheFenetre = geometry().x();
-    Services::SommetFenetre = geometry().y();
+    if (!tailleImposee()) {
+        Services::LargeurFenetre = width();
+        Services::HauteurFenetre = hauteurContenu();
+    }
+    if (!coinImpose_ || geometry().topLeft() != *coinImpose_) {
+        Services::GaucheFenetre = geometry().x();
+        Services::SommetFenetre = geometry().y();
+    }
+}
+
+void FenetrePrincipale::adapterTailleMinimale(const QRect& client)
+{
+    if (!minimumContenu_.isValid())
+        return;
+    const int largeur = minimumContenu_.width();
+    const QSize voulue(largeur, minimumContenu_.height() + hauteurBarreMenus(largeur));
+    setMinimumSize(voulue.boundedTo(Ecrans::tailleDisponible(this, client)));
 }
 
 int FenetrePrincipale::hauteurBarreMenus(int largeur) const
@@ -275,8 +381,9 @@ void FenetrePrincipale::redimensionnerContenu(int largeur, int hauteur)
 void FenetrePrincipale::fixerTailleMinimale(int largeur, int hauteur)
 {
     contenu_->setMinimumSize(largeur, hauteur);
+    minimumContenu_ = QSize(largeur, hauteur);
     // The bar is at its tallest in the narrowest window.
-    setMinimumSize(largeur, hauteur + hauteurBarreMenus(largeur));
+    adapterTailleMinimale(geometry());
 }
 
 FenetrePrincipale* FenetrePrincipale::active()
@@ -317,7 +424,10 @@ void FenetrePrincipale::moveEvent(QMoveEvent* event)
     if (placementAttendu_) {
         if (event->spontaneous() && coin == *placementAttendu_)
             placementAttendu_.reset();
+    } else if (coinImpose_ && coin == *coinImpose_) {
+        // Still where the window had to stand in place of the shared corner.
     } else if (!Services::PremiereOuvertureFenetre && isVisible()) {
+        coinImpose_.reset();
         Services::GaucheFenetre = coin.x();
         Services::SommetFenetre = coin.y();
     }
@@ -327,7 +437,10 @@ void FenetrePrincipale::moveEvent(QMoveEvent* event)
 void FenetrePrincipale::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (!Services::PremiereOuvertureFenetre && isVisible()) {
+    // A size the window took because it could not take the shared one is not
+    // the user's: it is not stored. Any other size it is given is.
+    if (!Services::PremiereOuvertureFenetre && isVisible() && !tailleImposee()) {
+        tailleImposee_.reset();
         Services::LargeurFenetre = width();
         Services::HauteurFenetre = hauteurContenu();
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/AnchoredLayout.h"
 
 class QAction;
+class QScrollArea;
 
 // One implicit instance per window class, created on first use: the class
 // derives from InstanceUnique<itself>. instance() builds the window and then
@@ -42,6 +43,12 @@ private:
 // The menu bar sits above the content area: the sizes that the controls are
 // laid out for, the minimum size and the shared rectangle's width and height
 // are those of the content area, and the window is taller by the bar's height.
+//
+// A window always fits the available area of its monitor: where that area is
+// smaller than the window's content (a small laptop screen), the window takes
+// what the area holds and its content scrolls, so that every control can be
+// reached with the mouse and with Tab. Where the area holds the window,
+// nothing of this shows.
 class FenetrePrincipale : public QMainWindow {
     Q_OBJECT
 public:
@@ -84,17 +91,27 @@ public:
     // height are those of the content area, its left and top those of the
     // client area (inside the window manager's frame). Moves that follow
     // until the window stands there are the window manager's, not stored.
+    // A window that cannot take the rectangle (smaller than its minimum size,
+    // larger than its monitor's available area, off the monitors) takes the
+    // nearest it can on a monitor (the one it was left on when it is still
+    // there) and leaves the shared rectangle as it is.
     void appliquerRectanglePartage();
     // The other way: stores this window's rectangle as the shared one, so
-    // that the next window opens where this one was, at its size.
+    // that the next window opens where this one was, at its size. A size or a
+    // corner that the window only took because it could not take the shared
+    // one is not stored.
     void enregistrerRectangle();
+    // True while the window keeps the size it took in place of the shared
+    // rectangle's (which it could not take): that size is not the user's.
+    bool tailleImposee() const { return tailleImposee_ && tailleContenu() == *tailleImposee_; }
 
     // Content area, below the menu bar.
     QSize tailleContenu() const { return QSize(width(), hauteurContenu()); }
     int hauteurContenu() const { return height() - hauteurBarreMenus(width()); }
     // Resizes the window so that its content area measures largeur x hauteur.
     void redimensionnerContenu(int largeur, int hauteur);
-    // The smallest content area the user can make.
+    // The smallest content area the user can make without scrolling; the
+    // window itself is never made larger than its monitor's available area.
     void fixerTailleMinimale(int largeur, int hauteur);
     // Height of the menu bar above the content area in a window this wide (0
     // where the platform shows the menu bar outside the window).
@@ -102,6 +119,8 @@ public:
 
     // Surface on which controls are placed, and their placement.
     QWidget* contenu() const { return contenu_; }
+    // The scrolling area that holds the content.
+    QScrollArea* defilement() const { return defilement_; }
     AnchoredLayout* disposition() const { return layout_; }
     void place(QWidget* control, int x, int y, int w, int h, int locks = AnchoredLayout::Left | AnchoredLayout::Top)
     {
@@ -121,7 +140,12 @@ protected:
 private:
     void buildMenuBar();
     bool dispatch(const QString& itemName);
+    // The window's minimum size: the content's, cut to what the available
+    // area of the monitor of a window standing at `client` holds.
+    void adapterTailleMinimale(const QRect& client);
     QWidget* contenu_;
+    QScrollArea* defilement_;
+    QSize minimumContenu_;
     AnchoredLayout* layout_;
     QHash<QString, std::function<bool()>> handlers_;
     QHash<QString, QAction*> actions_;
@@ -129,6 +153,15 @@ private:
     bool closingForQuit_ = false;
     // Where the shared rectangle has put the window, until it stands there.
     std::optional<QPoint> placementAttendu_;
+    // The content size and the corner the window took in place of the shared
+    // rectangle's, while it keeps them: they are not the user's.
+    std::optional<QSize> tailleImposee_;
+    std::optional<QPoint> coinImpose_;
+    // The frame the placement supposed, before the window manager had framed
+    // the window; checked against the real one once it is known.
+    std::optional<QMargins> cadreSuppose_;
+    int verificationsCadre_ = 0;
+    void verifierCadre();
     friend bool quitterApplication();
 };
 

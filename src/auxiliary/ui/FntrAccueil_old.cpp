@@ -20,6 +20,7 @@
 #include "documents/ui/DocumentEnCours.h"
 #include "documents/ui/EnregistrementDocument.h"
 #include "entry/ui/FntrEntreeMots.h"
+#include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
 
@@ -78,6 +79,10 @@ FntrAccueil_old::FntrAccueil_old()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Accueil"));
     setFixedSize(kLargeur, kHauteur);
+    // A fixed size: the window manager is asked for a title bar without the
+    // maximise and minimise buttons, which openbox draws on a plain window
+    // whatever its size hints say (the window type tells it).
+    barreDeTitreSansBoutons(this, Qt::Window);
     QPalette p = palette();
     p.setColor(QPalette::Window, kFond);
     setPalette(p);

@@ -1,16 +1,20 @@
 #include "auxiliary/ui/FntrAide.h"
 #include <QTimer>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include "app/Aides.h"
 #include "app/ServicesGrille.h"
 #include "app/ui/CentrerFenetre.h"
+#include "platform/ui/Ecrans.h"
 #include "quelvine/ui/DialogueQuelvine.h"
 
 namespace {
@@ -160,8 +164,30 @@ void FntrAide::ShowModal()
     // Modal before it is shown, so that the loop below keeps it so; shown in
     // front and with the keyboard like every dialog, then run until closed.
     setWindowModality(Qt::ApplicationModal);
+    ajusterALEcran();
     Services::MontrerDialogue(this);
     exec();
+}
+
+void FntrAide::ajusterALEcran()
+{
+    // On a screen less tall than the window, the window is as tall as the
+    // available area holds: the text, which scrolls, is shorter by as much,
+    // and "Fermer" moves up with the window's bottom edge.
+    const int hauteur = std::clamp(Ecrans::tailleDisponible(this, geometry()).height(), 300, int(kHauteur));
+    const int manque = kHauteur - hauteur;
+    setFixedSize(kLargeur, hauteur);
+    TextArea1->setGeometry(184, 20, 396, 710 - manque);
+    PushButton9->setGeometry(20, 710 - manque, 152, 20);
+    // Cut to the area's height, it is put at the area's top, across the
+    // middle of the screen: a dialog centred over its window would stand
+    // partly above the screen.
+    if (manque > 0) {
+        const QScreen* ecran = QGuiApplication::primaryScreen();
+        const int gauche = ecran ? ecran->availableGeometry().center().x() - kLargeur / 2 : 0;
+        const int sommet = ecran ? ecran->availableGeometry().top() : 0;
+        setGeometry(Ecrans::placer(this, QRect(gauche, sommet, kLargeur, hauteur)));
+    }
 }
 
 void FntrAide::enregistrerCommande(FenetrePrincipale* fenetre)

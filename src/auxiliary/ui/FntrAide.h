@@ -63,5 +63,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's height cut to what the screen's available area holds.
+    void ajusterALEcran();
     void afficherAideGenerale();
 };

@@ -598,7 +598,9 @@ void FntrEntreeMots::Activate()
 
 void FntrEntreeMots::Resized()
 {
-    if (Services::PremiereOuvertureFenetre)
+    // A size the window only took because the screen or its minimum could
+    // not hold the shared one is not stored.
+    if (Services::PremiereOuvertureFenetre || tailleImposee())
         return;
     Services::LargeurFenetre = width();
     Services::HauteurFenetre = hauteurContenu();

@@ -54,7 +54,7 @@ std::vector<Cas> lesCas()
         {"Entree", [] { return static_cast<QWidget*>(seance::entreeAvecMots()); }, true, nullptr},
         {"Quelvine", [] { return static_cast<QWidget*>(seance::grilleQuelvine(seance::entreeAvecMots())); }, true,
          nullptr},
-        {"Accueil", [] { return static_cast<QWidget*>(FntrAccueil_old::instance()); }, false, nullptr, false},
+        {"Accueil", [] { return static_cast<QWidget*>(FntrAccueil_old::instance()); }, false, nullptr},
         {"Listes",
          [] {
              seance::grilleQuelvine(seance::entreeAvecMots());
@@ -204,4 +204,29 @@ TEST_F(BarresDeTitre, LaCaseDeFermetureDeLAccueilQuitte)
     setFinBoucle({});
 }
 
+} // namespace
+
+namespace {
+// The start window has a fixed size: the window manager shows no maximise
+// button on it (nor offers to maximise it), while its close box stays.
+TEST_F(BarresDeTitre, LAccueilNeSAgranditPas)
+{
+    FntrAccueil_old* a = FntrAccueil_old::instance();
+    ASSERT_TRUE(bureau::attendreCadre(a));
+    const bureau::Actions actions = bureau::actionsPermises(a);
+    EXPECT_FALSE(actions.agrandir) << "agrandissement offert";
+    EXPECT_FALSE(actions.pleinEcran) << "bouton d'agrandissement (plein écran offert)";
+    EXPECT_FALSE(actions.reduire) << "bouton de réduction";
+    EXPECT_TRUE(actions.fermer);
+    EXPECT_EQ(fonctionsDemandees(a) & 0x10, 0) << std::hex << fonctionsDemandees(a);
+    const QSize avant = a->size();
+    // Asked all the same (a double click on its title bar, a key of the
+    // window manager): it keeps its size.
+    bureau::outil(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"),
+                                             QString::number(static_cast<qulonglong>(a->winId())), QStringLiteral("-b"),
+                                             QStringLiteral("add,maximized_vert,maximized_horz")});
+    bureau::patienter(500);
+    EXPECT_EQ(bureau::rectangleClient(a).size(), avant);
+    bureau::capture(QStringLiteral("barre-de-titre-Accueil-fixe.png"));
+}
 } // namespace

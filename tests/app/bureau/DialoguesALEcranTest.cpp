@@ -8,6 +8,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -335,6 +337,14 @@ void ouvrirEtAnnuler(const Dialogue& d, QWidget* w, Retard retard, const std::st
             return;
         }
         bureau::attendreCadre(dialogue);
+        // Wholly in the screen's available area, its title bar and frame included.
+        if (dialogue) {
+            const bureau::Bords b = bureau::bords(dialogue);
+            const QRect cadre = bureau::rectangleClient(dialogue).adjusted(-b.gauche, -b.haut, b.droite, b.bas);
+            const QRect zone = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_TRUE(zone.contains(cadre)) << etape << " : la boîte déborde de l'écran (" << cadre.x() << ", "
+                                              << cadre.y() << ") " << cadre.width() << " x " << cadre.height();
+        }
         // In front of the window it came from, and the keyboard goes to it.
         EXPECT_TRUE(bureau::attendre([&] { return dialogue && bureau::devant(dialogue, w); }))
             << etape << " : la boîte est derrière sa fenêtre";
@@ -396,7 +406,11 @@ TEST_P(DialoguesALEcran, ChaqueOuvertureEstVisibleEtRepond)
     ASSERT_TRUE(w && w->isVisible());
     ASSERT_TRUE(bureau::attendreCadre(w));
 
-    constexpr int kTours = 12;
+    // Twelve rounds; fewer where the tests run again on other screens
+    // (QUELVINE_TOURS_DIALOGUES), each round still opening every dialog.
+    bool ok = false;
+    const int demandes = qEnvironmentVariableIntValue("QUELVINE_TOURS_DIALOGUES", &ok);
+    const int kTours = ok && demandes > 0 ? demandes : 12;
     for (int tour = 0; tour < kTours; ++tour) {
         for (const size_t j : GetParam().dialogues) {
             const Dialogue& d = f.dialogues.at(j);

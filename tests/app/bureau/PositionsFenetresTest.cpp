@@ -108,3 +108,51 @@ TEST_P(AllerRetour, LesDeuxFenetresRestentOuEllesSont)
 INSTANTIATE_TEST_SUITE_P(Bureau, AllerRetour, ::testing::Range(0, 3), [](const auto& info) {
     return std::string(destinations().at(static_cast<size_t>(info.param)).nom);
 });
+
+// A size the user gives the word-entry window (850 x 649, which it accepts)
+// is kept: each puzzle window, which cannot be made that small, opens at its
+// own minimum size without storing it, and the word entry comes back at the
+// user's size, which the shared rectangle (and so the preference file) holds
+// throughout.
+TEST(TailleChoisie, LaSaisieGardeLaTailleQueLUtilisateurLuiDonne)
+{
+    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+    seance::demarrer();
+    seance::repondreNon();
+    Services::GaucheFenetre = kGauche;
+    Services::SommetFenetre = kSommet;
+    Services::LargeurFenetre = kLargeur;
+    Services::HauteurFenetre = kHauteur;
+    FntrEntreeMots* e = seance::entreeAvecMots();
+    ASSERT_TRUE(visibleEtEncadree(e));
+    const QSize choisie(850, 649);
+    // The user's resize, through the window manager.
+    bureau::outil(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowsize"), QString::number(static_cast<qulonglong>(e->winId())),
+                   QString::number(choisie.width()),
+                   QString::number(choisie.height() + e->hauteurBarreMenus(choisie.width()))});
+    ASSERT_TRUE(bureau::attendre([&] { return e->tailleContenu() == choisie; })) << e->width() << " x " << e->height();
+    bureau::patienter(300);
+    ASSERT_EQ(QSize(Services::LargeurFenetre, Services::HauteurFenetre), choisie);
+
+    for (const Destination& d : destinations()) {
+        bureau::cliquer(d.aller(e), d.aller(e)->rect().center());
+        ASSERT_TRUE(bureau::attendre([&] { return d.existe() && d.fenetre()->isVisible(); })) << d.nom;
+        QPointer<FenetrePrincipale> puzzle = d.fenetre();
+        ASSERT_TRUE(visibleEtEncadree(puzzle)) << d.nom;
+        bureau::patienter(300);
+        // Its own minimum size, on the screen as in the window.
+        EXPECT_EQ(puzzle->tailleContenu(), QSize(1000, 750)) << d.nom;
+        EXPECT_EQ(bureau::rectangleClient(puzzle).size(), puzzle->size()) << d.nom;
+        EXPECT_EQ(QSize(Services::LargeurFenetre, Services::HauteurFenetre), choisie) << d.nom << " : à l'aller";
+
+        bureau::cliquer(d.retour(), d.retour()->rect().center());
+        ASSERT_TRUE(bureau::attendre([&] { return e->isVisible() && (!puzzle || !puzzle->isVisible()); })) << d.nom;
+        ASSERT_TRUE(visibleEtEncadree(e)) << d.nom;
+        bureau::patienter(300);
+        EXPECT_EQ(e->tailleContenu(), choisie) << d.nom;
+        EXPECT_EQ(bureau::rectangleClient(e).size(), e->size()) << d.nom;
+        EXPECT_EQ(QSize(Services::LargeurFenetre, Services::HauteurFenetre), choisie) << d.nom << " : au retour";
+    }
+    bureau::capture(QStringLiteral("taille-choisie.png"));
+}

@@ -3,9 +3,12 @@
 // the window manager as a user drags it, quit, then started again.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "preferences/FichierPreferences.h"
 #include "support/Bureau.h"
 #include "support/TestSupport.h"
 
@@ -115,4 +118,83 @@ TEST(Redemarrage, LaFenetreRevientOuElleAEteLaissee)
     EXPECT_EQ(texte(coin(deNouveau)), texte(laissee));
     bureau::capture(QStringLiteral("redemarrage.png"));
     quitter(second, deNouveau);
+}
+
+namespace {
+// The frame the window manager has put around an X window.
+QMargins cadre(const QString& id)
+{
+    const QString s = sortie(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList n = s.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (n.size() != 4)
+        return {};
+    return QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(), n[3].trimmed().toInt());
+}
+
+QSize taille(const QString& id)
+{
+    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto valeur = [&](const char* cle) {
+        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return {valeur("Width"), valeur("Height")};
+}
+} // namespace
+
+// A window left on a monitor that is gone (its corner beyond today's screen,
+// as the preference file holds it) comes back wholly on the screen that is
+// there, at the size the user gave it.
+TEST(Redemarrage, UneFenetreLaisseeSurUnEcranDisparuRevientEntiere)
+{
+    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+    QTemporaryDir maison;
+    ASSERT_TRUE(maison.isValid());
+    QProcess premier;
+    const QString saisie = demarrerJusquALaSaisie(premier, maison.path());
+    ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
+    quitter(premier, saisie);
+
+    // The preference file written at the quit, its window rectangle moved to
+    // the right of this 1600-pixel-wide screen, where a second monitor stood.
+    QDirIterator it(maison.path(), {Preferences::kNomFichierPrefs}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    ASSERT_TRUE(it.hasNext()) << "pas de fichier de préférences";
+    const QString chemin = it.next();
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::optional<Preferences::Contenu> contenu = Preferences::decoder(f.readAll());
+    f.close();
+    ASSERT_TRUE(contenu.has_value());
+    const struct {
+        int gauche, sommet;
+    } cas[] = {{2400, 300}, {1650, 1250}, {-1500, 200}};
+    for (const auto& c : cas) {
+        const std::string nom = texte(QPoint(c.gauche, c.sommet));
+        contenu->gaucheFenetre = c.gauche;
+        contenu->sommetFenetre = c.sommet;
+        contenu->largeurFenetre = 900;
+        contenu->hauteurFenetre = 700;
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Preferences::encoder(*contenu));
+        f.close();
+
+        QProcess second;
+        const QString deNouveau = demarrerJusquALaSaisie(second, maison.path());
+        ASSERT_FALSE(deNouveau.isEmpty()) << nom << " : pas de fenêtre de saisie";
+        const QRect ecran(0, 0, 1600, 1200);
+        QRect fenetre;
+        bureau::attendre(
+            [&] {
+                fenetre = QRect(coin(deNouveau), taille(deNouveau)).marginsAdded(cadre(deNouveau));
+                return ecran.contains(fenetre);
+            },
+            3000);
+        EXPECT_TRUE(ecran.contains(fenetre)) << nom << " : (" << fenetre.x() << ", " << fenetre.y() << ") "
+                                             << fenetre.width() << " x " << fenetre.height();
+        // The width the user gave it (the menu bar adds to the height).
+        EXPECT_EQ(taille(deNouveau).width(), 900) << nom;
+        if (c.gauche == 2400)
+            bureau::capture(QStringLiteral("redemarrage-ecran-disparu.png"));
+        quitter(second, deNouveau);
+    }
 }

@@ -122,7 +122,9 @@ TEST_F(VerificationMiseAJour, BlockingGetAgainstALocalServer)
         serveur.reponse = c.reponse;
         serveur.muet = c.muet;
         serveur.requetes.clear();
-        const ReponseServeur r = telecharger(url, 400ms);
+        // A limit of seconds: a busy machine may pause a while before the
+        // local server answers; only the silent server runs into it.
+        const ReponseServeur r = telecharger(url, 5000ms);
         EXPECT_EQ(r.recue, c.recue) << c.nom;
         EXPECT_EQ(r.statut, c.statut) << c.nom;
         if (c.statut == 200) {
@@ -176,7 +178,8 @@ TEST_F(VerificationMiseAJour, CheckTellsTheUser)
         {"n'importe quoi", "n'importe quoi\r\n\r\n", false, "Impossible d'accéder au site!"},
         {"muet", {}, true, "Impossible d'accéder au site!"},
     };
-    setDelai(400ms);
+    // A limit of seconds, as above: only the silent server runs into it.
+    setDelai(5000ms);
     reponseQuestion = 1;   // "Plus tard"
     for (const auto& c : cas) {
         serveur.reponse = c.reponse;

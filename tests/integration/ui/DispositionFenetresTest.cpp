@@ -681,7 +681,7 @@ TEST_F(RectanglePartage, TheContentAreaHasTheSharedSizeAndTheMenuBarSitsAboveIt)
     QCoreApplication::processEvents();
     ASSERT_EQ(w->contenu()->size(), QSize(1200, 900));
     EXPECT_EQ(w->height(), 900 + w->menuBar()->height());
-    EXPECT_EQ(w->menuBar()->geometry().bottom() + 1, w->contenu()->y());
+    EXPECT_EQ(w->menuBar()->geometry().bottom() + 1, w->contenu()->mapTo(w, QPoint(0, 0)).y());
     EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 12, 969, 868));
     EXPECT_EQ(w->GroupBox1->y(), 612);
     EXPECT_EQ(w->GroupBox2->y(), 612);

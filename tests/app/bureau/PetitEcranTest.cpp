@@ -1,0 +1,377 @@
+// Every window is usable on a small laptop's screen (1024 x 768 and
+// 1366 x 768, a 30-pixel panel at the bottom): each main window stands wholly
+// in the available area, at its top when it is taller than the area; every
+// button can be clicked with the mouse (scrolled to first where the window
+// shows part of its content) and every control is brought into view when Tab
+// reaches it; the buttons that move between windows do so; the dialogs are
+// opened and answered by real clicks as on the large screen; and the size
+// the user chose (the shared rectangle) is never replaced by the size a
+// window had to take.
+//
+// The tests named DISABLED_ run on a desktop of their own whose screen has
+// the small size (PetitEcran.* starts them through scripts/bureau), never on
+// the large one.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <functional>
+#include "app/Services.h"
+#include "auxiliary/ui/FntrAide.h"
+#include "crossword/ui/FntrPlacementMotCroise.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "lists/ui/FntrListes.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "play/ui/FntrJeuQuelvine.h"
+#include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/Bureau.h"
+#include "support/EtatFenetres.h"
+#include "support/SeanceFenetres.h"
+
+namespace {
+
+constexpr int kPanneau = 30;
+
+QRect zone() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+std::string texte(const QRect& r)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// The window's frame on the screen, as the X server and the window manager have it.
+QRect cadre(QWidget* w)
+{
+    const QRect client = bureau::rectangleClient(w);
+    const bureau::Bords b = bureau::bords(w);
+    return client.adjusted(-b.gauche, -b.haut, b.droite, b.bas);
+}
+
+// Where a widget of the window stands on the screen, as the X server has the window.
+QRect surLEcran(QWidget* widget)
+{
+    const QPoint coin = bureau::rectangleClient(widget->window()).topLeft();
+    return QRect(coin + widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The part of the window's content that the window shows, on the screen.
+QRect vue(FenetrePrincipale* f) { return surLEcran(f->defilement()->viewport()); }
+
+void eloignerPointeur()
+{
+    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+}
+
+// Catches the mouse on one widget: the click is seen to reach it, and goes no
+// further (the button's command is not run, so that every button of a window
+// can be clicked in turn).
+class Capteur : public QObject {
+public:
+    bool appuye = false, relache = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            appuye = true;
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            relache = true;
+            return true;
+        }
+        return false;
+    }
+};
+
+bool dansLaBarre(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<QMenuBar*>(p))
+            return true;
+    return false;
+}
+
+QList<QAbstractButton*> boutons(FenetrePrincipale* f)
+{
+    QList<QAbstractButton*> liste;
+    for (QAbstractButton* b : f->contenu()->findChildren<QAbstractButton*>())
+        // (A picture that only shows a state lets the mouse through.)
+        if (b->isVisibleTo(f) && b->isEnabled() && !dansLaBarre(b) && !b->testAttribute(Qt::WA_TransparentForMouseEvents))
+            liste << b;
+    return liste;
+}
+
+// A control that keeps Tab for itself (a text that takes tabs, a table that
+// moves between its cells).
+bool garderTab(QWidget* w)
+{
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w))
+        return !t->tabChangesFocus();
+    if (auto* t = qobject_cast<QTextEdit*>(w))
+        return !t->tabChangesFocus();
+    if (auto* v = qobject_cast<QAbstractItemView*>(w))
+        return v->tabKeyNavigation();
+    return false;
+}
+
+struct Fenetre {
+    const char* nom;
+    std::function<FenetrePrincipale*()> ouvrir;  // as the user reaches it
+};
+
+FntrPlacementQuelvine* quelvine() { return seance::grilleQuelvine(seance::entreeAvecMots()); }
+
+std::vector<Fenetre> fenetres()
+{
+    return {
+        {"Entree", [] { return static_cast<FenetrePrincipale*>(seance::entreeAvecMots()); }},
+        {"Listes",
+         [] {
+             seance::choisir(quelvine(), QStringLiteral("QuelvineListes"));
+             return static_cast<FenetrePrincipale*>(FntrListes::instance());
+         }},
+        {"Quelvine", [] { return static_cast<FenetrePrincipale*>(quelvine()); }},
+        {"MotCroise",
+         [] {
+             seance::entreeAvecMots()->BtnMotCroise->click();
+             return static_cast<FenetrePrincipale*>(FntrPlacementMotCroise::instance());
+         }},
+        {"MotMystere",
+         [] {
+             seance::entreeAvecMots()->BtnMotMystere->click();
+             return static_cast<FenetrePrincipale*>(FntrPlacementMotMystere::instance());
+         }},
+        {"Jeu",
+         [] {
+             seance::choisir(quelvine(), QStringLiteral("QuelvineJouer"));
+             return static_cast<FenetrePrincipale*>(FntrJeuQuelvine::instance());
+         }},
+    };
+}
+
+class PetitEcranBase : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+        ASSERT_LE(QGuiApplication::primaryScreen()->geometry().height(), 800) << "à lancer sur un petit écran";
+        seance::demarrer();
+        testsupport::demarrerFenetres();
+        seance::repondreNon();
+        panneau_ = bureau::poserPanneau(kPanneau);
+        ASSERT_TRUE(panneau_);
+    }
+    void TearDown() override
+    {
+        testsupport::fermerUneAUne();
+        delete panneau_.data();
+    }
+
+    // The window on the screen, wholly in the available area, at its top when
+    // its content is taller than the area holds.
+    void verifierPlace(FenetrePrincipale* f, const QString& nom)
+    {
+        ASSERT_TRUE(bureau::attendreCadre(f)) << nom.toStdString() << " : pas encadrée";
+        bureau::patienter(300);
+        const QRect c = cadre(f);
+        EXPECT_TRUE(zone().contains(c)) << nom.toStdString() << " : " << texte(c) << " hors de " << texte(zone());
+        // The frame and the menu bar around the content.
+        const int autour = f->hauteurBarreMenus(f->width()) + (c.height() - bureau::rectangleClient(f).height());
+        // Asked for a content taller than the area holds: at the top.
+        if (std::max(Services::HauteurFenetre, f->contenu()->minimumHeight()) + autour > zone().height()) {
+            EXPECT_EQ(c.top(), zone().top()) << nom.toStdString() << " : pas en haut de l'écran";
+        }
+        // A content that cannot be made that small scrolls to what the
+        // window does not show.
+        if (f->contenu()->minimumHeight() + autour > zone().height()) {
+            EXPECT_TRUE(f->defilement()->verticalScrollBar()->isVisible()) << nom.toStdString();
+        }
+        // The shared rectangle keeps the size the user chose.
+        EXPECT_EQ(Services::LargeurFenetre, 1000) << nom.toStdString();
+        EXPECT_EQ(Services::HauteurFenetre, 750) << nom.toStdString();
+    }
+
+    // Every button of the window: scrolled to, inside the window's view and
+    // the available area, and reached by a real click at its middle.
+    void cliquerChaqueBouton(FenetrePrincipale* f, const QString& nom)
+    {
+        const QList<QAbstractButton*> liste = boutons(f);
+        EXPECT_FALSE(liste.isEmpty()) << nom.toStdString();
+        for (QAbstractButton* b : liste) {
+            const std::string quoi = nom.toStdString() + " : « " + b->text().toStdString() + " » (" +
+                                     b->objectName().toStdString() + ")";
+            Capteur capteur;
+            b->installEventFilter(&capteur);
+            eloignerPointeur();
+            bureau::amenerALaVue(b, b->rect().center());
+            const QRect r = surLEcran(b);
+            EXPECT_TRUE(vue(f).contains(r.center())) << quoi << " hors de la vue " << texte(vue(f));
+            EXPECT_TRUE(zone().contains(r.center())) << quoi << " hors de l'écran " << texte(r);
+            bureau::cliquer(b, b->rect().center());
+            EXPECT_TRUE(bureau::attendre([&] { return capteur.relache; }, 5000)) << quoi << " : le clic n'arrive pas";
+            b->removeEventFilter(&capteur);
+            b->setDown(false);
+        }
+    }
+
+    // Tab from each control of the window to the next brings the next one
+    // into the window's view.
+    void parcourirAuClavier(FenetrePrincipale* f, const QString& nom)
+    {
+        QList<QPointer<QWidget>> chaine;
+        for (QWidget* w = f->nextInFocusChain(); w && w != f; w = w->nextInFocusChain())
+            if (w->window() == f && w->isVisibleTo(f) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+                !dansLaBarre(w) && f->contenu()->isAncestorOf(w))
+                chaine << w;
+        // (A window of one control has nothing to go to.)
+        if (chaine.size() < 2)
+            return;
+        f->activateWindow();
+        ASSERT_TRUE(bureau::attendre([&] { return bureau::activeALEcran(f); })) << nom.toStdString();
+        int vus = 0;
+        for (const QPointer<QWidget>& depart : chaine) {
+            if (!depart || garderTab(depart))
+                continue;
+            depart->setFocus(Qt::TabFocusReason);
+            bureau::patienter(20);
+            bureau::touches(QStringLiteral("Tab"));
+            if (!bureau::attendre([&] { return QApplication::focusWidget() != depart.data(); }, 3000))
+                continue;
+            QWidget* suivant = QApplication::focusWidget();
+            if (!suivant || !f->contenu()->isAncestorOf(suivant))
+                continue;
+            bureau::patienter(20);
+            const QRect r = surLEcran(suivant);
+            ++vus;
+            EXPECT_TRUE(vue(f).intersects(r)) << nom.toStdString() << " : " << suivant->metaObject()->className()
+                                              << " " << suivant->objectName().toStdString() << " hors de la vue";
+        }
+        EXPECT_GT(vus, chaine.size() / 2) << nom.toStdString();
+    }
+
+protected:
+    QPointer<QWidget> panneau_;
+};
+
+class PetitEcranSurPlace : public PetitEcranBase, public ::testing::WithParamInterface<size_t> {};
+class PetitEcranNavigation : public PetitEcranBase {};
+
+} // namespace
+
+TEST_P(PetitEcranSurPlace, DISABLED_ChaqueFenetreTientEtChaqueBoutonSeClique)
+{
+    const Fenetre d = fenetres().at(GetParam());
+    FenetrePrincipale* f = d.ouvrir();
+    ASSERT_TRUE(f);
+    const QString nom = QLatin1String(d.nom);
+    verifierPlace(f, nom);
+    bureau::capture(QStringLiteral("petit-ecran-%1.png").arg(nom));
+    cliquerChaqueBouton(f, nom);
+    parcourirAuClavier(f, nom);
+    // Scrolled to the end: the last part of the content, then captured.
+    f->defilement()->verticalScrollBar()->setValue(f->defilement()->verticalScrollBar()->maximum());
+    bureau::patienter(200);
+    bureau::capture(QStringLiteral("petit-ecran-%1-fin.png").arg(nom));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetres, PetitEcranSurPlace, ::testing::Range<size_t>(0, fenetres().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(fenetres().at(i.param).nom); });
+
+// The navigation buttons do their work on the small screen: a real click on
+// each puzzle button of the word entry (scrolled to) shows that window, in
+// the available area, and its own button brings the word entry back; the
+// lists window's "Annuler" puts it away. The shared rectangle stays as it was.
+TEST_F(PetitEcranNavigation, DISABLED_LesBoutonsDeNavigationFontLeurTravail)
+{
+    FntrEntreeMots* e = seance::entreeAvecMots();
+    verifierPlace(e, QStringLiteral("Entree"));
+    struct Aller {
+        const char* nom;
+        QAbstractButton* bouton;
+        std::function<FenetrePrincipale*()> fenetre;
+        std::function<bool()> existe;
+        std::function<QAbstractButton*()> retour;
+    };
+    const Aller allers[] = {
+        {"Quelvine", e->BtnQuelvine, [] { return FntrPlacementQuelvine::instance(); },
+         [] { return FntrPlacementQuelvine::exists(); }, [] { return FntrPlacementQuelvine::instance()->BtnEntreeMots; }},
+        {"MotCroise", e->BtnMotCroise, [] { return FntrPlacementMotCroise::instance(); },
+         [] { return FntrPlacementMotCroise::exists(); }, [] { return FntrPlacementMotCroise::instance()->BtnEntreeMots; }},
+        {"MotMystere", e->BtnMotMystere, [] { return FntrPlacementMotMystere::instance(); },
+         [] { return FntrPlacementMotMystere::exists(); },
+         [] { return FntrPlacementMotMystere::instance()->BtnEntreeMots; }},
+    };
+    for (const Aller& a : allers) {
+        eloignerPointeur();
+        bureau::cliquer(a.bouton, a.bouton->rect().center());
+        ASSERT_TRUE(bureau::attendre([&] { return a.existe() && a.fenetre()->isVisible(); })) << a.nom;
+        verifierPlace(a.fenetre(), QLatin1String(a.nom));
+        QAbstractButton* retour = a.retour();
+        eloignerPointeur();
+        bureau::cliquer(retour, retour->rect().center());
+        ASSERT_TRUE(bureau::attendre([&] { return e->isVisible(); })) << a.nom << " : retour";
+        verifierPlace(e, QStringLiteral("Entree"));
+    }
+
+    // The lists window: "Annuler", wherever it lies in the window, puts it away.
+    FntrPlacementQuelvine* q = seance::grilleQuelvine(e);
+    ASSERT_TRUE(seance::choisir(q, QStringLiteral("QuelvineListes")));
+    FntrListes* l = FntrListes::instance();
+    verifierPlace(l, QStringLiteral("Listes"));
+    eloignerPointeur();
+    bureau::cliquer(l->BtnFermer, l->BtnFermer->rect().center());
+    EXPECT_TRUE(bureau::attendre([&] { return !FntrListes::exists() || !l->isVisible(); })) << "« Annuler » des listes";
+}
+
+// The help window, taller than the small screen's available area, is as tall
+// as the area holds, wholly on it; its "Fermer" is reached and closes it.
+TEST_F(PetitEcranNavigation, DISABLED_LAideTientALEcranEtSeFerme)
+{
+    FntrEntreeMots* e = seance::entreeAvecMots();
+    verifierPlace(e, QStringLiteral("Entree"));
+    bool vue = false;
+    QTimer::singleShot(0, [&] {
+        FntrAide* a = FntrAide::instance();
+        vue = bureau::attendreCadre(a);
+        bureau::patienter(300);
+        const QRect c = cadre(a);
+        EXPECT_TRUE(zone().contains(c)) << texte(c) << " hors de " << texte(zone());
+        bureau::capture(QStringLiteral("petit-ecran-Aide.png"));
+        eloignerPointeur();
+        bureau::cliquer(a->PushButton9, a->PushButton9->rect().center());
+        if (!bureau::attendre([&] { return !a->isVisible(); }, 5000)) {
+            ADD_FAILURE() << "« Fermer » n'atteint pas l'aide";
+            a->hide();
+        }
+    });
+    // The modal help runs until it is closed.
+    e->MenuAide_Action();
+    EXPECT_TRUE(vue) << "l'aide n'est pas à l'écran";
+}
+
+// On each small screen, a desktop of its own runs the tests above and the
+// dialogs' tests (each dialog of each window opened, wholly on the screen,
+// and answered by a real click).
+TEST(PetitEcran, ToutSeFaitSurUnEcranDeLaptop)
+{
+    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+    for (const char* taille : {"1024x768x24", "1366x768x24"}) {
+        // Two rounds of the dialogs: one meeting a late window manager, one
+        // captured to the test output folder.
+        EXPECT_EQ(bureau::lancerSurEcran(QLatin1String(taille),
+                                         QStringLiteral("*PetitEcran*.DISABLED_*:*DialoguesALEcran*"),
+                                         {QStringLiteral("QUELVINE_TOURS_DIALOGUES=2")}),
+                  0)
+            << taille;
+    }
+}
