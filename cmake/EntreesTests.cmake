@@ -16,6 +16,22 @@
 #                   timings kept yet) starts the long entries first
 #   QV_TAILLE_TRANCHE  most tests in one entry
 #   QV_ENVIRONNEMENT   environment of the entries (a ;-list of NAME=value)
+#   QV_SORTIE       the test output folder: each entry writes its screenshots
+#                   and PDF files in a folder of its own there, named after it,
+#                   so that entries running side by side never share a file
+#   QV_ECRANS       screens of other sizes (a ;-list such as 1024x768x24), or
+#                   empty; each test whose full name matches QV_SUR_ECRANS, the
+#                   tests named DISABLED_ included, is also an entry of its own
+#                   on each of these screens (QUELVINE_ECRAN), with the extra
+#                   environment QV_ENV_ECRANS. Tests named DISABLED_ run there
+#                   only. The suites that QV_SUITES_GROUPEES matches run whole
+#                   there, one entry a suite.
+
+# The environment of entry `nom`, with `extra` added: its own output folder.
+function(qv_environnement nom extra resultat)
+  string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" dossier "${nom}")
+  set(${resultat} ${QV_ENVIRONNEMENT} ${extra} "QUELVINE_TEST_OUTPUT=${QV_SORTIE}/${dossier}" PARENT_SCOPE)
+endfunction()
 
 if(NOT EXISTS "${QV_PROGRAMME}")
   add_test("${QV_PREFIXE}.non_construit" "${QV_CMAKE}" -E echo "${QV_PROGRAMME} n'est pas construit")
@@ -25,6 +41,7 @@ endif()
 
 execute_process(
   COMMAND "${QV_CMAKE}" -E env QT_QPA_PLATFORM=offscreen "${QV_PROGRAMME}" --gtest_list_tests
+          --gtest_also_run_disabled_tests
   OUTPUT_VARIABLE liste
   ERROR_VARIABLE erreurs
   RESULT_VARIABLE code
@@ -45,6 +62,7 @@ string(REPLACE ";" "\\;" liste "${liste}")
 string(REPLACE "\n" ";" lignes "${liste}")
 set(suites "")
 set(suite "")
+set(sur_ecrans "")
 foreach(ligne IN LISTS lignes)
   if(ligne MATCHES "^([^ #][^ ]*)\\.( .*)?$")
     set(suite "${CMAKE_MATCH_1}")
@@ -52,8 +70,14 @@ foreach(ligne IN LISTS lignes)
     set("nombre_${suite}" 0)
     set("tests_${suite}" "")
   elseif(ligne MATCHES "^  ([^ ]+)" AND NOT suite STREQUAL "")
-    math(EXPR "nombre_${suite}" "${nombre_${suite}} + 1")
-    list(APPEND "tests_${suite}" "${CMAKE_MATCH_1}")
+    set(test "${CMAKE_MATCH_1}")
+    if(QV_ECRANS AND "${suite}.${test}" MATCHES "${QV_SUR_ECRANS}")
+      list(APPEND sur_ecrans "${suite}.${test}")
+    endif()
+    if(NOT suite MATCHES "(^|/)DISABLED_" AND NOT test MATCHES "^DISABLED_")
+      math(EXPR "nombre_${suite}" "${nombre_${suite}} + 1")
+      list(APPEND "tests_${suite}" "${test}")
+    endif()
   endif()
 endforeach()
 
@@ -67,8 +91,9 @@ foreach(suite IN LISTS suites)
     foreach(test IN LISTS "tests_${suite}")
       set(nom "${QV_PREFIXE}.${suite}.${test}")
       add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 "--gtest_filter=${suite}.${test}")
+      qv_environnement("${nom}" "" env)
       set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}"
-                           COST "${QV_COUT}" ENVIRONMENT "${QV_ENVIRONNEMENT}")
+                           COST "${QV_COUT}" ENVIRONMENT "${env}")
     endforeach()
     continue()
   endif()
@@ -77,11 +102,11 @@ foreach(suite IN LISTS suites)
   foreach(i RANGE ${derniere})
     if(tranches EQUAL 1)
       set(nom "${QV_PREFIXE}.${suite}")
-      set(env ${QV_ENVIRONNEMENT})
+      qv_environnement("${nom}" "" env)
     else()
       math(EXPR numero "${i} + 1")
       set(nom "${QV_PREFIXE}.${suite}.${numero}-sur-${tranches}")
-      set(env ${QV_ENVIRONNEMENT} "GTEST_TOTAL_SHARDS=${tranches}" "GTEST_SHARD_INDEX=${i}")
+      qv_environnement("${nom}" "GTEST_TOTAL_SHARDS=${tranches};GTEST_SHARD_INDEX=${i}" env)
     endif()
     add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_shuffle "--gtest_filter=${suite}.*")
     set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}"
@@ -89,5 +114,30 @@ foreach(suite IN LISTS suites)
     if(env)
       set_tests_properties("${nom}" PROPERTIES ENVIRONMENT "${env}")
     endif()
+  endforeach()
+endforeach()
+
+# On the other screens, the tests of one small-screen suite run together, in
+# their order, in one entry (each window of the suite is first placed after
+# the one before it); the others each in an entry of their own.
+set(entrees_ecrans "")
+foreach(test IN LISTS sur_ecrans)
+  string(REGEX REPLACE "\\.[^.]*$" "" suite "${test}")
+  if(QV_SUITES_GROUPEES AND suite MATCHES "${QV_SUITES_GROUPEES}")
+    list(APPEND entrees_ecrans "${suite}.*")
+  else()
+    list(APPEND entrees_ecrans "${test}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES entrees_ecrans)
+foreach(ecran IN LISTS QV_ECRANS)
+  string(REGEX REPLACE "x[0-9]+$" "" court "${ecran}")
+  foreach(filtre IN LISTS entrees_ecrans)
+    string(REGEX REPLACE "\\.\\*$" "" nom "${QV_PREFIXE}-${court}.${filtre}")
+    add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_also_run_disabled_tests
+             "--gtest_filter=${filtre}")
+    qv_environnement("${nom}" "QUELVINE_ECRAN=${ecran};${QV_ENV_ECRANS}" env)
+    set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}" COST "${QV_COUT}"
+                         ENVIRONMENT "${env}")
   endforeach()
 endforeach()

@@ -335,38 +335,4 @@ QWidget* poserPanneau(int hauteur)
     }
     return panneau;
 }
-
-int lancerSurEcran(const QString& ecran, const QString& filtre, const QStringList& variables)
-{
-    const QString script = qEnvironmentVariable("QUELVINE_BUREAU");
-    if (script.isEmpty()) {
-        ADD_FAILURE() << "QUELVINE_BUREAU n'est pas donné : à lancer par scripts/bureau";
-        return -1;
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // A desktop of its own, not this one.
-    env.remove(QStringLiteral("QUELVINE_DANS_BUREAU"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("XAUTHORITY"));
-    env.insert(QStringLiteral("QUELVINE_ECRAN"), ecran);
-    for (const QString& v : variables)
-        env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(script, {QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_filter=") + filtre,
-                     QStringLiteral("--gtest_also_run_disabled_tests")});
-    if (!p.waitForStarted(20000)) {
-        ADD_FAILURE() << script.toStdString() << " ne démarre pas";
-        return -1;
-    }
-    // The tests take their time; the deadline is only there against a hang.
-    if (!p.waitForFinished(30 * 60 * 1000)) {
-        p.kill();
-        p.waitForFinished();
-        ADD_FAILURE() << "les tests sur l'écran " << ecran.toStdString() << " ne finissent pas";
-        return -1;
-    }
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-}
 } // namespace bureau

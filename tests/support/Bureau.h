@@ -86,12 +86,6 @@ void capture(const QString& nomFichier);
 // does not); the panel goes with its window.
 QWidget* poserPanneau(int hauteur = 30);
 
-// Runs the tests of this test program that `filtre` names (disabled ones
-// included) on a desktop of their own whose screen is `ecran`
-// ("1024x768x24"), through scripts/bureau; returns their exit status (0:
-// every one passed). Their output goes with this program's; `variables` are
-// added to their environment.
-int lancerSurEcran(const QString& ecran, const QString& filtre, const QStringList& variables = {});
 
 // Runs a tool (xdotool, wmctrl, xprop) and returns its standard output; a tool
 // that is missing or fails fails the current test.

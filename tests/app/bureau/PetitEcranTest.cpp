@@ -9,8 +9,9 @@
 // window had to take.
 //
 // The tests named DISABLED_ run on a desktop of their own whose screen has
-// the small size (PetitEcran.* starts them through scripts/bureau), never on
-// the large one.
+// the small size, never on the large one: ctest runs each of them, and the
+// dialogs' tests, once on each small screen (scripts/bureau with
+// QUELVINE_ECRAN=1024x768x24 or 1366x768x24).
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -357,21 +358,4 @@ TEST_F(PetitEcranNavigation, DISABLED_LAideTientALEcranEtSeFerme)
     // The modal help runs until it is closed.
     e->MenuAide_Action();
     EXPECT_TRUE(vue) << "l'aide n'est pas à l'écran";
-}
-
-// On each small screen, a desktop of its own runs the tests above and the
-// dialogs' tests (each dialog of each window opened, wholly on the screen,
-// and answered by a real click).
-TEST(PetitEcran, ToutSeFaitSurUnEcranDeLaptop)
-{
-    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
-    for (const char* taille : {"1024x768x24", "1366x768x24"}) {
-        // Two rounds of the dialogs: one meeting a late window manager, one
-        // captured to the test output folder.
-        EXPECT_EQ(bureau::lancerSurEcran(QLatin1String(taille),
-                                         QStringLiteral("*PetitEcran*.DISABLED_*:*DialoguesALEcran*"),
-                                         {QStringLiteral("QUELVINE_TOURS_DIALOGUES=2")}),
-                  0)
-            << taille;
-    }
 }
