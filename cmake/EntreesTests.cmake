@@ -15,6 +15,8 @@
 #   QV_COUT         the entry's expected cost, so that a first run (with no
 #                   timings kept yet) starts the long entries first
 #   QV_TAILLE_TRANCHE  most tests in one entry
+#   QV_TESTS_SEULS  suites whose tests are long (whole pages printed for every
+#                   paper): each of their tests is an entry of its own
 #   QV_ENVIRONNEMENT   environment of the entries (a ;-list of NAME=value)
 #   QV_SORTIE       the test output folder: each entry writes its screenshots
 #                   and PDF files in a folder of its own there, named after it,
@@ -86,7 +88,7 @@ foreach(suite IN LISTS suites)
   if(n EQUAL 0)
     continue()
   endif()
-  if(QV_TAILLE_TRANCHE EQUAL 1)
+  if(QV_TAILLE_TRANCHE EQUAL 1 OR (QV_TESTS_SEULS AND suite MATCHES "${QV_TESTS_SEULS}"))
     # One entry per test, named after it.
     foreach(test IN LISTS "tests_${suite}")
       set(nom "${QV_PREFIXE}.${suite}.${test}")
