@@ -26,8 +26,10 @@
 #                   tests named DISABLED_ included, is also an entry of its own
 #                   on each of these screens (QUELVINE_ECRAN), with the extra
 #                   environment QV_ENV_ECRANS. Tests named DISABLED_ run there
-#                   only. The suites that QV_SUITES_GROUPEES matches run whole
-#                   there, one entry a suite.
+#                   only.
+#   QV_ECRANS_PROPRES  screens that some tests need (a ;-list of screen@regex,
+#                   such as 3200x1200x24@^DeuxEcrans\.): each test whose full
+#                   name matches the regex is an entry of its own on that screen.
 
 # The environment of entry `nom`, with `extra` added: its own output folder.
 function(qv_environnement nom extra resultat)
@@ -65,6 +67,7 @@ string(REPLACE "\n" ";" lignes "${liste}")
 set(suites "")
 set(suite "")
 set(sur_ecrans "")
+set(tous "")
 foreach(ligne IN LISTS lignes)
   if(ligne MATCHES "^([^ #][^ ]*)\\.( .*)?$")
     set(suite "${CMAKE_MATCH_1}")
@@ -73,6 +76,7 @@ foreach(ligne IN LISTS lignes)
     set("tests_${suite}" "")
   elseif(ligne MATCHES "^  ([^ ]+)" AND NOT suite STREQUAL "")
     set(test "${CMAKE_MATCH_1}")
+    list(APPEND tous "${suite}.${test}")
     if(QV_ECRANS AND "${suite}.${test}" MATCHES "${QV_SUR_ECRANS}")
       list(APPEND sur_ecrans "${suite}.${test}")
     endif()
@@ -119,26 +123,34 @@ foreach(suite IN LISTS suites)
   endforeach()
 endforeach()
 
-# On the other screens, the tests of one small-screen suite run together, in
-# their order, in one entry (each window of the suite is first placed after
-# the one before it); the others each in an entry of their own.
-set(entrees_ecrans "")
-foreach(test IN LISTS sur_ecrans)
-  string(REGEX REPLACE "\\.[^.]*$" "" suite "${test}")
-  if(QV_SUITES_GROUPEES AND suite MATCHES "${QV_SUITES_GROUPEES}")
-    list(APPEND entrees_ecrans "${suite}.*")
-  else()
-    list(APPEND entrees_ecrans "${test}")
-  endif()
-endforeach()
-list(REMOVE_DUPLICATES entrees_ecrans)
+# On the other screens, each of those tests is an entry of its own.
 foreach(ecran IN LISTS QV_ECRANS)
   string(REGEX REPLACE "x[0-9]+$" "" court "${ecran}")
-  foreach(filtre IN LISTS entrees_ecrans)
-    string(REGEX REPLACE "\\.\\*$" "" nom "${QV_PREFIXE}-${court}.${filtre}")
+  foreach(filtre IN LISTS sur_ecrans)
+    set(nom "${QV_PREFIXE}-${court}.${filtre}")
     add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_also_run_disabled_tests
              "--gtest_filter=${filtre}")
     qv_environnement("${nom}" "QUELVINE_ECRAN=${ecran};${QV_ENV_ECRANS}" env)
+    set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}" COST "${QV_COUT}"
+                         ENVIRONMENT "${env}")
+  endforeach()
+endforeach()
+
+foreach(paire IN LISTS QV_ECRANS_PROPRES)
+  if(NOT paire MATCHES "^([0-9]+x[0-9]+x[0-9]+)@(.+)$")
+    message(FATAL_ERROR "QV_ECRANS_PROPRES : ${paire} (écran@motif attendu)")
+  endif()
+  set(ecran "${CMAKE_MATCH_1}")
+  set(motif "${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "x[0-9]+$" "" court "${ecran}")
+  foreach(test IN LISTS tous)
+    if(NOT test MATCHES "${motif}")
+      continue()
+    endif()
+    set(nom "${QV_PREFIXE}-${court}.${test}")
+    add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_also_run_disabled_tests
+             "--gtest_filter=${test}")
+    qv_environnement("${nom}" "QUELVINE_ECRAN=${ecran}" env)
     set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}" COST "${QV_COUT}"
                          ENVIRONMENT "${env}")
   endforeach()

@@ -216,19 +216,25 @@ void capture(const QString& nomFichier)
     const QString taille = qEnvironmentVariable("QUELVINE_ECRAN");
     if (!taille.isEmpty())
         nom = taille.section(QLatin1Char('x'), 0, 1) + QLatin1Char('-') + nom;
-    ecran->grabWindow(0).save(testsupport::outputPath(nom));
+    // The whole desktop, every monitor of it.
+    const QRect bureau = ecran->virtualGeometry(), ici = ecran->geometry();
+    ecran->grabWindow(0, bureau.x() - ici.x(), bureau.y() - ici.y(), bureau.width(), bureau.height())
+        .save(testsupport::outputPath(nom));
 }
 } // namespace bureau
 
 namespace bureau {
 namespace {
-// Stops the window manager when the mouse button goes down on the widget.
+// Stops the window manager when the mouse button goes down on the widget. A
+// press soon after another one at the same place reaches the widget as a
+// double click, in place of a press.
 class ArretAuClic : public QObject {
 public:
     bool arrete = false;
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && !arrete) {
+        const bool appui = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+        if (appui && !arrete) {
             suspendreGestionnaire();
             arrete = true;
         }

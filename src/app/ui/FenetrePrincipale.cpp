@@ -273,6 +273,9 @@ void FenetrePrincipale::appliquerRectanglePartage()
     // window manager so (static gravity on X11), whether or not the window
     // has been framed yet. move() would place the frame, whose size is not
     // known before the window manager has framed the window.
+    // Every size and move the placing gives the window, its new minimum's
+    // included, is the program's, never stored as the user's.
+    Services::PremiereOuvertureFenetre = true;
     const QRect voulu(Services::GaucheFenetre, Services::SommetFenetre, Services::LargeurFenetre,
                       Services::HauteurFenetre + hauteurBarreMenus(Services::LargeurFenetre));
     adapterTailleMinimale(voulu);
@@ -289,7 +292,6 @@ void FenetrePrincipale::appliquerRectanglePartage()
             cible = Ecrans::placer(this, QRect(cible.topLeft(), QSize(largeur, cible.height())));
     }
     cible.setSize(cible.size().expandedTo(minimumSize()).boundedTo(maximumSize()));
-    Services::PremiereOuvertureFenetre = true;
     if (geometry().topLeft() != cible.topLeft())
         placementAttendu_ = cible.topLeft();
     const QSize contenuCible(cible.width(), cible.height() - hauteurBarreMenus(cible.width()));
@@ -301,6 +303,8 @@ void FenetrePrincipale::appliquerRectanglePartage()
         coinImpose_ = cible.topLeft();
     else
         coinImpose_.reset();
+    tailleAppliquee_ = contenuCible;
+    donnerTaille(contenuCible);
     setGeometry(cible);
     Services::PremiereOuvertureFenetre = false;
     // A window fitted to its monitor before the window manager has framed
@@ -333,14 +337,22 @@ void FenetrePrincipale::verifierCadre()
     }
     const QMargins suppose = *cadreSuppose_;
     cadreSuppose_.reset();
-    // Placed again only while it stands where it was put.
-    if (cadre != suppose && isVisible() && (tailleImposee() || (coinImpose_ && geometry().topLeft() == *coinImpose_)))
+    // Placed again with the real frame while it stands where it was put, or
+    // when the window manager fitted it to the screen in its own way
+    // meanwhile (with the frame it knew and the placement did not): that
+    // size was never the user's and is not kept.
+    const bool ajustee = tailleContenu() != tailleAppliquee_;
+    if (isVisible() && (cadre != suppose || ajustee) &&
+        (tailleImposee_ || ajustee || (coinImpose_ && geometry().topLeft() == *coinImpose_)))
         appliquerRectanglePartage();
 }
 
 void FenetrePrincipale::enregistrerRectangle()
 {
-    if (!tailleImposee()) {
+    // (An earlier size the program gave the window, that the window system
+    // reported late, is not the user's either.)
+    const QSize taille = tailleContenu();
+    if (!tailleImposee() && (taille == tailleAppliquee_ || !taillesDonnees_.contains(taille))) {
         Services::LargeurFenetre = width();
         Services::HauteurFenetre = hauteurContenu();
     }
@@ -371,6 +383,16 @@ int FenetrePrincipale::hauteurBarreMenus(int largeur) const
     if (h < 0)
         h = barre->sizeHint().height();
     return qBound(barre->minimumSizeHint().height(), h, barre->maximumHeight());
+}
+
+void FenetrePrincipale::donnerTaille(const QSize& contenu)
+{
+    // A hidden window's earlier sizes have all come back from the window
+    // system: only the sizes given since it was shown are kept.
+    if (!isVisible())
+        taillesDonnees_.clear();
+    if (!taillesDonnees_.contains(contenu))
+        taillesDonnees_.append(contenu);
 }
 
 void FenetrePrincipale::redimensionnerContenu(int largeur, int hauteur)
@@ -438,9 +460,15 @@ void FenetrePrincipale::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     // A size the window took because it could not take the shared one is not
-    // the user's: it is not stored. Any other size it is given is.
-    if (!Services::PremiereOuvertureFenetre && isVisible() && !tailleImposee()) {
+    // the user's: it is not stored. Nor is a size the program gave the window
+    // itself: the window system reports each size asked of it in turn, an
+    // earlier one sometimes after the window was placed again. Any other size
+    // is the user's, and is stored; the sizes reported after it are all newer
+    // than the program's.
+    if (!Services::PremiereOuvertureFenetre && isVisible() && !tailleImposee() &&
+        !taillesDonnees_.contains(tailleContenu())) {
         tailleImposee_.reset();
+        taillesDonnees_.clear();
         Services::LargeurFenetre = width();
         Services::HauteurFenetre = hauteurContenu();
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -102,8 +103,12 @@ public:
     // one is not stored.
     void enregistrerRectangle();
     // True while the window keeps the size it took in place of the shared
-    // rectangle's (which it could not take): that size is not the user's.
-    bool tailleImposee() const { return tailleImposee_ && tailleContenu() == *tailleImposee_; }
+    // rectangle's (which it could not take), or while the window manager is
+    // still framing and fitting it: that size is not the user's.
+    bool tailleImposee() const
+    {
+        return cadreSuppose_.has_value() || (tailleImposee_ && tailleContenu() == *tailleImposee_);
+    }
 
     // Content area, below the menu bar.
     QSize tailleContenu() const { return QSize(width(), hauteurContenu()); }
@@ -160,6 +165,11 @@ private:
     // The frame the placement supposed, before the window manager had framed
     // the window; checked against the real one once it is known.
     std::optional<QMargins> cadreSuppose_;
+    // The content size the placement gave the window.
+    QSize tailleAppliquee_;
+    // The content sizes the program gave the window since it was shown.
+    QList<QSize> taillesDonnees_;
+    void donnerTaille(const QSize& contenu);
     int verificationsCadre_ = 0;
     void verifierCadre();
     friend bool quitterApplication();

@@ -596,15 +596,9 @@ void FntrEntreeMots::Activate()
     Services::BoutonFermeturePresse = true;
 }
 
-void FntrEntreeMots::Resized()
-{
-    // A size the window only took because the screen or its minimum could
-    // not hold the shared one is not stored.
-    if (Services::PremiereOuvertureFenetre || tailleImposee())
-        return;
-    Services::LargeurFenetre = width();
-    Services::HauteurFenetre = hauteurContenu();
-}
+// The main window's resize handling stores the user's sizes (and only
+// theirs) in the shared rectangle.
+void FntrEntreeMots::Resized() {}
 
 // The main window's move handling stores the user's moves of the window
 // (the client area's position) in the shared rectangle.

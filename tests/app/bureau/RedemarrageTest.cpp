@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include "preferences/FichierPreferences.h"
 #include "support/Bureau.h"
@@ -197,4 +199,99 @@ TEST(Redemarrage, UneFenetreLaisseeSurUnEcranDisparuRevientEntiere)
             bureau::capture(QStringLiteral("redemarrage-ecran-disparu.png"));
         quitter(second, deNouveau);
     }
+}
+
+namespace {
+// Makes the desktop's screen into monitors side by side, as xrandr describes
+// them ("NAME x y width height"), and waits until the X server lists them.
+bool poserMoniteurs(const QList<QRect>& moniteurs, const QStringList& noms)
+{
+    // The monitors of an earlier call go first (the X server's own monitor of
+    // the whole screen cannot be deleted, and goes when one is set on its output).
+    const QString liste = sortie(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+    static const QRegularExpression nomMoniteur(QStringLiteral("^\\s*\\d+:\\s+[+*]*(\\S+)"),
+                                                QRegularExpression::MultilineOption);
+    for (auto it = nomMoniteur.globalMatch(liste); it.hasNext();) {
+        const QString nom = it.next().captured(1);
+        sortie(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), nom});
+    }
+    for (qsizetype i = 0; i < moniteurs.size(); ++i) {
+        const QRect& m = moniteurs[i];
+        // Sizes in millimetres too (about 96 dots per inch).
+        const QString geometrie = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                      .arg(m.width())
+                                      .arg(m.width() * 254 / 960)
+                                      .arg(m.height())
+                                      .arg(m.height() * 254 / 960)
+                                      .arg(m.x())
+                                      .arg(m.y());
+        bureau::outil(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), noms[i], geometrie,
+                                                 i == 0 ? QStringLiteral("screen") : QStringLiteral("none")});
+    }
+    return bureau::attendre([&] {
+        const QString l = sortie(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+        return l.startsWith(QStringLiteral("Monitors: %1").arg(moniteurs.size()));
+    });
+}
+
+QRect fenetreEncadree(const QString& id) { return QRect(coin(id), taille(id)).marginsAdded(cadre(id)); }
+
+std::string texte(const QRect& r)
+{
+    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+} // namespace
+
+// On a desk with two monitors side by side, a window left on the second one
+// opens there again at the next start; once that monitor is gone, it comes
+// back wholly on the one that is left. Run on a desktop whose screen holds
+// both monitors (3200 x 1200).
+TEST(DeuxEcrans, DISABLED_LaFenetreRevientSurLEcranOuElleAEteLaissee)
+{
+    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+    ASSERT_GE(QGuiApplication::primaryScreen()->virtualGeometry().width(), 3200) << "à lancer sur un écran de 3200 x 1200";
+    const QRect gauche(0, 0, 1600, 1200), droite(1600, 0, 1600, 1200);
+    ASSERT_TRUE(poserMoniteurs({gauche, droite}, {QStringLiteral("GAUCHE"), QStringLiteral("DROITE")}));
+    QTemporaryDir maison;
+    ASSERT_TRUE(maison.isValid());
+    const QPoint laissee(1900, 150);
+
+    QProcess premier;
+    const QString saisie = demarrerJusquALaSaisie(premier, maison.path());
+    ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
+    bureau::outil(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()), QString::number(laissee.y())});
+    ASSERT_TRUE(bureau::attendre([&] { return coin(saisie) == laissee; })) << texte(coin(saisie));
+    const QSize tailleLaissee = taille(saisie);
+    bureau::patienter(500);
+    quitter(premier, saisie);
+
+    // The second monitor is still there: the window opens on it, where it was.
+    {
+        QProcess second;
+        const QString deNouveau = demarrerJusquALaSaisie(second, maison.path());
+        ASSERT_FALSE(deNouveau.isEmpty()) << "pas de fenêtre de saisie";
+        bureau::attendre([&] { return coin(deNouveau) == laissee; }, 3000);
+        EXPECT_EQ(texte(coin(deNouveau)), texte(laissee));
+        EXPECT_TRUE(droite.contains(fenetreEncadree(deNouveau))) << texte(fenetreEncadree(deNouveau));
+        bureau::capture(QStringLiteral("deux-ecrans.png"));
+        quitter(second, deNouveau);
+    }
+
+    // The second monitor is gone: wholly on the first, at the size it had.
+    ASSERT_TRUE(poserMoniteurs({gauche}, {QStringLiteral("GAUCHE")}));
+    QProcess troisieme;
+    const QString seule = demarrerJusquALaSaisie(troisieme, maison.path());
+    ASSERT_FALSE(seule.isEmpty()) << "pas de fenêtre de saisie";
+    QRect r;
+    bureau::attendre(
+        [&] {
+            r = fenetreEncadree(seule);
+            return gauche.contains(r);
+        },
+        3000);
+    EXPECT_TRUE(gauche.contains(r)) << texte(r);
+    EXPECT_EQ(taille(seule), tailleLaissee);
+    bureau::capture(QStringLiteral("deux-ecrans-un-seul-reste.png"));
+    quitter(troisieme, seule);
 }

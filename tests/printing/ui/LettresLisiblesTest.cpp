@@ -15,6 +15,8 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <tuple>
 #include <map>
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
@@ -530,25 +532,36 @@ TEST_P(GrilleSurLaPage, LettersOfTheLargestGridsOnEveryPaper)
     std::cout << nomSorte(s) << "\n" << table.toStdString();
 }
 
-// With the same paper and grid, a longer title never makes the grid larger.
-TEST_P(GrilleSurLaPage, ALongerTitleNeverMakesTheGridLarger)
+// With the same paper and grid, a longer title never makes the grid larger
+// (each grid on each paper, in both orientations).
+class TitreSurLaPage : public PagesImprimees<std::tuple<Sorte, size_t>> {};
+
+TEST_P(TitreSurLaPage, ALongerTitleNeverMakesTheGridLarger)
 {
-    const Sorte s = GetParam();
-    for (const Papier& p : kPapiers)
-        for (bool paysage : {false, true}) {
-            SCOPED_TRACE(std::string(p.nom) + (paysage ? " paysage" : " portrait"));
-            FormatDePage = miseEnPage(p, paysage);
-            int precedent = 1 << 20;
-            for (int longueur : {6, 60, 200, 400, 1000, 6000}) {
-                SCOPED_TRACE(longueur);
-                preparer(s, phraseCoupee(QStringLiteral("Titre"), longueur));
-                RecordingGraphics g = surfacePage();
-                dessinerPages(s, g);
-                EXPECT_LE(LargeurCase, precedent);
-                precedent = LargeurCase;
-            }
+    const Sorte s = std::get<0>(GetParam());
+    const Papier& p = kPapiers[std::get<1>(GetParam())];
+    for (bool paysage : {false, true}) {
+        SCOPED_TRACE(paysage ? "paysage" : "portrait");
+        FormatDePage = miseEnPage(p, paysage);
+        int precedent = 1 << 20;
+        for (int longueur : {6, 60, 200, 400, 1000, 6000}) {
+            SCOPED_TRACE(longueur);
+            preparer(s, phraseCoupee(QStringLiteral("Titre"), longueur));
+            RecordingGraphics g = surfacePage();
+            dessinerPages(s, g);
+            EXPECT_LE(LargeurCase, precedent);
+            precedent = LargeurCase;
         }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(TroisGrilles, TitreSurLaPage,
+                         ::testing::Combine(::testing::ValuesIn(kSortes),
+                                            ::testing::Range<size_t>(0, std::size(kPapiers))),
+                         [](const ::testing::TestParamInfo<std::tuple<Sorte, size_t>>& i) {
+                             return std::string(nomSorte(std::get<0>(i.param))) + "_" +
+                                    kPapiers[std::get<1>(i.param)].nom;
+                         });
 
 // In black and white the mystery column's frame lies between the cells: on
 // every paper its lines cover no letter and no number.
