@@ -123,35 +123,35 @@ foreach(suite IN LISTS suites)
   endforeach()
 endforeach()
 
+# One test, the DISABLED_ ones included, as an entry of its own on a screen of
+# the size `ecran` (such as 1024x768x24), with the extra environment `extra`.
+function(qv_entree_ecran test ecran extra)
+  string(REGEX REPLACE "x[0-9]+$" "" court "${ecran}")
+  set(nom "${QV_PREFIXE}-${court}.${test}")
+  add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_also_run_disabled_tests
+           "--gtest_filter=${test}")
+  qv_environnement("${nom}" "QUELVINE_ECRAN=${ecran};${extra}" env)
+  set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}" COST "${QV_COUT}"
+                       ENVIRONMENT "${env}")
+endfunction()
+
 # On the other screens, each of those tests is an entry of its own.
 foreach(ecran IN LISTS QV_ECRANS)
-  string(REGEX REPLACE "x[0-9]+$" "" court "${ecran}")
-  foreach(filtre IN LISTS sur_ecrans)
-    set(nom "${QV_PREFIXE}-${court}.${filtre}")
-    add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_also_run_disabled_tests
-             "--gtest_filter=${filtre}")
-    qv_environnement("${nom}" "QUELVINE_ECRAN=${ecran};${QV_ENV_ECRANS}" env)
-    set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}" COST "${QV_COUT}"
-                         ENVIRONMENT "${env}")
+  foreach(test IN LISTS sur_ecrans)
+    qv_entree_ecran("${test}" "${ecran}" "${QV_ENV_ECRANS}")
   endforeach()
 endforeach()
 
+# The tests that need a screen of their own.
 foreach(paire IN LISTS QV_ECRANS_PROPRES)
   if(NOT paire MATCHES "^([0-9]+x[0-9]+x[0-9]+)@(.+)$")
     message(FATAL_ERROR "QV_ECRANS_PROPRES : ${paire} (écran@motif attendu)")
   endif()
   set(ecran "${CMAKE_MATCH_1}")
   set(motif "${CMAKE_MATCH_2}")
-  string(REGEX REPLACE "x[0-9]+$" "" court "${ecran}")
   foreach(test IN LISTS tous)
-    if(NOT test MATCHES "${motif}")
-      continue()
+    if(test MATCHES "${motif}")
+      qv_entree_ecran("${test}" "${ecran}" "")
     endif()
-    set(nom "${QV_PREFIXE}-${court}.${test}")
-    add_test("${nom}" ${QV_LANCEUR} "${QV_PROGRAMME}" --gtest_brief=1 --gtest_also_run_disabled_tests
-             "--gtest_filter=${test}")
-    qv_environnement("${nom}" "QUELVINE_ECRAN=${ecran}" env)
-    set_tests_properties("${nom}" PROPERTIES TIMEOUT "${QV_DELAI}" LABELS "${QV_PREFIXE}" COST "${QV_COUT}"
-                         ENVIRONMENT "${env}")
   endforeach()
 endforeach()

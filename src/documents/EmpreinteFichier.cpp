@@ -31,7 +31,6 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin)
         return e;
     e.chemin = absolu;
     e.taille = static_cast<qint64>(etat.st_size);
-    e.modification = static_cast<qint64>(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
     e.condense = condense.result();
     return e;
 }

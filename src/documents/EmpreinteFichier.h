@@ -1,6 +1,7 @@
 #pragma once
 // What the document's file was when this program last read or wrote it: its
-// size, its modification time and a digest of its content. Another program
+// size and a digest of its content (its time is left out: a file only touched
+// holds nothing a save would lose). Another program
 // (a second run of this one among them) may write the same file meanwhile;
 // before a save writes over the file, the program compares it with what it
 // recorded, so that the other program's work is never replaced unasked.
@@ -12,7 +13,6 @@ namespace Documents {
 struct EmpreinteFichier {
     QString chemin;          // absolute path; empty: nothing recorded
     qint64 taille = -1;
-    qint64 modification = 0; // modification time, in nanoseconds since the epoch
     QByteArray condense;     // SHA-256 of the content
     bool operator==(const EmpreinteFichier&) const = default;
 };

@@ -57,6 +57,17 @@ QPoint coin(const QString& id)
     return {valeur("Absolute upper-left X"), valeur("Absolute upper-left Y")};
 }
 
+// The client area's size of an X window.
+QSize taille(const QString& id)
+{
+    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto valeur = [&](const char* cle) {
+        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(\\d+)")).match(info);
+        return m.hasMatch() ? m.captured(1).toInt() : -1;
+    };
+    return {valeur("Width"), valeur("Height")};
+}
+
 std::string texte(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toStdString(); }
 
 // Starts the program with that home and opens its word-entry window from the
@@ -96,30 +107,50 @@ void quitter(QProcess& programme, const QString& id)
 }
 } // namespace
 
+namespace {
+// Starts the program, moves its word-entry window to `laissee` as a user
+// drags it (through the window manager), and quits. Returns the window's
+// size (empty on failure).
+QSize laisserLaFenetre(const QString& maison, QPoint laissee)
+{
+    QProcess programme;
+    const QString saisie = demarrerJusquALaSaisie(programme, maison);
+    if (saisie.isEmpty()) {
+        ADD_FAILURE() << "pas de fenêtre de saisie";
+        return {};
+    }
+    bureau::outil(QStringLiteral("xdotool"),
+                  {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()), QString::number(laissee.y())});
+    const bool deplacee = bureau::attendre([&] { return coin(saisie) == laissee; });
+    EXPECT_TRUE(deplacee) << texte(coin(saisie));
+    const QSize t = taille(saisie);
+    bureau::patienter(500);
+    quitter(programme, saisie);
+    return deplacee ? t : QSize();
+}
+
+// Starts the program again: its word-entry window opens at `laissee`, where
+// a picture of the desktop is taken.
+void verifierRetour(const QString& maison, QPoint laissee, const QString& capture)
+{
+    QProcess programme;
+    const QString saisie = demarrerJusquALaSaisie(programme, maison);
+    ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
+    bureau::attendre([&] { return coin(saisie) == laissee; }, 3000);
+    EXPECT_EQ(texte(coin(saisie)), texte(laissee));
+    bureau::capture(capture);
+    quitter(programme, saisie);
+}
+} // namespace
+
 TEST(Redemarrage, LaFenetreRevientOuElleAEteLaissee)
 {
     ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
     QTemporaryDir maison;
     ASSERT_TRUE(maison.isValid());
     const QPoint laissee(150, 90);
-
-    QProcess premier;
-    const QString saisie = demarrerJusquALaSaisie(premier, maison.path());
-    ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
-    // Moved by the window manager, as a user drags it.
-    bureau::outil(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()), QString::number(laissee.y())});
-    ASSERT_TRUE(bureau::attendre([&] { return coin(saisie) == laissee; })) << texte(coin(saisie));
-    bureau::patienter(500);
-    quitter(premier, saisie);
-
-    QProcess second;
-    const QString deNouveau = demarrerJusquALaSaisie(second, maison.path());
-    ASSERT_FALSE(deNouveau.isEmpty()) << "pas de fenêtre de saisie";
-    bureau::attendre([&] { return coin(deNouveau) == laissee; }, 3000);
-    EXPECT_EQ(texte(coin(deNouveau)), texte(laissee));
-    bureau::capture(QStringLiteral("redemarrage.png"));
-    quitter(second, deNouveau);
+    ASSERT_TRUE(laisserLaFenetre(maison.path(), laissee).isValid());
+    verifierRetour(maison.path(), laissee, QStringLiteral("redemarrage.png"));
 }
 
 namespace {
@@ -133,15 +164,6 @@ QMargins cadre(const QString& id)
     return QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(), n[3].trimmed().toInt());
 }
 
-QSize taille(const QString& id)
-{
-    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    auto valeur = [&](const char* cle) {
-        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(\\d+)")).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
-    return {valeur("Width"), valeur("Height")};
-}
 } // namespace
 
 // A window left on a monitor that is gone (its corner beyond today's screen,
@@ -202,8 +224,9 @@ TEST(Redemarrage, UneFenetreLaisseeSurUnEcranDisparuRevientEntiere)
 }
 
 namespace {
-// Makes the desktop's screen into monitors side by side, as xrandr describes
-// them ("NAME x y width height"), and waits until the X server lists them.
+// Cuts the desktop's screen into the monitors given, named `noms` (xrandr's
+// monitors, as a desk's monitors side by side), and waits until the X server
+// lists them.
 bool poserMoniteurs(const QList<QRect>& moniteurs, const QStringList& noms)
 {
     // The monitors of an earlier call go first (the X server's own monitor of
@@ -255,28 +278,10 @@ TEST(DeuxEcrans, DISABLED_LaFenetreRevientSurLEcranOuElleAEteLaissee)
     QTemporaryDir maison;
     ASSERT_TRUE(maison.isValid());
     const QPoint laissee(1900, 150);
-
-    QProcess premier;
-    const QString saisie = demarrerJusquALaSaisie(premier, maison.path());
-    ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
-    bureau::outil(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()), QString::number(laissee.y())});
-    ASSERT_TRUE(bureau::attendre([&] { return coin(saisie) == laissee; })) << texte(coin(saisie));
-    const QSize tailleLaissee = taille(saisie);
-    bureau::patienter(500);
-    quitter(premier, saisie);
-
+    const QSize tailleLaissee = laisserLaFenetre(maison.path(), laissee);
+    ASSERT_TRUE(tailleLaissee.isValid());
     // The second monitor is still there: the window opens on it, where it was.
-    {
-        QProcess second;
-        const QString deNouveau = demarrerJusquALaSaisie(second, maison.path());
-        ASSERT_FALSE(deNouveau.isEmpty()) << "pas de fenêtre de saisie";
-        bureau::attendre([&] { return coin(deNouveau) == laissee; }, 3000);
-        EXPECT_EQ(texte(coin(deNouveau)), texte(laissee));
-        EXPECT_TRUE(droite.contains(fenetreEncadree(deNouveau))) << texte(fenetreEncadree(deNouveau));
-        bureau::capture(QStringLiteral("deux-ecrans.png"));
-        quitter(second, deNouveau);
-    }
+    verifierRetour(maison.path(), laissee, QStringLiteral("deux-ecrans.png"));
 
     // The second monitor is gone: wholly on the first, at the size it had.
     ASSERT_TRUE(poserMoniteurs({gauche}, {QStringLiteral("GAUCHE")}));

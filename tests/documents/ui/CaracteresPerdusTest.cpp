@@ -10,7 +10,7 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "platform/ui/Dialogs.h"
 #include "support/EtatFenetres.h"
-#include "support/ReponsesDialogues.h"
+#include "support/FixtureFenetres.h"
 #include "support/TestSupport.h"
 
 using Dialogs::Demande;
@@ -18,24 +18,9 @@ using Dialogs::Demande;
 namespace {
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
-class CaracteresPerdus : public ::testing::Test, protected testsupport::ReponsesDialogues {
+class CaracteresPerdus : public testsupport::FixtureFenetres {
 protected:
-    CaracteresPerdus() : ReponsesDialogues(0) {}
-
-    void SetUp() override
-    {
-        testsupport::fermerUneAUne();
-        testsupport::demarrerFenetres();
-        ASSERT_TRUE(dossier.isValid());
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        Dialogs::setResponder({});
-        Services::ListeMots().deleteAllRows();
-        testsupport::resetSharedState();
-    }
+    CaracteresPerdus() : FixtureFenetres(0) {}
 
     // The list typed and copied, then "Enregistrer sous..." to a new file
     // answered with `bouton` for the question.
@@ -51,8 +36,6 @@ protected:
         e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
         return QFile::exists(cheminSauver);
     }
-
-    QTemporaryDir dossier;
 };
 } // namespace
 

@@ -16,7 +16,7 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "support/EtatFenetres.h"
 #include "support/ListeTapee.h"
-#include "support/ReponsesDialogues.h"
+#include "support/FixtureFenetres.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -47,23 +47,9 @@ bool autreProgrammeEcrit(const QString& source, const QString& cible)
                                                          source, cible}) == 0;
 }
 
-class DeuxProgrammes : public ::testing::Test, protected testsupport::ReponsesDialogues {
+class DeuxProgrammes : public testsupport::FixtureFenetres {
 protected:
-    DeuxProgrammes() : ReponsesDialogues(0) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        testsupport::detruireTout();
-        testsupport::demarrerFenetres();
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::detruireTout();
-        Dialogs::setResponder({});
-        testsupport::resetSharedState();
-    }
-    QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
+    DeuxProgrammes() : FixtureFenetres(0, true) {}
 
     // The word list typed with one more word, then "Recopier".
     static void ajouterMot(FntrEntreeMots* e, const QString& mot)
@@ -71,8 +57,6 @@ protected:
         e->setTexte(e->texte() + mot + QLatin1Char('\n'));
         e->BtnRecopier->click();
     }
-
-    QTemporaryDir dossier;
 };
 
 } // namespace
@@ -142,8 +126,9 @@ TEST_F(DeuxProgrammes, SavingOverAFileThatAnotherProgramChangedAsksFirst)
             EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), 0);
             EXPECT_FALSE(QFile::exists(ailleurs));
         }
-        if (r.bouton == 2 || r.bouton == -1)
+        if (r.bouton == 2 || r.bouton == -1) {
             EXPECT_TRUE(Services::ModificationsNonEnregistrees()) << "nothing saved, nothing given up";
+        }
     }
 }
 

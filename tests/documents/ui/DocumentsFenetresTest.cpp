@@ -43,7 +43,7 @@
 #include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
-#include "support/ReponsesDialogues.h"
+#include "support/FixtureFenetres.h"
 #include "support/TestSupport.h"
 // The document fixtures of the logic tests (earlier-format documents written
 // field by field), built into this test program too.
@@ -55,26 +55,9 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-class DocumentsFenetres : public ::testing::Test, protected testsupport::ReponsesDialogues {
+class DocumentsFenetres : public testsupport::FixtureFenetres {
 protected:
-    DocumentsFenetres() : ReponsesDialogues(1) {}  // "Non"
-
-    void SetUp() override
-    {
-        testsupport::fermerUneAUne();
-        testsupport::demarrerFenetres();
-        ASSERT_TRUE(dossier.isValid());
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        Dialogs::setResponder({});
-        Services::ListeMots().deleteAllRows();
-        testsupport::resetSharedState();
-    }
-
-    QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
+    DocumentsFenetres() : FixtureFenetres(1) {}  // "Non"
 
     static bool actif(FenetrePrincipale* w, const char* item)
     {
@@ -177,8 +160,6 @@ protected:
         EXPECT_FALSE(Services::OuvertureFichierMoCr);
         EXPECT_FALSE(Services::OuvertureFichierMoMy);
     }
-
-    QTemporaryDir dossier;
 };
 
 // ---------------------------------------------------------------------------

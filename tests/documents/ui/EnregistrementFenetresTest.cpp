@@ -36,7 +36,7 @@
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
 #include "support/PannesEcriture.h"
-#include "support/ReponsesDialogues.h"
+#include "support/FixtureFenetres.h"
 #include "support/TestSupport.h"
 
 using Dialogs::Demande;
@@ -45,26 +45,9 @@ namespace {
 
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
-class EnregistrementFenetres : public ::testing::Test, protected testsupport::ReponsesDialogues {
+class EnregistrementFenetres : public testsupport::FixtureFenetres {
 protected:
-    EnregistrementFenetres() : ReponsesDialogues(1) {}  // "Non"
-
-    void SetUp() override
-    {
-        testsupport::fermerUneAUne();
-        testsupport::demarrerFenetres();
-        ASSERT_TRUE(dossier.isValid());
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        Dialogs::setResponder({});
-        Services::ListeMots().deleteAllRows();
-        testsupport::resetSharedState();
-    }
-
-    QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
+    EnregistrementFenetres() : FixtureFenetres(1) {}  // "Non"
 
     FntrEntreeMots* listeTapee(const QString& texte)
     {
@@ -106,8 +89,6 @@ protected:
             FntrDebug::instance()->close();
         return q;
     }
-
-    QTemporaryDir dossier;
 };
 
 } // namespace

@@ -12,32 +12,15 @@
 #include "platform/ui/Dialogs.h"
 #include "support/EtatFenetres.h"
 #include "support/ExemplesDocuments.h"
-#include "support/ReponsesDialogues.h"
+#include "support/FixtureFenetres.h"
 #include "support/TestSupport.h"
 
 namespace {
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
-class FinsDeLigne : public ::testing::Test, protected testsupport::ReponsesDialogues {
+class FinsDeLigne : public testsupport::FixtureFenetres {
 protected:
-    FinsDeLigne() : ReponsesDialogues(1) {}
-
-    void SetUp() override
-    {
-        testsupport::fermerUneAUne();
-        testsupport::demarrerFenetres();
-        ASSERT_TRUE(dossier.isValid());
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        Dialogs::setResponder({});
-        Services::ListeMots().deleteAllRows();
-        testsupport::resetSharedState();
-    }
-
-    QTemporaryDir dossier;
+    FinsDeLigne() : FixtureFenetres(1) {}
 };
 
 // A list document of the current format written by another program.

@@ -15,30 +15,17 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "support/EtatFenetres.h"
 #include "support/ListeTapee.h"
-#include "support/ReponsesDialogues.h"
+#include "support/FixtureFenetres.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-class QuestionFermee : public ::testing::Test, protected testsupport::ReponsesDialogues {
+class QuestionFermee : public testsupport::FixtureFenetres {
 protected:
-    QuestionFermee() : ReponsesDialogues(0) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        testsupport::detruireTout();
-        testsupport::demarrerFenetres();
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::detruireTout();
-        Dialogs::setResponder({});
-        testsupport::resetSharedState();
-    }
-    QTemporaryDir dossier;
+    QuestionFermee() : FixtureFenetres(0, true) {}
+
 };
 
 } // namespace

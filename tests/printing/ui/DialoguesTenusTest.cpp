@@ -21,27 +21,8 @@ namespace {
 
 using namespace impressionfenetres;
 
-class DialoguesTenus : public ImpressionFenetres {
+class DialoguesTenus : public ImpressionDocumentOuvert {
 protected:
-    // The document of the kind opened as from the desktop, its window, and
-    // the window's print-options dialog on the screen.
-    Options ouvrirEtPreparer()
-    {
-        const QString type = QString::fromLatin1(sorte().type);
-        exemples::etatDuType(type);
-        const QString chemin = QDir(documents.path()).filePath(QStringLiteral("Essai.Kz") + type.right(1));
-        EXPECT_TRUE(pannes::ecrire(chemin, exemples::octetsDuType(type)));
-        testsupport::demarrerFenetres();
-        fenetre = ouvrir(chemin);
-        if (!fenetre)
-            return {};
-        sorte().boutonImprimer(fenetre);
-        const Options o = sorte().options();
-        EXPECT_TRUE(o.dialogue->isVisible());
-        demandes.clear();
-        return o;
-    }
-
     static QPushButton* annuler(const Options& o)
     {
         for (QPushButton* b : o.dialogue->findChildren<QPushButton*>())
@@ -49,9 +30,6 @@ protected:
                 return b;
         return nullptr;
     }
-
-    QTemporaryDir documents;
-    QWidget* fenetre = nullptr;
 };
 
 // Every field edited, then "Annuler": the fields show their texts again,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
@@ -26,6 +27,8 @@
 #include "printing/ui/FntrPrepImpressionMoMy.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
+#include "support/ExemplesDocuments.h"
+#include "support/PannesEcriture.h"
 #include "support/ReponsesDialogues.h"
 #include "support/TestSupport.h"
 
@@ -125,6 +128,36 @@ protected:
     }
 
     QTemporaryDir dossier;  // the test's own folder
+};
+
+// The same, with an example document of the kind written in a folder of its
+// own, opened as from the desktop, and its window's print-options dialog on
+// the screen.
+class ImpressionDocumentOuvert : public ImpressionFenetres {
+protected:
+    // The document opened, its puzzle's window, and the window's
+    // print-options dialog shown.
+    Options ouvrirEtPreparer()
+    {
+        const QString type = QString::fromLatin1(sorte().type);
+        exemples::etatDuType(type);
+        const QString chemin = QDir(documents.path()).filePath(QStringLiteral("Essai.Kz") + type.right(1));
+        EXPECT_TRUE(pannes::ecrire(chemin, exemples::octetsDuType(type)));
+        testsupport::demarrerFenetres();
+        fenetre = ouvrir(chemin);
+        if (!fenetre)
+            return {};
+        sorte().boutonImprimer(fenetre);
+        const Options o = sorte().options();
+        EXPECT_TRUE(o.dialogue->isVisible());
+        // What opening said (a picture of the example document that is not
+        // on this disk) is no part of the printing.
+        demandes.clear();
+        return o;
+    }
+
+    QTemporaryDir documents;  // where the document is
+    QWidget* fenetre = nullptr;
 };
 
 // The name of a case: its kind's.

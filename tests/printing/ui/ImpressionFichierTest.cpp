@@ -41,38 +41,14 @@ QString empreinte(const QByteArray& octets)
 }
 
 // The PDF files go to `dossier`.
-class ImpressionFichier : public ImpressionFenetres {
+class ImpressionFichier : public ImpressionDocumentOuvert {
 protected:
-    // The document of the kind opened as from the desktop, its puzzle's
-    // window, and the window's print-options dialog on the screen.
-    Options ouvrirEtPreparer()
-    {
-        const QString type = QString::fromLatin1(sorte().type);
-        exemples::etatDuType(type);
-        const QString chemin = QDir(documents.path()).filePath(QStringLiteral("Essai.Kz") + type.right(1));
-        EXPECT_TRUE(pannes::ecrire(chemin, exemples::octetsDuType(type)));
-        testsupport::demarrerFenetres();
-        fenetre = ouvrir(chemin);
-        if (!fenetre)
-            return {};
-        sorte().boutonImprimer(fenetre);
-        const Options o = sorte().options();
-        EXPECT_TRUE(o.dialogue->isVisible());
-        // What opening said (a picture of the example document that is not
-        // on this disk) is no part of the printing.
-        demandes.clear();
-        return o;
-    }
-
     // "Imprimer" of the options dialog, printing to that file.
     void imprimer(const Options& o, const QString& pdf)
     {
         Printing::setPdfOutput(pdf);
         o.imprimer->click();
     }
-
-    QTemporaryDir documents;   // where the document is
-    QWidget* fenetre = nullptr;
 };
 
 // What a print to a file left, as a child process reports it: the messages

@@ -59,39 +59,13 @@ void preparer(Sorte s, const QString& titre = QStringLiteral("Grille"))
     ImpressionReponses = true;
     switch (s) {
     case Sorte::Quelvine:
-        grilleQuelvinePleine(QStringLiteral("QUELVINEWMJGYPORTCHABDFKSXZ"));
-        tableMotsAvecDefinitions(300, phraseCoupee);
-        NbMotsRetenus = 300;
-        for (int n = 1; n <= 300; ++n) {
-            const int c = 1 + (n % 26), r = 1 + (n % 30);
-            CoordMot(n, 0) = c;
-            CoordMot(n, 1) = r;
-            CoordMot(n, 2) = n % 2 ? c + 4 : c;
-            CoordMot(n, 3) = n % 2 ? r : (r > 5 ? r - 4 : r + 4);
-        }
-        Quelvine = QStringLiteral("abracadabrantesquementnouveaux");
-        QuelvineMaj = Quelvine.toUpper();
-        for (int a = 1; a <= 30; ++a) {
-            CoordQuelvine(a, 0) = a <= 15 ? a : 30;
-            CoordQuelvine(a, 1) = a <= 15 ? 30 : a;
-        }
-        ImageQuVi = QImage();
+        quelvineLaPlusGrande(phraseCoupee);
         TitreQuvi = titre;
         AnnonceQuVi = QStringLiteral("Le mot caché :");
         ColonneDefinitions = 3;
         break;
     case Sorte::MotsCroises: {
-        composerMotsCroises();
-        NumerationMCr = 2;
-        QuelvineMoCr = QStringLiteral("motcacheseizelet");
-        int position = 0;
-        for (int r = 1; r <= NbCasesVert && position < 16; r += 2)
-            for (int c = 1; c <= NbCasesHoriz && position < 16; ++c)
-                if (MotsCroises::estLettre(ContenuCase(c, r))) {
-                    MotsCroises::SetMarqueCache(c, r, true);
-                    NumCasesMoCr(c, r) = ++position;
-                    break;
-                }
+        motsCroisesAvecMotCache();
         TitreMoCr = titre;
         TitreColMcrH = QStringLiteral("Horizontalement");
         TitreColMcrV = QStringLiteral("Verticalement");

@@ -86,6 +86,51 @@ inline void composerMotsCroises()
     MotsCroises::ComposerGrilleMCr(Services::ListeMots(), Services::NbMotsEntree, rnd, p);
 }
 
+// The largest Quelvine grid: 30 x 30 cells holding every letter of the
+// alphabet (the wide and the low ones among them), 300 words with their
+// clues, each with its line in the grid, and a hidden word of 30 letters on
+// the last row and down the last column; no picture.
+inline void quelvineLaPlusGrande(Phrase definition)
+{
+    using namespace Services;
+    grilleQuelvinePleine(QStringLiteral("QUELVINEWMJGYPORTCHABDFKSXZ"));
+    tableMotsAvecDefinitions(300, definition);
+    NbMotsRetenus = 300;
+    for (int n = 1; n <= 300; ++n) {
+        const int c = 1 + (n % 26), r = 1 + (n % 30);
+        CoordMot(n, 0) = c;
+        CoordMot(n, 1) = r;
+        CoordMot(n, 2) = n % 2 ? c + 4 : c;
+        CoordMot(n, 3) = n % 2 ? r : (r > 5 ? r - 4 : r + 4);
+    }
+    Quelvine = QStringLiteral("abracadabrantesquementnouveaux");
+    QuelvineMaj = Quelvine.toUpper();
+    for (int a = 1; a <= 30; ++a) {
+        CoordQuelvine(a, 0) = a <= 15 ? a : 30;
+        CoordQuelvine(a, 1) = a <= 15 ? 30 : a;
+    }
+    ImageQuVi = QImage();
+}
+
+// The crossword of composerMotsCroises with its down words numbered after the
+// across ones (the longest labels) and a hidden word of 16 letters marked in
+// its cells.
+inline void motsCroisesAvecMotCache()
+{
+    using namespace Services;
+    composerMotsCroises();
+    NumerationMCr = 2;
+    QuelvineMoCr = QStringLiteral("motcacheseizelet");
+    int position = 0;
+    for (int r = 1; r <= NbCasesVert && position < 16; r += 2)
+        for (int c = 1; c <= NbCasesHoriz && position < 16; ++c)
+            if (MotsCroises::estLettre(ContenuCase(c, r))) {
+                MotsCroises::SetMarqueCache(c, r, true);
+                NumCasesMoCr(c, r) = ++position;
+                break;
+            }
+}
+
 // A mystery word of 30 letters composed from 400 French words, each with a
 // clue of 260 characters starting with "D<row>".
 inline void composerMotMystere(Phrase definition)

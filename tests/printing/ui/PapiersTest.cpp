@@ -48,25 +48,7 @@ const char* nomSorte(Sorte s)
 
 void preparerQuelvine()
 {
-    // Every letter of the alphabet, the wide and the low ones among them.
-    grilleQuelvinePleine(QStringLiteral("QUELVINEWMJGYPORTCHABDFKSXZ"));
-    tableMotsAvecDefinitions(300, phraseCoupee);
-    NbMotsRetenus = 300;
-    for (int n = 1; n <= 300; ++n) {
-        const int c = 1 + (n % 26), r = 1 + (n % 30);
-        CoordMot(n, 0) = c;
-        CoordMot(n, 1) = r;
-        CoordMot(n, 2) = n % 2 ? c + 4 : c;
-        CoordMot(n, 3) = n % 2 ? r : (r > 5 ? r - 4 : r + 4);
-    }
-    // A hidden word of 30 letters, on the last row and down the last column.
-    Quelvine = QStringLiteral("abracadabrantesquementnouveaux");
-    QuelvineMaj = Quelvine.toUpper();
-    for (int a = 1; a <= 30; ++a) {
-        CoordQuelvine(a, 0) = a <= 15 ? a : 30;
-        CoordQuelvine(a, 1) = a <= 15 ? 30 : a;
-    }
-    ImageQuVi = QImage();
+    quelvineLaPlusGrande(phraseCoupee);
     TitreQuvi = phraseCoupee(QStringLiteral("Titre"), 200);
     AnnonceQuVi = phraseCoupee(QStringLiteral("Annonce"), 200);
     ColonneDefinitions = 3;
@@ -75,19 +57,7 @@ void preparerQuelvine()
 
 void preparerMotsCroises()
 {
-    composerMotsCroises();
-    // Down words numbered after the across ones: the longest labels.
-    NumerationMCr = 2;
-    // A hidden word of 16 letters marked in the grid, its positions in the cells.
-    QuelvineMoCr = QStringLiteral("motcacheseizelet");
-    int position = 0;
-    for (int r = 1; r <= NbCasesVert && position < 16; r += 2)
-        for (int c = 1; c <= NbCasesHoriz && position < 16; ++c)
-            if (MotsCroises::estLettre(ContenuCase(c, r))) {
-                MotsCroises::SetMarqueCache(c, r, true);
-                NumCasesMoCr(c, r) = ++position;
-                break;
-            }
+    motsCroisesAvecMotCache();
     TitreMoCr = phraseCoupee(QStringLiteral("Titre"), 200);
     TitreColMcrH = phraseCoupee(QStringLiteral("Horizontalement"), 1500);
     TitreColMcrV = phraseCoupee(QStringLiteral("Verticalement"), 1500);
