@@ -448,93 +448,97 @@ int coteDeLaPage(const RecordingGraphics& g)
     return std::min((g.width() - 4) / NbCasesHoriz, (g.height() - bande - 4) / NbCasesVert);
 }
 
-class GrilleSurLaPage : public PagesImprimees<Sorte> {};
+class GrilleSurLaPage : public PagesImprimees<std::tuple<Sorte, size_t>> {};
 
 // On every paper, in both orientations: the grid letter size of the largest
 // grids, read from the PDF of their puzzle page, is at least 6 points on A4,
 // Letter, Legal and A5; on A6, where half the page gives smaller letters, the
 // grid takes the page below the title. The sizes measured are kept in the
-// test output folder.
+// test output folder, one small table per grid and paper.
 TEST_P(GrilleSurLaPage, LettersOfTheLargestGridsOnEveryPaper)
 {
-    const Sorte s = GetParam();
+    const Sorte s = std::get<0>(GetParam());
+    const Papier& p = kPapiers[std::get<1>(GetParam())];
     QString table;
     QTextStream out(&table);
-    for (const Papier& p : kPapiers)
-        for (bool paysage : {false, true}) {
-            const QString nom =
-                QStringLiteral("lisible-%1-%2-%3").arg(QString::fromLatin1(nomSorte(s)), QString::fromLatin1(p.nom),
-                                                       paysage ? QStringLiteral("paysage") : QStringLiteral("portrait"));
-            SCOPED_TRACE(nom.toStdString());
-            FormatDePage = miseEnPage(p, paysage);
-            preparer(s);
-            RecordingGraphics rg = surfacePage();
-            dessinerPages(s, rg);
-            const int cote = LargeurCase;
-            const int coteMax = coteDeLaPage(rg);
-            preparer(s);
-            const QString pdf = testsupport::outputPath(nom + QStringLiteral(".pdf"));
-            QFile::remove(pdf);
-            Printing::setPdfOutput(pdf);
-            QPageRanges premiere;
-            premiere.addRange(1, 1);
-            Printing::setPageRange(premiere);
-            ASSERT_TRUE(imprimer(nom, [s](Graphics& g) { dessinerPages(s, g); }));
-            Printing::setPageRange({});
-            EXPECT_EQ(LargeurCase, cote);
-            const LettresPdf l = lettresDansCadre(motsDuPdf(pdf), 1, cadreSurLaPage(s));
-            EXPECT_GT(l.nombre, 0);
-            EXPECT_GE(l.taille, p.plusPetiteTaille) << "cases de " << cote;
-            if (p.plusPetiteTaille == 0) {
-                // As large as the page allows: the page's height below the title.
-                EXPECT_GE(cote, coteMax - 2);
-            }
-            out << p.nom << (paysage ? " paysage" : " portrait") << " : cases de " << cote << " pt, lettres de "
-                << QString::number(l.taille, 'f', 1) << " pt (la plus petite " << QString::number(l.plusPetite, 'f', 1)
-                << " pt)\n";
-            if (s == Sorte::Quelvine && (p.id == QPageSize::A4 || p.id == QPageSize::A5 || p.id == QPageSize::A6) &&
-                (!paysage || p.id == QPageSize::A4 || p.id == QPageSize::A6)) {
-                // A picture at print size (72 dots per inch) to look at.
-                testsupport::imagesDuPdf(pdf, nom, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
-                                                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                    QStringLiteral("-singlefile")});
-            }
+    for (bool paysage : {false, true}) {
+        const QString nom =
+            QStringLiteral("lisible-%1-%2-%3").arg(QString::fromLatin1(nomSorte(s)), QString::fromLatin1(p.nom),
+                                                   paysage ? QStringLiteral("paysage") : QStringLiteral("portrait"));
+        SCOPED_TRACE(nom.toStdString());
+        FormatDePage = miseEnPage(p, paysage);
+        preparer(s);
+        RecordingGraphics rg = surfacePage();
+        dessinerPages(s, rg);
+        const int cote = LargeurCase;
+        const int coteMax = coteDeLaPage(rg);
+        preparer(s);
+        const QString pdf = testsupport::outputPath(nom + QStringLiteral(".pdf"));
+        QFile::remove(pdf);
+        Printing::setPdfOutput(pdf);
+        QPageRanges premiere;
+        premiere.addRange(1, 1);
+        Printing::setPageRange(premiere);
+        ASSERT_TRUE(imprimer(nom, [s](Graphics& g) { dessinerPages(s, g); }));
+        Printing::setPageRange({});
+        EXPECT_EQ(LargeurCase, cote);
+        const LettresPdf l = lettresDansCadre(motsDuPdf(pdf), 1, cadreSurLaPage(s));
+        EXPECT_GT(l.nombre, 0);
+        EXPECT_GE(l.taille, p.plusPetiteTaille) << "cases de " << cote;
+        if (p.plusPetiteTaille == 0) {
+            // As large as the page allows: the page's height below the title.
+            EXPECT_GE(cote, coteMax - 2);
         }
-    QFile f(testsupport::outputPath(QStringLiteral("tailles-lettres-%1.txt").arg(QString::fromLatin1(nomSorte(s)))));
+        out << p.nom << (paysage ? " paysage" : " portrait") << " : cases de " << cote << " pt, lettres de "
+            << QString::number(l.taille, 'f', 1) << " pt (la plus petite " << QString::number(l.plusPetite, 'f', 1)
+            << " pt)\n";
+        if (s == Sorte::Quelvine && (p.id == QPageSize::A4 || p.id == QPageSize::A5 || p.id == QPageSize::A6) &&
+            (!paysage || p.id == QPageSize::A4 || p.id == QPageSize::A6)) {
+            // A picture at print size (72 dots per inch) to look at.
+            testsupport::imagesDuPdf(pdf, nom, {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                                                QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                                QStringLiteral("-singlefile")});
+        }
+    }
+    QFile f(testsupport::outputPath(QStringLiteral("tailles-lettres-%1-%2.txt")
+                                        .arg(QString::fromLatin1(nomSorte(s)), QString::fromLatin1(p.nom))));
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(table.toUtf8());
     std::cout << nomSorte(s) << "\n" << table.toStdString();
 }
 
 // With the same paper and grid, a longer title never makes the grid larger
-// (each grid on each paper, in both orientations).
-class TitreSurLaPage : public PagesImprimees<std::tuple<Sorte, size_t>> {};
+// (each grid on each paper, in each orientation).
+class TitreSurLaPage : public PagesImprimees<std::tuple<Sorte, size_t, bool>> {};
 
 TEST_P(TitreSurLaPage, ALongerTitleNeverMakesTheGridLarger)
 {
-    const Sorte s = std::get<0>(GetParam());
-    const Papier& p = kPapiers[std::get<1>(GetParam())];
-    for (bool paysage : {false, true}) {
-        SCOPED_TRACE(paysage ? "paysage" : "portrait");
-        FormatDePage = miseEnPage(p, paysage);
-        int precedent = 1 << 20;
-        for (int longueur : {6, 60, 200, 400, 1000, 6000}) {
-            SCOPED_TRACE(longueur);
-            preparer(s, phraseCoupee(QStringLiteral("Titre"), longueur));
-            RecordingGraphics g = surfacePage();
-            dessinerPages(s, g);
-            EXPECT_LE(LargeurCase, precedent);
-            precedent = LargeurCase;
-        }
+    const auto [s, papier, paysage] = GetParam();
+    FormatDePage = miseEnPage(kPapiers[papier], paysage);
+    int precedent = 1 << 20;
+    for (int longueur : {6, 60, 200, 400, 1000, 6000}) {
+        SCOPED_TRACE(longueur);
+        preparer(s, phraseCoupee(QStringLiteral("Titre"), longueur));
+        RecordingGraphics g = surfacePage();
+        dessinerPages(s, g);
+        EXPECT_LE(LargeurCase, precedent);
+        precedent = LargeurCase;
     }
+}
+
+// Each grid on each paper: "motscroises_A6", and for the title test its
+// orientation too ("motscroises_A6_paysage").
+std::string nomGrillePapier(Sorte s, size_t papier)
+{
+    return std::string(nomSorte(s)) + "_" + kPapiers[papier].nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(TroisGrilles, TitreSurLaPage,
                          ::testing::Combine(::testing::ValuesIn(kSortes),
-                                            ::testing::Range<size_t>(0, std::size(kPapiers))),
-                         [](const ::testing::TestParamInfo<std::tuple<Sorte, size_t>>& i) {
-                             return std::string(nomSorte(std::get<0>(i.param))) + "_" +
-                                    kPapiers[std::get<1>(i.param)].nom;
+                                            ::testing::Range<size_t>(0, std::size(kPapiers)), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Sorte, size_t, bool>>& i) {
+                             return nomGrillePapier(std::get<0>(i.param), std::get<1>(i.param)) +
+                                    (std::get<2>(i.param) ? "_paysage" : "_portrait");
                          });
 
 // In black and white the mystery column's frame lies between the cells: on
@@ -586,7 +590,11 @@ TEST(CadreMotMystere, TheFrameOfTheMysteryColumnCoversNoLetter)
     Services::ListeMots().deleteAllRows();
 }
 
-INSTANTIATE_TEST_SUITE_P(TroisGrilles, GrilleSurLaPage, ::testing::ValuesIn(kSortes),
-                         [](const ::testing::TestParamInfo<Sorte>& i) { return std::string(nomSorte(i.param)); });
+INSTANTIATE_TEST_SUITE_P(TroisGrilles, GrilleSurLaPage,
+                         ::testing::Combine(::testing::ValuesIn(kSortes),
+                                            ::testing::Range<size_t>(0, std::size(kPapiers))),
+                         [](const ::testing::TestParamInfo<std::tuple<Sorte, size_t>>& i) {
+                             return nomGrillePapier(std::get<0>(i.param), std::get<1>(i.param));
+                         });
 
 } // namespace
