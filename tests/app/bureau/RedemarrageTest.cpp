@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QList>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,26 +47,31 @@ QString fenetre(qint64 pid, const QString& titre)
     return trouvee;
 }
 
+// The numbers xwininfo gives for an X window, by their label (-1 where one is
+// missing).
+QList<int> xwininfo(const QString& id, std::initializer_list<const char*> cles)
+{
+    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    QList<int> valeurs;
+    for (const char* cle : cles) {
+        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        valeurs.append(m.hasMatch() ? m.captured(1).toInt() : -1);
+    }
+    return valeurs;
+}
+
 // The client area's top-left corner of an X window, as the X server has it.
 QPoint coin(const QString& id)
 {
-    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    auto valeur = [&](const char* cle) {
-        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
-    return {valeur("Absolute upper-left X"), valeur("Absolute upper-left Y")};
+    const QList<int> v = xwininfo(id, {"Absolute upper-left X", "Absolute upper-left Y"});
+    return {v[0], v[1]};
 }
 
 // The client area's size of an X window.
 QSize taille(const QString& id)
 {
-    const QString info = sortie(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    auto valeur = [&](const char* cle) {
-        const auto m = QRegularExpression(QString::fromLatin1(cle) + QStringLiteral(":\\s*(\\d+)")).match(info);
-        return m.hasMatch() ? m.captured(1).toInt() : -1;
-    };
-    return {valeur("Width"), valeur("Height")};
+    const QList<int> v = xwininfo(id, {"Width", "Height"});
+    return {v[0], v[1]};
 }
 
 std::string texte(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toStdString(); }
