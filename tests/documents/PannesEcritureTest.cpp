@@ -223,7 +223,13 @@ TEST_P(PannesEcriture, LockedFile)
     ASSERT_TRUE(essai.rapport.termine) << essai.rapport.probleme.toStdString();
     switch (essai.mode) {
     case pannes::ModeVerrou::Verrouille:
-        verifierEchec(e, essai.rapport.valeurs, e.message(S(u"le fichier est verrouillé")), anterieur, avant);
+        // An ordinary user's lock is the file's read-only permission, a
+        // cause that the preference writers name as it is.
+        verifierEchec(e, essai.rapport.valeurs,
+                      e.message(::geteuid() != 0 && GetParam() >= 2
+                                    ? QStringLiteral("vous n'avez pas la permission de modifier ce fichier")
+                                    : S(u"le fichier est verrouillé")),
+                      anterieur, avant);
         break;
     case pannes::ModeVerrou::LectureSeule:
         verifierEchec(e, essai.rapport.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")),

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,7 +91,9 @@ struct Dossiers : ::testing::Test {
 // owner may rename over it. The document is another user's, writable by all.
 TEST_F(Dossiers, StickyClassFolderTakesTheSaveOfAnotherUsersDocument)
 {
-    ASSERT_EQ(::geteuid(), 0u) << "the sticky folder needs two users: the tests run as root";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the document must belong to another user than the one who saves it "
+                        "(root's file, saved by nobody)";
     ASSERT_EQ(::chmod(QFile::encodeName(partage).constData(), 01777), 0);
     const QByteArray ancien = contenu(5000, 1);
     const QByteArray nouveau = contenu(7000, 2);
@@ -117,6 +121,8 @@ TEST_F(Dossiers, AppendOnlyFolderTakesEverySaveAndKeepsNoTemporaryFile)
     const QByteArray nouveau = contenu(2 * 1024 * 1024 + 11, 2);
     ASSERT_TRUE(pannes::ecrire(chemin, ancien));
     AjoutSeul ajoutSeul(partage);
+    if (!ajoutSeul.actif() && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root: only the super-user may make a folder append-only (chattr +a)";
     ASSERT_TRUE(ajoutSeul.actif()) << "chattr +a refused on this file system";
 
     // Over the document, shorter.
@@ -186,8 +192,15 @@ TEST_F(Dossiers, InPlaceWriteKilledHalfWayLeavesTheEarlierDocumentInTheUsersFold
     const QByteArray ancien = contenu(3 * 1024 * 1024 + 100, 1);
     const QByteArray nouveau = contenu(3 * 1024 * 1024 + 50, 2);
     ASSERT_TRUE(pannes::ecrire(chemin, ancien));
+    // The folder refuses the temporary file, so that the document is written
+    // in place: append-only for the super-user, without write permission
+    // for an ordinary user (the document itself stays writable).
     AjoutSeul ajoutSeul(partage);
-    ASSERT_TRUE(ajoutSeul.actif()) << "chattr +a refused on this file system";
+    std::optional<pannes::DossierPartage> sansEcriture;
+    if (!ajoutSeul.actif() && ::geteuid() != 0)
+        sansEcriture.emplace(partage);
+    ASSERT_TRUE(ajoutSeul.actif() || (sansEcriture && sansEcriture->actif()))
+        << "chattr +a refused on this file system";
     for (const platform::CopieInterrompue& c : platform::copiesInterrompues())
         platform::copieSignalee(c);
 
@@ -196,7 +209,9 @@ TEST_F(Dossiers, InPlaceWriteKilledHalfWayLeavesTheEarlierDocumentInTheUsersFold
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        // Waits until it is traced, then writes.
+        // Waits until it is traced, then writes. Any process of the user
+        // may trace it, where the system lets only a parent trace its child.
+        ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
         ::close(tube[1]);
         char c = 0;
         if (::read(tube[0], &c, 1) != 1)

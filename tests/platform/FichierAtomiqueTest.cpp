@@ -178,9 +178,10 @@ TEST(FichierAtomique, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
                 // The folder refuses a new file: what the writer works around.
                 const int fd = ::open(QFile::encodeName(dossier.filePath(QStringLiteral("essai"))).constData(),
                                       O_WRONLY | O_CREAT | O_EXCL, 0666);
+                // Read before the write below sets errno again.
+                const QString refus = fd < 0 ? QString::number(errno) : QStringLiteral("created");
                 const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, nouveau);
-                return QStringList{fd < 0 ? QString::number(errno) : QStringLiteral("created"),
-                                   QString::number(int(e.echec)), e.cause};
+                return QStringList{refus, QString::number(int(e.echec)), e.cause};
             });
             ASSERT_TRUE(r.termine) << r.probleme.toStdString();
             EXPECT_EQ(r.valeurs, (QStringList{QString::number(EACCES), QString::number(int(EchecEcriture::Aucun)),
