@@ -136,7 +136,6 @@ public:
     // Window events.
     bool CancelClose(bool appQuitting) override;
     void Activate() override;
-    void Resized() override;
     void EnableMenuItems() override;
     void Open() override;
     void Moved() override;
