@@ -92,12 +92,6 @@ public:
     {
         ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
         ASSERT_TRUE(dossier.isValid());
-        seance::demarrer();
-        testsupport::demarrerFenetres();
-        // The windows where start-up puts them on this screen: the start
-        // window over the middle of the document's.
-        Services::GaucheFenetre = 300;
-        Services::SommetFenetre = 265;
     }
     void TearDown() override
     {
@@ -115,6 +109,8 @@ public:
         const QByteArray octets = d.octets();
         seance::demarrer();
         testsupport::demarrerFenetres();
+        // The windows where start-up puts them on this screen: the start
+        // window over the middle of the document's.
         Services::GaucheFenetre = 300;
         Services::SommetFenetre = 265;
         QFile f(chemin);

@@ -420,16 +420,17 @@ TEST_F(PetitEcranNavigation, DISABLED_LeCoinHautGaucheResteQuandOnTireLeCoinBasD
     EXPECT_EQ(e->tailleContenu(), choisie);
     bureau::capture(QStringLiteral("petit-ecran-coin-bas-droit.png"));
 
-    // To a puzzle window and back: the puzzle window at the same height (as
-    // far left as its larger width lets it), the word entry where the user
-    // left it.
+    // To a puzzle window and back: the puzzle window, taller than the area,
+    // at its top (as far left as its larger width lets it), the word entry
+    // where the user left it.
     eloignerPointeur();
     bureau::cliquer(e->BtnMotMystere, e->BtnMotMystere->rect().center());
     ASSERT_TRUE(bureau::attendre([] { return FntrPlacementMotMystere::exists() && FntrPlacementMotMystere::instance()->isVisible(); }));
     FntrPlacementMotMystere* m = FntrPlacementMotMystere::instance();
     ASSERT_TRUE(bureau::attendreCadre(m));
     bureau::patienter(300);
-    EXPECT_EQ(bureau::coinClient(m).y(), coin.y()) << "la fenêtre du mot mystère";
+    EXPECT_EQ(cadre(m).top(), zone().top()) << "la fenêtre du mot mystère";
+    EXPECT_LE(bureau::coinClient(m).x(), coin.x()) << "la fenêtre du mot mystère";
     EXPECT_TRUE(zone().contains(cadre(m))) << texte(cadre(m));
     eloignerPointeur();
     bureau::cliquer(m->BtnEntreeMots, m->BtnEntreeMots->rect().center());
