@@ -2,8 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
@@ -13,7 +11,6 @@
 #include "app/Services.h"
 #include "platform/BinaryStream.h"
 #include "platform/FichierAtomique.h"
-#include "platform/PlacementEcrans.h"
 
 namespace Preferences {
 
@@ -169,7 +166,7 @@ Contenu depuisServices()
     return c;
 }
 
-void versServices(const Contenu& c, const QRect& ecran)
+void versServices(const Contenu& c)
 {
     Services::PoliceGrillePrefs = c.policeGrille;
     Services::PoliceTextePrefs = c.policeTexte;
@@ -178,24 +175,15 @@ void versServices(const Contenu& c, const QRect& ecran)
     Services::CoulNumHPrefs = c.couleurNumHoriz;
     Services::CoulNumVPrefs = c.couleurNumVert;
     // The windows open again where the user left them: the stored rectangle
-    // (its client area's position and size) is taken back, its corner kept
-    // on the screen with at least a corner of the window inside it, so that
-    // the window can always be reached. A rectangle with no size keeps the
-    // start-up one.
+    // (its client area's position and size) is taken back as it is, also on
+    // a monitor that is not there today. The windows that take it come
+    // wholly onto a monitor that is there, and keep this corner for the day
+    // that monitor is back. A rectangle with no size keeps the start-up one.
     if (c.largeurFenetre > 0 && c.hauteurFenetre > 0) {
-        int gauche = c.gaucheFenetre;
-        int sommet = c.sommetFenetre;
-        if (ecran.isValid()) {
-            const int prise = 100;
-            gauche = std::clamp(gauche, ecran.left(),
-                                std::max(ecran.left(), ecran.right() + 1 - std::min(c.largeurFenetre, prise)));
-            sommet = std::clamp(sommet, ecran.top(),
-                                std::max(ecran.top(), ecran.bottom() + 1 - std::min(c.hauteurFenetre, prise)));
-        }
         Services::LargeurFenetre = c.largeurFenetre;
         Services::HauteurFenetre = c.hauteurFenetre;
-        Services::GaucheFenetre = gauche;
-        Services::SommetFenetre = sommet;
+        Services::GaucheFenetre = c.gaucheFenetre;
+        Services::SommetFenetre = c.sommetFenetre;
     }
     Services::Voir10Etapes = c.voir10Etapes;
     Services::NumerationMCr = c.numerationMCr;
@@ -292,16 +280,8 @@ void LirePrefs()
 
     // A damaged file leaves every start-up default in place.
     if (const std::optional<QByteArray> octets = lireDebut(cheminPrefs, kTailleMaxPrefs)) {
-        if (const std::optional<Contenu> contenu = decoder(*octets)) {
-            // Kept on the monitor the window was left on when it is still
-            // there, else on the nearest one (the window itself then comes
-            // wholly onto it when it opens).
-            const QList<QRect> ecrans = PlacementEcrans::zonesDisponibles();
-            const int i = PlacementEcrans::ecranDeLaFenetre(
-                QRect(contenu->gaucheFenetre, contenu->sommetFenetre, contenu->largeurFenetre, contenu->hauteurFenetre),
-                QMargins(), ecrans);
-            versServices(*contenu, i >= 0 ? ecrans[i] : QRect());
-        }
+        if (const std::optional<Contenu> contenu = decoder(*octets))
+            versServices(*contenu);
     }
 
     const QString cheminImpression = dossier.filePath(kNomFichierImpression);

@@ -61,11 +61,11 @@ std::optional<Contenu> decoder(const QByteArray& octets);
 // The values of the shared state that the file stores.
 Contenu depuisServices();
 // Puts the stored values into the shared state: the staged fonts and colours,
-// the main-window rectangle (when `ecran`, the screen's available area, is
-// valid, its corner is brought into it with at least 100 x 100 pixels of the
-// window inside; a rectangle with no size is not taken)
-// and the options, then the staged fonts and colours into the live ones.
-void versServices(const Contenu& contenu, const QRect& ecran = QRect());
+// the main-window rectangle as the user left it, wherever it lies (each
+// window brings itself wholly onto a monitor when it opens, and never stores
+// the corner it takes for that; a rectangle with no size is not taken) and
+// the options, then the staged fonts and colours into the live ones.
+void versServices(const Contenu& contenu);
 
 // The user's preferences folder (QStandardPaths' application configuration
 // folder), or the folder set for tests.

@@ -126,20 +126,21 @@ TEST(FormatPreferences, WindowValuesAreTheirLowSixteenBits)
     EXPECT_EQ(octets.mid(2 + 2 + 24 + 4, 4).toHex(), QByteArray("ffce1170"));
 }
 
-// The stored rectangle comes back with its corner on the screen (here
-// 1600 x 1200 from (0, 0)), at least 100 x 100 pixels of it inside; a
-// rectangle with no size leaves the one the shared state has.
-TEST(FormatPreferences, StoredRectangleComesBackOnTheScreen)
+// The stored rectangle comes back as the user left it, also where no monitor
+// of today's desktop shows it (a second monitor unplugged): each window that
+// takes it comes onto a monitor by itself, and the corner stays the user's
+// for the next quit to store. A rectangle with no size leaves the one the
+// shared state has.
+TEST(FormatPreferences, StoredRectangleComesBackAsTheUserLeftIt)
 {
     struct Cas {
         QRect stocke, attendu;
     };
-    const QRect ecran(0, 0, 1600, 1200);
     const Cas cas[] = {
         {QRect(300, 180, 1000, 750), QRect(300, 180, 1000, 750)},
-        {QRect(-40, -30, 1000, 750), QRect(0, 0, 1000, 750)},
-        {QRect(1590, 1190, 1000, 750), QRect(1500, 1100, 1000, 750)},
-        {QRect(5000, 20, 60, 40), QRect(1540, 20, 60, 40)},
+        {QRect(-40, -30, 1000, 750), QRect(-40, -30, 1000, 750)},
+        {QRect(1683, 150, 900, 700), QRect(1683, 150, 900, 700)},
+        {QRect(5000, 20, 60, 40), QRect(5000, 20, 60, 40)},
         {QRect(300, 180, 0, 750), QRect(7, 8, 900, 600)},
         {QRect(300, 180, 1000, -3), QRect(7, 8, 900, 600)},
     };
@@ -155,9 +156,13 @@ TEST(FormatPreferences, StoredRectangleComesBackOnTheScreen)
         contenu.sommetFenetre = c.stocke.y();
         contenu.largeurFenetre = c.stocke.width();
         contenu.hauteurFenetre = c.stocke.height();
-        Preferences::versServices(contenu, ecran);
+        Preferences::versServices(contenu);
         EXPECT_EQ(QRect(Services::GaucheFenetre, Services::SommetFenetre, Services::LargeurFenetre,
                         Services::HauteurFenetre),
+                  c.attendu);
+        // Written back unchanged at the quit.
+        const Preferences::Contenu ecrit = Preferences::depuisServices();
+        EXPECT_EQ(QRect(ecrit.gaucheFenetre, ecrit.sommetFenetre, ecrit.largeurFenetre, ecrit.hauteurFenetre),
                   c.attendu);
     }
 }

@@ -471,6 +471,19 @@ void FenetrePrincipale::resizeEvent(QResizeEvent* event)
         taillesDonnees_.clear();
         Services::LargeurFenetre = width();
         Services::HauteurFenetre = hauteurContenu();
+        // The user sizes the window from where it stands on the screen (the
+        // window manager is done placing it): a window that had to stand
+        // elsewhere than the shared corner (fitted to a small screen) keeps
+        // that corner as the user's from now on, so that neither its next
+        // activation nor the next window moves it back to a corner that the
+        // user never saw it at.
+        const QPoint coin = geometry().topLeft();
+        if (event->spontaneous() && (!placementAttendu_ || coin == *placementAttendu_)) {
+            placementAttendu_.reset();
+            coinImpose_.reset();
+            Services::GaucheFenetre = coin.x();
+            Services::SommetFenetre = coin.y();
+        }
     }
     Resized();
 }

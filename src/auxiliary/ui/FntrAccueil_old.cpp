@@ -1,4 +1,5 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -74,15 +75,19 @@ QToolButton* boutonImage(QWidget* parent, const QImage& icone, int x, int y, int
 } // namespace
 
 FntrAccueil_old::FntrAccueil_old()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Accueil"));
     setFixedSize(kLargeur, kHauteur);
     // A fixed size: the window manager is asked for a title bar without the
     // maximise and minimise buttons, which openbox draws on a plain window
-    // whatever its size hints say (the window type tells it).
-    barreDeTitreSansBoutons(this, Qt::Window);
+    // whatever its size hints say (the window type tells it). The window is
+    // a dialog of no window in particular, as the program's other dialogs
+    // are: a tool window of the program as a whole would be kept above every
+    // other window of the program, the documents it opens included, where
+    // this one goes behind the window the user activates or clicks.
+    barreDeTitreSansBoutons(this, Qt::Dialog);
     QPalette p = palette();
     p.setColor(QPalette::Window, kFond);
     setPalette(p);
@@ -186,11 +191,27 @@ void FntrAccueil_old::Event_Close()
     Services::BoutonFermeturePresse = true;
 }
 
+namespace {
+// True while a main window (word entry, puzzle, play, anagrams, lists) is on
+// the screen: a window of the user's work, which the start window's close box
+// leaves open.
+bool fenetreDeTravailOuverte()
+{
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (QWidget* w : fenetres)
+        if (qobject_cast<FenetrePrincipale*>(w) && w->isVisible() && !w->property(kProprieteFermee).toBool())
+            return true;
+    return false;
+}
+} // namespace
+
 void FntrAccueil_old::closeEvent(QCloseEvent* event)
 {
-    // Closed from the window manager (Alt+F4, the title bar): the user leaves
-    // the program, as with "Quitter"; a stopped quit keeps the window.
-    if (event->spontaneous() && !quitter()) {
+    // Closed from the window manager (its close box, Alt+F4): while a window
+    // of the user's work is on the screen, the start window alone goes (that
+    // window's own close box brings it back). Otherwise the user leaves the
+    // program, as with "Quitter"; a stopped quit keeps the window.
+    if (event->spontaneous() && !fenetreDeTravailOuverte() && !quitter()) {
         event->ignore();
         return;
     }

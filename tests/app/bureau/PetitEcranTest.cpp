@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <functional>
 #include "app/Services.h"
+#include "app/ServicesGrille.h"
 #include "auxiliary/ui/FntrAide.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "entry/ui/FntrEntreeMots.h"
@@ -358,4 +359,84 @@ TEST_F(PetitEcranNavigation, DISABLED_LAideTientALEcranEtSeFerme)
     // The modal help runs until it is closed.
     e->MenuAide_Action();
     EXPECT_TRUE(vue) << "l'aide n'est pas à l'écran";
+}
+
+namespace {
+// The user's drag of the window's bottom-right corner (the grip of the
+// window manager's frame) by `dx`, `dy`, with the mouse.
+void tirerLeCoinBasDroit(QWidget* w, int dx, int dy)
+{
+    const QRect c = cadre(w);
+    const QPoint depart(c.right() - 2, c.bottom() - 1);
+    auto xdotool = [](const QStringList& a) { bureau::outil(QStringLiteral("xdotool"), a); };
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(depart.x()),
+             QString::number(depart.y())});
+    bureau::patienter(100);
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    bureau::patienter(100);
+    // In a few steps, as a hand moves.
+    for (int i = 1; i <= 4; ++i) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(depart.x() + dx * i / 4),
+                 QString::number(depart.y() + dy * i / 4)});
+        bureau::patienter(60);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
+std::string texte(const QPoint& p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()).toStdString(); }
+} // namespace
+
+// The word entry, fitted at the top of the small screen (the shared corner,
+// where start-up puts it, would leave its bottom off the screen), is made
+// smaller by its bottom-right corner: its top-left corner stays where it is,
+// when the window is activated again and when it comes back from a puzzle
+// window, and the puzzle window opens there too.
+TEST_F(PetitEcranNavigation, DISABLED_LeCoinHautGaucheResteQuandOnTireLeCoinBasDroit)
+{
+    const QPoint demarrage = Services::PositionRectangleDemarrage(zone().size(), QSize(1000, 750));
+    Services::GaucheFenetre = demarrage.x();
+    Services::SommetFenetre = demarrage.y();
+    FntrEntreeMots* e = seance::entreeAvecMots();
+    verifierPlace(e, QStringLiteral("Entree"));
+    const QPoint coin = bureau::coinClient(e);
+    ASSERT_NE(coin.y(), demarrage.y()) << "la fenêtre tient au coin de démarrage : rien à ajuster";
+    const QSize avant = e->tailleContenu();
+
+    tirerLeCoinBasDroit(e, -120, -90);
+    ASSERT_TRUE(bureau::attendre([&] { return e->tailleContenu() != avant; }, 5000)) << "pas redimensionnée";
+    bureau::patienter(300);
+    const QSize choisie = e->tailleContenu();
+    EXPECT_EQ(texte(bureau::coinClient(e)), texte(coin)) << "pendant le redimensionnement";
+    EXPECT_EQ(QSize(Services::LargeurFenetre, Services::HauteurFenetre), choisie);
+
+    // Activated again, after the start window has been in front.
+    FntrAccueil_old* accueil = FntrAccueil_old::instance();
+    ASSERT_TRUE(bureau::attendreCadre(accueil));
+    bureau::outil(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
+                                             QString::number(static_cast<qulonglong>(e->winId()))});
+    ASSERT_TRUE(bureau::attendre([&] { return e->isActiveWindow(); })) << "pas réactivée";
+    bureau::patienter(300);
+    EXPECT_EQ(texte(bureau::coinClient(e)), texte(coin)) << "à la réactivation";
+    EXPECT_EQ(e->tailleContenu(), choisie);
+    bureau::capture(QStringLiteral("petit-ecran-coin-bas-droit.png"));
+
+    // To a puzzle window and back: the puzzle window, taller than the area,
+    // at its top (as far left as its larger width lets it), the word entry
+    // where the user left it.
+    eloignerPointeur();
+    bureau::cliquer(e->BtnMotMystere, e->BtnMotMystere->rect().center());
+    ASSERT_TRUE(bureau::attendre([] { return FntrPlacementMotMystere::exists() && FntrPlacementMotMystere::instance()->isVisible(); }));
+    FntrPlacementMotMystere* m = FntrPlacementMotMystere::instance();
+    ASSERT_TRUE(bureau::attendreCadre(m));
+    bureau::patienter(300);
+    EXPECT_EQ(cadre(m).top(), zone().top()) << "la fenêtre du mot mystère";
+    EXPECT_LE(bureau::coinClient(m).x(), coin.x()) << "la fenêtre du mot mystère";
+    EXPECT_TRUE(zone().contains(cadre(m))) << texte(cadre(m));
+    eloignerPointeur();
+    bureau::cliquer(m->BtnEntreeMots, m->BtnEntreeMots->rect().center());
+    ASSERT_TRUE(bureau::attendre([&] { return e->isVisible(); }));
+    ASSERT_TRUE(bureau::attendreCadre(e));
+    bureau::patienter(300);
+    EXPECT_EQ(texte(bureau::coinClient(e)), texte(coin)) << "au retour";
+    EXPECT_EQ(e->tailleContenu(), choisie);
 }

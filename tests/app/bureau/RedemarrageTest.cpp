@@ -273,7 +273,10 @@ std::string texte(const QRect& r)
 
 // On a desk with two monitors side by side, a window left on the second one
 // opens there again at the next start; once that monitor is gone, it comes
-// back wholly on the one that is left. Run on a desktop whose screen holds
+// back wholly on the one that is left; and after a run without it, quit
+// without the window being touched, the window opens on the second monitor
+// again once that monitor is back: the corner the window had to take on the
+// first is never stored as the user's. Run on a desktop whose screen holds
 // both monitors (3200 x 1200).
 TEST(DeuxEcrans, DISABLED_LaFenetreRevientSurLEcranOuElleAEteLaissee)
 {
@@ -305,4 +308,9 @@ TEST(DeuxEcrans, DISABLED_LaFenetreRevientSurLEcranOuElleAEteLaissee)
     EXPECT_EQ(taille(seule), tailleLaissee);
     bureau::capture(QStringLiteral("deux-ecrans-un-seul-reste.png"));
     quitter(troisieme, seule);
+
+    // The second monitor plugged in again: the window is back where the user
+    // left it.
+    ASSERT_TRUE(poserMoniteurs({gauche, droite}, {QStringLiteral("GAUCHE"), QStringLiteral("DROITE")}));
+    verifierRetour(maison.path(), laissee, QStringLiteral("deux-ecrans-de-retour.png"));
 }

@@ -171,6 +171,33 @@ TEST_F(Application, PreferencesReplaceDefaultsAndTheRectangle)
     EXPECT_EQ(Services::SommetFenetre, 4);
 }
 
+// A corner left on a monitor that is not there at start-up (here beyond the
+// one screen, and above it) stays the user's: the windows bring themselves
+// onto the screen when they open, and the next quit stores the same corner.
+TEST_F(Application, PreferencesKeepACornerOffTodaysScreens)
+{
+    for (const QPoint coin : {QPoint(5000, 150), QPoint(300, -900)}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(coin.x()).arg(coin.y()).toStdString());
+        Preferences::Contenu c;
+        c.gaucheFenetre = coin.x();
+        c.sommetFenetre = coin.y();
+        ASSERT_TRUE(platform::ecrireFichierAtomique(prefs(), Preferences::encoder(c)).ok());
+        ASSERT_TRUE(platform::ecrireFichierAtomique(impression(), PageSetup().toSettingsString().toUtf8()).ok());
+        {
+            Quelvine3 app;
+            app.Open(fauxBureau());
+            EXPECT_EQ(QPoint(Services::GaucheFenetre, Services::SommetFenetre), coin);
+            app.Close();
+        }
+        QFile f(prefs());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const std::optional<Preferences::Contenu> ecrit = Preferences::decoder(f.readAll());
+        ASSERT_TRUE(ecrit.has_value());
+        EXPECT_EQ(QPoint(ecrit->gaucheFenetre, ecrit->sommetFenetre), coin);
+        fermerAccueil();
+    }
+}
+
 TEST_F(Application, PageSetupDialogOfStartUpComesBeforeTheStartWindow)
 {
     ASSERT_TRUE(platform::ecrireFichierAtomique(prefs(), Preferences::encoder(Preferences::Contenu{})).ok());
