@@ -423,12 +423,12 @@ void lirePage(Lecteur& l, Document& d)
     const int n = l.compte(kMaxInt16, "longueur du texte");
     if (!l.ok())
         return;
+    // The text keeps the line ends it was written with, whatever program
+    // wrote it: the word-entry field shows each as a line break, and the next
+    // save writes them back as they were.
     QString texte = DecoderTexte(l.r.readRaw(n), l.jeu);
-    if (l.conversion) {
+    if (l.conversion)
         texte = Encodings::throughMacRoman(texte);
-        texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
     p.texte = texte;
     const int lignes = l.compte(kMaxInt16, "nombre de mots");
     if (!l.ok())
