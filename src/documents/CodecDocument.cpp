@@ -43,9 +43,10 @@ QString DecoderCheminImage(const QByteArray& octets, JeuCaracteres jeu)
     if (jeu == JeuCaracteres::Windows1252)
         return Encodings::fromWindows1252(octets);
     // Every document is saved with the tag "Mac" and its picture bytes as
-    // they were read, so a "Mac" document may hold a name that Windows wrote:
-    // the bytes themselves tell which of the two encodings wrote them.
-    return Encodings::likelyMacRoman(octets) ? Encodings::fromMacRoman(octets) : Encodings::fromWindows1252(octets);
+    // they were read, so a "Mac" document may hold a name that Windows or
+    // another system wrote: the bytes themselves tell which encoding wrote
+    // them, as for a plain text.
+    return Encodings::fromEightBit(octets, Encodings::likelyEightBitEncoding(octets));
 }
 
 bool CommenceParLaMagie(const QByteArray& octets)
