@@ -43,9 +43,10 @@ QString DecoderCheminImage(const QByteArray& octets, JeuCaracteres jeu)
     if (jeu == JeuCaracteres::Windows1252)
         return Encodings::fromWindows1252(octets);
     // Every document is saved with the tag "Mac" and its picture bytes as
-    // they were read, so a "Mac" document may hold a name that Windows wrote:
-    // the bytes themselves tell which of the two encodings wrote them.
-    return Encodings::likelyMacRoman(octets) ? Encodings::fromMacRoman(octets) : Encodings::fromWindows1252(octets);
+    // they were read, so a "Mac" document may hold a name that Windows or
+    // another system wrote: the bytes themselves tell which encoding wrote
+    // them, as for a plain text.
+    return Encodings::fromEightBit(octets, Encodings::likelyEightBitEncoding(octets));
 }
 
 bool CommenceParLaMagie(const QByteArray& octets)
@@ -423,12 +424,12 @@ void lirePage(Lecteur& l, Document& d)
     const int n = l.compte(kMaxInt16, "longueur du texte");
     if (!l.ok())
         return;
+    // The text keeps the line ends it was written with, whatever program
+    // wrote it: the word-entry field shows each as a line break, and the next
+    // save writes them back as they were.
     QString texte = DecoderTexte(l.r.readRaw(n), l.jeu);
-    if (l.conversion) {
+    if (l.conversion)
         texte = Encodings::throughMacRoman(texte);
-        texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    }
     p.texte = texte;
     const int lignes = l.compte(kMaxInt16, "nombre de mots");
     if (!l.ok())

@@ -22,8 +22,9 @@ QString DecoderTexte(const QByteArray& octets, JeuCaracteres jeu);
 // A picture path or name as a document stores it, in the system's own bytes:
 // UTF-8 when the bytes are UTF-8; otherwise, as documents of earlier systems
 // hold them, Windows-1252 in a "Win" document, and in any other document
-// Mac OS Roman or Windows-1252 as the bytes show (Encodings::likelyMacRoman):
-// documents are saved "Mac" with the picture bytes kept as they were read.
+// Mac OS Roman, Windows-1252 or ISO-8859-15 as the bytes show
+// (Encodings::likelyEightBitEncoding): documents are saved "Mac" with the
+// picture bytes kept as they were read.
 QString DecoderCheminImage(const QByteArray& octets, JeuCaracteres jeu);
 
 // Whether the bytes begin with the document magic "***QuVi***" in any letter

@@ -10,17 +10,28 @@ namespace Documents {
 QString TexteDepuisOctets(const QByteArray& octets)
 {
     QString texte;
+    QByteArray utf16;
+    bool enUtf16 = true;
+    QStringDecoder::Encoding ordre = QStringDecoder::Utf16LE;
     if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF")) {
-        QStringDecoder d(octets.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                         QStringDecoder::Flag::Stateless);
-        texte = d(octets.mid(2));
+        ordre = octets.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+        utf16 = octets.mid(2);
+    } else if (const Encodings::Utf16ByteOrder o = Encodings::likelyUtf16(octets);
+               o != Encodings::Utf16ByteOrder::None) {
+        ordre = o == Encodings::Utf16ByteOrder::LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+        utf16 = octets;
+    } else {
+        enUtf16 = false;
+    }
+    if (enUtf16) {
+        QStringDecoder d(ordre, QStringDecoder::Flag::Stateless);
+        texte = d(utf16);
     } else {
         const QByteArray corps = octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets;
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         texte = d(corps);
         if (d.hasError())
-            texte = Encodings::likelyMacRoman(corps) ? Encodings::fromMacRoman(corps)
-                                                     : Encodings::fromWindows1252(corps);
+            texte = Encodings::fromEightBit(corps, Encodings::likelyEightBitEncoding(corps));
     }
     texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));

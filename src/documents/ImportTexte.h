@@ -8,10 +8,11 @@
 
 namespace Documents {
 
-// The text of a file's bytes: UTF-8 (its byte-order mark dropped) when the
-// bytes are valid UTF-8, UTF-16 after a UTF-16 byte-order mark, else Mac OS
-// Roman when the bytes read as such (Encodings::likelyMacRoman), else
-// Windows-1252. CR LF and lone CR become LF.
+// The text of a file's bytes: UTF-16 after a UTF-16 byte-order mark, or
+// without one when its zero bytes show it (Encodings::likelyUtf16); else
+// UTF-8 (its byte-order mark dropped) when the bytes are valid UTF-8; else
+// Windows-1252, Mac OS Roman or ISO-8859-15, as the bytes read best
+// (Encodings::likelyEightBitEncoding). CR LF and lone CR become LF.
 QString TexteDepuisOctets(const QByteArray& octets);
 
 // Loads the bytes as plain text (at most kTailleMaxFichier of them): records

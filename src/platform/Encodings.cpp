@@ -1,6 +1,7 @@
-// Tables of the upper halves of the two 8-bit encodings the documents use.
-// Mac OS Roman follows Apple's current mapping (0xDB is the euro sign);
-// Windows-1252 maps its five unassigned bytes to the C1 controls of the same value.
+// Tables of the upper halves of the 8-bit encodings: the two the documents
+// use, and ISO-8859-15 for plain text. Mac OS Roman follows Apple's current
+// mapping (0xDB is the euro sign); Windows-1252 maps its five unassigned
+// bytes to the C1 controls of the same value.
 #include "platform/Encodings.h"
 #include <QHash>
 
@@ -33,6 +34,27 @@ const char16_t kWindows1252[128] = {
     0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
     0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
     0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,
+    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
+};
+
+// ISO-8859-15 (Latin-9): Latin-1 with eight bytes changed (€ Š š Ž ž Œ œ Ÿ);
+// 0x80 to 0x9F are the C1 control characters of the same code.
+const char16_t kLatin9[128] = {
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087,
+    0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F,
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097,
+    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F,
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x20AC, 0x00A5, 0x0160, 0x00A7,
+    0x0161, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x017D, 0x00B5, 0x00B6, 0x00B7,
+    0x017E, 0x00B9, 0x00BA, 0x00BB, 0x0152, 0x0153, 0x0178, 0x00BF,
     0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,
     0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,
     0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,
@@ -197,7 +219,135 @@ long plausibilite(const QByteArray& bytes, const char16_t* high)
     }
     return score;
 }
+
+// Whether the byte is one of the eight that ISO-8859-15 reads otherwise than
+// Windows-1252 (and Latin-1) in 0xA0 to 0xFF.
+bool octetLatin9(unsigned char b)
+{
+    switch (b) {
+    case 0xA4: case 0xA6: case 0xA8: case 0xB4: case 0xB8: case 0xBC: case 0xBD: case 0xBE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How the bytes that ISO-8859-15 reads otherwise than Windows-1252 speak for
+// it: above 0 when they read better as € œ Œ Ÿ Š š Ž ž than as ¤ ½ ¼ ¾ ¦ ¨ ´ ¸.
+// œ and Œ stand inside a word, before a letter and in its letter case (cœur,
+// Sœur, Œuvre, CŒUR), never beside a digit (1½, ¼ d'heure); € stands apart from
+// letters (12 €); Ÿ ends a word in capitals (L'HAŸ). Š š Ž ž, rare in
+// French, never speak for it, and speak against it where they break their
+// word's letter case (the acute accent used as an apostrophe, "l´été").
+int voixLatin9(const QByteArray& bytes)
+{
+    constexpr int kPour = 3, kContre = -3;
+    const qsizetype n = bytes.size();
+    const auto a = [&](qsizetype i) {
+        return i >= 0 && i < n ? caractere(static_cast<unsigned char>(bytes[i]), kLatin9) : QChar(u' ');
+    };
+    int voix = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (!octetLatin9(b))
+            continue;
+        const QChar avant = a(i - 1), apres = a(i + 1);
+        const bool chiffre = avant.isDigit() || apres.isDigit();
+        switch (b) {
+        case 0xBD:   // œ, after a capital only where that capital begins the word (Sœur)
+            voix += minuscule(apres) && !chiffre && (!majuscule(avant) || !lettre(a(i - 2))) ? kPour : kContre;
+            break;
+        case 0xBC:   // Œ
+            voix += lettre(apres) && !chiffre && (!lettre(avant) || (majuscule(avant) && majuscule(apres)))
+                        ? kPour
+                        : kContre;
+            break;
+        case 0xA4:   // €
+            voix += !lettre(avant) && !lettre(apres) ? 1 : kContre;
+            break;
+        case 0xBE:   // Ÿ
+            voix += majuscule(avant) && !minuscule(apres) ? 1 : kContre;
+            break;
+        case 0xA6: case 0xB4: {   // Š Ž
+            const bool dansLeMot = (lettre(avant) || lettre(apres)) && !minuscule(avant) &&
+                                   !(majuscule(avant) && minuscule(apres));
+            voix += dansLeMot ? 0 : kContre;
+            break;
+        }
+        default: {   // š ž
+            const bool dansLeMot = (lettre(avant) || lettre(apres)) && !majuscule(apres) &&
+                                   !(majuscule(avant) && lettre(a(i - 2)));
+            voix += dansLeMot ? 0 : kContre;
+            break;
+        }
+        }
+    }
+    return voix;
+}
 } // namespace
+
+EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes)
+{
+    // ISO-8859-15 has no character from 0x80 to 0x9F, where Windows-1252 and
+    // Mac OS Roman have theirs; without them, it differs from Windows-1252
+    // in eight bytes only.
+    bool c1 = false, differents = false;
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        c1 = c1 || (b >= 0x80 && b <= 0x9F);
+        differents = differents || octetLatin9(b);
+    }
+    if (!c1 && differents && voixLatin9(bytes) > 0 &&
+        plausibilite(bytes, kLatin9) > plausibilite(bytes, kMacRoman))
+        return EightBitEncoding::Latin9;
+    return likelyMacRoman(bytes) ? EightBitEncoding::MacRoman : EightBitEncoding::Windows1252;
+}
+
+QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding)
+{
+    switch (encoding) {
+    case EightBitEncoding::MacRoman: return fromMacRoman(bytes);
+    case EightBitEncoding::Latin9: return fromLatin9(bytes);
+    case EightBitEncoding::Windows1252: break;
+    }
+    return fromWindows1252(bytes);
+}
+
+Utf16ByteOrder likelyUtf16(const QByteArray& bytes)
+{
+    const qsizetype n = bytes.size();
+    if (n < 2 || n % 2 != 0)
+        return Utf16ByteOrder::None;
+    qsizetype pairs = 0, impairs = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? pairs : impairs);
+    // The zero byte of a Latin letter, a digit, a space or a line end is its
+    // high byte: second in little-endian order, first in big-endian order.
+    // A few characters of other scripts have a zero low byte of their own.
+    // One unit in 64 at least has it (a space or a line end between words of
+    // another script), not a lone zero byte lost in a long 8-bit text.
+    const qsizetype unites = n / 2;
+    Utf16ByteOrder ordre = Utf16ByteOrder::None;
+    if (impairs > 0 && pairs * 4 <= impairs && impairs * 64 >= unites)
+        ordre = Utf16ByteOrder::LittleEndian;
+    else if (pairs > 0 && impairs * 4 <= pairs && pairs * 64 >= unites)
+        ordre = Utf16ByteOrder::BigEndian;
+    else
+        return Utf16ByteOrder::None;
+    // And the bytes decode whole: no surrogate without its pair.
+    const bool petit = ordre == Utf16ByteOrder::LittleEndian;
+    bool attendBas = false;   // a high surrogate waits for its low one
+    for (qsizetype i = 0; i < n; i += 2) {
+        const auto b0 = static_cast<unsigned char>(bytes[i]), b1 = static_cast<unsigned char>(bytes[i + 1]);
+        const char16_t u = petit ? char16_t(b0 | (b1 << 8)) : char16_t((b0 << 8) | b1);
+        const bool haut = QChar::isHighSurrogate(u), bas = QChar::isLowSurrogate(u);
+        if (bas != attendBas)
+            return Utf16ByteOrder::None;
+        attendBas = haut;
+    }
+    return attendBas ? Utf16ByteOrder::None : ordre;
+}
 
 bool likelyMacRoman(const QByteArray& bytes)
 {
@@ -215,6 +365,7 @@ bool likelyMacRoman(const QByteArray& bytes)
 QString fromMacRoman(const QByteArray& bytes) { return decode8(bytes, kMacRoman); }
 QByteArray toMacRoman(const QString& text, char substitute) { return encode8(text, macReverse(), substitute); }
 QString fromWindows1252(const QByteArray& bytes) { return decode8(bytes, kWindows1252); }
+QString fromLatin9(const QByteArray& bytes) { return decode8(bytes, kLatin9); }
 QByteArray toWindows1252(const QString& text, char substitute) { return encode8(text, winReverse(), substitute); }
 QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 QByteArray toUtf8(const QString& text) { return text.toUtf8(); }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Conversions between Unicode text and the byte encodings of documents and
-// files: Mac OS Roman, Windows-1252 and UTF-8.
+// files: Mac OS Roman, Windows-1252 and UTF-8; ISO-8859-15 and UTF-16 are
+// read too, for plain text.
 //
 // The 8-bit encoders first put the text in composed form (NFC), so that a
 // letter typed as a base letter and a combining accent is written as the one
@@ -20,6 +21,9 @@ QString fromWindows1252(const QByteArray& bytes);
 QByteArray toWindows1252(const QString& text, char substitute = kSubstitute);
 QString fromUtf8(const QByteArray& bytes);
 QByteArray toUtf8(const QString& text);
+// ISO-8859-15 (Latin-9): Latin-1 with € Š š Ž ž Œ œ Ÿ in place of
+// ¤ ¦ ¨ ´ ¸ ¼ ½ ¾ (0xA4, 0xA6, 0xA8, 0xB4, 0xB8, 0xBC, 0xBD, 0xBE).
+QString fromLatin9(const QByteArray& bytes);
 
 // Whether 8-bit text (bytes that are not UTF-8) was written in Mac OS Roman
 // rather than Windows-1252. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
@@ -34,6 +38,30 @@ QByteArray toUtf8(const QString& text);
 // Windows-1252 wins a tie, so text without any byte above 0x7F stays
 // Windows-1252.
 bool likelyMacRoman(const QByteArray& bytes);
+
+// The 8-bit encodings of plain text.
+enum class EightBitEncoding { Windows1252, MacRoman, Latin9 };
+
+// Which 8-bit encoding wrote bytes that are not UTF-8. ISO-8859-15 when no
+// byte lies in 0x80 to 0x9F (it has no character there), some of the eight
+// bytes it reads otherwise than Windows-1252 are present and read better its
+// way (œ Œ inside words in their letter case, € apart from letters, Ÿ in
+// capitals, rather than ½ ¼ beside digits or ´ as an apostrophe), and its
+// reading is more plausible than Mac OS Roman's (likelyMacRoman's weighing).
+// Otherwise Mac OS Roman or Windows-1252 as likelyMacRoman says, so that the
+// text of either reads as it always has.
+EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes);
+QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding);
+
+// Whether bytes without a byte-order mark are UTF-16, by their zero bytes:
+// text that is 8-bit or UTF-8 has none, while in UTF-16 every Latin letter,
+// digit, space and line end has one, on the odd bytes in little-endian order
+// and on the even bytes in big-endian order. The bytes are UTF-16 when their
+// count is even, their zero bytes lie (four in five at least) on one side,
+// one 16-bit unit in 64 at least has one there, and they decode without a
+// lone surrogate.
+enum class Utf16ByteOrder { None, LittleEndian, BigEndian };
+Utf16ByteOrder likelyUtf16(const QByteArray& bytes);
 
 // The text converted to Mac OS Roman and back: what the word routines keep of
 // a text (characters Mac OS Roman lacks become the substitute).

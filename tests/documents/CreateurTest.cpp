@@ -98,12 +98,16 @@ TEST(Createur, CharacterSetOfTheTextsFollowsTheCreatorTag)
     }
 }
 
-TEST(Createur, ConvertedTextsGetLineFeedsOnly)
+TEST(Createur, TextsKeepTheirLineEndsWhateverTheCreator)
 {
-    EXPECT_EQ(lire(entete("Win", "Type1", "a\r\nb\rc\nd").data()).texteChamp, QStringLiteral("a\nb\nc\nd"));
-    EXPECT_EQ(lire(entete("Lux", "Type1", "a\r\nb").data()).texteChamp, QStringLiteral("a\nb"));
-    // A document of this system keeps its line ends as stored.
-    EXPECT_EQ(lire(entete("Mac", "Type1", "a\r\nb").data()).texteChamp, QStringLiteral("a\r\nb"));
+    // The field shows every line end as a line break; the text keeps the
+    // ends it was written with, so that the next save writes them back.
+    for (const char* createur : {"Mac", "Win", "WIN", "Lux", "lux", "Xyz", ""}) {
+        SCOPED_TRACE(createur);
+        EXPECT_EQ(lire(entete(createur, "Type1", "a\r\nb\rc\nd").data()).texteChamp, QStringLiteral("a\r\nb\rc\nd"));
+        EXPECT_EQ(lire(entete(createur, "Type1", "a\r\nb").data()).texteChamp, QStringLiteral("a\r\nb"));
+        EXPECT_EQ(lire(entete(createur, "Type1", "a\rb\r").data()).texteChamp, QStringLiteral("a\rb\r"));
+    }
 }
 
 TEST(Createur, CrosswordTextsConvertedAndLetterCellsRecoded)

@@ -1,15 +1,19 @@
-// Word lists kept on an old Mac or on Windows: the French dictionary cut
-// into files of 20 words, in capitals, in lower case and capitalised, each
-// written in Mac OS Roman and in Windows-1252, is read in the encoding it was
-// written in, every file of it.
+// Word lists kept on an old Mac, on Windows or on a Unix system: the French
+// dictionary cut into files of 20 words, in capitals, in lower case and
+// capitalised, each written in Mac OS Roman, Windows-1252, ISO-8859-15 and
+// UTF-16 without its byte-order mark, is read in the encoding it was written
+// in, every file of it.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <map>
+#include <string>
 #include <unistd.h>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 #include <vector>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
@@ -19,6 +23,7 @@
 #include "platform/Encodings.h"
 #include "platform/Random.h"
 #include "support/ExemplesDocuments.h"
+#include "support/ParIconv.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,6 +44,73 @@ QStringList dictionnaire()
 }
 
 QString capitalise(const QString& mot) { return mot.left(1).toUpper() + mot.mid(1); }
+
+enum class Codage { MacRoman, Windows1252, Latin9, Utf16LE, Utf16BE };
+
+QByteArray encoder(const QString& texte, Codage c)
+{
+    switch (c) {
+    case Codage::MacRoman: return Encodings::toMacRoman(texte);
+    case Codage::Windows1252: return Encodings::toWindows1252(texte);
+    case Codage::Latin9: return testsupport::parIconv(texte, "ISO-8859-15");
+    case Codage::Utf16LE: return testsupport::parIconv(texte, "UTF-16LE");
+    case Codage::Utf16BE: return testsupport::parIconv(texte, "UTF-16BE");
+    }
+    return {};
+}
+
+const char* nom(Codage c)
+{
+    switch (c) {
+    case Codage::MacRoman: return "Mac OS Roman";
+    case Codage::Windows1252: return "Windows-1252";
+    case Codage::Latin9: return "ISO-8859-15";
+    case Codage::Utf16LE: return "UTF-16LE";
+    case Codage::Utf16BE: return "UTF-16BE";
+    }
+    return "";
+}
+
+// Each file of words, in capitals, in lower case and capitalised, one word a
+// line, written in every encoding and read back: the number of files read
+// otherwise than written (the first ten reported).
+int malLus(const QVector<QStringList>& fichiers)
+{
+    enum Forme { Capitales, Minuscules, Capitalise };
+    int lus = 0, malLus = 0;
+    std::map<std::string, int> parCodage;
+    for (const QStringList& morceau : fichiers) {
+        for (Forme forme : {Capitales, Minuscules, Capitalise}) {
+            QStringList lignes;
+            for (const QString& m : morceau)
+                lignes << (forme == Capitales ? m.toUpper() : forme == Minuscules ? m.toLower() : capitalise(m));
+            const QString texte = lignes.join(QLatin1Char('\n')) + QLatin1Char('\n');
+            for (Codage codage : {Codage::MacRoman, Codage::Windows1252, Codage::Latin9, Codage::Utf16LE,
+                                  Codage::Utf16BE}) {
+                const QByteArray octets = encoder(texte, codage);
+                if (octets.isNull()) {
+                    ADD_FAILURE() << nom(codage) << " n'a pas ces mots : " << texte.toStdString();
+                    continue;
+                }
+                ++lus;
+                const QString lu = Documents::TexteDepuisOctets(octets);
+                if (lu == texte)
+                    continue;
+                ++parCodage[nom(codage)];
+                if (++malLus <= 10)
+                    ADD_FAILURE() << nom(codage) << " lu autrement : " << lignes.join(QLatin1Char(' ')).toStdString()
+                                  << " -> " << QString(lu).replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+            }
+        }
+    }
+    if (malLus > 0) {
+        std::string detail;
+        for (const auto& [codage, n] : parCodage)
+            detail += " " + codage + " : " + std::to_string(n) + ";";
+        ADD_FAILURE() << malLus << " sur " << lus << " fichiers lus autrement (" << detail << " )";
+    }
+    return malLus;
+}
 } // namespace
 
 TEST(DictionnaireEncodage, EveryTwentyWordFileIsReadInTheEncodingItWasWrittenIn)
@@ -46,27 +118,42 @@ TEST(DictionnaireEncodage, EveryTwentyWordFileIsReadInTheEncodingItWasWrittenIn)
     const QStringList mots = dictionnaire();
     ASSERT_GT(mots.size(), 100000) << "Liste de mots fran\xC3\xA7" "ais absente (/usr/share/dict/french) : le "
                                       "paquet Debian wfrench, install\xC3\xA9 par scripts/setup, la fournit.";
-    enum Forme { Capitales, Minuscules, Capitalise };
-    int fichiers = 0, malLus = 0;
+    QVector<QStringList> fichiers;
+    for (qsizetype debut = 0; debut < mots.size(); debut += 20)
+        fichiers << mots.mid(debut, 20);
+    EXPECT_EQ(malLus(fichiers), 0);
+}
+
+TEST(DictionnaireEncodage, WordsWrittenWithTheLigatureOE)
+{
+    // The word list writes "coeur" and "oeil"; French writes them with the
+    // ligature. The files that hold such words, and files of nothing else
+    // (ISO-8859-15 tells its œ from Windows-1252's ½ and Mac OS Roman's Ω by
+    // these words alone).
+    const QStringList mots = dictionnaire();
+    ASSERT_GT(mots.size(), 100000);
+    QVector<QStringList> fichiers;
+    QStringList seuls;
     for (qsizetype debut = 0; debut < mots.size(); debut += 20) {
-        const QStringList morceau = mots.mid(debut, 20);
-        for (Forme forme : {Capitales, Minuscules, Capitalise}) {
-            QStringList lignes;
-            for (const QString& m : morceau)
-                lignes << (forme == Capitales ? m.toUpper() : forme == Minuscules ? m.toLower() : capitalise(m));
-            const QString texte = lignes.join(QLatin1Char('\n')) + QLatin1Char('\n');
-            for (const bool mac : {true, false}) {
-                const QByteArray octets = mac ? Encodings::toMacRoman(texte) : Encodings::toWindows1252(texte);
-                ++fichiers;
-                if (Documents::TexteDepuisOctets(octets) != texte) {
-                    if (++malLus <= 10)
-                        ADD_FAILURE() << (mac ? "Mac OS Roman" : "Windows-1252") << " lu autrement : "
-                                      << lignes.join(QLatin1Char(' ')).toStdString();
-                }
+        QStringList morceau = mots.mid(debut, 20);
+        bool ligature = false;
+        for (QString& m : morceau) {
+            const QString avant = m;
+            m.replace(QLatin1String("oeu"), S(u"\u0153u")).replace(QLatin1String("oei"), S(u"\u0153i"));
+            if (m != avant) {
+                ligature = true;
+                seuls << m;
             }
         }
+        if (ligature)
+            fichiers << morceau;
     }
-    EXPECT_EQ(malLus, 0) << "sur " << fichiers << " fichiers";
+    ASSERT_GT(seuls.size(), 200);
+    for (qsizetype debut = 0; debut < seuls.size(); debut += 20)
+        fichiers << seuls.mid(debut, 20);
+    for (const QString& m : seuls)
+        fichiers << QStringList{m};
+    EXPECT_EQ(malLus(fichiers), 0);
 }
 
 TEST(DictionnaireEncodage, AccentedCapitalsOfAnOldMacFile)

@@ -1,11 +1,14 @@
 // A plain-text file is read in the encoding it was written in: UTF-8,
-// Windows-1252 or Mac OS Roman, whatever its line ends.
+// UTF-16 with or without its byte-order mark, Windows-1252, Mac OS Roman or
+// ISO-8859-15, whatever its line ends.
 #include <gtest/gtest.h>
 #include <QStringList>
 #include "documents/ImportTexte.h"
 #include "platform/Encodings.h"
+#include "support/ParIconv.h"
 
 namespace {
+using testsupport::parIconv;
 
 QString S(const char16_t* t) { return QString::fromUtf16(t); }
 
@@ -24,7 +27,9 @@ const QStringList& phrases()
     return p;
 }
 
-enum class Codage { Utf8, Windows1252, MacRoman };
+enum class Codage { Utf8, Windows1252, MacRoman, Latin9, Utf16LE, Utf16BE, Utf16LEBom, Utf16BEBom };
+constexpr Codage kCodages[] = {Codage::Utf8,    Codage::Windows1252, Codage::MacRoman,   Codage::Latin9,
+                               Codage::Utf16LE, Codage::Utf16BE,     Codage::Utf16LEBom, Codage::Utf16BEBom};
 
 QByteArray encoder(const QString& texte, Codage c)
 {
@@ -32,6 +37,11 @@ QByteArray encoder(const QString& texte, Codage c)
     case Codage::Utf8: return Encodings::toUtf8(texte);
     case Codage::Windows1252: return Encodings::toWindows1252(texte);
     case Codage::MacRoman: return Encodings::toMacRoman(texte);
+    case Codage::Latin9: return parIconv(texte, "ISO-8859-15");
+    case Codage::Utf16LE: return parIconv(texte, "UTF-16LE");
+    case Codage::Utf16BE: return parIconv(texte, "UTF-16BE");
+    case Codage::Utf16LEBom: return QByteArray("\xFF\xFE") + parIconv(texte, "UTF-16LE");
+    case Codage::Utf16BEBom: return QByteArray("\xFE\xFF") + parIconv(texte, "UTF-16BE");
     }
     return {};
 }
@@ -42,35 +52,73 @@ const char* nom(Codage c)
     case Codage::Utf8: return "UTF-8";
     case Codage::Windows1252: return "Windows-1252";
     case Codage::MacRoman: return "Mac OS Roman";
+    case Codage::Latin9: return "ISO-8859-15";
+    case Codage::Utf16LE: return "UTF-16LE";
+    case Codage::Utf16BE: return "UTF-16BE";
+    case Codage::Utf16LEBom: return "UTF-16LE with BOM";
+    case Codage::Utf16BEBom: return "UTF-16BE with BOM";
     }
     return "";
+}
+
+// The sentences as a file in that encoding holds them: ISO-8859-15 has no
+// curly apostrophe, so its files have the straight one.
+QString telQueLEcrit(const QString& texte, Codage c)
+{
+    return c == Codage::Latin9 ? QString(texte).replace(QChar(0x2019), QLatin1Char('\'')) : texte;
 }
 
 } // namespace
 
 TEST(ImportTexteEncodage, SameFrenchTextInEveryEncodingAndLineEnd)
 {
-    // Every character of the sentences exists in the three encodings.
+    // Every character of the sentences exists in every encoding.
     for (const QString& p : phrases()) {
         ASSERT_EQ(Encodings::fromMacRoman(Encodings::toMacRoman(p)), p);
         ASSERT_EQ(Encodings::fromWindows1252(Encodings::toWindows1252(p)), p);
+        for (Codage codage : kCodages)
+            ASSERT_FALSE(encoder(telQueLEcrit(p, codage), codage).isNull()) << nom(codage);
     }
     QStringList textes = phrases();
     textes << phrases().join(QLatin1Char('\n'));
     const char* const finsDeLigne[] = {"\n", "\r\n", "\r"};
-    for (Codage codage : {Codage::Utf8, Codage::Windows1252, Codage::MacRoman}) {
+    for (Codage codage : kCodages) {
         for (const char* fin : finsDeLigne) {
-            for (const QString& texte : textes) {
+            for (const QString& phrase : textes) {
+                const QString texte = telQueLEcrit(phrase, codage);
                 // Two lines at least, ended as the file ends them.
                 const QString attendu = texte + QLatin1Char('\n') + texte + QLatin1Char('\n');
-                QByteArray octets = encoder(attendu, codage);
-                octets.replace("\n", fin);
+                const QByteArray octets =
+                    encoder(QString(attendu).replace(QLatin1String("\n"), QLatin1String(fin)), codage);
                 EXPECT_EQ(Documents::TexteDepuisOctets(octets), attendu)
                     << nom(codage) << " / " << QByteArray(fin).toHex().constData() << " / "
                     << texte.toStdString();
             }
         }
     }
+}
+
+TEST(ImportTexteEncodage, Utf16WithoutItsMarkIsToldByItsZeroBytes)
+{
+    // Texts of other alphabets too, whose letters have no zero byte: their
+    // spaces and line ends have one.
+    const QString textes[] = {
+        S(u"\u00e9l\u00e8ve"),
+        S(u"a"),
+        S(u"chat\n"),
+        S(u"\u03a0\u03bb\u03ac\u03c4\u03c9\u03bd \u03ba\u03b1\u03b9 \u03a3\u03c9\u03ba\u03c1\u03ac\u03c4\u03b7\u03c2\n"),
+        S(u"\u0421\u043e\u043a\u0440\u0430\u0442 \u2014 caf\u00e9 \u2615\n"),
+        S(u"\u00c9L\u00c8VE\tC\u0152UR\n\u4e00 \u0100\n"),   // a few characters with a zero byte of their own
+    };
+    for (const QString& t : textes) {
+        for (Codage codage : {Codage::Utf16LE, Codage::Utf16BE}) {
+            const QByteArray octets = encoder(t, codage);
+            EXPECT_EQ(Documents::TexteDepuisOctets(octets), t) << nom(codage) << " / " << t.toStdString();
+        }
+    }
+    // Bytes without any zero byte stay 8-bit text or UTF-8.
+    EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray("\xE9l\xE8ve")), S(u"\u00e9l\u00e8ve"));
+    EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray("ab")), S(u"ab"));
 }
 
 TEST(ImportTexteEncodage, MacRomanIsRecognisedWithoutGuessingOtherText)
