@@ -23,9 +23,19 @@ int nombreMotsUtilises()
 }
 } // namespace
 
-bool EstMotMystere(const QString& formeMot, const QString& formeMystere)
+namespace {
+// The mystery word's capitals without accents; a table word in the same form
+// is the mystery word. An empty form (no letter at all) matches nothing.
+bool memeMotSansAccents(const QString& mot, const QString& mystereSansAccents)
 {
-    return !formeMot.isEmpty() && formeMot.compare(formeMystere, Qt::CaseInsensitive) == 0;
+    return !mystereSansAccents.isEmpty() &&
+           Services::MettreEnMajuscules(mot, Services::kFormeSansAccents) == mystereSansAccents;
+}
+} // namespace
+
+bool EstMotMystere(const QString& mot, const QString& mystere)
+{
+    return memeMotSansAccents(mot, Services::MettreEnMajuscules(mystere, Services::kFormeSansAccents));
 }
 
 bool EstCaseNumero(int code, int ligne) { return ligne >= 1 && code == kCodeNumero + ligne; }
@@ -66,16 +76,22 @@ void AnalyserMots(TravailMoMy& t)
     Services::MotMystereMaj =
         QString::fromUcs4(reinterpret_cast<const char32_t*>(lettres.constData()), lettres.size());
 
+    const QString mystereSansAccents =
+        Services::MettreEnMajuscules(Services::MotMystere, Services::kFormeSansAccents);
     const TextTableModel& table = Services::ListeMots();
     const int n = nombreMotsUtilises();
     t.Mot.clear();
     for (int i = 1; i <= n; ++i) {
         t.Mot(i, 0) = table.cell(i - 1, Services::NumColonne);
         t.Mot(i, 1) = table.cell(i - 1, Services::kColMot);
-        // The mystery word itself never crosses a row: its clue would give the
-        // answer away. Its letter form is left empty, like a word already
-        // placed, so it is neither counted nor drawn.
-        if (EstMotMystere(t.Mot(i, 0), forme))
+        // The mystery word itself never crosses a row, however its accents
+        // and letter case are written: its clue would give the answer away.
+        // Its letter form is left empty, like a word already placed, so it is
+        // neither counted nor drawn.
+        // A row whose letters spell the mystery word's grid letters is left
+        // out too, whatever its typed column holds.
+        if (memeMotSansAccents(t.Mot(i, 1), mystereSansAccents) ||
+            (!t.Mot(i, 0).isEmpty() && t.Mot(i, 0).compare(forme, Qt::CaseInsensitive) == 0))
             t.Mot(i, 0).clear();
     }
 

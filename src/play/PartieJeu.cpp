@@ -162,11 +162,13 @@ EffetsClic PartieQuelvine::AnalyserClic(int x, int y, int selection)
         return e;
     }
 
-    // Second click: any word still to find whose cells run from the cell
-    // clicked first to this one, whichever end of it the player started
-    // from, is found: the candidate first (it may have been picked in the list
-    // by hand; it is found by its last letter, or, read backwards, by its
-    // first), then the other words in list order. Otherwise the candidate is
+    // Second click: a word still to find is found only when the cell clicked
+    // first and this one are its two ends, whichever end the player started
+    // from, so that the cells between the clicks are its whole placement. The
+    // same cell twice, a part of a word or the ends of two words count
+    // nothing; a word of one cell is its own two ends. A candidate picked in
+    // the list by hand follows the same rule: it is only preferred when
+    // several words run between the two cells. Otherwise the candidate is
     // dropped and the next click is again a first click, which the hint then
     // asks for.
     PremiereLettreTrouvee = false;
@@ -177,8 +179,7 @@ EffetsClic PartieQuelvine::AnalyserClic(int x, int y, int selection)
                 caseDeLaLigne(r, kColColonneDepart, x, y));
     };
     int trouve = -1;
-    if (selection >= 0 && selection < liste_.rows() &&
-        (caseDeLaLigne(selection, kColColonneArrivee, x, y) || relie(selection)))
+    if (selection >= 0 && selection < liste_.rows() && relie(selection))
         trouve = selection;
     for (int r = 0; trouve < 0 && r < liste_.rows(); ++r)
         if (relie(r))

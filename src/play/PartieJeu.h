@@ -13,11 +13,13 @@
 // row the candidate (the selected row of the list), then a click on the cell
 // of its other end: first letter then last, or, read backwards, last letter
 // then first. A first click takes the word that starts on the cell, or, when
-// none does, the word that ends there. The second click finds whichever word
-// still to find runs between the two cells, in either direction. The player may also
-// pick the candidate in the list by hand between the two clicks; the window
-// therefore passes the list's current selection with each click and applies
-// the effects the click returns.
+// none does, the word that ends there. The second click finds the word still
+// to find whose two ends are the two cells clicked, in either order: never
+// the same cell twice (unless the word has one letter), a part of a word, or
+// the ends of two words. The player may also pick the candidate in the list by
+// hand between the two clicks; it follows the same rule. The window therefore
+// passes the list's current selection with each click and applies the
+// effects the click returns.
 #include <QPoint>
 #include <QString>
 #include <QStringList>

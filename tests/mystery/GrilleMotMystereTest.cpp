@@ -225,6 +225,87 @@ TEST_F(Composition, TheMysteryWordNeverCrossesItself)
     }
 }
 
+// The same word with other accents or another letter case is still the
+// mystery word: "Ecole" in the list gives "École" away as surely as "école"
+// would, whatever the letter form of the grid.
+TEST_F(Composition, TheMysteryWordWrittenOtherwiseNeverCrossesItself)
+{
+    const struct {
+        const char16_t* mystere;
+        const char16_t* ligne;  // the same word in the table, written otherwise
+    } cas[] = {
+        {u"École", u"Ecole --> Lieu où l'on apprend"},
+        {u"ECOLE", u"école --> Lieu où l'on apprend"},
+        {u"ecole", u"ÉCOLE --> Lieu où l'on apprend"},
+        {u"Cœur", u"coeur --> Il bat"},
+        {u"Noël", u"NOEL --> Fête de décembre"},
+        {u"château", u"Chateau --> Demeure du roi"},
+    };
+    for (const auto& c : cas)
+        for (int forme = 0; forme <= 2; ++forme) {
+            SCOPED_TRACE(QString::fromUtf16(c.mystere).toStdString() + " / " + std::to_string(forme));
+            QStringList lignes = momytest::motsCourants();
+            lignes.removeIf([&](const QString& l) {
+                return Services::MettreEnMajuscules(l, 0).startsWith(Services::MettreEnMajuscules(S(c.mystere), 0).left(4));
+            });
+            const int rangee = 5;
+            lignes.insert(rangee, S(c.ligne));
+            // Longer words that hold the mystery word stay candidates.
+            lignes << S(u"écoles") << S(u"écolier") << S(u"cœurs") << S(u"châteaux") << S(u"noëls");
+            momytest::remplirTable(lignes);
+            Services::TypeAccents = forme;
+            Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+
+            // The availability counts leave the row out.
+            Services::MotMystere = S(c.mystere);
+            AnalyserMots(travail);
+            const auto distinctes = travail.LettresDuMot.toUcs4();
+            ASSERT_GE(travail.NbLettresMoMy, 3);
+            for (int m = 1; m <= travail.NbLettresMoMy; ++m) {
+                int attendu = 0;
+                for (int i = 0; i < lignes.size(); ++i)
+                    if (i != rangee &&
+                        PositionLettre(Services::ListeMots().cell(i, Services::NumColonne), distinctes[m - 1]) > 0)
+                        ++attendu;
+                EXPECT_EQ(travail.Lettre(m), attendu) << m;
+            }
+
+            // A hundred compositions never place it; the longer words are placed.
+            QSet<int> places;
+            for (std::uint64_t graine = 1; graine <= 100; ++graine) {
+                composer(S(c.mystere), graine);
+                for (int r = 1; r <= Services::NbCasesVert; ++r)
+                    if (Services::MotRetenu(r).toUcs4().size() > 1) {
+                        ASSERT_NE(Services::MotRetenuIndex(r), rangee) << "graine " << graine << ", ligne " << r;
+                        places.insert(Services::MotRetenuIndex(r));
+                    }
+                verifierInvariants();
+                if (HasFailure())
+                    return;
+            }
+            EXPECT_GE(places.size(), 10);
+        }
+}
+
+// Only the whole word without accents and case is the mystery word: a word
+// that holds it, or differs by one letter, is not; an empty form never is.
+TEST(MotMystereEcritAutrement, WholeWordWithoutAccentsAndCase)
+{
+    const struct {
+        const char16_t* mot;
+        const char16_t* mystere;
+        bool meme;
+    } cas[] = {
+        {u"Ecole", u"École", true},   {u"ÉCOLE", u"ecole", true},  {u"école", u"ÉCOLE", true},
+        {u"coeur", u"Cœur", true},    {u"NOEL", u"Noël", true},    {u"arcenciel", u"arc-en-ciel", true},
+        {u"écoles", u"École", false}, {u"écolier", u"École", false}, {u"Écolo", u"École", false},
+        {u"", u"", false},            {u"123", u"!!!", false},     {u"école", u"", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(EstMotMystere(S(c.mot), S(c.mystere)), c.meme)
+            << QString::fromUtf16(c.mot).toStdString() << " / " << QString::fromUtf16(c.mystere).toStdString();
+}
+
 TEST_F(Composition, RarestLetterChoosesFirst)
 {
     // BAC holds A and B; XAX holds A only. B (1 word) chooses before A (2 words),

@@ -8,21 +8,25 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
+#include "entry/FormesLettres.h"
 #include "mystery/GrilleMotMystere.h"
 #include "mystery/MoMyTestSupport.h"
 
 namespace {
 
 // The table row (from 0) chosen for each grid row, or -1 for a lone letter.
-std::vector<int> reference(const QString& mystere, const QStringList& formes, Random& rnd)
+// The mystery word itself, written with any accents and letter case, is
+// never counted nor drawn: `sansAccents` holds the table words and
+// `mystereSansAccents` the mystery word in capitals without accents.
+std::vector<int> reference(const QString& mystere, const QString& mystereSansAccents, const QStringList& formes,
+                           const QStringList& sansAccents, Random& rnd)
 {
     const int nbLignes = static_cast<int>(mystere.size());
     const int nbMots = static_cast<int>(formes.size());
     QStringList libres = formes;  // a placed word is emptied
-    // The mystery word itself is never counted nor drawn.
-    for (QString& f : libres)
-        if (f.compare(mystere, Qt::CaseInsensitive) == 0)
-            f.clear();
+    for (int i = 0; i < nbMots; ++i)
+        if (sansAccents[i] == mystereSansAccents)
+            libres[i].clear();
     const QStringList comptees = libres;  // the counts are made once, before any word is placed
     auto compte = [&](QChar lettre) {
         return static_cast<int>(std::count_if(comptees.begin(), comptees.end(),
@@ -65,16 +69,19 @@ protected:
     // Composes over many seeds and compares every row with the reference.
     void comparer(const QString& mystere, std::uint64_t graines)
     {
-        QStringList formes;
-        for (int i = 0; i < Services::ListeMots().rows(); ++i)
+        QStringList formes, sansAccents;
+        for (int i = 0; i < Services::ListeMots().rows(); ++i) {
             formes << Services::ListeMots().cell(i, Services::NumColonne);
+            sansAccents << Services::MettreEnMajuscules(Services::ListeMots().cell(i, Services::kColMot), 0);
+        }
         for (std::uint64_t graine = 1; graine <= graines; ++graine) {
             Services::MotMystere = mystere;
             Random rnd(graine);
             MoMy::TravailMoMy travail;
             MoMy::ComposerGrilleMoMy(travail, rnd);
             Random rndReference(graine);
-            const std::vector<int> attendu = reference(Services::MotMystereMaj, formes, rndReference);
+            const std::vector<int> attendu = reference(
+                Services::MotMystereMaj, Services::MettreEnMajuscules(mystere, 0), formes, sansAccents, rndReference);
             ASSERT_EQ(Services::NbCasesVert, static_cast<int>(attendu.size()));
             for (int y = 1; y <= Services::NbCasesVert; ++y) {
                 const int w = attendu[static_cast<size_t>(y - 1)];
@@ -110,6 +117,14 @@ TEST_F(RejeuMotMystere, OrdinaryTablesFollowTheRules)
     comparer(QStringLiteral("quelvine"), 40);
     // The table holds the mystery word: it is neither counted nor drawn.
     comparer(QStringLiteral("Soleil"), 40);
+    // The table holds it with other accents or letter case, in every letter form.
+    for (int forme = 0; forme <= 2; ++forme) {
+        Services::TypeAccents = forme;
+        Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+        comparer(momytest::S(u"Elephant"), 30);
+        comparer(momytest::S(u"ÉTOILÉ"), 30);
+        comparer(momytest::S(u"coeur"), 30);
+    }
 }
 
 // The draw reaches every one of the 30 listed words and none after them.

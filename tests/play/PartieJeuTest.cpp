@@ -207,14 +207,35 @@ TEST_F(MachineClics, SequencesOfClicks)
 
 TEST_F(MachineClics, ARowPickedByHandBetweenTheClicksIsTheCandidate)
 {
-    ASSERT_EQ(clic(6, 6).selection, 0);  // arbre
-    selection = 1;                        // the player picks "chat" in the list
+    // chien is the candidate of the shared cell; the player picks "chat" in
+    // the list, whose last letter then finds it: the two clicks are chat's
+    // two ends.
+    ASSERT_EQ(clic(1, 1).selection, 2);
+    selection = 1;
     const EffetsClic e = clic(4, 1);
     EXPECT_TRUE(e.motTrouve);
     EXPECT_EQ(mots(partie), (QStringList{"arbre", "chien", "oui"}));
     // Recorded from the candidate's own first letter.
     EXPECT_EQ(partie.CoordMotTrouve(1, 0), 1);
     EXPECT_EQ(partie.CoordMotTrouve(1, 1), 1);
+}
+
+TEST_F(MachineClics, ARowPickedByHandCountsOnlyFromItsOtherEnd)
+{
+    // arbre's first letter, then "chat" picked in the list and chat's last
+    // letter: the two clicks are the ends of two different words.
+    ASSERT_EQ(clic(6, 6).selection, 0);
+    selection = 1;
+    EffetsClic e = clic(4, 1);
+    EXPECT_FALSE(e.motTrouve);
+    EXPECT_EQ(e.selection, -1);
+    EXPECT_EQ(partie.NbMotsTrouves, 0);
+    // chat's last letter, then "chat" picked again and the same cell.
+    ASSERT_GE(clic(4, 1).selection, 0);
+    selection = 1;
+    e = clic(4, 1);
+    EXPECT_FALSE(e.motTrouve);
+    EXPECT_EQ(mots(partie), (QStringList{"arbre", "chat", "chien", "oui"}));
 }
 
 TEST_F(MachineClics, LastLetterOfAnotherWordStartingOnTheFirstCellFindsThatWord)
@@ -272,6 +293,73 @@ TEST_F(MachineClics, AWordClickedFromItsLastLetterIsFound)
     ASSERT_EQ(clic(6, 7).selection, 1);  // rue starts there
     EXPECT_TRUE(clic(2, 7).motTrouve);   // radar, read backwards
     EXPECT_EQ(mots(partie), QStringList{"rue"});
+}
+
+// A word counts only when the two clicks are its two ends, from either end:
+// never the same cell twice, a part of it, or the ends of two words.
+TEST_F(MachineClics, AWordCountsOnlyWhenItsTwoEndsAreClicked)
+{
+    // On a 12 x 12 grid: CARTABLE across, RADAR down, NIVEAU diagonally,
+    // LUNE across and EAU down from LUNE's last letter.
+    const QVector<QStringList> grille = {ligneJeu("cartable", 1, 1, 8, 1), ligneJeu("radar", 10, 1, 10, 5),
+                                         ligneJeu("niveau", 1, 3, 6, 8),    ligneJeu("lune", 1, 10, 4, 10),
+                                         ligneJeu("eau", 4, 10, 4, 12)};
+    struct Cas {
+        const char* nom;
+        std::vector<QPoint> clics;  // the last two clicks are the pair that counts or not
+        const char* trouve;         // the word found by the last click, or nullptr
+    } cas[] = {
+        {"the last letter of CARTABLE twice", {{8, 1}, {8, 1}}, nullptr},
+        {"the last letter of RADAR twice", {{10, 5}, {10, 5}}, nullptr},
+        {"the first letter of RADAR twice", {{10, 1}, {10, 1}}, nullptr},
+        {"the last letter of NIVEAU twice", {{6, 8}, {6, 8}}, nullptr},
+        {"the first letter of CARTABLE twice", {{1, 1}, {1, 1}}, nullptr},
+        {"the shared E of LUNE and EAU twice", {{4, 10}, {4, 10}}, nullptr},
+        {"the last letter of EAU twice", {{4, 12}, {4, 12}}, nullptr},
+        {"RADAR from its first letter", {{10, 1}, {10, 5}}, "radar"},
+        {"RADAR from its last letter", {{10, 5}, {10, 1}}, "radar"},
+        {"CARTABLE from its first letter", {{1, 1}, {8, 1}}, "cartable"},
+        {"CARTABLE from its last letter", {{8, 1}, {1, 1}}, "cartable"},
+        {"NIVEAU from its last letter", {{6, 8}, {1, 3}}, "niveau"},
+        {"CARTABLE's first letter to its middle", {{1, 1}, {5, 1}}, nullptr},
+        {"CARTABLE's last letter to its middle", {{8, 1}, {3, 1}}, nullptr},
+        {"RADAR's last letter to its middle", {{10, 5}, {10, 3}}, nullptr},
+        {"NIVEAU's last letter to its second", {{6, 8}, {2, 4}}, nullptr},
+        {"CARTABLE's first letter, RADAR's last", {{1, 1}, {10, 5}}, nullptr},
+        {"CARTABLE's last letter, RADAR's last", {{8, 1}, {10, 5}}, nullptr},
+        {"NIVEAU's last letter, CARTABLE's first", {{6, 8}, {1, 1}}, nullptr},
+        {"EAU's last letter, LUNE's first", {{4, 12}, {1, 10}}, nullptr},
+        // EAU starts where LUNE ends: that cell starts either word.
+        {"from the shared E to EAU's last letter", {{4, 10}, {4, 12}}, "eau"},
+        {"from the shared E to LUNE's first letter", {{4, 10}, {1, 10}}, "lune"},
+        {"LUNE from its first letter", {{1, 10}, {4, 10}}, "lune"},
+        {"EAU from its last letter", {{4, 12}, {4, 10}}, "eau"},
+        // A miss drops the pending letter: the next two clicks are a new pair.
+        {"the same cell twice, then the whole word", {{8, 1}, {8, 1}, {8, 1}, {1, 1}}, "cartable"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        partie.charger(grille, 12, 12);
+        selection = -1;
+        EffetsClic e;
+        for (const QPoint& p : c.clics)
+            e = clic(p.x(), p.y());
+        QStringList restants = {"cartable", "eau", "lune", "niveau", "radar"};
+        if (c.trouve) {
+            restants.removeOne(QString::fromUtf8(c.trouve));
+            EXPECT_TRUE(e.motTrouve);
+            EXPECT_EQ(partie.NbMotsTrouves, 1);
+            EXPECT_EQ(e.compteur, QStringLiteral("Encore 4 mots à trouver"));
+        } else {
+            EXPECT_FALSE(e.motTrouve);
+            EXPECT_FALSE(e.redessiner);
+            EXPECT_FALSE(e.compteur.has_value());
+            EXPECT_EQ(partie.NbMotsTrouves, 0);
+            EXPECT_EQ(e.selection, -1);
+        }
+        EXPECT_FALSE(partie.PremiereLettreTrouvee);
+        EXPECT_EQ(mots(partie), restants);
+    }
 }
 
 TEST_F(MachineClics, AMissAsksForAFirstLetterAgain)

@@ -360,6 +360,43 @@ TEST_F(FenetreMoMy, TheMysteryWordInTheListNeverCrossesItself)
     }
 }
 
+// The list holds the mystery word without its accent: "Ecole --> Lieu où
+// l'on apprend" would give "École" away. Whatever the letter form, the
+// definition dialog's word leaves that row out of the letter counts, and no
+// composition places it.
+TEST_F(FenetreMoMy, TheMysteryWordWrittenOtherwiseNeverCrossesItself)
+{
+    momytest::remplirTable({S(u"Ecole --> Lieu où l'on apprend"), S(u"trousse"), S(u"crayon"), S(u"règle"),
+                            S(u"cahier"), S(u"tableau"), S(u"gomme"), S(u"colle"), S(u"écolier")});
+    // E: trousse, règle, cahier, tableau, gomme, colle, écolier; C: crayon,
+    // cahier, colle, écolier; O: trousse, crayon, gomme, colle, écolier;
+    // L: règle, tableau, colle, écolier; É (letter forms 1 and 2): écolier.
+    const QVector<QStringList> attendus[] = {
+        {{S(u"E : 7"), S(u"O : 5")}, {S(u"C : 4"), S(u"L : 4")}},
+        {{S(u"É : 1"), S(u"L : 4")}, {S(u"C : 4"), S(u"E : 7")}, {S(u"O : 5"), QString()}},
+        {{S(u"é : 1"), S(u"l : 4")}, {S(u"c : 4"), S(u"e : 7")}, {S(u"o : 5"), QString()}},
+    };
+    FntrPlacementMotMystere* w = fenetre();
+    for (int forme = 0; forme <= 2; ++forme) {
+        SCOPED_TRACE(forme);
+        w->BtnAccentsMoMy->setCurrentIndex(forme);
+        ASSERT_EQ(Services::TypeAccents, forme);
+        definir(S(u"École"));
+        QVector<QStringList> infos;
+        for (int r = 0; r < w->ListeInfosMoMy->listCount(); ++r)
+            infos.append({w->ListeInfosMoMy->cell(r, 0), w->ListeInfosMoMy->cell(r, 1)});
+        EXPECT_EQ(infos, attendus[forme]);
+        for (int i = 0; i < 25; ++i) {
+            if (i > 0)
+                QTest::mouseClick(w->BtnPlacerMoMy, Qt::LeftButton);
+            for (int r = 1; r <= Services::NbCasesVert; ++r)
+                EXPECT_NE(Services::MotRetenu(r), S(u"Ecole")) << "composition " << i << ", ligne " << r;
+            for (const auto& l : Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere))
+                EXPECT_NE(l.definition, S(u"Lieu où l'on apprend"));
+        }
+    }
+}
+
 TEST_F(FenetreMoMy, PlacerComposesAgainAndHandsTheRowsToTheLists)
 {
     definir(S(u"maison"));
