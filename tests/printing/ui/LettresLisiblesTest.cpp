@@ -647,10 +647,7 @@ double mediane(std::vector<double> v)
 void preparerMotCache()
 {
     preparer(Sorte::MotsCroises);
-    for (int r = 1; r <= NbCasesVert; ++r)
-        for (int c = 1; c <= NbCasesHoriz; ++c)
-            MotsCroises::SetMarqueCache(c, r, false);
-    motsCroisesAvecMotCache(14);
+    marquerMotCache(14);
 }
 
 // The page on which the answer grid is drawn: the first page after the

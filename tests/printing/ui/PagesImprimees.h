@@ -112,14 +112,17 @@ inline void quelvineLaPlusGrande(Phrase definition)
     ImageQuVi = QImage();
 }
 
-// The crossword of composerMotsCroises with its down words numbered after the
-// across ones (the longest labels) and a hidden word of `lettres` letters
-// (16 at most) marked in its cells: the first letter of every other row.
-inline void motsCroisesAvecMotCache(int lettres = 16)
+// A hidden word of `lettres` letters (16 at most) marked in the cells of the
+// current crossword, in place of any other: the first letter of every other
+// row.
+inline void marquerMotCache(int lettres)
 {
     using namespace Services;
-    composerMotsCroises();
-    NumerationMCr = 2;
+    for (int r = 1; r <= NbCasesVert; ++r)
+        for (int c = 1; c <= NbCasesHoriz; ++c) {
+            MotsCroises::SetMarqueCache(c, r, false);
+            NumCasesMoCr(c, r) = 0;
+        }
     QuelvineMoCr.clear();
     int position = 0;
     for (int r = 1; r <= NbCasesVert && position < lettres; r += 2)
@@ -131,6 +134,15 @@ inline void motsCroisesAvecMotCache(int lettres = 16)
                 break;
             }
     QuelvineMoCr = QuelvineMoCr.toLower();
+}
+
+// The crossword of composerMotsCroises with its down words numbered after the
+// across ones (the longest labels) and a hidden word of 16 letters.
+inline void motsCroisesAvecMotCache()
+{
+    composerMotsCroises();
+    Services::NumerationMCr = 2;
+    marquerMotCache(16);
 }
 
 // A mystery word of 30 letters composed from 400 French words, each with a
