@@ -19,6 +19,13 @@ namespace {
 
 // The part of a hidden word's cell, from its top, that holds its number.
 constexpr double kPartNumeroCache = 0.45;
+// On paper (and in the clipboard picture, which is pasted into documents to
+// be printed) that number is at least this size wherever its cell holds it:
+// the part grows, up to two thirds of the cell, to hold it.
+constexpr double kTailleNumeroCacheLisible = 4.5;
+constexpr double kPartNumeroCacheMax = 2.0 / 3;
+// There the number keeps this gap from the cell's outline and from the letter.
+constexpr double kEcartNumeroCache = 0.25;
 
 bool lettreEn(int c, int r)
 {
@@ -62,17 +69,17 @@ public:
     // not hold in it there is set smaller, then moved into it, so that a
     // number keeps inside its cell, clear of its arrow, of the other number
     // and of the letter.
-    // With `facultatif`, a text that does not hold in its zone even at the
-    // smallest size is left out.
+    // With a least size, a text that holds in its zone only below it is
+    // left out.
     void texte(const QString& t, double taille, double x, double y, const QColor& couleur, const QRectF& zone = {},
-               bool facultatif = false)
+               double tailleMin = 0)
     {
         g_.setTextFont(police);
         g_.setTextSize(taille);
         g_.setForeColor(couleur);
-        if (zone.isValid() || facultatif) {
+        if (zone.isValid() || tailleMin > 0) {
             const Services::TexteEnZone p = Services::PlacerDansZone(g_, t, taille, x, y, zone);
-            if (p.tient || !facultatif)
+            if (tailleMin <= 0 || (p.tient && p.taille >= tailleMin))
                 g_.drawTextLine(t, p.x, p.y + dy_);
         } else {
             g_.drawTextLine(t, x - g_.stringWidth(t) / 2, y + dy_);
@@ -91,6 +98,72 @@ public:
         return QRectF(QPointF(gauche + x0 * L + b, dessus), QPointF(gauche + x1 * L - b, haut + y1 * L - b));
     }
     double hautMin = -1e9;  // the highest a text may reach, in the grid's coordinates
+
+    // A hidden word's cell. On screen its number takes the top part of the
+    // cell and the letter, when shown, the rest below it, smaller than the
+    // others. On paper the number fills a top part that holds it at
+    // kTailleNumeroCacheLisible, clear of the outline; on the answer (every
+    // letter shown) the letter keeps the grid letters' size and place, and its
+    // number is kept only where it holds above the letter at that size.
+    bool papier = false;
+    bool reponse = false;
+    double partNumero = kPartNumeroCache;
+    void preparerCasesCachees(bool surPapier, bool toutesLettres)
+    {
+        papier = surPapier;
+        reponse = surPapier && toutesLettres;
+        partNumero = kPartNumeroCache;
+        if (!papier || !(L > 0))
+            return;
+        // The size search of a text in its zone stops a little under the size
+        // that fills it: the part is made for a slightly larger number.
+        g_.setTextFont(police);
+        g_.setTextSize(kTailleNumeroCacheLisible * 1.03);
+        const double encre = g_.inkBounds(QStringLiteral("0123456789")).height();
+        g_.setTextSize(T);
+        const double voulue = (Services::BordCase(L) + 2 * kEcartNumeroCache + encre) / L;
+        partNumero = std::clamp(voulue, kPartNumeroCache, kPartNumeroCacheMax);
+    }
+    // The number of the hidden word's letter in cell (c, r).
+    void numeroCache(int c, int r)
+    {
+        const QString t = TexteNumero(QString::number(Services::NumCasesMoCr(c, r)));
+        const double x = gauche(c) + 0.8 * L, y = bas(r) - 0.6 * L;
+        if (!papier) {
+            // A number is never left out, however small the cell.
+            texte(t, T, x, y, Qt::black, zone(gauche(c), haut(r), 0, 0, 1, partNumero, false));
+            return;
+        }
+        const double b = Services::BordCase(L) + kEcartNumeroCache;
+        double dessous = basNumeroPapier(r) - kEcartNumeroCache;
+        double tailleMin = 0;
+        if (reponse) {
+            const int code = Services::ContenuCase(c, r);
+            if (!estLettre(code))
+                return;
+            const char32_t cp = static_cast<char32_t>(code);
+            g_.setTextFont(police);
+            g_.setTextSize(T);
+            const double baseline = bas(r) - Services::DessousLettre(g_, L);
+            dessous = baseline + g_.inkBounds(QString::fromUcs4(&cp, 1)).top() - kEcartNumeroCache;
+            tailleMin = kTailleNumeroCacheLisible;
+        }
+        const QRectF z(QPointF(gauche(c) + b, haut(r) + b + decalagePapier(r)), QPointF(gauche(c) + L - b, dessous));
+        // A cell of a point or two holds no text at all.
+        if (!z.isValid())
+            return;
+        texte(t, T, x, y, Qt::black, z, tailleMin);
+    }
+    // On paper, in the first row, the part of the cell that the shift up by a
+    // third of a cell takes above the grid's band is left to the title: the
+    // number moves down by what it would take of it.
+    double decalagePapier(int r) const
+    {
+        return std::max(0.0, hautMin - (haut(r) + Services::BordCase(L) + kEcartNumeroCache));
+    }
+    // The bottom of the number's part of a hidden word's cell on paper, where
+    // a letter shown below it starts.
+    double basNumeroPapier(int r) const { return haut(r) + partNumero * L + decalagePapier(r); }
     double ascent(double taille)
     {
         g_.setTextFont(police);
@@ -100,7 +173,7 @@ public:
         return a;
     }
     // The letter of cell (c, r) at its letter anchor; in a cell of the hidden
-    // word, below the part its number takes.
+    // word, below the part its number takes, except on the answer on paper.
     void lettre(int c, int r, double A, const QColor& couleur)
     {
         const int code = Services::ContenuCase(c, r);
@@ -110,10 +183,12 @@ public:
         g_.setTextFont(police);
         g_.setTextSize(T);
         const double baseline = bas(r) - Services::DessousLettre(g_, L);
-        if (MarqueCache(c, r))
-            texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur,
-                  zone(gauche(c), haut(r), 0, kPartNumeroCache, 1, 1, false));
-        else
+        if (MarqueCache(c, r) && !reponse) {
+            QRectF z = zone(gauche(c), haut(r), 0, partNumero, 1, 1, false);
+            if (papier)
+                z.setTop(basNumeroPapier(r));
+            texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur, z);
+        } else
             texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur);
     }
 
@@ -147,6 +222,7 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
     d.police = PoliceGrille;
     if (ImpressionEnCours)
         d.hautMin = OffsetHa + HauteurCase / 3.0;
+    d.preparerCasesCachees(ImpressionEnCours || ctx.transfertPressePapier, mode.toutes);
     g.setTextFont(PoliceGrille);
     g.setTextSize(d.T);
     const double L = d.L, T = d.T;
@@ -174,13 +250,8 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 }
                 const bool cache = MarqueCache(c, r);
                 d.carre(gauche, haut, L, cache ? couleurCache : couleurCase);
-                if (cache) {
-                    // The number of the hidden word's letter takes the top of
-                    // the cell, the letter (when shown) the rest below it: a
-                    // number is never left out, however small the cell.
-                    d.texte(TexteNumero(QString::number(NumCasesMoCr(c, r))), T, gauche + 0.8 * L, bas - 0.6 * L,
-                            Qt::black, d.zone(gauche, haut, 0, 0, 1, kPartNumeroCache, false));
-                }
+                if (cache)
+                    d.numeroCache(c, r);
                 if (mode.toutes)
                     d.lettre(c, r, A, Qt::black);
                 if (mode.motsEntiers && !ImpressionEnCours)

@@ -30,7 +30,13 @@ struct ContexteDessin {
 // (no margin on screen; centred under the title band while printing). While
 // printing the grid is drawn a third of a cell higher, in black and white when
 // Services::ImpressionNB is set, and the grey letters of mode "Mots" are left
-// out. Leaves OmbreDroite and OmbreBas at 8 and the surface at the grid font.
+// out. A cell of the hidden word shows its position number in the top part
+// of the cell: on screen the letter, when shown, keeps below it, smaller; on
+// paper and in the clipboard picture the number is at least 4.5 units wherever
+// the cell holds it, and with every letter shown (the answer) the letter
+// keeps the size and place of the grid's other letters, its number then
+// shown only where it holds above the letter at that size.
+// Leaves OmbreDroite and OmbreBas at 8 and the surface at the grid font.
 void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx);
 
 // Label text of a number cell: the label with one space before and after it.

@@ -391,3 +391,188 @@ TEST(DessinMCrCompose, LabelsAndLettersOfComposedGrids)
         }
     }
 }
+
+// ---------------------------------------------------------------- the hidden word's cells on paper
+
+namespace {
+// The grid of DessinMCr and AMI across the first row, with the C of CHAT and
+// CRI (cell (2, 2), a first letter), the A of CHAT (cell (4, 2)) and the A of
+// AMI (cell (7, 1), in the row that paper draws a third of a cell higher) in
+// the hidden word, drawn in cells of a given side on each surface.
+class CasesCachees : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetSharedState();
+        Services::PoliceGrille = kPolice;
+        testmcr::grilleVide(11, 11);
+        auto placer = [](const char* l, int c, int r, int dir) {
+            const QString s = QString::fromLatin1(l);
+            PlacerMot(s, s.toLower(), static_cast<int>(s.size()), c, r, dir, true, 0);
+        };
+        placer("CHAT", 2, 2, kHorizontal);
+        placer("CRI", 2, 2, kVertical);
+        placer("TOIT", 5, 2, kVertical);
+        placer("IRAI", 2, 4, kHorizontal);
+        placer("AMI", 7, 1, kHorizontal);
+        Services::QuelvineMoCr = QStringLiteral("caa");
+        SetMarqueCache(2, 2, true);
+        Services::NumCasesMoCr(2, 2) = 1;
+        SetMarqueCache(4, 2, true);
+        Services::NumCasesMoCr(4, 2) = 12;
+        SetMarqueCache(7, 1, true);
+        Services::NumCasesMoCr(7, 1) = 3;
+    }
+    void TearDown() override { Services::ImpressionEnCours = false; }
+
+    int cote() const { return GetParam(); }
+    // On a page: the grid alone in an area that gives it cells of that side.
+    RecordingGraphics imprimer(const ModeLettres& mode)
+    {
+        const int w = 11 * cote() + 4;
+        RecordingGraphics g(w, w + 60);
+        Services::ImpressionEnCours = true;
+        DessinerMotCroise(w, w, g, mode, ContexteDessin{});
+        Services::ImpressionEnCours = false;
+        EXPECT_EQ(Services::LargeurCase, cote());
+        return g;
+    }
+    // The clipboard picture: the geometry computed by the caller, kept.
+    RecordingGraphics copier(const ModeLettres& mode)
+    {
+        const int w = 11 * cote() + 4;
+        RecordingGraphics g(w + 8, w + 8);
+        Services::DimensionCases(w, w, g, false);
+        EXPECT_EQ(Services::LargeurCase, cote());
+        DessinerMotCroise(w + 8, w + 8, g, mode, ContexteDessin{0, true});
+        return g;
+    }
+    // The cell (c, r) as drawn: on paper a third of a cell higher.
+    QRectF rectCase(int c, int r, bool papier) const
+    {
+        const double L = Services::LargeurCase;
+        return QRectF(Services::OffsetGa + (c - 1) * L, Services::OffsetHa + (r - 1) * L - (papier ? L / 3.0 : 0), L, L);
+    }
+    static std::optional<Op> texteDans(const RecordingGraphics& g, const QRectF& cellule, bool nombre)
+    {
+        for (const Op& op : g.opsOf(Kind::Text)) {
+            const QRectF b = verifpages::boiteTexte(op);
+            bool chiffres = !op.text.trimmed().isEmpty();
+            for (const QChar ch : op.text.trimmed())
+                chiffres = chiffres && ch.isDigit();
+            if (!b.isEmpty() && cellule.contains(b.center()) && chiffres == nombre)
+                return op;
+        }
+        return std::nullopt;
+    }
+    static ModeLettres mode(int n)
+    {
+        ModeLettres m;
+        m.toutes = n == 1;
+        m.premieres = n == 2;
+        return m;
+    }
+};
+
+// The ink of the digits per unit of their size.
+double encreChiffres()
+{
+    RecordingGraphics m;
+    m.setTextFont(kPolice);
+    m.setTextSize(100);
+    return m.inkBounds(QStringLiteral("0123456789")).height() / 100;
+}
+} // namespace
+
+// On the puzzle page the number of a hidden word's letter fills the top part
+// of its cell: at least 4.5 points wherever the grid letters reach 6, its ink
+// 30 % of the cell's height at least (two thirds of its 45 % part), inside
+// the cell's outline; a first letter shown in the same cell keeps below it.
+TEST_P(CasesCachees, PuzzlePageNumbersFillTheTopOfTheirCells)
+{
+    for (int m : {0, 2}) {
+        SCOPED_TRACE(m);
+        const RecordingGraphics g = imprimer(mode(m));
+        const double L = cote(), T = Services::TailleLettresGrille;
+        for (const auto& [c, r, texte] :
+             {std::tuple{2, 2, " 1 "}, std::tuple{4, 2, " 12 "}, std::tuple{7, 1, " 3 "}}) {
+            const QRectF cellule = rectCase(c, r, true);
+            const auto numero = texteDans(g, cellule, true);
+            ASSERT_TRUE(numero) << c;
+            EXPECT_EQ(numero->text, QString::fromLatin1(texte));
+            if (T >= 6) {
+                EXPECT_GE(numero->size, 4.5) << "lettres de " << T;
+            }
+            const QRectF b = verifpages::boiteTexte(*numero);
+            EXPECT_GE(numero->size * encreChiffres(), 0.3 * L - 1e-6) << numero->size;
+            const double bord = Services::BordCase(L);
+            EXPECT_GE(b.left(), cellule.left() + bord - 1e-6);
+            EXPECT_LE(b.right(), cellule.right() - bord + 1e-6);
+            EXPECT_GE(b.top(), cellule.top() + bord - 1e-6);
+            EXPECT_LE(b.bottom(), cellule.bottom() - bord + 1e-6);
+            // Below the title's band, into which the first row rises.
+            EXPECT_GE(b.top(), Services::OffsetHa - 1e-6) << c;
+            // "Premières": the first letters of the hidden word show below their numbers.
+            const auto lettre = texteDans(g, cellule, false);
+            EXPECT_EQ(lettre.has_value(), m == 2 && c != 4) << c;
+            if (lettre) {
+                EXPECT_GE(verifpages::boiteTexte(*lettre).top(), b.bottom()) << c;
+            }
+        }
+        const QStringList d = verifpages::defauts(g);
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// On the answer page and in the clipboard picture of every letter, a letter
+// of the hidden word is as large as the grid's other letters and sits where
+// they sit in their cells; a number kept in its cell is as readable as on the
+// puzzle page and runs into nothing.
+TEST_P(CasesCachees, AnswerLettersAsLargeAsTheOthers)
+{
+    for (bool pressePapier : {false, true}) {
+        SCOPED_TRACE(pressePapier ? "presse-papiers" : "page");
+        const RecordingGraphics g = pressePapier ? copier(mode(1)) : imprimer(mode(1));
+        const bool papier = !pressePapier;
+        const double T = Services::TailleLettresGrille;
+        // H (3, 2) is a letter of no hidden word in the same row.
+        const auto h = texteDans(g, rectCase(3, 2, papier), false);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->size, T);
+        for (const auto& [c, r] : {std::pair{2, 2}, std::pair{4, 2}, std::pair{7, 1}}) {
+            const auto lettre = texteDans(g, rectCase(c, r, papier), false);
+            ASSERT_TRUE(lettre) << c;
+            EXPECT_EQ(lettre->size, T) << c;
+            EXPECT_NEAR(lettre->y - rectCase(c, r, papier).top(), h->y - rectCase(3, 2, papier).top(), 1e-6) << c;
+            const auto numero = texteDans(g, rectCase(c, r, papier), true);
+            if (numero) {
+                EXPECT_GE(numero->size, T >= 6 ? 4.5 : 0.25) << c;
+            }
+        }
+        const QStringList d = verifpages::defauts(g);
+        EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// On screen the hidden word's cells keep their drawing: the number in the
+// top part of the cell, the letter below it, smaller than the others.
+TEST_P(CasesCachees, ScreenKeepsNumberAboveASmallerLetter)
+{
+    const int w = 11 * cote() + 4;
+    RecordingGraphics g(w, w);
+    DessinerMotCroise(w, w, g, mode(1), ContexteDessin{});
+    ASSERT_EQ(Services::LargeurCase, cote());
+    const QRectF cellule = rectCase(4, 2, false);
+    const auto numero = texteDans(g, cellule, true);
+    const auto lettre = texteDans(g, cellule, false);
+    ASSERT_TRUE(numero && lettre);
+    const double bord = Services::BordCase(cote());
+    const QRectF bn = verifpages::boiteTexte(*numero), bl = verifpages::boiteTexte(*lettre);
+    EXPECT_GE(bn.top(), cellule.top() + bord - 1e-6);
+    EXPECT_LE(bn.bottom(), cellule.top() + 0.45 * cote() + 1e-6);
+    EXPECT_GE(bl.top(), cellule.top() + 0.45 * cote() - 1e-6);
+    EXPECT_LT(lettre->size, Services::TailleLettresGrille);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cotes, CasesCachees, ::testing::Values(8, 9, 11, 14, 20, 32, 48),
+                         [](const ::testing::TestParamInfo<int>& i) { return "cote" + std::to_string(i.param); });

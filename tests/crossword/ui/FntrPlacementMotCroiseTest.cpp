@@ -766,6 +766,15 @@ TEST_F(FenetreMCr, ScreenshotOfAComposedCrossword)
     // The canvas shows the hidden word's cells in their colour.
     const QImage canevas = w->Canvas1->grab().toImage();
     EXPECT_EQ(QColor(canevas.pixel(c * s + 3, (r - 1) * s + 3)), Services::CouleurMotMyst);
+    // Every letter shown, on screen and in the clipboard picture, to look at.
+    w->BtnMontrerLettres->setChecked(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Canvas1->grab().toImage().save(
+        testsupport::outputPath(QStringLiteral("mots-croises-canevas-mot-cache.png"))));
+    w->QuelvineCopierGrille_Action();
+    const QImage copie = Clipboard::picture();
+    ASSERT_FALSE(copie.isNull());
+    EXPECT_TRUE(copie.save(testsupport::outputPath(QStringLiteral("mots-croises-presse-papiers-mot-cache.png"))));
 }
 
 TEST_F(FenetreMCr, PrintedCluesComeFromTheChosenColumnNeverTheAnswers)

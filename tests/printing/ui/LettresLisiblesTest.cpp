@@ -590,6 +590,172 @@ TEST(CadreMotMystere, TheFrameOfTheMysteryColumnCoversNoLetter)
     Services::ListeMots().deleteAllRows();
 }
 
+// ---------------------------------------------------------------- the crossword's hidden word
+
+// What one page of a PDF shows in the cells of the crossword, sizes read back
+// from pdftotext: the letters outside the hidden word's cells, the letters
+// and the numbers inside them. Letters of neighbouring cells may come as one
+// word: each character counts in its share of the word's box.
+struct CasesMotCache {
+    std::vector<double> lettres;
+    std::vector<double> lettresCachees;
+    std::vector<double> numerosCaches;
+};
+
+CasesMotCache casesMotCache(const std::vector<MotPdf>& mots, int page, const QRectF& cadre, double cote)
+{
+    static const QRegularExpression lettres(QStringLiteral("^\\p{L}+$"));
+    static const QRegularExpression chiffres(QStringLiteral("^\\d+$"));
+    CasesMotCache k;
+    for (const MotPdf& m : mots) {
+        if (m.page != page)
+            continue;
+        const bool mot = lettres.match(m.texte).hasMatch();
+        const bool nombre = chiffres.match(m.texte).hasMatch();
+        if (!mot && !nombre)
+            continue;
+        const double taille = m.boite.height() / hauteurParPoint();
+        const int n = mot ? static_cast<int>(m.texte.toUcs4().size()) : 1;
+        for (int i = 0; i < n; ++i) {
+            const QPointF centre(m.boite.left() + (i + 0.5) * m.boite.width() / n, m.boite.center().y());
+            if (!cadre.contains(centre))
+                continue;
+            const int c = static_cast<int>(std::floor((centre.x() - cadre.left()) / cote)) + 1;
+            const int r = static_cast<int>(std::floor((centre.y() - cadre.top()) / cote)) + 1;
+            const bool cache = MotsCroises::MarqueCache(c, r);
+            if (nombre) {
+                if (cache)
+                    k.numerosCaches.push_back(taille);
+            } else {
+                (cache ? k.lettresCachees : k.lettres).push_back(taille);
+            }
+        }
+    }
+    return k;
+}
+
+double mediane(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The crossword of about 29 x 29 cells with a hidden word of 14 letters, its
+// pages with their answers.
+void preparerMotCache()
+{
+    preparer(Sorte::MotsCroises);
+    marquerMotCache(14);
+}
+
+// The page on which the answer grid is drawn: the first page after the
+// puzzle page that has cells.
+int pageDeLaReponse(const RecordingGraphics& g)
+{
+    int page = 1;
+    for (const auto& op : g.ops()) {
+        if (op.kind == Kind::PageBreak)
+            ++page;
+        else if (op.kind == Kind::Rect && page > 1)
+            return page;
+    }
+    return 0;
+}
+
+class MotCacheSurLaPage : public PagesImprimees<size_t> {};
+
+// On every paper, in both orientations, read from the PDF of the puzzle page
+// and of the answer page: wherever the grid letters reach 6 points, the
+// numbers of the hidden word are at least 4.5 points and their ink takes at
+// least 30 % of the cell's height (the top part of the cell is theirs);
+// the letters of the hidden word on the answer page are as large as the
+// other letters of the grid. The sizes read are kept in the test output
+// folder, one small table per paper, with the two pages as pictures.
+TEST_P(MotCacheSurLaPage, NumbersAndAnswerLettersOfTheHiddenWord)
+{
+    const Papier& p = kPapiers[GetParam()];
+    QString table;
+    QTextStream out(&table);
+    for (bool paysage : {false, true}) {
+        const QString nom = QStringLiteral("mot-cache-%1-%2").arg(QString::fromLatin1(p.nom),
+                                                                 paysage ? QStringLiteral("paysage")
+                                                                         : QStringLiteral("portrait"));
+        SCOPED_TRACE(nom.toStdString());
+        FormatDePage = miseEnPage(p, paysage);
+        preparerMotCache();
+        ASSERT_EQ(QuelvineMoCr.size(), 14);
+        RecordingGraphics rg = surfacePage();
+        dessinerPages(Sorte::MotsCroises, rg);
+        const int cote = LargeurCase;
+        const QRectF cadre = cadreSurLaPage(Sorte::MotsCroises);
+        const int reponse = pageDeLaReponse(rg);
+        ASSERT_GT(reponse, 1);
+
+        preparerMotCache();
+        const QString pdf = testsupport::outputPath(nom + QStringLiteral(".pdf"));
+        QFile::remove(pdf);
+        Printing::setPdfOutput(pdf);
+        QPageRanges pages;
+        pages.addPage(1);
+        pages.addPage(reponse);
+        Printing::setPageRange(pages);
+        ASSERT_TRUE(imprimer(nom, [](Graphics& g) { dessinerPages(Sorte::MotsCroises, g); }));
+        Printing::setPageRange({});
+        ASSERT_EQ(LargeurCase, cote);
+        const std::vector<MotPdf> mots = motsDuPdf(pdf);
+        const CasesMotCache enigme = casesMotCache(mots, 1, cadre, cote);
+        const CasesMotCache solution = casesMotCache(mots, 2, cadre, cote);
+
+        // The ink of the digits per point of their size.
+        RecordingGraphics mesure;
+        mesure.setTextFont(PoliceGrille);
+        mesure.setTextSize(100);
+        const double encreChiffres = mesure.inkBounds(QStringLiteral("0123456789")).height() / 100;
+
+        const double lettres = mediane(solution.lettres);
+        ASSERT_GT(lettres, 0);
+        auto plage = [](const std::vector<double>& v) {
+            return v.empty() ? std::pair{0.0, 0.0} : std::pair{*std::min_element(v.begin(), v.end()),
+                                                               *std::max_element(v.begin(), v.end())};
+        };
+        const auto [numeroMin, numeroMax] = plage(enigme.numerosCaches);
+        const auto [cacheMin, cacheMax] = plage(solution.lettresCachees);
+        const auto [reponseMin, reponseMax] = plage(solution.numerosCaches);
+        EXPECT_EQ(enigme.numerosCaches.size(), 14u);
+        if (lettres >= 6) {
+            EXPECT_GE(numeroMin, 4.5) << "cases de " << cote << " pt";
+            EXPECT_GE(numeroMin * encreChiffres, 0.3 * cote) << "cases de " << cote << " pt";
+            // A number printed on the answer page is as readable.
+            if (!solution.numerosCaches.empty()) {
+                EXPECT_GE(reponseMin, 4.5) << "réponse, cases de " << cote << " pt";
+            }
+        }
+        EXPECT_EQ(solution.lettresCachees.size(), 14u);
+        EXPECT_GE(cacheMin, lettres * 0.98) << "cases de " << cote << " pt";
+        EXPECT_LE(cacheMax, lettres * 1.02) << "cases de " << cote << " pt";
+        out << p.nom << (paysage ? " paysage" : " portrait") << " : cases de " << cote << " pt ; lettres de la grille "
+            << QString::number(lettres, 'f', 1) << " pt ; numéros du mot caché "
+            << QString::number(numeroMin, 'f', 1) << " à " << QString::number(numeroMax, 'f', 1) << " pt (encre "
+            << QString::number(100 * numeroMin * encreChiffres / cote, 'f', 0)
+            << " % de la case) ; lettres du mot caché sur la réponse " << QString::number(cacheMin, 'f', 1) << " à "
+            << QString::number(cacheMax, 'f', 1) << " pt ; numéros sur la réponse : " << solution.numerosCaches.size();
+        if (!solution.numerosCaches.empty())
+            out << " (" << QString::number(reponseMin, 'f', 1) << " à " << QString::number(reponseMax, 'f', 1)
+                << " pt)";
+        out << "\n";
+        testsupport::imagesDuPdf(pdf, nom, {QStringLiteral("-r"), QStringLiteral("100")});
+    }
+    QFile f(testsupport::outputPath(QStringLiteral("tailles-mot-cache-%1.txt").arg(QString::fromLatin1(p.nom))));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(table.toUtf8());
+    std::cout << table.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(MotsCroises, MotCacheSurLaPage, ::testing::Range<size_t>(0, std::size(kPapiers)),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(kPapiers[i.param].nom); });
+
 INSTANTIATE_TEST_SUITE_P(TroisGrilles, GrilleSurLaPage,
                          ::testing::Combine(::testing::ValuesIn(kSortes),
                                             ::testing::Range<size_t>(0, std::size(kPapiers))),

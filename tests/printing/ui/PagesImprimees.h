@@ -112,23 +112,37 @@ inline void quelvineLaPlusGrande(Phrase definition)
     ImageQuVi = QImage();
 }
 
-// The crossword of composerMotsCroises with its down words numbered after the
-// across ones (the longest labels) and a hidden word of 16 letters marked in
-// its cells.
-inline void motsCroisesAvecMotCache()
+// A hidden word of `lettres` letters (16 at most) marked in the cells of the
+// current crossword, in place of any other: the first letter of every other
+// row.
+inline void marquerMotCache(int lettres)
 {
     using namespace Services;
-    composerMotsCroises();
-    NumerationMCr = 2;
-    QuelvineMoCr = QStringLiteral("motcacheseizelet");
+    for (int r = 1; r <= NbCasesVert; ++r)
+        for (int c = 1; c <= NbCasesHoriz; ++c) {
+            MotsCroises::SetMarqueCache(c, r, false);
+            NumCasesMoCr(c, r) = 0;
+        }
+    QuelvineMoCr.clear();
     int position = 0;
-    for (int r = 1; r <= NbCasesVert && position < 16; r += 2)
-        for (int c = 1; c <= NbCasesHoriz && position < 16; ++c)
+    for (int r = 1; r <= NbCasesVert && position < lettres; r += 2)
+        for (int c = 1; c <= NbCasesHoriz && position < lettres; ++c)
             if (MotsCroises::estLettre(ContenuCase(c, r))) {
                 MotsCroises::SetMarqueCache(c, r, true);
                 NumCasesMoCr(c, r) = ++position;
+                QuelvineMoCr += QChar(static_cast<char16_t>(ContenuCase(c, r)));
                 break;
             }
+    QuelvineMoCr = QuelvineMoCr.toLower();
+}
+
+// The crossword of composerMotsCroises with its down words numbered after the
+// across ones (the longest labels) and a hidden word of 16 letters.
+inline void motsCroisesAvecMotCache()
+{
+    composerMotsCroises();
+    Services::NumerationMCr = 2;
+    marquerMotCache(16);
 }
 
 // A mystery word of 30 letters composed from 400 French words, each with a
