@@ -2,17 +2,26 @@
 // user pastes it into the word-entry window: "Extraire" keeps every word's
 // letters, the save asks before it writes "?" for the Greek and Cyrillic ones
 // (and for nothing else), and the words that a document keeps reopen with
-// the forms they had before the save.
+// the forms they had before the save. A mystery word written with ẞ is
+// S-T-R-A-S-S-E down its grid and seven blanks on paper.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "documents/LectureDocument.h"
 #include "documents/ui/CaracteresPerdus.h"
 #include "entry/LigneMots.h"
 #include "entry/ui/FntrEntreeMots.h"
+#include "mystery/ui/FntrMotMystere.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/Encodings.h"
+#include "platform/Random.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Printing.h"
 #include "support/FixtureFenetres.h"
 
 using Dialogs::Demande;
@@ -90,4 +99,57 @@ TEST_F(LettresDuMonde, ExtractKeepsTheLettersAndTheSaveAsksOnlyForThoseItCannotK
             EXPECT_EQ(relue[col], l[col]) << "colonne " << col;
     }
     EXPECT_EQ(gardes, avant.size() - 2);
+}
+
+TEST_F(LettresDuMonde, TheMysteryWordPrintsItsLettersAndOneBlankForEach)
+{
+    Services::PoliceGrille = QStringLiteral("DejaVu Sans");
+    Services::PoliceTexte = QStringLiteral("DejaVu Serif");
+    Services::ColonneDefinitions = Services::kColDefinition;
+    Services::TypeAccents = 1;
+    Services::NumColonne = Services::kColMajuscules;
+    Random rnd(3);
+    QVector<QStringList> lignes;
+    for (const char16_t* m : {u"sardine --> poisson", u"tortue --> reptile", u"rivi\u00e8re --> cours d\u2019eau",
+                              u"\u0421\u043e\u043a\u0440\u0430\u0442 --> philosophe", u"maison --> abri",
+                              u"cerise --> fruit"}) {
+        const Services::MotEtDefinition md = Services::DecouperLigne(S(m));
+        lignes.push_back(Services::ConstruireLigneMots(md.mot, md.definition, rnd));
+    }
+    Services::ListeMots().setAllRows(lignes);
+    Services::NbMotsEntree = static_cast<int>(lignes.size());
+
+    FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
+    w->show();
+    QTest::mouseClick(w->BtnDefMotMystere, Qt::LeftButton);
+    FntrMotMystere* d = FntrMotMystere::instance();
+    d->ChampMotMystere->setText(S(u"STRA\u1e9eE"));
+    QTest::mouseClick(d->BtnValiderMotMystere, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_EQ(Services::NbCasesVert, 7);
+    QString colonne;
+    for (int y = 1; y <= Services::NbCasesVert; ++y)
+        colonne.append(QChar(static_cast<char16_t>(Services::ContenuCase(Services::NumColMotMyst, y))));
+    EXPECT_EQ(colonne, S(u"STRASSE"));
+
+    const QString pdf = testsupport::outputPath(QStringLiteral("mot-mystere-strasse.pdf"));
+    QFile::remove(pdf);
+    Printing::setPdfOutput(pdf);
+    Services::TitreMoMy = S(u"La rue");
+    Services::ImpressionReponses = true;
+    w->ImprimerPageMoMy();
+    Printing::setPdfOutput(QString());
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QStringList pages =
+        testsupport::texteDuPdf(pdf, {QStringLiteral("-layout")}).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    // Seven blanks on the puzzle page, no letter of the word, and no "?" anywhere.
+    EXPECT_EQ(pages[0].count(QLatin1Char('_')), 7) << pages[0].toStdString();
+    EXPECT_FALSE(pages[0].contains(QChar(0x1E9E))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains(S(u"STRA\u1e9eE"))) << pages[1].toStdString();
+    for (const QString& p : pages)
+        EXPECT_FALSE(p.contains(QLatin1Char('?'))) << p.toStdString();
+    testsupport::imagesDuPdf(pdf, QStringLiteral("mot-mystere-strasse-page"),
+                             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2")});
 }
