@@ -39,91 +39,207 @@ const char* lettresRepliees(char32_t c)
 bool estMajusculeAZ(char32_t c) { return c >= U'A' && c <= U'Z'; }
 bool estMinusculeAZ(char32_t c) { return c >= U'a' && c <= U'z'; }
 
-// Where a character of a lower-cased anagram falls in the sorted order: an
-// accented letter takes the place of its plain letter (then ranks after it by
-// its code); any other character ranks by its code.
-std::pair<char32_t, char32_t> rangAlphabetique(char16_t c)
+void ajouter(QString& s, char32_t c) { s.append(QStringView(QChar::fromUcs4(c))); }
+
+// The text as a document keeps it, code point by code point.
+QList<uint> codesGardes(const QString& texte)
 {
-    const char* plain = lettresRepliees(QChar(c).toUpper().unicode());
-    if (plain && c >= 0x80)
-        return {static_cast<char32_t>(plain[0] - 'A' + 'a'), c};
+    return Encodings::withNearestEquivalents(TexteCompose(texte)).toUcs4();
+}
+
+// Whether Mac OS Roman has every letter of the text: such a text keeps each
+// letter in its own case where Mac OS Roman lacks the other one.
+bool lettresToutesGardees(const QList<uint>& codes)
+{
+    return std::all_of(codes.cbegin(), codes.cend(), [](char32_t c) {
+        return !EstLettre(c) || Encodings::representableInMacRoman(c);
+    });
+}
+
+enum class Casse {
+    Majuscules,           // Unicode's full upper case (ß SS)
+    MinusculesDesFormes,  // lower case of the capitals where a capital is several letters (ß ss)
+    Minuscules,           // Unicode's simple lower case (ß ß)
+};
+
+// One character in the letter case asked for, then under the equivalents
+// rule (the capital of ƒ is Ƒ, written F). In a text whose letters Mac OS
+// Roman all has, a character whose other case it lacks stays as it is.
+QString enCasse(char32_t c, Casse casse, bool toutesGardees)
+{
+    if (c < 0x80) {
+        const char16_t u = static_cast<char16_t>(c);
+        return QString(casse == Casse::Majuscules ? QChar(u).toUpper() : QChar(u).toLower());
+    }
+    const QString seul = QStringView(QChar::fromUcs4(c)).toString();
+    QString r;
+    switch (casse) {
+    case Casse::Majuscules:
+        r = seul.toUpper();
+        break;
+    case Casse::MinusculesDesFormes: {
+        const QString haut = seul.toUpper();
+        r = haut.toUcs4().size() > 1 ? haut.toLower() : seul.toLower();
+        break;
+    }
+    case Casse::Minuscules:
+        r = seul.toLower();
+        break;
+    }
+    if (r == seul)
+        return seul;
+    r = Encodings::withNearestEquivalents(r);
+    if (toutesGardees) {
+        for (char32_t x : r.toUcs4())
+            if (!Encodings::representableInMacRoman(x))
+                return seul;
+    }
+    return r;
+}
+
+// A capital of mode 0: A to Z for a Latin letter, or the letter itself.
+void ajouterSansAccents(QString& r, char32_t c)
+{
+    if (estMajusculeAZ(c) || estMinusculeAZ(c)) {
+        r.append(QChar(static_cast<char16_t>(c)));
+        return;
+    }
+    if (const char* plain = lettresRepliees(c)) {
+        r.append(QLatin1String(plain));
+        return;
+    }
+    // Another Latin letter: the letters of its decomposition without the
+    // accents (Ÿ Y, ª A), when they are all A to Z.
+    const QString decompose = QStringView(QChar::fromUcs4(c)).toString().normalized(QString::NormalizationForm_KD);
+    QString base;
+    for (char32_t x : decompose.toUcs4()) {
+        const auto cat = QChar::category(x);
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining || cat == QChar::Mark_Enclosing)
+            continue;
+        if (!estMajusculeAZ(x) && !estMinusculeAZ(x)) {
+            base.clear();
+            break;
+        }
+        base.append(QChar(static_cast<char16_t>(x)));
+    }
+    if (!base.isEmpty())
+        r.append(base.toUpper());
+    else
+        ajouter(r, c);   // a letter of another alphabet stays itself
+}
+
+// The letters that one letter gives in the letter form of the mode.
+QString formeDeLettre(char32_t c, int mode, bool toutesGardees)
+{
+    const QString casse = enCasse(c, mode == kFormeMinuscules ? Casse::MinusculesDesFormes : Casse::Majuscules,
+                                  toutesGardees);
+    QString r;
+    for (char32_t x : casse.toUcs4()) {
+        if (!EstLettre(x))
+            continue;   // the apostrophe of ŉ ('N)
+        if (mode == kFormeSansAccents)
+            ajouterSansAccents(r, x);
+        else
+            ajouter(r, x);
+    }
+    return r;
+}
+
+// Where a character of a lower-cased anagram falls in the sorted order: a
+// Latin letter with accents takes the place of its plain letter (then ranks
+// after it by its code); any other character ranks by its code.
+std::pair<char32_t, char32_t> rangAlphabetique(char32_t c)
+{
+    if (c < 0x80 || !EstLettre(c))
+        return {c, c};
+    QString plain;
+    const QString haut = enCasse(c, Casse::Majuscules, false);
+    for (char32_t x : haut.toUcs4())
+        ajouterSansAccents(plain, x);
+    if (!plain.isEmpty() && estMajusculeAZ(plain.at(0).unicode()))
+        return {static_cast<char32_t>(plain.at(0).unicode() - u'A' + u'a'), c};
     return {c, c};
 }
 } // namespace
 
 QString MettreEnMajuscules(const QString& texte, int mode)
 {
+    const QList<uint> codes = codesGardes(texte);
+    const bool toutesGardees = lettresToutesGardees(codes);
     QString r;
-    r.reserve(texte.size() + 4);
-    for (char32_t c : TexteCompose(texte).toUpper().toUcs4()) {
-        if (!EstLettre(c))
-            continue;   // spaces, hyphens, dashes, quotes, symbols and emoji have no cell
-        // A Latin letter that Mac OS Roman lacks is its base letter (Ř R,
-        // Ł L); a letter of another alphabet that it lacks has no cell.
-        if (!Encodings::representableInMacRoman(c)) {
-            c = Encodings::baseLatinLetter(c);
-            if (c == 0)
-                continue;
-        }
-        if (mode == 0) {
-            if (const char* plain = lettresRepliees(c))
-                r.append(QLatin1String(plain));
-            else if (estMajusculeAZ(c) || estMinusculeAZ(c))
-                r.append(QChar(c));
-            continue;
-        }
-        if (!(estMajusculeAZ(c) || estMinusculeAZ(c) || c >= 192))
-            continue;
-        if (mode == 2) {
-            // The lower case where Mac OS Roman has it (Ω stays Ω).
-            const char32_t bas = QChar::toLower(c);
-            if (Encodings::representableInMacRoman(bas))
-                c = bas;
-            else if (const char32_t b = Encodings::baseLatinLetter(bas); b != 0)
-                c = b;
-        }
-        r.append(QStringView(QChar::fromUcs4(c)));
+    r.reserve(codes.size() + 4);
+    for (char32_t c : codes) {
+        if (EstLettre(c))   // spaces, hyphens, dashes, quotes, symbols and emoji have no cell
+            r.append(formeDeLettre(c, mode, toutesGardees));
     }
     return r;
 }
 
-QString MettreEnTirets(const QString& texte)
+QString MettreEnTirets(const QString& texte, int mode)
 {
-    const QString haut = TexteCompose(texte).toUpper();
+    const QList<uint> codes = codesGardes(texte);
+    const bool toutesGardees = lettresToutesGardees(codes);
     QString r;
-    r.reserve(haut.size() * 2);
-    for (qsizetype i = 0; i < haut.size(); ++i) {
-        const QChar c = haut[i];
-        if (c.isHighSurrogate() && i + 1 < haut.size() && haut[i + 1].isLowSurrogate()) {
-            // A character outside the basic plane is no letter of the puzzles.
-            r.append(c);
-            r.append(haut[++i]);
-        } else if (estMajusculeAZ(c.unicode()) || lettresRepliees(c.unicode())) {
-            r.append(QLatin1Char('_'));
-        } else {
-            r.append(c);
+    r.reserve(codes.size() * 2);
+    for (char32_t c : codes) {
+        if (EstLettre(c)) {
+            const qsizetype n = formeDeLettre(c, mode, toutesGardees).toUcs4().size();
+            for (qsizetype i = 0; i < n; ++i)
+                r.append(QLatin1String("_ "));
+            continue;
         }
+        switch (QChar::category(c)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format:
+            continue;   // no place of their own in the answer
+        default:
+            break;
+        }
+        r.append(enCasse(c, Casse::Majuscules, toutesGardees));
         r.append(QLatin1Char(' '));
     }
     return r;
 }
 
+QString MettreEnTirets(const QString& texte) { return MettreEnTirets(texte, kFormeMajuscules); }
+
 QString Anagramme(const QString& texte, int mode, Random& rnd)
 {
-    // Mac OS Roman holds only characters of the basic plane, so every
-    // character is one UTF-16 unit here. Lower-casing may leave Mac OS Roman
-    // (Ω gives ω), hence the second pass.
-    QString lettres = Encodings::throughMacRoman(Encodings::throughMacRoman(texte).toLower());
-    if (mode == 1) {
+    const QList<uint> codes = codesGardes(texte);
+    const bool toutesGardees = lettresToutesGardees(codes);
+    // Shuffled and sorted by code point, so that a character outside the
+    // basic plane stays whole.
+    QList<char32_t> lettres;
+    lettres.reserve(codes.size());
+    for (char32_t c : codes)
+        for (char32_t x : enCasse(c, Casse::MinusculesDesFormes, toutesGardees).toUcs4())
+            lettres.append(x);
+    if (mode == kAnagrammeAleatoire) {
         std::shuffle(lettres.begin(), lettres.end(), rnd.engine());
     } else {
-        std::stable_sort(lettres.begin(), lettres.end(), [](QChar a, QChar b) {
-            return rangAlphabetique(a.unicode()) < rangAlphabetique(b.unicode());
-        });
+        std::stable_sort(lettres.begin(), lettres.end(),
+                         [](char32_t a, char32_t b) { return rangAlphabetique(a) < rangAlphabetique(b); });
     }
-    return lettres;
+    QString r;
+    r.reserve(lettres.size());
+    for (char32_t c : lettres)
+        ajouter(r, c);
+    return r;
 }
 
 QString Anagramme(const QString& texte, int mode) { return Anagramme(texte, mode, platform::plainRandom()); }
+
+QString EnMinuscules(const QString& texte)
+{
+    const QList<uint> codes = codesGardes(texte);
+    const bool toutesGardees = lettresToutesGardees(codes);
+    QString r;
+    r.reserve(codes.size());
+    for (char32_t c : codes)
+        r.append(enCasse(c, Casse::Minuscules, toutesGardees));
+    return r;
+}
 
 } // namespace Services

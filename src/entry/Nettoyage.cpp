@@ -1,5 +1,6 @@
 #include "entry/Nettoyage.h"
 #include "app/Textes.h"
+#include "entry/FormesLettres.h"
 #include "platform/Encodings.h"
 #include <QSet>
 #include <algorithm>
@@ -165,6 +166,23 @@ QString OterPonctuation(const QString& texte)
         }
         i += unites - 1;
     }
+    // A hyphen belongs to a word only between two of its letters: a run of
+    // hyphens at either end of a word goes ("pré- et post-" gives "pré et
+    // post").
+    const qsizetype m = r.size();
+    for (qsizetype i = 0; i < m;) {
+        if (!EstTrait(r[i].unicode())) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < m && EstTrait(r[j].unicode()))
+            ++j;
+        if (i == 0 || r[i - 1] == QChar(kEspace) || j == m || r[j] == QChar(kEspace))
+            for (qsizetype k = i; k < j; ++k)
+                r[k] = QChar(kEspace);
+        i = j;
+    }
     return r;
 }
 
@@ -216,7 +234,79 @@ QString OterMotsCourts(const QString& texte)
 
 QString OterMajuscules(const QString& texte)
 {
-    return Encodings::throughMacRoman(texte.toLower());
+    // Word by word: a word whose letters a document keeps whole keeps a
+    // letter whose lower case Mac OS Roman lacks (Ωmega).
+    QString r;
+    r.reserve(texte.size());
+    bool premier = true;
+    pourChaqueMot(texte, [&](QStringView mot) {
+        if (!premier)
+            r.append(QChar(kEspace));
+        premier = false;
+        const bool ascii = std::all_of(mot.cbegin(), mot.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        r.append(ascii ? mot.toString().toLower() : EnMinuscules(mot.toString()));
+        return true;
+    });
+    return r;
+}
+
+QString JoindreCoupures(const QString& texte)
+{
+    const qsizetype n = texte.size();
+    const auto blanc = [](QChar c) { return c == QChar(kEspace) || c == QLatin1Char('\t'); };
+    QString r;
+    bool joint = false;
+    qsizetype copie = 0;   // texte[copie, i) is still to be copied
+    for (qsizetype i = 1; i < n; ++i) {
+        const char16_t t = texte[i].unicode();
+        if (!(EstTrait(t) || t == 0x00AD))
+            continue;
+        // A letter before the hyphen (a low surrogate: a letter outside the
+        // basic plane).
+        const QChar avant = texte[i - 1];
+        const char32_t lettreAvant = avant.isLowSurrogate() && i >= 2 && texte[i - 2].isHighSurrogate()
+                                         ? QChar::surrogateToUcs4(texte[i - 2], avant)
+                                         : avant.unicode();
+        if (!EstLettre(lettreAvant))
+            continue;
+        // Blanks, one line end (LF, CR LF or CR), blanks, then a letter.
+        qsizetype j = i + 1;
+        while (j < n && blanc(texte[j]))
+            ++j;
+        if (j < n && texte[j] == QLatin1Char('\r')) {
+            ++j;
+            if (j < n && texte[j] == QLatin1Char('\n'))
+                ++j;
+        } else if (j < n && texte[j] == QLatin1Char('\n')) {
+            ++j;
+        } else {
+            continue;
+        }
+        while (j < n && blanc(texte[j]))
+            ++j;
+        if (j >= n)
+            continue;
+        char32_t suivante = texte[j].unicode();
+        if (texte[j].isHighSurrogate() && j + 1 < n && texte[j + 1].isLowSurrogate())
+            suivante = QChar::surrogateToUcs4(texte[j], texte[j + 1]);
+        if (!EstLettre(suivante))
+            continue;
+        if (!joint)
+            r.reserve(n);
+        joint = true;
+        r.append(QStringView(texte).mid(copie, i - copie));
+        // A capital after the break begins a new part of a compound
+        // (Saint-Étienne): the hyphen stays. A soft hyphen never shows.
+        const QChar::Category cat = QChar::category(suivante);
+        if (t != 0x00AD && (cat == QChar::Letter_Uppercase || cat == QChar::Letter_Titlecase))
+            r.append(texte[i]);
+        copie = j;
+        i = j - 1;
+    }
+    if (!joint)
+        return texte;
+    r.append(QStringView(texte).mid(copie));
+    return r;
 }
 
 QString OterMotsInutiles(const QString& texte) { return OterMotsInutiles(texte, MotsAEliminer()); }
@@ -261,7 +351,10 @@ QString NettoyerTexte(const QString& texte) { return NettoyerTexte(texte, MotsAE
 
 QString NettoyerTexte(const QString& texte, const QString& motsAEliminer)
 {
-    QString t = OterRetoursTabs(TexteCompose(texte));
+    // The words as a document keeps them, before they are cut and counted:
+    // an equivalent may hold a space (U+FC61) or more letters (ǆ dz).
+    QString t = Encodings::withNearestEquivalents(JoindreCoupures(TexteCompose(texte)));
+    t = OterRetoursTabs(t);
     t = OterDoubleEspace(t);
     t = OterPonctuation(t);
     t = OterDoubleEspace(t);

@@ -31,7 +31,9 @@ QString OterDoubleEspace(const QString& texte);
 // "ouvre‑boîte" (non-breaking hyphen) stay single words. Combining marks left
 // over by the composed form and invisible format characters (soft hyphen,
 // zero-width space, byte-order mark) are removed: they belong to the word
-// they stand in.
+// they stand in. A hyphen stays only between two letters of a word: the
+// hyphens at either end of a word become spaces too ("pré- et post-"
+// gives "pré  et post ").
 QString OterPonctuation(const QString& texte);
 
 // The text without its words of fewer than 3 characters. When the text holds
@@ -40,10 +42,18 @@ QString OterPonctuation(const QString& texte);
 // below 3 characters at either end goes too).
 QString OterMotsCourts(const QString& texte);
 
-// The text in lower case (Unicode case mapping), then taken through Mac OS
-// Roman: a character that Mac OS Roman lacks becomes its nearest equivalent
-// (Encodings::nearestEquivalent: U+2011 gives "-") or, having none, "?".
+// Each word in lower case as EnMinuscules gives it: a character that Mac OS
+// Roman lacks is its nearest equivalent (U+2011 gives "-", Þ gives "th") or,
+// having none, stays itself ("Сократ" gives "сократ"); never "?".
 QString OterMajuscules(const QString& texte);
+
+// Words cut at a line end by a hyphen, as text copied from a PDF holds them,
+// joined again: a letter, a hyphen (EstTrait, or the soft hyphen U+00AD),
+// blanks, one line end (LF, CR LF or CR), blanks, then a letter become the
+// two halves joined, without the hyphen ("diffé-\nrence" gives "différence"),
+// or with it where the second half begins with a capital, which begins a
+// part of a compound ("Saint-\nÉtienne" gives "Saint-Étienne").
+QString JoindreCoupures(const QString& texte);
 
 // The text without the words of the list of useless words
 // (Services::MotsAEliminer(): words separated by spaces, every one of them
@@ -60,11 +70,14 @@ QString OterMotsInutiles(const QString& texte, const QString& motsAEliminer);
 QString OterDoublons(const QString& texte);
 
 // The whole cleaning chain of the extraction, on the text in composed form
-// (TexteCompose), in its order: OterRetoursTabs,
-// OterDoubleEspace, OterPonctuation, OterDoubleEspace, OterMotsCourts,
-// OterMajuscules, OterMotsInutiles, OterDoublons. The result is empty or
-// words in lower case of at least 3 characters, pairwise different,
-// separated by single spaces.
+// (TexteCompose) with its line-end hyphens joined (JoindreCoupures) and
+// taken as a document keeps it (Encodings::withNearestEquivalents: ｂ b,
+// ǆ dz, Þ TH, U+FC61 a space; letters of other alphabets stay), in its
+// order: OterRetoursTabs, OterDoubleEspace, OterPonctuation,
+// OterDoubleEspace, OterMotsCourts, OterMajuscules, OterMotsInutiles,
+// OterDoublons. The result is empty or words in lower case of at least 3
+// characters, pairwise different, separated by single spaces; no word
+// begins or ends with a hyphen, and none holds "?" that the text did not.
 QString NettoyerTexte(const QString& texte);
 QString NettoyerTexte(const QString& texte, const QString& motsAEliminer);
 

@@ -77,7 +77,7 @@ QString TexteDefinition(int k, bool numerote, const RangDuMot& rang)
 void AfficherTiretsMoMy(bool tirets, Graphics& g)
 {
     const QString texte =
-        (tirets ? Services::MettreEnTirets(Services::MotMystere) : Services::MotMystere) + QLatin1Char(' ');
+        (tirets ? Services::MettreEnTirets(Services::MotMystere, Services::TypeAccents) : Services::MotMystere) + QLatin1Char(' ');
     g.setTextFont(Services::PoliceGrille);
     g.setBold(false);
     g.setItalic(false);

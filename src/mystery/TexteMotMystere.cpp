@@ -10,7 +10,7 @@ namespace MoMy {
 QString TexteIndicesMoMy(const DefinitionDuRang& definition, Random& rnd)
 {
     const QString finDeLigne = QStringLiteral("\n");
-    QString texte = Services::MettreEnTirets(Services::MotMystere) + finDeLigne + finDeLigne;
+    QString texte = Services::MettreEnTirets(Services::MotMystere, Services::TypeAccents) + finDeLigne + finDeLigne;
     const int n = std::min(Services::NbMotsRetenus, Services::MotRetenu.ubound());
     if (n < 1)
         return texte;

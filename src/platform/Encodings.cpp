@@ -4,6 +4,7 @@
 // bytes to the C1 controls of the same value.
 #include "platform/Encodings.h"
 #include <QHash>
+#include <algorithm>
 
 namespace Encodings {
 namespace {
@@ -126,6 +127,11 @@ QByteArray encode8(const QString& text, const QHash<char32_t, char>& reverse, ch
     for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4())
         encode1(cp, reverse, substitute, out);
     return out;
+}
+
+bool ascii(const QString& text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 const QHash<char32_t, char>& macReverse()
@@ -372,6 +378,28 @@ QByteArray toUtf8(const QString& text) { return text.toUtf8(); }
 
 QString throughMacRoman(const QString& text) { return fromMacRoman(toMacRoman(text)); }
 
+QString withNearestEquivalents(const QString& text)
+{
+    // Plain ASCII, the common case, is its own equivalent.
+    if (ascii(text))
+        return text;
+    const auto& reverse = macReverse();
+    QString out;
+    out.reserve(text.size());
+    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        if (cp < 0x80 || reverse.contains(cp)) {
+            out.append(QChar(static_cast<char16_t>(cp)));   // Mac OS Roman's own: all in the basic plane
+            continue;
+        }
+        const QByteArray b = octetsPour(cp, reverse);
+        if (b.isNull())
+            out.append(QStringView(QChar::fromUcs4(cp)));   // no equivalent: the character itself
+        else
+            out.append(fromMacRoman(b));
+    }
+    return out;
+}
+
 QString nearestEquivalent(char32_t cp)
 {
     switch (cp) {
@@ -424,6 +452,13 @@ QString nearestEquivalent(char32_t cp)
         return QStringLiteral("<=>");
     case 0x00A6:   // broken bar
         return QStringLiteral("|");
+    // Letters that Latin script writes with two letters.
+    case 0x1E9E:   // capital sharp s
+        return QStringLiteral("SS");
+    case 0x00DE:   // thorn
+        return QStringLiteral("TH");
+    case 0x00FE:
+        return QStringLiteral("th");
     default:
         break;
     }
@@ -477,6 +512,7 @@ char32_t baseLatinLetter(char32_t cp)
     case 0x0131: return U'i';   // ı
     case 0x0130: return U'I';   // İ
     case 0x0237: return U'j';   // ȷ
+    case 0x0191: return U'F';   // Ƒ, the capital of Mac OS Roman's ƒ
     default: break;
     }
     if (!QChar::isLetter(cp))

@@ -63,8 +63,21 @@ QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding);
 enum class Utf16ByteOrder { None, LittleEndian, BigEndian };
 Utf16ByteOrder likelyUtf16(const QByteArray& bytes);
 
-// The text converted to Mac OS Roman and back: what the word routines keep of
-// a text (characters Mac OS Roman lacks become the substitute).
+// The one rule for a character that Mac OS Roman lacks, followed alike by the
+// letter forms, the anagrams, the blanks, the extraction and the document
+// encoder: the text in composed form (NFC), each character that Mac OS Roman
+// lacks replaced by its nearest equivalent (nearestEquivalent below) when
+// that equivalent is made, in turn, of characters Mac OS Roman has (ẞ SS,
+// Ĳ IJ, ǆ dz, Þ TH, ł l, ｂ b, ② 2); invisible format characters and lone
+// combining marks are left out. A character with no such equivalent (a
+// letter of another alphabet such as Greek or Cyrillic, an emoji, an
+// ideograph) stays itself: only the encoder writes it as the substitute.
+// toMacRoman(text) writes exactly this text, each character that stays
+// outside Mac OS Roman as the substitute. Applying it twice changes nothing.
+QString withNearestEquivalents(const QString& text);
+
+// The text converted to Mac OS Roman and back: what a document keeps of a
+// text (withNearestEquivalents, then the substitute for what stays outside).
 QString throughMacRoman(const QString& text);
 bool representableInMacRoman(char32_t codePoint);
 
@@ -81,7 +94,9 @@ bool representableInMacRoman(char32_t codePoint);
 // - Every format character (Unicode category Cf: direction marks and
 //   isolates, the soft hyphen, the zero-width characters, the word joiner,
 //   the byte-order mark) gives nothing (an empty string).
-// - A Latin letter gives its base letter (baseLatinLetter: ř r, ł l).
+// - A Latin letter gives its base letter (baseLatinLetter: ř r, ł l), and the
+//   letters that Latin script writes with two letters give them (ẞ SS, Þ TH,
+//   þ th).
 // - Any other character gives its compatibility decomposition without its
 //   combining marks (ᵉ e, ² 2, ½ 1⁄2, ﬀ ff, № No, ＂ "), and a lone
 //   combining mark gives nothing.
@@ -92,7 +107,7 @@ QString nearestEquivalent(char32_t codePoint);
 // The Latin letter under a letter's accents or strokes, in its letter case:
 // the first letter of its canonical decomposition when that is A to Z
 // (ř r, Ễ E, ğ g, ō o), or from a short table for the letters that Unicode
-// does not decompose (Ł L, đ d, Ħ H, Ŧ T, Ŀ L, Ŋ N, ı i...). 0 for any other
+// does not decompose (Ł L, đ d, Ħ H, Ŧ T, Ŀ L, Ŋ N, ı i, Ƒ F...). 0 for any other
 // character (letters of other alphabets, A to Z themselves).
 char32_t baseLatinLetter(char32_t codePoint);
 

@@ -12,7 +12,7 @@ void DimensionCases(int width, int height, Graphics& g, bool noMargin)
 
 void InitialiserTableau() { Services::InitialiserTableau(); }
 
-QString MettreEnTirets(const QString& word) { return Services::MettreEnTirets(word); }
+QString MettreEnTirets(const QString& word) { return Services::MettreEnTirets(word, Services::TypeAccents); }
 
 QString MettreEnMajuscules(const QString& text, int mode) { return Services::MettreEnMajuscules(text, mode); }
 

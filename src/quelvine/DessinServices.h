@@ -11,7 +11,8 @@ namespace DessinServices {
 void DimensionCases(int width, int height, Graphics& g, bool noMargin);
 // Empty grid of the current size, no placed or rejected word.
 void InitialiserTableau();
-// One underscore and one space per letter of the word.
+// One underscore and one space per letter of the word in the current
+// letter form (as many as the grid gives it cells).
 QString MettreEnTirets(const QString& word);
 // The letters of a text in the given letter form (0, 1 or 2).
 QString MettreEnMajuscules(const QString& text, int mode);

@@ -3,6 +3,7 @@
 // are left out, and "?" stands only for what has no equivalent at all.
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
+#include <algorithm>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "documents/DonneesDocument.h"
@@ -42,6 +43,10 @@ const Famille kFamilles[] = {
     {"Latin letters with accents Mac OS Roman lacks", u"Dvo\u0159\u00e1k, \u0141\u00f3d\u017a, Nguy\u1ec5n",
      u"Dvor\u00e1k, L\u00f3dz, Nguyen"},
     {"accents as lone combining marks", u"q\u0303x", u"qx"},
+    {"letters that Latin writes with two letters", u"STRA\u1e9eE \u00de\u00f3rr \u00fe",
+     u"STRASSE TH\u00f3rr th"},
+    {"letters of compatibility forms", u"\u0132ssel \u01c6ungla \uff42\uff41\uff4c\uff4c\uff4f\uff4e",
+     u"IJssel dzungla ballon"},
     {"no equivalent: other alphabets and emoji", u"\u03b1\u03b2 \u043c\u0438\u0440 \U0001F600",
      u"?? ??? ?"},
 };
@@ -87,4 +92,55 @@ TEST(EquivalentsDocument, OnlyCharactersWithoutAnyEquivalentAreReported)
               QString());
     EXPECT_EQ(Encodings::charactersWithoutEquivalent(S(u"\u03b1\u03b2\u03b1 \u0436 \U0001F600 \u4e2d \u00e9")),
               S(u"\u03b1\u03b2\u0436\U0001F600\u4e2d"));
+}
+
+TEST(EquivalentsDocument, AWordsFormsAreTheSameBeforeASaveAndAfterReopeningIt)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    testsupport::resetSharedState();
+    // Words whose every character a document keeps, as itself or as its
+    // nearest equivalent.
+    const QStringList mots{S(u"\u0132sselmeer"), S(u"\uff42\uff41\uff4c\uff4c\uff4f\uff4e"), S(u"\u01c6ungla"),
+                           S(u"\u00de\u00f3rr"), S(u"STRA\u1e9eE"), S(u"Stra\u00dfe"), S(u"\u0141\u00f3d\u017a"),
+                           S(u"Dvo\u0159\u00e1k"), S(u"\u2068Marie\u2069"), S(u"\u03a9mega"), S(u"\u00b5m"),
+                           S(u"\u0178ves"), S(u"C\u0153ur"), S(u"XIX\u1d49 si\u00e8cle"), S(u"\u2116\u00a05"),
+                           S(u"porte\u2011avions")};
+    Random rnd(4);
+    QVector<QStringList> avant;
+    for (const QString& m : mots)
+        avant.push_back(Services::ConstruireLigneMots(m, m, rnd));
+    Services::ListeMots().setAllRows(avant);
+    const QString chemin = dossier.filePath(QStringLiteral("Formes.Kz1"));
+    const Documents::PageEntree page{mots.join(QLatin1Char('\n')), Documents::TriMots::Aucun};
+    EXPECT_EQ(Documents::CaracteresSansEquivalent(Documents::CapturerEtat(QStringLiteral("Type1"), page)), QString());
+    const Documents::ResultatEcriture e = Documents::EcrireDocument(chemin, QStringLiteral("Type1"), page);
+    ASSERT_TRUE(e.ecrit) << e.message.toStdString();
+
+    Services::ListeMots().deleteAllRows();
+    const Documents::ResultatLecture r = Services::OuvrirFichierQuVi(chemin);
+    ASSERT_TRUE(r.charge()) << r.message.toStdString();
+    ASSERT_EQ(Services::ListeMots().rows(), mots.size());
+    const auto lettresTriees = [](const QString& s) {
+        QList<uint> l = s.toUcs4();
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    for (int i = 0; i < mots.size(); ++i) {
+        SCOPED_TRACE(mots[i].toStdString());
+        const QStringList relue = Services::ListeMots().allRows()[i];
+        // The forms the row was read with, and those its reopened word gives.
+        Random r2(5);
+        const QStringList refaite = Services::ConstruireLigneMots(relue[Services::kColMot], relue[Services::kColMot], r2);
+        for (int col : {Services::kColCleLongueur, Services::kColSansAccents, Services::kColMajuscules,
+                        Services::kColMinuscules, Services::kColAnagrammeAlphabetique}) {
+            EXPECT_EQ(relue[col], avant[i][col]) << "colonne " << col;
+            EXPECT_EQ(refaite[col], avant[i][col]) << "colonne " << col;
+        }
+        EXPECT_EQ(lettresTriees(relue[Services::kColAnagrammeHasard]),
+                  lettresTriees(avant[i][Services::kColAnagrammeHasard]));
+        EXPECT_EQ(lettresTriees(refaite[Services::kColAnagrammeHasard]),
+                  lettresTriees(avant[i][Services::kColAnagrammeHasard]));
+    }
+    testsupport::resetSharedState();
 }

@@ -35,11 +35,12 @@ TEST(FormesLettres, LetterFormsOfTheWorkedExamples)
         {u"pomme de terre", u"POMMEDETERRE", u"POMMEDETERRE", u"pommedeterre"},
         {u"l‘été", u"LETE", u"LÉTÉ", u"lété"},            // every quote is dropped
         {u"a–b—c…", u"ABC", u"ABC", u"abc"},               // dashes and ellipsis too
-        {u"Ÿves", u"VES", u"ŸVES", u"ÿves"},               // a letter outside the fold table
+        {u"Ÿves", u"YVES", u"ŸVES", u"ÿves"},              // a letter outside the fold table
         {u"Ýa", u"YA", u"YA", u"ya"},                      // Ý is not in Mac OS Roman: its base letter
         {u"straße", u"STRASSE", u"STRASSE", u"strasse"},
         {u"123 !?", u"", u"", u""},
-        {u"×÷", u"", u"", u""},                             // symbols are no letters
+        {u"÷+", u"", u"", u""},                             // symbols are no letters
+        {u"3×4", u"X", u"X", u"x"},                         // but × is saved as x, a letter
         {u"😀ab", u"AB", u"AB", u"ab"},
         {u"", u"", u"", u""},
     };
@@ -63,9 +64,8 @@ TEST(FormesLettres, FoldTableInBothLetterCases)
     EXPECT_EQ(MettreEnMajuscules(majuscules.toLower(), 0), attendu);
     EXPECT_EQ(MettreEnMajuscules(majuscules.toLower(), 1), majuscules);
     EXPECT_EQ(MettreEnMajuscules(majuscules, 2), majuscules.toLower());
-    // Mode 0 keeps nothing but A to Z.
-    for (QChar c : MettreEnMajuscules(S(u"ÝŸÐÞŠŽ€ßĳ"), 0))
-        EXPECT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    // Mode 0 writes every Latin letter as A to Z, and drops none.
+    EXPECT_EQ(MettreEnMajuscules(S(u"ÝŸÐÞŠŽ€ßĳªẞ"), 0), S(u"YYDTHSZSSIJASS"));
 }
 
 TEST(FormesLettres, LetterCountDependsOnTheMode)
@@ -89,7 +89,9 @@ TEST(FormesLettres, BlankPatterns)
         {u"Cœur", u"_ _ _ _ "},
         {u"Ægir", u"_ _ _ _ "},
         {u"a-1 b", u"_ - 1   _ "},
-        {u"Ýÿ", u"Ý Ÿ "},
+        {u"Ýÿ", u"_ _ "},                    // every letter is a blank
+        {u"\u2068Ana\u2069", u"_ _ _ "},    // invisible marks take no place
+        {u"straße", u"_ _ _ _ _ _ _ "},        // as many as the capitals: STRASSE
         {u"😀a", u"😀 _ "},
         {u"", u""},
     };
@@ -99,8 +101,8 @@ TEST(FormesLettres, BlankPatterns)
     const QString motif = MettreEnTirets(mot);
     EXPECT_EQ(motif.size(), 2 * mot.size());
     EXPECT_TRUE(motif.endsWith(QLatin1Char(' ')));
-    // No change of encoding: what Mac OS Roman lacks stays.
-    EXPECT_EQ(MettreEnTirets(S(u"Ωж")), S(u"Ω Ж "));
+    // Letters of every alphabet are blanks.
+    EXPECT_EQ(MettreEnTirets(S(u"Ωж")), S(u"_ _ "));
 }
 
 TEST(FormesLettres, SortedAnagrams)
@@ -117,7 +119,7 @@ TEST(FormesLettres, SortedAnagrams)
         {u"L'Œuf", u"'flœu"},
         {u"a1 b", u" 1ab"},
         {u"zèbre", u"beèrz"},
-        {u"😀ab", u"?ab"},
+        {u"😀ab", u"ab😀"},                 // a character outside the basic plane stays whole
         {u"", u""},
     };
     for (const auto& c : cas) {
@@ -156,7 +158,7 @@ TEST(FormesLettres, ShuffledAnagramsArePermutationsOfTheLowerCasedWord)
     EXPECT_EQ(Anagramme(S(u"anticonstitutionnellement"), 1, r1), Anagramme(S(u"anticonstitutionnellement"), 1, r2));
 }
 
-TEST(FormesLettres, ResultsStayInMacRomanAndBadInputIsHarmless)
+TEST(FormesLettres, ResultsHoldNoQuestionMarkAndBadInputIsHarmless)
 {
     Random rnd(3);
     QString controles;
@@ -171,13 +173,20 @@ TEST(FormesLettres, ResultsStayInMacRomanAndBadInputIsHarmless)
     };
     for (const QString& e : entrees) {
         for (const QString& r : {MettreEnMajuscules(e, 0), MettreEnMajuscules(e, 1), MettreEnMajuscules(e, 2),
-                                 Anagramme(e, 1, rnd), Anagramme(e, 2, rnd)}) {
-            for (char32_t cp : r.toUcs4())
-                EXPECT_TRUE(Encodings::representableInMacRoman(cp)) << std::hex << unsigned(cp);
+                                 Anagramme(e, 1, rnd), Anagramme(e, 2, rnd), MettreEnTirets(e)})
+            EXPECT_FALSE(r.contains(QLatin1Char('?'))) << r.toStdString();
+        for (int mode : {0, 1, 2}) {
+            for (char32_t c : MettreEnMajuscules(e, mode).toUcs4()) {
+                EXPECT_TRUE(EstLettre(c)) << std::hex << unsigned(c);
+                // A Latin letter of mode 0 is A to Z.
+                if (mode == 0 && c < 0x250)
+                    EXPECT_TRUE(c >= U'A' && c <= U'Z') << std::hex << unsigned(c);
+            }
         }
-        for (QChar c : MettreEnMajuscules(e, 0))
-            EXPECT_TRUE(c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        EXPECT_GE(MettreEnTirets(e).size(), e.size());
+        EXPECT_GE(MettreEnTirets(e).size(), MettreEnMajuscules(e, 1).size());
     }
-    EXPECT_EQ(Anagramme(S(u"Ωa"), 2, rnd), S(u"?a"));
+    // Every letter of another alphabet stays, in its letter case.
+    EXPECT_EQ(MettreEnMajuscules(S(u"שלום"), 1), S(u"שלום"));
+    EXPECT_EQ(MettreEnMajuscules(S(u"\u0436\u0438\u0437\u043d\u044c"), 1), S(u"\u0416\u0418\u0417\u041d\u042c"));
+    EXPECT_EQ(Anagramme(S(u"Ωa"), 2, rnd), S(u"aΩ"));
 }

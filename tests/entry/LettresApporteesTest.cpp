@@ -72,6 +72,16 @@ TEST(LettresApportees, LigaturesCopiedFromAPdfBecomeTheirLetters)
               S(u"fin fleuve"));
 }
 
+TEST(LettresApportees, LettersOfOtherAlphabetsKeepTheirCells)
+{
+    const QString mot = S(u"Mosc\u043e\u0432 \u03b1\u03b2");
+    EXPECT_EQ(MettreEnMajuscules(mot, kFormeSansAccents), S(u"MOSC\u041e\u0412\u0391\u0392"));
+    EXPECT_EQ(MettreEnMajuscules(mot, kFormeMajuscules), S(u"MOSC\u041e\u0412\u0391\u0392"));
+    EXPECT_EQ(MettreEnMajuscules(mot, kFormeMinuscules), S(u"mosc\u043e\u0432\u03b1\u03b2"));
+    Random rnd(2);
+    EXPECT_EQ(ConstruireLigneMots(mot, mot, rnd)[kColCleLongueur], QStringLiteral("08"));
+}
+
 TEST(LettresApportees, LatinLettersMacRomanLacksAreTheirBaseLetters)
 {
     const struct {
@@ -88,8 +98,6 @@ TEST(LettresApportees, LatinLettersMacRomanLacksAreTheirBaseLetters)
         {u"\u0111\u0110 \u0127\u0126 \u0167\u0166 \u0140 \u014b \u00f0", u"DDHHTTLND", nullptr, nullptr},
         {u"\u0130stanbul", u"ISTANBUL", u"ISTANBUL", u"istanbul"},
         {u"\u0160koda \u017dele\u017ea", u"SKODAZELEZA", u"SKODAZELEZA", u"skodazeleza"},
-        // Letters of other alphabets that Mac OS Roman lacks have no cell.
-        {u"Mosc\u043e\u0432 \u03b1\u03b2", u"MOSC", u"MOSC", u"mosc"},
     };
     for (const auto& c : cas) {
         const QString mot = S(c.mot);

@@ -197,11 +197,11 @@ TEST(LigneMots, ExtractingWordsFromProse)
     EXPECT_EQ(r.compte, 0);
     EXPECT_TRUE(r.lignes.isEmpty());
 
-    // Every extracted word becomes a row, even one without any letter.
+    // Every extracted word becomes a row; a run of hyphens is no word, as no
+    // extracted word begins or ends with a hyphen.
     r = LignesParExtraction(S(u"--- chat"), kListeDefaut, rnd);
-    ASSERT_EQ(r.compte, 2);
-    EXPECT_EQ(r.lignes[0][kColMot], S(u"---"));
-    EXPECT_EQ(r.lignes[0][kColCleLongueur], S(u"00"));
+    ASSERT_EQ(r.compte, 1);
+    EXPECT_EQ(r.lignes[0][kColMot], S(u"chat"));
 }
 
 TEST(LigneMots, BadInputMakesRowsWithoutCrashing)

@@ -111,17 +111,18 @@ TEST(Nettoyage, DoubleEspaceCollapsesSpacesOnlyAndTrimsWhiteSpace)
 
 TEST(Nettoyage, PonctuationKeepsLettersHyphensAndSpacesOnly)
 {
-    // ASCII: the letters, the hyphen-minus and the space stay; every other
-    // code (punctuation, symbols, digits, controls) becomes a space.
-    QString ascii;
-    for (char16_t u = 0; u < 128; ++u)
-        ascii.append(QChar(u));
-    const QString ra = OterPonctuation(ascii);
-    ASSERT_EQ(ra.size(), ascii.size());
+    // ASCII, each code between two letters: the letters, the hyphen-minus
+    // and the space stay; every other code (punctuation, symbols, digits,
+    // controls) becomes a space.
     for (int u = 0; u < 128; ++u) {
+        const QString ra = OterPonctuation(S(u"a") + QChar(char16_t(u)) + S(u"b"));
+        ASSERT_EQ(ra.size(), 3);
         const bool garde = u == ' ' || u == '-' || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
-        EXPECT_EQ(ra[u], garde ? QChar(char16_t(u)) : QChar(u' ')) << "code " << u;
+        EXPECT_EQ(ra[1], garde ? QChar(char16_t(u)) : QChar(u' ')) << "code " << u;
     }
+    // A hyphen stays between two letters only: at either end of a word it
+    // goes, so no extracted word begins or ends with one.
+    EXPECT_EQ(OterPonctuation(S(u"-abc a-b- \u2011c\u2011d")), S(u" abc a-b   c\u2011d"));
 
     // Beyond ASCII, whatever the character, only letters, hyphens and spaces
     // come out.
@@ -176,14 +177,15 @@ TEST(Nettoyage, MotsCourtsRemovesEveryWordUnderThreeCharacters)
         EXPECT_EQ(OterMotsCourts(S(c.entree)), S(c.attendu)) << S(c.entree).toStdString();
 }
 
-TEST(Nettoyage, MajusculesLowerCasesThroughMacRoman)
+TEST(Nettoyage, MajusculesLowerCasesAsADocumentKeepsTheWords)
 {
     const Cas cas[] = {
         {u"ÉTÉ", u"été"},
         {u"Œuvre ÆGIR", u"œuvre ægir"},
-        {u"Chat😀", u"chat?"},
+        {u"Chat😀", u"chat😀"},    // no "?": only a save would write one
         {u"ĀB", u"ab"},      // a Latin letter Mac OS Roman lacks: its base letter
-        {u"ΔЖ", u"??"},      // letters of other alphabets have no equivalent
+        {u"ΔЖ Ωmega", u"δж Ωmega"},  // letters of other alphabets stay; Ω keeps its case in a word kept whole
+        {u"Þórr ǅ", u"thórr dz"},   // equivalents: Þ TH, ǅ Dz
         {u"", u""},
     };
     for (const Cas& c : cas)
@@ -313,8 +315,10 @@ TEST(Nettoyage, BadInputNeverBreaksTheChainInvariants)
             EXPECT_GE(NombreCaracteres(mot), 3) << mot.toStdString();
             EXPECT_FALSE(vus.contains(mot.toLower()));
             vus.insert(mot.toLower());
+            // Letters of every alphabet, and hyphens inside words: never "?".
             for (char32_t cp : mot.toUcs4())
-                EXPECT_TRUE(Encodings::representableInMacRoman(cp)) << std::hex << unsigned(cp);
+                EXPECT_TRUE(EstLettre(cp) || EstTrait(cp)) << std::hex << unsigned(cp);
+            EXPECT_FALSE(EstTrait(mot.front().unicode()) || EstTrait(mot.back().unicode())) << mot.toStdString();
         }
     }
     // Emoji are no letters: they separate words and leave nothing behind.

@@ -155,7 +155,7 @@ TEST(Typographie, LetterFormsHoldLettersOnly)
     const char16_t autres[] = {u' ', 0x00A0, 0x202F, 0x2007, 0x2009, 0x2002, 0x3000, u'-', 0x2010, 0x2011,
                                0x2012, 0x2013, 0x2014, 0x2015, 0x2212, u'\'', 0x2019, 0x2018, 0x201C,
                                0x201D, 0x201E, 0x00AB, 0x00BB, 0x2039, 0x203A, 0x2026, 0x02BC, 0x00AD,
-                               0x200B, 0xFEFF, 0x00D7, 0x00F7, 0x20AC, 0x2022, u'!', u'7'};
+                               0x200B, 0xFEFF, 0x00F7, 0x20AC, 0x2022, u'!', u'7'};
     for (char16_t a : autres) {
         const QString mot = S(u"\u00e9") + QChar(a) + S(u"t\u00e9");
         SCOPED_TRACE(std::to_string(a));
@@ -163,6 +163,8 @@ TEST(Typographie, LetterFormsHoldLettersOnly)
         EXPECT_EQ(MettreEnMajuscules(mot, kFormeMajuscules), S(u"\u00c9T\u00c9"));
         EXPECT_EQ(MettreEnMajuscules(mot, kFormeMinuscules), S(u"\u00e9t\u00e9"));
     }
+    // × is saved as the letter x, and reopens as one: it is that letter here too.
+    EXPECT_EQ(MettreEnMajuscules(S(u"\u00e9\u00d7t\u00e9"), kFormeMajuscules), S(u"\u00c9XT\u00c9"));
     // Accents written as combining marks are the composed letters.
     EXPECT_EQ(MettreEnMajuscules(S(u"C\u0327a\u0300 et la\u0300"), kFormeMajuscules), S(u"\u00c7\u00c0ETL\u00c0"));
     EXPECT_EQ(MettreEnTirets(S(u"e\u0301te\u0301")), S(u"_ _ _ "));

@@ -6,11 +6,25 @@
 
 namespace Documents {
 
+QString CaracteresAMontrer(const QString& caracteres)
+{
+    QString montres;
+    QList<uint> vus;
+    for (char32_t c : caracteres.toUcs4()) {
+        const char32_t cle = QChar::toCaseFolded(c);
+        if (vus.contains(cle))
+            continue;
+        vus.append(cle);
+        montres.append(QStringView(QChar::fromUcs4(c)));
+    }
+    return montres;
+}
+
 QString QuestionCaracteresPerdus(const QString& caracteres)
 {
     // The first forty are enough to tell which words they come from.
     constexpr int kMontres = 40;
-    const QList<uint> codes = caracteres.toUcs4();
+    const QList<uint> codes = CaracteresAMontrer(caracteres).toUcs4();
     QStringList liste;
     for (qsizetype i = 0; i < codes.size() && i < kMontres; ++i) {
         const char32_t c = codes[i];
