@@ -27,11 +27,10 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "mystery/ui/FntrMotMystere.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
-#include "quelvine/ui/FntrDebug.h"
-#include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/FixtureFenetres.h"
 #include "support/ListeTapee.h"
+#include "support/SeanceFenetres.h"
 #include "support/TestSupport.h"
 
 using Dialogs::Demande;
@@ -71,18 +70,9 @@ struct Puzzle {
 
 // "Placer" in the Quelvine window with a seed; the free cells get random
 // letters.
-void placerQuelvine(FenetrePrincipale* w, int graine)
+void placerQuelvine(FenetrePrincipale* w, std::uint64_t graine)
 {
-    auto* q = static_cast<FntrPlacementQuelvine*>(w);
-    Services::NombreAuHasard.seed(graine);
-    q->BtnPlacerQV->click();
-    if (FntrMotACacher::exists() && FntrMotACacher::instance()->isVisible()) {
-        FntrMotACacher* d = FntrMotACacher::instance();
-        d->BtnAleatoire->click();
-        d->BtnValiderMotACacher->click();
-    }
-    if (FntrDebug::exists())
-        FntrDebug::instance()->close();
+    seance::placer(static_cast<FntrPlacementQuelvine*>(w), graine);
 }
 
 const char* const kMotsMysteres[] = {"AUTOMNE", "PLUIE"};

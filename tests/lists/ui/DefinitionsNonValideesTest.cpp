@@ -26,12 +26,11 @@
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ListBox.h"
-#include "quelvine/ui/FntrDebug.h"
-#include "quelvine/ui/FntrMotACacher.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
 #include "support/ListeTapee.h"
 #include "support/ReponsesDialogues.h"
+#include "support/SeanceFenetres.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -167,19 +166,13 @@ protected:
     // "Placer" again in the puzzle's window, with another seed.
     static void placerDeNouveau(Puzzle p, FenetrePrincipale* w)
     {
-        Services::NombreAuHasard.seed(98765);
         if (p == Puzzle::Quelvine) {
-            static_cast<FntrPlacementQuelvine*>(w)->BtnPlacerQV->click();
-            if (FntrMotACacher::exists() && FntrMotACacher::instance()->isVisible()) {
-                FntrMotACacher* d = FntrMotACacher::instance();
-                d->BtnAleatoire->click();
-                d->BtnValiderMotACacher->click();
-            }
-            if (FntrDebug::exists())
-                FntrDebug::instance()->close();
+            seance::placer(static_cast<FntrPlacementQuelvine*>(w), 98765);
         } else if (p == Puzzle::MotCroise) {
+            Services::NombreAuHasard.seed(98765);
             static_cast<FntrPlacementMotCroise*>(w)->BtnPlacerMCr->click();
         } else {
+            Services::NombreAuHasard.seed(98765);
             static_cast<FntrPlacementMotMystere*>(w)->BtnPlacerMoMy->click();
         }
     }
