@@ -123,6 +123,9 @@ void reinitialiserEtat()
     FenetreParent.clear();
     NomFichierOuvert.clear();
     CheminFichierOuvert.clear();
+    FichierPuzzleQuelvine.clear();
+    FichierPuzzleMotCroise.clear();
+    FichierPuzzleMotMystere.clear();
     DossierFichierOuvert.clear();
     TypeFichier.clear();
     VersionFichier = 0;

@@ -121,6 +121,12 @@ inline bool ImpressionEnCours{false};
 inline QString FenetreParent;
 inline QString NomFichierOuvert;
 inline QString CheminFichierOuvert;
+// The file that holds the puzzle of each puzzle window: the document it was
+// read from, or last saved to, since its window started a new puzzle; empty
+// for a new puzzle (documents/FichierPuzzle.h).
+inline QString FichierPuzzleQuelvine;
+inline QString FichierPuzzleMotCroise;
+inline QString FichierPuzzleMotMystere;
 inline QString DossierFichierOuvert;
 inline QString TypeFichier;
 inline int VersionFichier{0};

@@ -5,6 +5,7 @@
 #include "app/Textes.h"
 #include "documents/CodecDocument.h"
 #include "documents/EmpreinteFichier.h"
+#include "documents/FichierPuzzle.h"
 #include "documents/TypesFichiers.h"
 #include "platform/FichierAtomique.h"
 
@@ -72,19 +73,13 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     }
     const QString nomPropose = (NomFichierOuvert.isEmpty() ? NomFichierDefaut() : NomFichierOuvert) + extension;
 
-    QString cible;
-    if (enregistrerSous || NomFichierOuvert.isEmpty()) {
+    // A plain Save writes the document's file again only while that file
+    // holds what is being saved (documents/FichierPuzzle.h): a new puzzle, a
+    // file of another kind and a file that is gone go through the dialog,
+    // which proposes the document's name; the file there stays untouched.
+    QString cible = enregistrerSous ? QString() : fichierEnregistrementDirect(typeFichier);
+    if (cible.isEmpty())
         cible = choisir(nomPropose, nomType);
-    } else {
-        // The recorded file is gone (deleted, or its folder removed or
-        // renamed): the dialog asks where to save, as for a file of another
-        // kind, which stays untouched.
-        if (!QFileInfo::exists(CheminFichierOuvert) ||
-            CheminFichierOuvert.right(4).compare(extension, Qt::CaseInsensitive) != 0)
-            cible = choisir(nomPropose, nomType);
-        else
-            cible = CheminFichierOuvert;
-    }
     if (cible.isEmpty())
         return res;
     // Another program wrote the file since it was read or saved here.
@@ -101,6 +96,9 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     }
 
     const ResultatEcriture e = EcrireDocument(cible, typeFichier, page);
+    // The puzzle is now the one of the file written.
+    if (e.ecrit)
+        puzzleDuFichierOuvert(typeFichier);
     res.issue = e.ecrit ? IssueEnregistrement::Enregistre : IssueEnregistrement::Refuse;
     res.message = e.message;
     return res;

@@ -66,10 +66,12 @@ namespace Services {
 // Save and Save As of a document of the kind. With enregistrerSous, or for a
 // document without a name, the dialog proposes the document's name (or
 // "Sans titre") followed by the kind's extension. A plain Save of a named
-// document rewrites its file when that file still exists and its path ends in
-// the kind's extension (letter case ignored); when it ends in another one,
-// the dialog opens and the other file is left alone; when the file no longer
-// exists (deleted, or its folder gone), the dialog opens too. When the file
+// document rewrites its file when that file still exists, its path ends in
+// the kind's extension (letter case ignored) and, for a puzzle, the puzzle
+// window's puzzle is the one that file holds (Documents::
+// fichierEnregistrementDirect); otherwise the dialog opens, proposing the
+// document's name, and the file there is left alone. After a save, the
+// puzzle of that kind is the written file's. When the file
 // to write is the one last read or saved (Documents::fichierRetenu) and
 // another program changed it since, `demanderRemplacement` decides; without
 // it nothing is written. After a save

@@ -16,6 +16,7 @@
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "documents/InviteEnregistrement.h"
+#include "documents/FichierPuzzle.h"
 #include "documents/ui/ChargementDocument.h"
 #include "documents/ui/DocumentEnCours.h"
 #include "documents/ui/EnregistrementDocument.h"
@@ -374,12 +375,13 @@ void FntrPlacementMotCroise::ouvrirControles()
 
 void FntrPlacementMotCroise::Open()
 {
-    setWindowTitle(NomFenetre2());
     appliquerRectanglePartage();
     if (OuvertureFichierMoCr) {
         // A crossword document has just been read: its grid stays.
         OuvertureFichierMoCr = false;
+        Documents::puzzleDuFichierOuvert(QStringLiteral("Type3"));
     } else {
+        Documents::nouveauPuzzle(QStringLiteral("Type3"));
         FntrJeuQuelvine::terminerPartie(true);
         MotsCroises::InitialiserTableau();
         NbTentatives = 10;
@@ -393,11 +395,26 @@ void FntrPlacementMotCroise::Open()
     }
     Dirty = false;
     BoutonFermeturePresse = true;
+    titrer();
+}
+
+void FntrPlacementMotCroise::titrer()
+{
+    // The title names the file that a plain Save writes.
+    setWindowTitle(Documents::titreFenetrePuzzle(NomFenetre2(), QStringLiteral("Type3")));
+}
+
+void FntrPlacementMotCroise::showEvent(QShowEvent* event)
+{
+    FenetrePrincipale::showEvent(event);
+    // Shown again after a new word list or another save meanwhile.
+    titrer();
 }
 
 void FntrPlacementMotCroise::Activate()
 {
     appliquerRectanglePartage();
+    titrer();
     AfficherStatistiques();
 }
 
@@ -411,6 +428,8 @@ bool FntrPlacementMotCroise::DemanderAvantFermer()
 
 void FntrPlacementMotCroise::Close()
 {
+    // The lists of the crossword go with it.
+    NavigationMCr::fermerListesDuPuzzle();
     if (BoutonFermeturePresse)
         NavigationMCr::montrerAccueil();
 }
@@ -567,6 +586,10 @@ void FntrPlacementMotCroise::BtnPlacerMCr_Action()
         Dialogs::avertissement(QStringLiteral("La liste de mots est vide : il n'y a aucun mot à placer."), this);
         return;
     }
+    // The placement fills the lists again for the new grid: a clue typed in
+    // the lists window and not validated is asked about first.
+    if (!NavigationMCr::demanderDefinitions())
+        return;
     CouleurCasesMoCr.fill(false);
     QuelvineMoCr.clear();
     CoordMotsEntiers.clear();
@@ -927,6 +950,13 @@ void FntrPlacementMotCroise::MenuCasesVert_Change() { changerTaille(MenuCasesVer
 void FntrPlacementMotCroise::quitterVers(void (*montrer)())
 {
     NePasQuitter = false;
+    // The window closes with its lists: a clue typed there and not validated
+    // is asked about first; "Oui" puts it in the crossword, which the save
+    // prompt then asks about.
+    if (!NavigationMCr::demanderDefinitions()) {
+        enregistrerRectangle();
+        return;
+    }
     if (Dirty && NavigationMCr::sauverAvantChangement(this, QStringLiteral("Type3")))
         Dirty = false;
     enregistrerRectangle();
@@ -1024,6 +1054,10 @@ bool FntrPlacementMotCroise::QuelvineCopierGrille_Action()
 
 bool FntrPlacementMotCroise::QuelvineCopierTexte_Action()
 {
+    // The copy closes the lists window: a clue typed there and not validated
+    // is asked about first ("Oui" puts it in the copy).
+    if (!NavigationMCr::demanderDefinitions())
+        return false;
     Clipboard::setText(MotsCroises::TexteDefinitionsMCr(definitionsColonne3(), kFinDeLigne));
     NavigationMCr::fermerListes();
     return false;
@@ -1086,8 +1120,11 @@ bool FntrPlacementMotCroise::FichierNouveau_Action()
     if (!demanderAvantRemplacer())
         return false;
     hide();
+    NavigationMCr::fermerListesDuPuzzle();
     NavigationMCr::montrerEntreeMots();
     NavigationMCr::nouveauFichierEntree();
+    // The new list has no file: a plain Save of the hidden crossword will ask.
+    titrer();
     return false;
 }
 

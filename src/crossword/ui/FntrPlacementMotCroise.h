@@ -208,6 +208,11 @@ public:
     // After the lists were validated: the live list font in the sample and
     // row numIndexPolice (an installed-font index) in the list-font pop-up.
     void appliquerPoliceListe(int numIndexPolice);
+    // The window's name, followed by the file that a plain Save writes.
+    void titrer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void creerControles();

@@ -150,6 +150,10 @@ void fermerListes()
     FntrListes::fermerListes();
 }
 
+bool demanderDefinitions() { return FntrListes::demanderDefinitions(); }
+
+void fermerListesDuPuzzle() { FntrListes::fermerAvecPuzzle(Listes::Mode::MotsCroises); }
+
 int ligneTableMot(bool horizontal, int numero)
 {
     const QVector<Listes::LigneListe> lignes =

@@ -46,6 +46,12 @@ void preparerListes();
 void enregistrerAupresDesListes();
 void montrerListes();
 void fermerListes();
+// Clues typed in the lists window and not validated, before a command that
+// would drop them: asked about as when the lists window is left; false after
+// "Annuler". Not noted in the journal.
+bool demanderDefinitions();
+// The lists window of the crossword closes with the window. Not noted.
+void fermerListesDuPuzzle();
 // The word-table row of across (horizontal) or down word `numero` as the
 // lists hold it; -1 when there is none.
 int ligneTableMot(bool horizontal, int numero);

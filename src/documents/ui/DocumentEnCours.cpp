@@ -1,8 +1,10 @@
 #include "documents/ui/DocumentEnCours.h"
+#include <QFileInfo>
 #include <QPushButton>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
+#include "documents/FichierPuzzle.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 
@@ -39,6 +41,27 @@ QString typeDocumentDeFenetre(const QString& nomFenetre)
     if (puzzleEnregistrable<FntrPlacementMotMystere>() && FntrPlacementMotMystere::instance()->isVisible())
         return QStringLiteral("Type4");
     return QStringLiteral("Type1");
+}
+
+QString titreFenetrePuzzle(const QString& nomFenetre, const QString& typeFichier)
+{
+    const QString fichier = fichierEnregistrementDirect(typeFichier);
+    if (fichier.isEmpty())
+        return nomFenetre;
+    return nomFenetre + QStringLiteral(" — ") + QFileInfo(fichier).fileName();
+}
+
+void titrerFenetresPuzzle()
+{
+    if (FntrPlacementQuelvine::exists())
+        FntrPlacementQuelvine::instance()->setWindowTitle(
+            titreFenetrePuzzle(Services::NomFenetre1(), QStringLiteral("Type2")));
+    if (FntrPlacementMotCroise::exists())
+        FntrPlacementMotCroise::instance()->setWindowTitle(
+            titreFenetrePuzzle(Services::NomFenetre2(), QStringLiteral("Type3")));
+    if (FntrPlacementMotMystere::exists())
+        FntrPlacementMotMystere::instance()->setWindowTitle(
+            titreFenetrePuzzle(Services::NomFenetre3(), QStringLiteral("Type4")));
 }
 
 } // namespace Documents

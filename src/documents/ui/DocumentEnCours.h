@@ -1,6 +1,7 @@
 #pragma once
 // Which document a save writes when unsaved work is about to be dropped (a
-// quit, a new list, another document opened) from any main window.
+// quit, a new list, another document opened) from any main window, and
+// which file the puzzle windows' titles name.
 #include <QString>
 
 namespace Documents {
@@ -13,5 +14,14 @@ namespace Documents {
 // window's; under any other name, the puzzle of the puzzle window on the
 // screen.
 QString typeDocumentDeFenetre(const QString& nomFenetre);
+
+// The title of a puzzle window: its name, followed by the name of the file
+// that a plain Save of its kind ("Type2" to "Type4") writes without a dialog
+// ("Mot mystère — Repro A.Kz4"); the name alone for a new puzzle.
+QString titreFenetrePuzzle(const QString& nomFenetre, const QString& typeFichier);
+
+// Gives each puzzle window that exists its title, after anything that may
+// change which file a plain Save writes (a save, a new puzzle, a new list).
+void titrerFenetresPuzzle();
 
 } // namespace Documents

@@ -11,6 +11,7 @@
 #include "documents/TypesFichiers.h"
 #include "documents/ui/CaracteresPerdus.h"
 #include "documents/ui/DialoguesFichiers.h"
+#include "documents/ui/DocumentEnCours.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "platform/ui/Dialogs.h"
 
@@ -84,6 +85,8 @@ void apresEnregistrement()
     Services::ListeNonEnregistree = false;
     if (FntrEntreeMots::exists())
         FntrEntreeMots::instance()->setWindowTitle(Services::NomFichierOuvert);
+    // The puzzle windows name the file that their next plain Save writes.
+    titrerFenetresPuzzle();
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     for (QWidget* w : fenetres) {
         auto* f = qobject_cast<FenetrePrincipale*>(w);

@@ -164,6 +164,26 @@ void FntrListes::fermerListes()
         Listes::fermer();
 }
 
+bool FntrListes::demanderDefinitions()
+{
+    if (!exists())
+        return true;
+    return instance()->demanderEditions();
+}
+
+void FntrListes::fermerAvecPuzzle(Listes::Mode mode)
+{
+    if (!exists())
+        return;
+    FntrListes* w = instance();
+    const Listes::Mode tenu = w->listes_->retenus().modeRempli();
+    if (tenu != mode && tenu != Listes::Mode::Aucun)
+        return;
+    // Nothing of the puzzle's commands left to refuse: the window goes.
+    w->fermetureForcee_ = true;
+    w->close();
+}
+
 // ---------------------------------------------------------------------------
 // The two lists
 

@@ -16,6 +16,7 @@
 
 namespace Listes {
 class ListesMots;
+enum class Mode;
 }
 class ListBox;
 class QAction;
@@ -35,6 +36,17 @@ public:
     // refuse), otherwise ends the lists object, so that the next reach fills
     // the lists again from the shared state.
     static void fermerListes();
+    // Before a command that refills the lists ("Placer"), ends them ("Copier
+    // les mots") or closes their puzzle's window (the navigation buttons):
+    // clues typed in the window and not validated are asked about as when
+    // the window is left (demanderEditions). True to go on: nothing typed,
+    // "Oui" (validated into the puzzle and the word list) or "Non" (given
+    // up); false after "Annuler".
+    static bool demanderDefinitions();
+    // The puzzle window of that mode closes (or is put away for a new word
+    // list): the lists window, when it shows that puzzle's words, closes
+    // with it, asking nothing (the command asked first).
+    static void fermerAvecPuzzle(Listes::Mode mode);
 
     // Controls, in creation (tab) order.
     ListBox* ListeMotsRetenus;

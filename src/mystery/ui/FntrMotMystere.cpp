@@ -16,6 +16,7 @@
 #include "lists/Listes.h"
 #include "mystery/GrilleMotMystere.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
+#include "lists/ui/FntrListes.h"
 #include "platform/ui/AnchoredLayout.h"
 #include "quelvine/ui/DialogueQuelvine.h"
 
@@ -135,9 +136,18 @@ void FntrMotMystere::BtnValiderMotMystere_Action()
 {
     if (!BtnValiderMotMystere->isEnabled())
         return;
+    // The grid is composed again, which fills the lists again: a clue typed
+    // in the lists window and not validated is asked about first; "Annuler"
+    // leaves the dialog open.
+    if (!FntrListes::demanderDefinitions())
+        return;
+    // Another word to find is another puzzle: no file holds it yet.
+    const bool nouveauMot = ChampMotMystere->text() != Services::MotMystere;
     Services::MotMystere = ChampMotMystere->text();
     fermer();
     FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
+    if (nouveauMot)
+        w->nouveauMotMystere();
     w->AfficherInfos();
     w->ComposerGrilleMoMy();
     Services::FenetreParent = Services::NomFenetre3();

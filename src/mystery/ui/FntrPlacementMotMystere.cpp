@@ -22,6 +22,7 @@
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
 #include "app/ui/Images.h"
+#include "documents/FichierPuzzle.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/Routage.h"
 #include "documents/TypesFichiers.h"
@@ -416,6 +417,10 @@ void FntrPlacementMotMystere::BtnPlacerMoMy_Action()
                                this);
         return;
     }
+    // The placement fills the lists again for the new grid: a clue typed in
+    // the lists window and not validated is asked about first.
+    if (!FntrListes::demanderDefinitions())
+        return;
     BtnImprimer->setEnabled(false);
     BtnPlacerMoMy->setDefault(false);
     ComposerGrilleMoMy();
@@ -513,6 +518,10 @@ bool FntrPlacementMotMystere::QuelvineCopierGrille_Action()
 
 bool FntrPlacementMotMystere::QuelvineCopierTexte_Action()
 {
+    // The copy closes the lists window: a clue typed there and not validated
+    // is asked about first ("Oui" puts it in the copy).
+    if (!FntrListes::demanderDefinitions())
+        return false;
     const QVector<Listes::LigneListe> lignes = Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere);
     auto definition = [&lignes](int i) { return i >= 1 && i <= lignes.size() ? lignes[i - 1].definition : QString(); };
     Clipboard::setText(MoMy::TexteIndicesMoMy(definition, platform::plainRandom()));
@@ -718,15 +727,17 @@ void FntrPlacementMotMystere::BtnSansNumMoMy_Open()
 
 void FntrPlacementMotMystere::Open()
 {
-    setWindowTitle(Services::NomFenetre3());
     appliquerRectanglePartage();
     if (Services::OuvertureFichierMoMy) {
         BtnMontrerLettres->setEnabled(true);
         BtnPremLettre->setEnabled(true);
         Services::OuvertureFichierMoMy = false;
+        // The puzzle is the one of the document just read.
+        Documents::puzzleDuFichierOuvert(kTypeDocument);
         AnalyserMots();
         AfficherInfos();
     } else {
+        Documents::nouveauPuzzle(kTypeDocument);
         Services::MotMystere.clear();
         Services::MotMystereMaj.clear();
         InitialiserMotMystere();
@@ -734,10 +745,34 @@ void FntrPlacementMotMystere::Open()
     }
     Services::Dirty = false;
     Services::BoutonFermeturePresse = true;
+    titrer();
     show();
 }
 
-void FntrPlacementMotMystere::Activate() { appliquerRectanglePartage(); }
+void FntrPlacementMotMystere::titrer()
+{
+    // The title names the file that a plain Save writes.
+    setWindowTitle(Documents::titreFenetrePuzzle(Services::NomFenetre3(), kTypeDocument));
+}
+
+void FntrPlacementMotMystere::nouveauMotMystere()
+{
+    Documents::nouveauPuzzle(kTypeDocument);
+    titrer();
+}
+
+void FntrPlacementMotMystere::showEvent(QShowEvent* event)
+{
+    FenetrePrincipale::showEvent(event);
+    // Shown again after a save meanwhile.
+    titrer();
+}
+
+void FntrPlacementMotMystere::Activate()
+{
+    appliquerRectanglePartage();
+    titrer();
+}
 
 bool FntrPlacementMotMystere::CancelClose(bool appQuitting)
 {
@@ -769,6 +804,8 @@ void FntrPlacementMotMystere::Close()
     Services::MotMystere.clear();
     Services::MotMystereMaj.clear();
     FntrMotMystere::fermer();
+    // The lists of the puzzle go with it.
+    FntrListes::fermerAvecPuzzle(Listes::Mode::MotMystere);
     if (Services::BoutonFermeturePresse && !quitEnCours_)
         NavigationMoMy::AfficherAccueil();
 }
@@ -794,6 +831,13 @@ void FntrPlacementMotMystere::naviguer(const std::function<void()>& afficherCibl
 {
     // A refusal left over from an earlier question does not stop this one.
     Services::NePasQuitter = false;
+    // The window closes with its lists: a clue typed there and not validated
+    // is asked about first; "Oui" puts it in the puzzle, which the save
+    // prompt then asks about.
+    if (!FntrListes::demanderDefinitions()) {
+        enregistrerRectangle();
+        return;
+    }
     if (Services::Dirty && NavigationMoMy::SauverAvantChangement(this, kTypeDocument))
         Services::Dirty = false;
     enregistrerRectangle();

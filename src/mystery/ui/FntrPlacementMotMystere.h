@@ -176,6 +176,10 @@ public:
     void ComposerGrilleMoMy();
     void AfficherTiretsMoMy(bool tirets, Graphics& g);
     void AfficherInfos();
+    // The window's name, followed by the file that a plain Save writes.
+    void titrer();
+    // A new mystery word was defined: a new puzzle, which no file holds.
+    void nouveauMotMystere();
 
     // Menu-bar items, each named like its item.
     QAction* FichierImprimer() const { return menuItem(QStringLiteral("FichierImprimer")); }
@@ -196,6 +200,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void AddMenuHandlers();

@@ -18,6 +18,7 @@
 #include "app/Services.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/ui/ChargementDocument.h"
+#include "documents/FichierPuzzle.h"
 #include "documents/ui/DocumentEnCours.h"
 #include "documents/ui/EnregistrementDocument.h"
 #include "app/Textes.h"
@@ -397,12 +398,14 @@ void FntrPlacementQuelvine::appliquerExemplePolice()
 
 void FntrPlacementQuelvine::Open()
 {
-    setWindowTitle(NomFenetre1());
     appliquerRectanglePartage();
     if (OuvertureFichierQuVi) {
         ReservesDefendues() = true;
         OuvertureFichierQuVi = false;
+        // The grid is the one of the document just read.
+        Documents::puzzleDuFichierOuvert(kTypeQuelvine);
     } else {
+        Documents::nouveauPuzzle(kTypeQuelvine);
         TypeDirection = 2;
         DessinServices::InitialiserTableau();
         InitialiserGrilleQuVi();
@@ -415,11 +418,32 @@ void FntrPlacementQuelvine::Open()
     BtnAccentsQuVi->setEnabled(true);
     Dirty = false;
     BoutonFermeturePresse = true;
+    titrer();
+}
+
+void FntrPlacementQuelvine::titrer()
+{
+    // The title names the file that a plain Save writes.
+    setWindowTitle(Documents::titreFenetrePuzzle(NomFenetre1(), kTypeQuelvine));
+}
+
+void FntrPlacementQuelvine::nouvelleGrille()
+{
+    Documents::nouveauPuzzle(kTypeQuelvine);
+    titrer();
+}
+
+void FntrPlacementQuelvine::showEvent(QShowEvent* event)
+{
+    FenetrePrincipale::showEvent(event);
+    // Shown again after a new word list or another save meanwhile.
+    titrer();
 }
 
 void FntrPlacementQuelvine::Activate()
 {
     appliquerRectanglePartage();
+    titrer();
     if (BtnForcer->isChecked())
         accorderMotImpose();
     Canvas1->update();
@@ -446,6 +470,8 @@ void FntrPlacementQuelvine::Close()
     // that opens next starts with the box unticked and nothing imposed.
     MotACacher.clear();
     MotACacherMaj.clear();
+    // The lists of the grid go with it.
+    NavigationQuelvine::fermerListesDuPuzzle();
     if (BoutonFermeturePresse)
         NavigationQuelvine::montrerAccueil();
 }
@@ -489,6 +515,8 @@ void FntrPlacementQuelvine::changerTaille(QComboBox* menu, int& nb, int& memoire
     InitialiserGrilleQuVi();
     DessinServices::InitialiserTableau();
     BtnEffacerReserves->setEnabled(false);
+    // An empty grid of another size: a new puzzle, no file holds it.
+    nouvelleGrille();
     rafraichir();
 }
 
@@ -632,6 +660,8 @@ void FntrPlacementQuelvine::BtnEffacerReserves_Action()
     BtnEffacerReserves->setEnabled(false);
     DessinServices::InitialiserTableau();
     InitialiserGrilleQuVi();
+    // "Nouvelle" empties the grid: a new puzzle, no file holds it.
+    nouvelleGrille();
 }
 
 QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
@@ -754,6 +784,10 @@ void FntrPlacementQuelvine::PlacementQV()
         Dialogs::avertissement(QStringLiteral("La liste de mots est vide : il n'y a rien à placer."), this);
         return;
     }
+    // The placement fills the lists again for the new grid: a clue typed in
+    // the lists window and not validated is asked about first.
+    if (!NavigationQuelvine::demanderDefinitions())
+        return;
     if (NbMotsEntree < 1 || NbMotsEntree > ListeMots().rows())
         NbMotsEntree = ListeMots().rows();
     if (NbTentatives < 1)
@@ -930,6 +964,10 @@ bool FntrPlacementQuelvine::QuelvineCopierGrille_Action()
 
 bool FntrPlacementQuelvine::QuelvineCopierTexte_Action()
 {
+    // The copy closes the lists window: a clue typed there and not validated
+    // is asked about first ("Oui" puts it in the copy).
+    if (!NavigationQuelvine::demanderDefinitions())
+        return false;
     Clipboard::setText(DessinPage::TexteCopie(NavigationQuelvine::lignesMotsRetenus()));
     NavigationQuelvine::fermerListes();
     return false;
@@ -942,6 +980,13 @@ void FntrPlacementQuelvine::quitterVers(void (*montrer)())
     // The prompt starts from a clear answer: an earlier "Annuler" does not
     // stop this command.
     NePasQuitter = false;
+    // The window closes with its lists: a clue typed there and not validated
+    // is asked about first; "Oui" puts it in the grid, which the save prompt
+    // then asks about.
+    if (!NavigationQuelvine::demanderDefinitions()) {
+        enregistrerRectangle();
+        return;
+    }
     if (Dirty && NavigationQuelvine::sauverAvantChangement(this, kTypeQuelvine))
         Dirty = false;
     enregistrerRectangle();
@@ -995,8 +1040,11 @@ bool FntrPlacementQuelvine::FichierNouveau_Action()
     if (!demanderAvantRemplacer())
         return false;
     hide();
+    NavigationQuelvine::fermerListesDuPuzzle();
     NavigationQuelvine::montrerEntreeMots();
     NavigationQuelvine::nouveauFichierEntree();
+    // The new list has no file: a plain Save of the hidden grid will ask.
+    titrer();
     return false;
 }
 

@@ -156,8 +156,15 @@ public:
     QImage imageGrille();
     // The lists window's "Valider": the list font's sample and row.
     void appliquerPoliceListe(int numIndexPolice);
+    // The window's name, followed by the file that a plain Save writes.
+    void titrer();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The grid was emptied for a new puzzle: no file holds it any more.
+    void nouvelleGrille();
     void creerControles();
     void ouvrirControles();
     void choisirNiveau(QRadioButton* bouton, int niveau);

@@ -36,6 +36,8 @@ void montrerAPropos() { FntrAPropos::instance()->Show(); }
 void montrerPreferences() { afficherPreferences(); }
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
+bool demanderDefinitions() { return FntrListes::demanderDefinitions(); }
+void fermerListesDuPuzzle() { FntrListes::fermerAvecPuzzle(Listes::Mode::Quelvine); }
 void jouer() { FntrJeuQuelvine::jouer(); }
 
 QVector<int> lignesMotsRetenus()

@@ -24,6 +24,12 @@ void montrerPreferences();
 // table in print order.
 void montrerListes();
 void fermerListes();
+// Clues typed in the lists window and not validated, before a command that
+// would drop them: asked about as when the lists window is left; false after
+// "Annuler".
+bool demanderDefinitions();
+// The lists window of the grid closes with the window.
+void fermerListesDuPuzzle();
 QVector<int> lignesMotsRetenus();
 // The list preparation that ends a placement: rejected list, retained list,
 // then their validation (which enables and defaults "Imprimer").

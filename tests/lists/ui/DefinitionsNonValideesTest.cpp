@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,11 +22,15 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "lists/Listes.h"
 #include "lists/ui/FntrListes.h"
+#include "mystery/ui/FntrMotMystere.h"
+#include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ListBox.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
 #include "support/ListeTapee.h"
 #include "support/ReponsesDialogues.h"
+#include "support/SeanceFenetres.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -36,14 +41,16 @@ const QString kDefinition = S("Animal qui miaule");
 const QString kQuestionListes = S("Conserver les définitions modifiées ?");
 const QString kQuestionEnregistrer = S("Enregistrer les modifications ?");
 
-enum class Puzzle { Quelvine, MotCroise };
+enum class Puzzle { Quelvine, MotCroise, MotMystere };
 
 struct Cas {
     Puzzle puzzle;
     const char* nom;
     const char* extension;
 };
-const Cas kCas[] = {{Puzzle::Quelvine, "Quelvine", ".Kz2"}, {Puzzle::MotCroise, "mots croisés", ".Kz3"}};
+const Cas kCas[] = {{Puzzle::Quelvine, "Quelvine", ".Kz2"},
+                    {Puzzle::MotCroise, "mots croisés", ".Kz3"},
+                    {Puzzle::MotMystere, "mot mystère", ".Kz4"}};
 
 class DefinitionsNonValidees : public ::testing::Test, protected testsupport::ReponsesDialogues {
 protected:
@@ -78,11 +85,21 @@ protected:
             e->BtnQuelvine->click();
             testsupport::placerGrille(FntrPlacementQuelvine::instance());
             w = FntrPlacementQuelvine::instance();
-        } else {
+        } else if (p == Puzzle::MotCroise) {
             e->BtnMotCroise->click();
             FntrPlacementMotCroise* m = FntrPlacementMotCroise::instance();
             Services::NombreAuHasard.seed(1234);
             m->BtnPlacerMCr->click();
+            w = m;
+        } else {
+            e->BtnMotMystere->click();
+            FntrPlacementMotMystere* m = FntrPlacementMotMystere::instance();
+            Services::NombreAuHasard.seed(1234);
+            m->BtnDefMotMystere->click();
+            FntrMotMystere* d = FntrMotMystere::instance();
+            d->ChampMotMystere->setText(QStringLiteral("AUTOMNE"));
+            d->BtnValiderMotMystere->click();
+            m->BtnPlacerMoMy->click();
             w = m;
         }
         if (enregistrer) {
@@ -145,6 +162,48 @@ protected:
     }
 
     QString chemin(const QString& nom) const { return QDir(dossier.path()).filePath(nom); }
+
+    // "Placer" again in the puzzle's window, with another seed.
+    static void placerDeNouveau(Puzzle p, FenetrePrincipale* w)
+    {
+        if (p == Puzzle::Quelvine) {
+            seance::placer(static_cast<FntrPlacementQuelvine*>(w), 98765);
+        } else if (p == Puzzle::MotCroise) {
+            Services::NombreAuHasard.seed(98765);
+            static_cast<FntrPlacementMotCroise*>(w)->BtnPlacerMCr->click();
+        } else {
+            Services::NombreAuHasard.seed(98765);
+            static_cast<FntrPlacementMotMystere*>(w)->BtnPlacerMoMy->click();
+        }
+    }
+
+    // The navigation buttons of the puzzle's window: to the word entry, and
+    // to the other two puzzle windows.
+    static QList<QAbstractButton*> boutonsNavigation(Puzzle p, FenetrePrincipale* w)
+    {
+        if (p == Puzzle::Quelvine) {
+            auto* q = static_cast<FntrPlacementQuelvine*>(w);
+            return {q->BtnEntreeMots, q->BtnMotCroise, q->BtnMotMystere};
+        }
+        if (p == Puzzle::MotCroise) {
+            auto* c = static_cast<FntrPlacementMotCroise*>(w);
+            return {c->BtnEntreeMots, c->BtnMotMystereQuVi, c->BtnQuelvine};
+        }
+        auto* m = static_cast<FntrPlacementMotMystere*>(w);
+        return {m->BtnEntreeMots, m->BtnQuelvine, m->BtnMotCroiseQuVi};
+    }
+
+    // The grid's cells.
+    static QVector<int> cases()
+    {
+        QVector<int> v;
+        for (int col = 1; col <= Services::NbCasesHoriz; ++col)
+            for (int rang = 1; rang <= Services::NbCasesVert; ++rang)
+                v << Services::ContenuCase(col, rang);
+        return v;
+    }
+
+    static bool listesAffichees() { return FntrListes::exists() && FntrListes::instance()->isVisible(); }
 
     QTemporaryDir dossier;
     int fins = 0;
@@ -258,5 +317,210 @@ TEST_F(DefinitionsNonValidees, LeavingTheListsWindowAsksWhetherToKeepTheTypedClu
         l->BtnFermer->click();
         EXPECT_TRUE(questions().isEmpty());
         EXPECT_FALSE(l->isVisible());
+    }
+}
+
+// "Copier les mots" copies the words and closes the lists window: a clue
+// typed there is asked about first, as when leaving the lists window. "Oui"
+// keeps it in the copy and in the document that the next quit saves; "Non"
+// gives it up; "Annuler" copies nothing and keeps the window.
+TEST_F(DefinitionsNonValidees, CopyingTheWordsAsksAboutTheTypedClue)
+{
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.nom);
+        const QString fichier = chemin(QStringLiteral("Copie") + QString::fromLatin1(c.extension));
+        FenetrePrincipale* w = puzzlePlace(c.puzzle, true, fichier);
+        int ligne = taperDefinition();
+        ASSERT_GE(ligne, 0);
+        const QString avant = Services::ListeMots().cell(ligne, 3);
+
+        Clipboard::setText(QStringLiteral("rien"));
+        demandes.clear();
+        bouton = 2;
+        w->chooseMenu(QStringLiteral("QuelvineCopierTexte"));
+        EXPECT_EQ(questions(), QStringList{kQuestionListes});
+        EXPECT_EQ(Clipboard::text(), QStringLiteral("rien")) << "\"Annuler\" stops the copy";
+        ASSERT_TRUE(listesAffichees());
+        EXPECT_EQ(FntrListes::instance()->ListeMotsRetenus->cell(0, 1), kDefinition);
+
+        demandes.clear();
+        bouton = 1;
+        w->chooseMenu(QStringLiteral("QuelvineCopierTexte"));
+        EXPECT_EQ(questions(), QStringList{kQuestionListes});
+        EXPECT_NE(Clipboard::text(), QStringLiteral("rien"));
+        EXPECT_FALSE(Clipboard::text().contains(kDefinition));
+        EXPECT_FALSE(listesAffichees());
+        EXPECT_EQ(Services::ListeMots().cell(ligne, 3), avant);
+        EXPECT_FALSE(Services::Dirty);
+
+        w->chooseMenu(QStringLiteral("QuelvineListes"));
+        ligne = taperDefinition();
+        demandes.clear();
+        bouton = 0;
+        w->chooseMenu(QStringLiteral("QuelvineCopierTexte"));
+        EXPECT_EQ(questions(), QStringList{kQuestionListes});
+        EXPECT_TRUE(Clipboard::text().contains(kDefinition)) << Clipboard::text().toStdString();
+        EXPECT_FALSE(listesAffichees());
+        EXPECT_EQ(Services::ListeMots().cell(ligne, 3), kDefinition);
+        EXPECT_TRUE(Services::Dirty);
+
+        // The next quit saves the clue.
+        demandes.clear();
+        cheminSauver = fichier;
+        QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_EQ(questions(), QStringList{kQuestionEnregistrer});
+        EXPECT_EQ(fins, 1);
+        EXPECT_EQ(definitionEcrite(fichier, ligne), kDefinition);
+    }
+}
+
+// "Placer" again while the lists window shows a typed clue refills the lists
+// for the new puzzle: the clue is asked about first. "Annuler" places
+// nothing; "Oui" keeps the clue in the word list (the new lists show it);
+// "Non" gives it up.
+TEST_F(DefinitionsNonValidees, PlacingAgainAsksAboutTheTypedClue)
+{
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.nom);
+        FenetrePrincipale* w =
+            puzzlePlace(c.puzzle, true, chemin(QStringLiteral("Placer") + QString::fromLatin1(c.extension)));
+        int ligne = taperDefinition();
+        ASSERT_GE(ligne, 0);
+        const QString avant = Services::ListeMots().cell(ligne, 3);
+        const QVector<int> grille = cases();
+
+        demandes.clear();
+        bouton = 2;
+        placerDeNouveau(c.puzzle, w);
+        EXPECT_EQ(questions(), QStringList{kQuestionListes});
+        EXPECT_EQ(cases(), grille) << "\"Annuler\" places nothing";
+        EXPECT_FALSE(Services::Dirty);
+        ASSERT_TRUE(listesAffichees());
+        EXPECT_EQ(FntrListes::instance()->ListeMotsRetenus->cell(0, 1), kDefinition);
+
+        demandes.clear();
+        bouton = 1;
+        placerDeNouveau(c.puzzle, w);
+        EXPECT_EQ(questions(), QStringList{kQuestionListes});
+        EXPECT_EQ(Services::ListeMots().cell(ligne, 3), avant);
+        EXPECT_TRUE(Services::Dirty);
+        EXPECT_FALSE(Listes::editionsEnAttente());
+
+        if (!listesAffichees())
+            w->chooseMenu(QStringLiteral("QuelvineListes"));
+        ligne = taperDefinition();
+        demandes.clear();
+        bouton = 0;
+        placerDeNouveau(c.puzzle, w);
+        EXPECT_EQ(questions(), QStringList{kQuestionListes});
+        EXPECT_EQ(Services::ListeMots().cell(ligne, 3), kDefinition);
+        EXPECT_FALSE(Listes::editionsEnAttente());
+        // The new lists take the clue from the word list wherever they show
+        // its word (a Quelvine grid lists every word, placed or rejected).
+        int montree = 0;
+        for (const Listes::Cote cote : {Listes::Cote::Retenus, Listes::Cote::Rejetes})
+            for (const Listes::LigneListe& l : Listes::lignesEnOrdre(cote, Listes::modeDe(Services::FenetreParent)))
+                if (l.ligneTable == ligne) {
+                    EXPECT_EQ(l.definition, kDefinition);
+                    ++montree;
+                }
+        if (c.puzzle == Puzzle::Quelvine)
+            EXPECT_EQ(montree, 1);
+    }
+}
+
+// The navigation buttons close the puzzle's window: a clue typed in the lists
+// window is asked about first ("Oui" keeps it, and the save question that
+// follows for the puzzle now changed saves it; "Annuler" stays), and the
+// lists window closes with its puzzle.
+TEST_F(DefinitionsNonValidees, TheNavigationButtonsAskAboutTheTypedClue)
+{
+    for (const Cas& c : kCas) {
+        for (int b = 0; b < 3; ++b) {
+            SCOPED_TRACE(std::string(c.nom) + " / button " + std::to_string(b));
+            const QString fichier = chemin(QStringLiteral("Navigation") + QString::number(b) +
+                                           QString::fromLatin1(c.extension));
+            QFile::remove(fichier);
+            QPointer<FenetrePrincipale> w = puzzlePlace(c.puzzle, true, fichier);
+            const QByteArray enregistre = [&] {
+                QFile f(fichier);
+                return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            }();
+            int ligne = taperDefinition();
+            ASSERT_GE(ligne, 0);
+            const QString avant = Services::ListeMots().cell(ligne, 3);
+
+            demandes.clear();
+            bouton = 2;
+            boutonsNavigation(c.puzzle, w)[b]->click();
+            EXPECT_EQ(questions(), QStringList{kQuestionListes});
+            ASSERT_TRUE(w);
+            EXPECT_TRUE(w->isVisible());
+            ASSERT_TRUE(listesAffichees());
+            EXPECT_EQ(FntrListes::instance()->ListeMotsRetenus->cell(0, 1), kDefinition);
+
+            if (b == 1) {
+                // "Non": the clue is given up; nothing else was changed.
+                demandes.clear();
+                bouton = 1;
+                boutonsNavigation(c.puzzle, w)[b]->click();
+                EXPECT_EQ(questions(), QStringList{kQuestionListes});
+                EXPECT_EQ(Services::ListeMots().cell(ligne, 3), avant);
+            } else {
+                // "Oui": the clue is kept, and the puzzle, changed by it, is
+                // saved through the save question.
+                demandes.clear();
+                bouton = 0;
+                cheminSauver = fichier;
+                boutonsNavigation(c.puzzle, w)[b]->click();
+                EXPECT_EQ(questions(), (QStringList{kQuestionListes, kQuestionEnregistrer}));
+                EXPECT_EQ(Services::ListeMots().cell(ligne, 3), kDefinition);
+                EXPECT_EQ(definitionEcrite(fichier, ligne), kDefinition);
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(!w || !w->isVisible()) << "the puzzle window closes";
+            EXPECT_FALSE(listesAffichees()) << "the lists window closes with its puzzle";
+            if (b == 1) {
+                QFile f(fichier);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), enregistre);
+            }
+        }
+    }
+}
+
+// The lists window shows the words of its puzzle: when the puzzle's window
+// closes (close box, "Nouveau", a navigation button), the lists window
+// closes with it, asking nothing when no clue was typed.
+TEST_F(DefinitionsNonValidees, TheListsWindowClosesWithItsPuzzleWindow)
+{
+    enum class Sortie { CaseFermeture, Nouveau, Navigation };
+    for (const Cas& c : kCas) {
+        for (const Sortie s : {Sortie::CaseFermeture, Sortie::Nouveau, Sortie::Navigation}) {
+            SCOPED_TRACE(std::string(c.nom) + " / way out " + std::to_string(static_cast<int>(s)));
+            QPointer<FenetrePrincipale> w =
+                puzzlePlace(c.puzzle, true, chemin(QStringLiteral("Sortie") + QString::fromLatin1(c.extension)));
+            ASSERT_TRUE(listesAffichees());
+            demandes.clear();
+            bouton = 2;
+            switch (s) {
+            case Sortie::CaseFermeture:
+                EXPECT_TRUE(fermerParLeGestionnaire(w));
+                break;
+            case Sortie::Nouveau:
+                w->chooseMenu(QStringLiteral("FichierNouveau"));
+                break;
+            case Sortie::Navigation:
+                boutonsNavigation(c.puzzle, w)[0]->click();
+                break;
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+            // (The close event sent in place of the window manager's leaves
+            // the hiding to the window system.)
+            if (s != Sortie::CaseFermeture)
+                EXPECT_TRUE(!w || !w->isVisible());
+            EXPECT_FALSE(listesAffichees()) << "the lists of a closed puzzle stay on the screen";
+        }
     }
 }
