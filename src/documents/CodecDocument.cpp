@@ -66,7 +66,7 @@ int RecoderCase(int v, JeuCaracteres jeu)
     } else {
         return v;
     }
-    const QList<uint> codes = Encodings::throughMacRoman(lettre).toUcs4();
+    const QList<uint> codes = Encodings::withNearestEquivalents(lettre).toUcs4();
     return codes.isEmpty() ? v : static_cast<int>(codes.first());
 }
 
@@ -299,7 +299,10 @@ public:
     Lecteur(const QByteArray& octets, bool ancien) : r(octets), ancien_(ancien) {}
     BinaryReader r;
     JeuCaracteres jeu = JeuCaracteres::MacRoman;
-    bool conversion = false;   // "Win" and "Lux": texts converted to Mac OS Roman
+    // "Win" and "Lux": texts converted to what Mac OS Roman keeps (each
+    // character it lacks as its nearest equivalent; a letter with none, such
+    // as a Greek one, stays itself until a save asks about it).
+    bool conversion = false;
     QString faute;
 
     bool ancien() const { return ancien_; }
@@ -315,7 +318,7 @@ public:
     QString texte(bool convertir = true)
     {
         QString s = DecoderTexte(r.readPString(), jeu);
-        return convertir && conversion ? Encodings::throughMacRoman(s) : s;
+        return convertir && conversion ? Encodings::withNearestEquivalents(s) : s;
     }
     // The picture's path or name: the system's own bytes, kept with their text.
     CheminLu chemin()
@@ -429,7 +432,7 @@ void lirePage(Lecteur& l, Document& d)
     // save writes them back as they were.
     QString texte = DecoderTexte(l.r.readRaw(n), l.jeu);
     if (l.conversion)
-        texte = Encodings::throughMacRoman(texte);
+        texte = Encodings::withNearestEquivalents(texte);
     p.texte = texte;
     const int lignes = l.compte(kMaxInt16, "nombre de mots");
     if (!l.ok())
@@ -442,7 +445,7 @@ void lirePage(Lecteur& l, Document& d)
     for (int i = 0; i < lignes && l.r.ok(); ++i) {
         QString ligne = l.texte(false);
         if (l.conversion)
-            ligne = Encodings::throughMacRoman(ligne);
+            ligne = Encodings::withNearestEquivalents(ligne);
         p.lignes.append(decouperLigne(ligne, d.version, d.colonnesCalculees));
     }
     for (bool& b : p.tris)

@@ -79,7 +79,8 @@ ResultatAnalyse AnalyserAncienDocument(const QByteArray& octets);
 
 // The code that a letter cell of a "Win" or "Lux" document takes: the
 // character of that code in the document's character set, as Mac OS Roman
-// keeps it (a value that names no character is kept).
+// keeps it (its nearest equivalent's first letter; a letter with none, such
+// as a Greek one, stays itself; a value that names no character is kept).
 int RecoderCase(int v, JeuCaracteres jeu);
 
 } // namespace Documents

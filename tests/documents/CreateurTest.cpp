@@ -84,8 +84,10 @@ TEST(Createur, CharacterSetOfTheTextsFollowsTheCreatorTag)
         {"Mac", "caf\x8E", u"café"},        {"Win", "caf\xE9", u"café"},   {"Lux", "caf\xC3\xA9", u"café"},
         {"mAC", "caf\x8E", u"café"},        {"WIN", "caf\xE9", u"café"},   {"lux", "caf\xC3\xA9", u"café"},
         // Characters Mac OS Roman lacks become their nearest equivalent once
-        // converted (Š its base letter), or "?" when they have none.
-        {"Win", "\x8A" "a", u"Sa"},         {"Lux", "\xE2\x98\xBA", u"?"}, {"Win", "\x9C", u"œ"},
+        // converted (Š its base letter, ẞ SS); one with none (☺, a Greek
+        // letter) stays itself: only a save, after asking, writes "?".
+        {"Win", "\x8A" "a", u"Sa"},         {"Lux", "\xE2\x98\xBA", u"☺"}, {"Win", "\x9C", u"œ"},
+        {"Lux", "\xCE\xA0\xCE\xBB", u"Πλ"}, {"Lux", "STRA\xE1\xBA\x9E" "E", u"STRASSE"},
         // Any other creator: each byte is the character of its code, nothing converted.
         {"Xyz", "caf\xE9", u"café"},        {"Xyz", "\x8A", u"\u008A"},    {"", "\xE9", u"é"},
     };
@@ -120,7 +122,7 @@ TEST(Createur, CrosswordTextsConvertedAndLetterCellsRecoded)
         {"Win", 0x9C, 0x153},   // œ in Windows-1252
         {"Win", 0x80, 0x20AC},  // €
         {"Win", 233, 233},      // é
-        {"Lux", 0x9C, '?'},     // a control character in Unicode: Mac OS Roman lacks it
+        {"Lux", 0x9C, 0x9C},    // a control character in Unicode: kept as it is
         {"Win", 32, 32},        // below 33: kept
         {"Win", 255, 255},      // above 254: kept
         {"Win", -1, -1},
@@ -150,7 +152,7 @@ TEST(Createur, QuelvineCellsRecodedWhateverTheirSizePictureBytesKept)
         const char* createur;
         int valeur;
         int attendu;
-    } cas[] = {{"Win", 0x9C, 0x153}, {"Win", 0x153, 0x153}, {"Win", 0x263A, '?'}, {"Lux", 0x263A, '?'},
+    } cas[] = {{"Win", 0x9C, 0x153}, {"Win", 0x153, 0x153}, {"Win", 0x263A, 0x263A}, {"Lux", 0x263A, 0x263A},
                {"Win", 0, 0},        {"Win", -1, -1},       {"Mac", 0x263A, 0x263A}};
     for (const auto& c : cas) {
         const ResultatLecture r = lire(quelvine(c.createur, 2, 2, c.valeur, chemin));
