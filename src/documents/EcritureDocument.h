@@ -70,8 +70,8 @@ namespace Services {
 // the kind's extension (letter case ignored); when it ends in another one,
 // the dialog opens and the other file is left alone; when the file no longer
 // exists (deleted, or its folder gone), the dialog opens too. When the file
-// to write is the one last read or saved (Documents::fichierRetenu) and
-// another program changed it since, `demanderRemplacement` decides; without
+// to write is the one last read or saved and another program changed it
+// since (Documents::modifieParAilleurs), `demanderRemplacement` decides; without
 // it nothing is written. After a save
 // the caller sets the word-entry window's title to Services::NomFichierOuvert
 // and disables "FichierEnregistrer" and "FichierEnregistrersous"; after a
