@@ -162,10 +162,7 @@ protected:
         const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, nouveau);
         return {texte(e.echec), e.cause, e.copieGardee};
     }
-    void exigerStrace() const
-    {
-        ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) << "strace is needed";
-    }
+    static bool stracePresent() { return !QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty(); }
 
     QTemporaryDir racine;
     QString partage;
@@ -229,7 +226,7 @@ TEST_P(EcritureSurPlace, WithoutACompleteCopyNothingIsWrittenAndTheFailureSaysWh
 // since without the copy the save is refused first.
 TEST_P(EcritureSurPlace, KilledMidWriteWithoutRoomForACopyCannotHappen)
 {
-    exigerStrace();
+    ASSERT_TRUE(stracePresent()) << "strace is needed";
     const QByteArray ancien = contenu(3 * kMio + 100, 1);
     const QByteArray nouveau = contenu(3 * kMio + 50, 2);
     preparerFichier(ancien);
@@ -254,7 +251,7 @@ TEST_P(EcritureSurPlace, KilledMidWriteWithoutRoomForACopyCannotHappen)
 // says nothing more of it.
 TEST_P(EcritureSurPlace, APartialWriteIsUndoneOrSaysAtOnceWhereTheEarlierContentIs)
 {
-    exigerStrace();
+    ASSERT_TRUE(stracePresent()) << "strace is needed";
     const QByteArray ancien = contenu(3 * kMio + 100, 1);
     const QByteArray nouveau = contenu(3 * kMio + 100, 2);
     for (const bool remis : {true, false}) {
@@ -297,7 +294,7 @@ TEST_P(EcritureSurPlace, APartialWriteIsUndoneOrSaysAtOnceWhereTheEarlierContent
 // said to stay, then goes.
 TEST_P(EcritureSurPlace, KilledMidWriteTheNextStartTellsOnceAndTheCopyGoesInDueTime)
 {
-    exigerStrace();
+    ASSERT_TRUE(stracePresent()) << "strace is needed";
     const QByteArray ancien = contenu(3 * kMio + 100, 1);
     const QByteArray nouveau = contenu(3 * kMio + 50, 2);
     preparerFichier(ancien);
@@ -336,7 +333,7 @@ TEST_P(EcritureSurPlace, KilledMidWriteTheNextStartTellsOnceAndTheCopyGoesInDueT
 // folder empty.
 TEST_P(EcritureSurPlace, KilledWhileCopyingLeavesNothingBehind)
 {
-    exigerStrace();
+    ASSERT_TRUE(stracePresent()) << "strace is needed";
     const QByteArray ancien = contenu(3 * kMio + 100, 1);
     const QByteArray nouveau = contenu(3 * kMio + 50, 2);
     for (const Facon& facon : kFacons) {
