@@ -29,7 +29,8 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
     Services::CheminFichierOuvert = QDir::toNativeSeparators(info.absoluteFilePath());
     Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
     Services::Dirty = false;
-    retenirFichier(chemin);
+    // What was written, not what the file may hold a moment later.
+    retenirEcriture(chemin, s.octets);
     res.ecrit = true;
     return res;
 }

@@ -72,8 +72,8 @@ namespace Services {
 // fichierEnregistrementDirect); otherwise the dialog opens, proposing the
 // document's name, and the file there is left alone. After a save, the
 // puzzle of that kind is the written file's. When the file
-// to write is the one last read or saved (Documents::fichierRetenu) and
-// another program changed it since, `demanderRemplacement` decides; without
+// to write is the one last read or saved and another program changed it
+// since (Documents::modifieParAilleurs), `demanderRemplacement` decides; without
 // it nothing is written. After a save
 // the caller sets the word-entry window's title to Services::NomFichierOuvert
 // and disables "FichierEnregistrer" and "FichierEnregistrersous"; after a

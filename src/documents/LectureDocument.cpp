@@ -132,6 +132,9 @@ ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
         return c;
     }
     c.statut = Statut::Charge;
+    // These bytes, not the file as it may be a moment later, are what the
+    // open document will be compared with before a save writes over it.
+    noterLecture(chemin, c.octets);
     return c;
 }
 
@@ -141,7 +144,7 @@ void EnregistrerCheminOuvert(const QString& chemin)
     Services::CheminFichierOuvert = QDir::toNativeSeparators(info.absoluteFilePath());
     Services::DossierFichierOuvert = QDir::toNativeSeparators(info.absolutePath());
     Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
-    retenirFichier(chemin);
+    retenirLecture(chemin);
 }
 
 ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const OptionsLecture& options)

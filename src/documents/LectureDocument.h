@@ -87,7 +87,8 @@ struct OptionsLecture {
 };
 
 // The bytes of a whole file, read only when the path names a regular file of
-// at most `tailleMax` bytes.
+// at most `tailleMax` bytes. They are noted (noterLecture) as what the file
+// held, should they become the open document.
 struct ContenuFichier {
     Statut statut = Statut::Illisible;
     QByteArray octets;
@@ -107,7 +108,8 @@ ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const 
 // for bytes that are no document or a damaged one, the refusal and its
 // message, with nothing changed.
 ResultatLecture ChargerAnalyse(const ResultatAnalyse& a, const QString& chemin, const OptionsLecture& options = {});
-// Records the file as the open document's (path, folder and name).
+// Records the file as the open document's (path, folder and name, and the
+// bytes that LireFichier read of it).
 void EnregistrerCheminOuvert(const QString& chemin);
 // The message of a file that is not a document / of a damaged document.
 QString MessagePasUnDocument(const QString& chemin);

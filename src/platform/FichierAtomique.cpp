@@ -2,15 +2,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <utility>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -23,6 +27,18 @@ namespace platform {
 
 namespace {
 
+SuiviEcriture& suivi()
+{
+    static SuiviEcriture s;
+    return s;
+}
+
+void signalerNom(const QByteArray& chemin)
+{
+    if (suivi())
+        suivi()(EtapeEcriture::FichierNomme, QFile::decodeName(chemin));
+}
+
 ResultatEcritureFichier echecSysteme(int code)
 {
     ResultatEcritureFichier r;
@@ -32,23 +48,128 @@ ResultatEcritureFichier echecSysteme(int code)
     return r;
 }
 
-// The temporary file beside the target: created here, removed on every road
-// but the one that renames it over the target.
-class Temporaire {
+// The first bytes of a name, at most `octets`, cut between two characters.
+QByteArray debutDuNom(const QString& nom, int octets)
+{
+    QByteArray b = QFile::encodeName(nom);
+    if (b.size() <= octets)
+        return b;
+    qsizetype n = octets;
+    while (n > 0 && (static_cast<unsigned char>(b[n]) & 0xC0) == 0x80)
+        --n;
+    return b.left(n);
+}
+
+bool memeFichier(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the system can make a file without a name in that folder.
+bool sansNomPossible(int code)
+{
+    return code != EOPNOTSUPP && code != EISDIR && code != EINVAL;
+}
+
+// A file that the writer makes in a folder, locked (flock) before anything
+// else can see it: where the system allows, it is made without a name and
+// given one later (nommer); elsewhere it is made under its name and locked
+// at once (creerSousNom). The lock is held until the file is given up or let
+// go: a file of this kind that nobody holds was left by a program that ended
+// mid-way.
+class FichierTenu {
 public:
-    ~Temporaire() { abandonner(); }
+    FichierTenu() = default;
+    ~FichierTenu() { abandonner(); }
+    FichierTenu(const FichierTenu&) = delete;
+    FichierTenu& operator=(const FichierTenu&) = delete;
+
+    // Makes a file without a name in the folder; errno when it fails (a
+    // value for which sansNomPossible is false: the system cannot).
+    int creerSansNom(int dossier, const QByteArray& dossierChemin, mode_t mode)
+    {
+        const int fd = ::openat(dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+        if (fd < 0)
+            return errno;
+        // Nothing else can reach a file without a name: the lock is ours.
+        tenir(dossier, dossierChemin, fd);
+        return 0;
+    }
+
+    // Makes the file under that name (which must be free), locked before
+    // this returns; errno when it fails (EEXIST: the name is taken).
+    int creerSousNom(int dossier, const QByteArray& dossierChemin, const QByteArray& nom, mode_t mode)
+    {
+        const int fd = ::openat(dossier, nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0)
+            return errno;
+        // A clean-up of another program may have taken it for a leftover
+        // between its creation and the lock (it spares young files, so this
+        // takes a process stopped in between): it is ours only if we hold it
+        // and the name still leads to it. Otherwise another name is tried.
+        const bool tenu = tenir(dossier, dossierChemin, fd);
+        struct stat ouvert {}, nomme {};
+        if (!tenu || ::fstat(fd_, &ouvert) != 0 ||
+            ::fstatat(dossier, nom.constData(), &nomme, AT_SYMLINK_NOFOLLOW) != 0 || !memeFichier(ouvert, nomme)) {
+            lacher();
+            return EEXIST;
+        }
+        nom_ = nom;
+        signalerNom(chemin());
+        return 0;
+    }
+
+    // Gives the file made without a name that name; errno when it fails
+    // (EEXIST: the name is taken).
+    int nommer(const QByteArray& nom)
+    {
+        char lien[64];
+        std::snprintf(lien, sizeof lien, "/proc/self/fd/%d", fd_);
+        if (::linkat(AT_FDCWD, lien, dossier_, nom.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            int code = errno;
+            // Without /proc, only a privileged process may name it directly.
+            if (code == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+                code = ::linkat(fd_, "", dossier_, nom.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+            if (code != 0)
+                return code;
+        }
+        nom_ = nom;
+        signalerNom(chemin());
+        return 0;
+    }
+
+    int fd() const { return fd_; }
+    QByteArray chemin() const { return nom_.isEmpty() ? QByteArray() : dossierChemin_ + '/' + nom_; }
+
+    // Closes the file for writing; the lock stays. errno when the close
+    // reports a failure.
+    int fermer()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+            return errno;
+        return 0;
+    }
 
     // Removes the file now. Where its folder does not let it go (an
     // append-only folder), it is at least emptied.
     void abandonner()
     {
-        if (!chemin_.isEmpty() && ::unlink(chemin_.constData()) != 0 && errno != ENOENT) {
+        if (!nom_.isEmpty() && ::unlinkat(dossier_, nom_.constData(), 0) != 0 && errno != ENOENT) {
             if (fd_ >= 0)
                 ::ftruncate(fd_, 0);
             else
-                ::truncate(chemin_.constData(), 0);
+                ::truncate(chemin().constData(), 0);
         }
-        chemin_.clear();
+        nom_.clear();
+        lacher();
+    }
+
+    // The file stays under its name; the lock goes.
+    void lacher()
+    {
+        nom_.clear();
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = -1;
@@ -56,58 +177,39 @@ public:
             ::close(verrou_);
         verrou_ = -1;
     }
-    Temporaire() = default;
-    Temporaire(const Temporaire&) = delete;
-    Temporaire& operator=(const Temporaire&) = delete;
-
-    // Creates a new file of a name nobody uses in the folder; errno when it fails.
-    int creer(const QByteArray& dossier, const QString& nomCible)
-    {
-        // The target's name (cut, so that the temporary name stays within the
-        // system's limit) tells a person what the file was for.
-        const QByteArray base = dossier + '/' + QFile::encodeName(kPrefixeTemporaire + nomCible.left(60)) + '-';
-        for (int essai = 0; essai < 100; ++essai) {
-            const QByteArray chemin =
-                base + QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
-            const int fd = ::open(chemin.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                // Held until the file is renamed or removed: a temporary file
-                // that nobody holds was left by a program that ended mid-way.
-                ::flock(fd, LOCK_EX | LOCK_NB);
-                verrou_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-                fd_ = fd;
-                chemin_ = chemin;
-                return 0;
-            }
-            if (errno != EEXIST)
-                return errno;
-        }
-        return EEXIST;
-    }
-
-    int fd() const { return fd_; }
-    const QByteArray& chemin() const { return chemin_; }
-
-    // Closes the file; errno when the close reports a failure.
-    int fermer()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0 && errno != EINTR)
-            return errno;
-        return 0;
-    }
-    // The file now has the target's name: nothing to remove any more.
-    void garder()
-    {
-        chemin_.clear();
-        abandonner();
-    }
 
 private:
+    // Takes the lock, held until the file is renamed, removed or let go,
+    // even once the descriptor that writes is closed; false when another
+    // process holds it.
+    bool tenir(int dossier, const QByteArray& dossierChemin, int fd)
+    {
+        const bool tenu = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        verrou_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        fd_ = fd;
+        dossier_ = dossier;
+        dossierChemin_ = dossierChemin;
+        return tenu;
+    }
+
     int fd_ = -1;
     int verrou_ = -1;
-    QByteArray chemin_;
+    int dossier_ = -1;
+    QByteArray dossierChemin_;
+    QByteArray nom_;
+};
+
+// A descriptor closed on every road.
+struct Descripteur {
+    int fd = -1;
+    explicit Descripteur(int f) : fd(f) {}
+    ~Descripteur()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
 };
 
 // True when the folder lets names be added but never removed nor renamed
@@ -115,7 +217,7 @@ private:
 // neither renamed over the target nor removed.
 bool dossierEnAjoutSeul(const QByteArray& dossier)
 {
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     int attributs = 0;
@@ -124,109 +226,94 @@ bool dossierEnAjoutSeul(const QByteArray& dossier)
     return ajoutSeul;
 }
 
+// The names in a folder.
+QList<QByteArray> nomsDuDossier(const QByteArray& dossier)
+{
+    QList<QByteArray> noms;
+    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return noms;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return noms;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray nom(e->d_name);
+        if (nom != "." && nom != "..")
+            noms << nom;
+    }
+    ::closedir(d);
+    return noms;
+}
+
+// How long a leftover of a folder where files cannot be made without a name
+// is spared, in seconds: there a new file shows its name for the instant
+// before its maker locks it.
+constexpr time_t kAgeNouveauFichier = 60;
+
+// Removes the file of that name when it is a regular file of the user that
+// nobody holds and, with `ageMinimal`, unchanged for that many seconds. A
+// link, a FIFO, a device, a socket, a folder or another user's file is left
+// alone, and nothing here waits on a file. True when it went.
+bool retirerSiAbandonne(int dossier, const QByteArray& nom, time_t ageMinimal = 0)
+{
+    struct stat avant {};
+    if (::fstatat(dossier, nom.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode) ||
+        avant.st_uid != ::geteuid())
+        return false;
+    if (ageMinimal > 0 && avant.st_mtime > ::time(nullptr) - ageMinimal)
+        return false;
+    const int fd = ::openat(dossier, nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool retire = false;
+    struct stat ouvert {}, encore {};
+    if (::fstat(fd, &ouvert) == 0 && S_ISREG(ouvert.st_mode) && ouvert.st_uid == ::geteuid() &&
+        memeFichier(avant, ouvert) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(dossier, nom.constData(), &encore, AT_SYMLINK_NOFOLLOW) == 0 && memeFichier(encore, ouvert))
+        retire = ::unlinkat(dossier, nom.constData(), 0) == 0;
+    ::close(fd);
+    return retire;
+}
+
+// The start of the names of the temporary files of a target.
+QByteArray debutTemporaire(const QString& nomCible)
+{
+    return QFile::encodeName(kPrefixeTemporaire) + debutDuNom(nomCible, 120) + '-';
+}
+
+bool nomTemporaire(const QByteArray& nom, const QByteArray& debut)
+{
+    if (!nom.startsWith(debut) || nom.size() != debut.size() + 8)
+        return false;
+    for (const char c : nom.mid(debut.size()))
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
 // Removes the temporary files of this target that an earlier save left
 // behind when its program ended mid-way: files of the temporary name that no
 // running save holds.
-void retirerTemporairesAbandonnes(const QByteArray& dossier, const QString& nomCible)
+void retirerTemporairesAbandonnes(int dossier, const QByteArray& dossierChemin, const QString& nomCible,
+                                  time_t ageMinimal)
 {
-    const QByteArray debut = QFile::encodeName(kPrefixeTemporaire + nomCible.left(60)) + '-';
-    DIR* d = ::opendir(dossier.constData());
-    if (!d)
-        return;
-    QList<QByteArray> abandonnes;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray nom(e->d_name);
-        if (!nom.startsWith(debut) || nom.size() != debut.size() + 8)
-            continue;
-        bool hexa = true;
-        for (const char c : nom.mid(debut.size()))
-            hexa = hexa && std::isxdigit(static_cast<unsigned char>(c));
-        if (hexa)
-            abandonnes << dossier + '/' + nom;
-    }
-    ::closedir(d);
-    for (const QByteArray& chemin : abandonnes) {
-        const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            continue;
-        struct stat etat {};
-        if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(chemin.constData());
-        ::close(fd);
-    }
+    const QByteArray debut = debutTemporaire(nomCible);
+    for (const QByteArray& nom : nomsDuDossier(dossierChemin))
+        if (nomTemporaire(nom, debut))
+            retirerSiAbandonne(dossier, nom, ageMinimal);
 }
-
-// The copy of a file's earlier content that the in-place write keeps in the
-// user's own folder until the new content is complete, with a note of the
-// file it belongs to. The note is held (locked) while the write goes on: a
-// note that nobody holds tells of a write that never ended.
-class CopieAvant {
-public:
-    ~CopieAvant() { retirer(); }
-    CopieAvant() = default;
-    CopieAvant(const CopieAvant&) = delete;
-    CopieAvant& operator=(const CopieAvant&) = delete;
-
-    // Writes the copy and its note; false when it cannot be made.
-    bool faire(const QByteArray& cible, const QByteArray& ancien)
-    {
-        const QString dossier = dossierCopiesAvantEnregistrement();
-        if (dossier.isEmpty() || !QDir().mkpath(dossier))
-            return false;
-        const QString nomCible = QFile::decodeName(cible.mid(cible.lastIndexOf('/') + 1));
-        const QString base = QDir(dossier).filePath(
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")) + QLatin1Char('-') +
-            QString::number(::getpid()) + QLatin1Char('-') + nomCible.left(120));
-        if (!ecrireFichierAtomique(base, ancien).ok())
-            return false;
-        copie_ = QFile::encodeName(base);
-        const QByteArray note = copie_ + QFile::encodeName(kSuffixeNoteCopie);
-        if (!ecrireFichierAtomique(QFile::decodeName(note), cible).ok()) {
-            retirer();
-            return false;
-        }
-        note_ = note;
-        verrou_ = ::open(note_.constData(), O_RDONLY | O_CLOEXEC);
-        if (verrou_ >= 0)
-            ::flock(verrou_, LOCK_EX | LOCK_NB);
-        return true;
-    }
-    // The earlier content could not be put back: the copy stays for the user,
-    // whom the next start tells.
-    void laisser()
-    {
-        if (verrou_ >= 0)
-            ::close(verrou_);
-        note_.clear();
-        copie_.clear();
-        verrou_ = -1;
-    }
-    // The new content is complete: the copy is no longer needed.
-    void retirer()
-    {
-        if (!note_.isEmpty())
-            ::unlink(note_.constData());
-        if (!copie_.isEmpty())
-            ::unlink(copie_.constData());
-        if (verrou_ >= 0)
-            ::close(verrou_);
-        note_.clear();
-        copie_.clear();
-        verrou_ = -1;
-    }
-
-private:
-    QByteArray copie_;
-    QByteArray note_;
-    int verrou_ = -1;
-};
 
 // Writes every byte, unbuffered, from the current position or, with
 // `position` at 0 or above, from that offset; errno of the first failure.
-int ecrireTout(int fd, const QByteArray& octets, off_t position = -1)
+// `ecrits` gets how many bytes were written.
+int ecrireTout(int fd, const QByteArray& octets, off_t position = -1, qsizetype* ecrits = nullptr)
 {
     const char* p = octets.constData();
     qsizetype reste = octets.size();
+    if (ecrits)
+        *ecrits = 0;
     while (reste > 0) {
         const size_t morceau = static_cast<size_t>(std::min<qsizetype>(reste, qsizetype(1) << 20));
         const ssize_t n = position < 0 ? ::write(fd, p, morceau) : ::pwrite(fd, p, morceau, position);
@@ -239,10 +326,26 @@ int ecrireTout(int fd, const QByteArray& octets, off_t position = -1)
             return ENOSPC;
         p += n;
         reste -= n;
+        if (ecrits)
+            *ecrits += n;
         if (position >= 0)
             position += n;
     }
     return 0;
+}
+
+// Writes the bytes into a new file from its start, forces them to the disk
+// and checks that every one is there; errno of a failure.
+int remplir(int fd, const QByteArray& octets)
+{
+    if (const int code = ecrireTout(fd, octets))
+        return code;
+    if (::fsync(fd) != 0 && errno != EINVAL)
+        return errno;
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0)
+        return errno;
+    return etat.st_size == octets.size() ? 0 : EIO;
 }
 
 // Reads the whole file from its start; errno of a failure.
@@ -263,20 +366,248 @@ int lireTout(int fd, QByteArray& octets)
     }
 }
 
+// Makes the folder and those above it that are missing (for the user alone);
+// errno when it cannot, ENOTDIR where something else has the name.
+int creerDossiers(const QByteArray& chemin)
+{
+    struct stat etat {};
+    if (::stat(chemin.constData(), &etat) == 0)
+        return S_ISDIR(etat.st_mode) ? 0 : ENOTDIR;
+    if (errno != ENOENT)
+        return errno;
+    const qsizetype barre = chemin.lastIndexOf('/');
+    if (barre > 0)
+        if (const int code = creerDossiers(chemin.left(barre)))
+            return code;
+    if (::mkdir(chemin.constData(), 0700) != 0 && errno != EEXIST)
+        return errno;
+    if (::stat(chemin.constData(), &etat) != 0)
+        return errno;
+    return S_ISDIR(etat.st_mode) ? 0 : ENOTDIR;
+}
+
+// A copy of our making in the copies folder: its name starts with the date,
+// the time and the number of the process that made it.
+bool nomDeCopie(const QByteArray& nom)
+{
+    static const QRegularExpression forme(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{6}-\\d+-."));
+    return forme.match(QString::fromLatin1(nom.left(40))).hasMatch();
+}
+
+// Whether the file's last change is older than the given number of days.
+bool plusVieuxQue(int dossier, const QByteArray& nom, int jours)
+{
+    struct stat etat {};
+    if (::fstatat(dossier, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    return etat.st_mtime < ::time(nullptr) - static_cast<time_t>(jours) * 24 * 3600;
+}
+
+// Whether files can be made without a name in that folder.
+bool fichiersSansNom(int dossier)
+{
+    const int fd = ::openat(dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return sansNomPossible(errno);
+    ::close(fd);
+    return true;
+}
+
+// The clean-up of the copies folder (rangerCopiesAvantEnregistrement).
+void ranger(int dossier, const QByteArray& dossierChemin)
+{
+    const time_t ageMinimal = fichiersSansNom(dossier) ? 0 : kAgeNouveauFichier;
+    const QList<QByteArray> noms = nomsDuDossier(dossierChemin);
+    const QByteArray note = QFile::encodeName(kSuffixeNoteCopie);
+    const QByteArray marque = QFile::encodeName(kSuffixeCopieSignalee);
+    const QByteArray prefixe = QFile::encodeName(kPrefixeTemporaire);
+    for (const QByteArray& nom : noms) {
+        if (nom.startsWith(prefixe)) {
+            // A temporary file of a program that ended mid-way.
+            retirerSiAbandonne(dossier, nom, ageMinimal);
+        } else if (nom.endsWith(note) || nom.endsWith(marque)) {
+            // A note or a mark whose copy is gone.
+            const QByteArray copie = nom.left(nom.size() - (nom.endsWith(note) ? note.size() : marque.size()));
+            if (!noms.contains(copie))
+                retirerSiAbandonne(dossier, nom);
+        } else if (nomDeCopie(nom) && !noms.contains(nom + note)) {
+            // A copy that the user was told about long enough ago, or one
+            // whose write never began (no note): the mark's time, or its own,
+            // says how long it has been there.
+            const bool signalee = noms.contains(nom + marque);
+            if (plusVieuxQue(dossier, signalee ? nom + marque : nom, kJoursCopiesGardees) &&
+                retirerSiAbandonne(dossier, nom, ageMinimal) && signalee)
+                retirerSiAbandonne(dossier, nom + marque);
+        }
+    }
+}
+
+// The copy of a file's earlier content that the in-place write keeps in the
+// user's own folder until the new content is complete, with a note of the
+// file it belongs to. Both are complete on the disk before the write begins,
+// and held (locked) from before they have their names until the write ends:
+// a note that nobody holds tells of a write that never ended.
+class CopieAvant {
+public:
+    CopieAvant() = default;
+    ~CopieAvant() { retirer(); }
+    CopieAvant(const CopieAvant&) = delete;
+    CopieAvant& operator=(const CopieAvant&) = delete;
+
+    // Writes the copy and its note; false when they cannot be made, with
+    // the French cause in `pourquoi`.
+    bool faire(const QByteArray& cible, const QByteArray& ancien, QString& pourquoi)
+    {
+        const QByteArray dossier = QFile::encodeName(dossierCopiesAvantEnregistrement());
+        if (dossier.isEmpty()) {
+            pourquoi = QStringLiteral("le dossier personnel est introuvable");
+            return false;
+        }
+        if (const int code = creerDossiers(dossier)) {
+            pourquoi = code == ENOTDIR ? QStringLiteral("un fichier occupe la place de ce dossier")
+                                       : causeEnFrancais(code);
+            return false;
+        }
+        dossier_ = ::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (dossier_ < 0) {
+            pourquoi = causeEnFrancais(errno);
+            return false;
+        }
+        dossierChemin_ = dossier;
+        ranger(dossier_, dossier);
+
+        const QString nomCible = QFile::decodeName(cible.mid(cible.lastIndexOf('/') + 1));
+        const QByteArray base = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toLatin1() +
+                                '-' + QByteArray::number(::getpid()) + '-';
+        const QByteArray nomCourt = debutDuNom(nomCible, 150);
+        const QByteArray suffixeNote = QFile::encodeName(kSuffixeNoteCopie);
+        for (int essai = 0; essai < 100; ++essai) {
+            const QByteArray nom = base + (essai ? QByteArray::number(essai) + '-' : QByteArray()) + nomCourt;
+            int code = ecrireTenu(copie_, nom, ancien);
+            if (code == 0) {
+                code = ecrireTenu(note_, nom + suffixeNote, cible);
+                if (code != 0)
+                    copie_.abandonner();
+            }
+            if (code == EEXIST)
+                continue;
+            if (code != 0) {
+                pourquoi = causeEnFrancais(code);
+                return false;
+            }
+            // Their names reach the disk too, where the folder can be synced.
+            synchroniser();
+            return true;
+        }
+        pourquoi = causeEnFrancais(EEXIST);
+        return false;
+    }
+
+    // The copy of the earlier content, once made.
+    QString chemin() const { return QFile::decodeName(copie_.chemin()); }
+
+    // The earlier content could not be put back, and the user is told now:
+    // the copy stays, marked as told about, so that the next start says
+    // nothing of it and it goes kJoursCopiesGardees days from now.
+    void garderSignalee()
+    {
+        const QByteArray note = note_.chemin();
+        const QByteArray copie = copie_.chemin();
+        marquerSignalee(note, copie + QFile::encodeName(kSuffixeCopieSignalee));
+        copie_.lacher();
+        note_.lacher();
+    }
+
+    // The new content is complete, or the earlier one is back: the copy is
+    // no longer needed.
+    void retirer()
+    {
+        note_.abandonner();
+        copie_.abandonner();
+        if (dossier_ >= 0)
+            ::close(dossier_);
+        dossier_ = -1;
+    }
+
+    // The note becomes the mark of a copy the user was told about, dated now.
+    static void marquerSignalee(const QByteArray& note, const QByteArray& marque)
+    {
+        ::utimensat(AT_FDCWD, note.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+        ::rename(note.constData(), marque.constData());
+    }
+
+private:
+    // Writes a new file of that name in the copies folder, complete and
+    // locked before it has its name where the system allows, under its name
+    // and locked at once elsewhere; errno (EEXIST: the name is taken).
+    int ecrireTenu(FichierTenu& f, const QByteArray& nom, const QByteArray& octets)
+    {
+        int code = f.creerSansNom(dossier_, dossierChemin_, 0600);
+        if (code == 0) {
+            code = remplir(f.fd(), octets);
+            if (code == 0)
+                code = f.nommer(nom);
+        } else if (!sansNomPossible(code)) {
+            code = f.creerSousNom(dossier_, dossierChemin_, nom, 0600);
+            if (code == 0)
+                code = remplir(f.fd(), octets);
+        }
+        if (code != 0)
+            f.abandonner();
+        return code;
+    }
+
+    void synchroniser()
+    {
+        const int fd = ::open(dossierChemin_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        ::fsync(fd);
+        ::close(fd);
+    }
+
+    FichierTenu copie_;
+    FichierTenu note_;
+    int dossier_ = -1;
+    QByteArray dossierChemin_;
+};
+
+ResultatEcritureFichier sansCopie(const QString& pourquoi)
+{
+    ResultatEcritureFichier r;
+    r.echec = EchecEcriture::SansCopie;
+    r.cause = QStringLiteral("il ne peut être récrit que sur place et son contenu actuel n'a pas pu être copié "
+                             "d'abord dans « %1 » (%2) ; il n'a pas été modifié")
+                  .arg(QDir::toNativeSeparators(dossierCopiesAvantEnregistrement()), pourquoi);
+    return r;
+}
+
+ResultatEcritureFichier nonRestaure(int code, const QString& copie)
+{
+    ResultatEcritureFichier r;
+    r.echec = EchecEcriture::NonRestaure;
+    r.codeErreur = code;
+    r.copieGardee = copie;
+    r.cause = QStringLiteral("%1, et il n'a pas pu être remis dans son état précédent : il est maintenant "
+                             "incomplet. Son contenu d'avant cet enregistrement est gardé en entier dans « %2 » "
+                             "pendant %3 jours")
+                  .arg(causeEnFrancais(code), QDir::toNativeSeparators(copie))
+                  .arg(kJoursCopiesGardees);
+    return r;
+}
+
 // Writes the bytes over the file itself, which its folder does not let us
-// replace. The earlier content is read first and kept until the new one has
-// reached the disk; when a step fails it is written back, and the failure is
-// reported. `refusDossier` is the folder's refusal, reported when the file
-// cannot be opened for this either.
+// replace. The earlier content is read and copied whole to the user's own
+// folder first: without that copy nothing is written. When a step fails the
+// earlier content is written back; when even that fails, the failure says
+// where the copy is. `refusDossier` is the folder's refusal, reported when
+// the file cannot be opened for this either.
 ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray& octets, int refusDossier)
 {
-    const int fd = ::open(cible.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(cible.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return echecSysteme(refusDossier);
-    struct Fermeture {
-        int fd;
-        ~Fermeture() { ::close(fd); }
-    } fermeture{fd};
+    const Descripteur fermeture(fd);
 
     struct stat etat {};
     if (::fstat(fd, &etat) != 0)
@@ -286,12 +617,13 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
     QByteArray ancien;
     if (const int code = lireTout(fd, ancien))
         return echecSysteme(code);
-    // Should the program end before the new content is complete, the earlier
-    // one waits in the user's own folder and the next start says where. Where
-    // no copy can be made, the earlier content is still kept in memory and
-    // put back on any failure that the program lives through.
+    // Should the program end before the new content is complete, or the
+    // earlier content fail to go back, the earlier content waits complete in
+    // the user's own folder.
     CopieAvant copie;
-    copie.faire(cible, ancien);
+    QString pourquoi;
+    if (!copie.faire(cible, ancien, pourquoi))
+        return sansCopie(pourquoi);
 
     // The room is reserved first where the file system can: a full disk is
     // then found before any byte of the earlier content changed.
@@ -308,8 +640,12 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
 
     // The new bytes over the old ones, then the file cut to their length (a
     // shorter content), then everything forced to the disk.
-    int code = ecrireTout(fd, octets, 0);
-    if (code == 0 && ::ftruncate(fd, static_cast<off_t>(octets.size())) != 0)
+    qsizetype ecrits = 0;
+    int code = ecrireTout(fd, octets, 0, &ecrits);
+    // Not one byte changed: the file is as it was.
+    if (code != 0 && ecrits == 0)
+        return echecSysteme(code);
+    if (code == 0 && octets.size() < ancien.size() && ::ftruncate(fd, static_cast<off_t>(octets.size())) != 0)
         code = errno;
     if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
         code = errno;
@@ -324,11 +660,15 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
         return {};
 
     // The earlier content goes back where it was: it fits in the room it took.
-    const bool remis = ecrireTout(fd, ancien, 0) == 0 && ::ftruncate(fd, static_cast<off_t>(ancien.size())) == 0 &&
+    struct stat longueur {};
+    const bool remis = ecrireTout(fd, ancien, 0) == 0 && ::fstat(fd, &longueur) == 0 &&
+                       (longueur.st_size == ancien.size() || ::ftruncate(fd, static_cast<off_t>(ancien.size())) == 0) &&
                        (::fsync(fd) == 0 || errno == EINVAL);
-    if (!remis)
-        copie.laisser();
-    return echecSysteme(code);
+    if (remis)
+        return echecSysteme(code);
+    const QString gardee = copie.chemin();
+    copie.garderSignalee();
+    return nonRestaure(code, gardee);
 }
 
 // A new file made directly under its name, in a folder where no temporary
@@ -357,14 +697,27 @@ ResultatEcritureFichier ecrireNouveauDirectement(const QByteArray& cible, const 
 // file systems cannot sync a folder, and the file itself is complete already.
 void synchroniserDossier(const QByteArray& dossier)
 {
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
 }
 
+// A temporary name for the target, not yet used in the folder as far as one
+// can tell.
+QByteArray nomTemporaireAuHasard(const QString& nomCible)
+{
+    return debutTemporaire(nomCible) +
+           QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+}
+
 } // namespace
+
+SuiviEcriture setSuiviEcriture(SuiviEcriture s)
+{
+    return std::exchange(suivi(), std::move(s));
+}
 
 QString dossierCopiesAvantEnregistrement()
 {
@@ -377,38 +730,66 @@ QString dossierCopiesAvantEnregistrement()
 QList<CopieInterrompue> copiesInterrompues()
 {
     QList<CopieInterrompue> copies;
-    const QDir dossier(dossierCopiesAvantEnregistrement());
-    if (dossierCopiesAvantEnregistrement().isEmpty() || !dossier.exists())
+    const QString dossier = dossierCopiesAvantEnregistrement();
+    if (dossier.isEmpty())
         return copies;
-    const QStringList notes =
-        dossier.entryList({QStringLiteral("*") + kSuffixeNoteCopie}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& nom : notes) {
-        const QString note = dossier.filePath(nom);
-        const int fd = ::open(QFile::encodeName(note).constData(), O_RDONLY | O_CLOEXEC);
+    const QByteArray chemin = QFile::encodeName(dossier);
+    const int dfd = ::open(chemin.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return copies;
+    const Descripteur fermeture(dfd);
+    const QByteArray suffixe = QFile::encodeName(kSuffixeNoteCopie);
+    QList<QByteArray> notes;
+    for (const QByteArray& nom : nomsDuDossier(chemin))
+        if (nom.endsWith(suffixe) && nom.size() > suffixe.size())
+            notes << nom;
+    std::sort(notes.begin(), notes.end());
+    for (const QByteArray& nom : notes) {
+        // Only the user's own notes, never waiting on one (a FIFO of that
+        // name stays shut).
+        struct stat avant {}, ouvert {}, copie {};
+        if (::fstatat(dfd, nom.constData(), &avant, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(avant.st_mode) ||
+            avant.st_uid != ::geteuid())
+            continue;
+        const QByteArray nomCopie = nom.left(nom.size() - suffixe.size());
+        if (::fstatat(dfd, nomCopie.constData(), &copie, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(copie.st_mode))
+            continue;
+        const int fd = ::openat(dfd, nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             continue;
+        const Descripteur fermetureNote(fd);
         // A note that a running save holds is no interrupted one.
-        if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
-            ::close(fd);
+        if (::fstat(fd, &ouvert) != 0 || !memeFichier(avant, ouvert) || ::flock(fd, LOCK_SH | LOCK_NB) != 0)
             continue;
-        }
         QByteArray document;
         lireTout(fd, document);
-        ::close(fd);
         CopieInterrompue c;
         c.document = QFile::decodeName(document.left(4096));
-        c.copie = note.left(note.size() - kSuffixeNoteCopie.size());
-        c.note = note;
-        if (QFileInfo(c.copie).isFile())
-            copies << c;
+        c.copie = QFile::decodeName(chemin + '/' + nomCopie);
+        c.note = QFile::decodeName(chemin + '/' + nom);
+        copies << c;
     }
     return copies;
 }
 
 void copieSignalee(const CopieInterrompue& c)
 {
-    // The copy stays for the user; the note goes, so that it is told once.
-    QFile::remove(c.note);
+    // The copy stays for the user; the note becomes the mark of its
+    // announcement, so that it is told once and goes in due time.
+    CopieAvant::marquerSignalee(QFile::encodeName(c.note), QFile::encodeName(c.copie + kSuffixeCopieSignalee));
+}
+
+void rangerCopiesAvantEnregistrement()
+{
+    const QString dossier = dossierCopiesAvantEnregistrement();
+    if (dossier.isEmpty())
+        return;
+    const QByteArray chemin = QFile::encodeName(dossier);
+    const int dfd = ::open(chemin.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    const Descripteur fermeture(dfd);
+    ranger(dfd, chemin);
 }
 
 void ignorerSignalTailleFichier()
@@ -512,26 +893,46 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     // place, or made directly under its name.
     if (dossierEnAjoutSeul(dossier))
         return existe ? ecrireEnPlace(cible, octets, EPERM) : ecrireNouveauDirectement(cible, octets);
+    const int dfd = ::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return echecSysteme(errno);
+    const Descripteur fermeture(dfd);
+    // A folder that refuses new files (someone else's shared folder) may
+    // still hold a file that we may write.
+    const auto refus = [&](int code) {
+        return existe && (code == EACCES || code == EPERM) ? ecrireEnPlace(cible, octets, code) : echecSysteme(code);
+    };
+    // The temporary file is made locked, without a name where the system
+    // can, then given its name; elsewhere it is made under its name and
+    // locked at once.
+    FichierTenu tmp;
+    int code = tmp.creerSansNom(dfd, dossier, 0666);
+    const bool sansNom = code == 0;
+    if (code != 0 && sansNomPossible(code))
+        return refus(code);
     // What a save of this file that ended mid-way left behind goes now.
-    retirerTemporairesAbandonnes(dossier, nomCible);
-    Temporaire tmp;
-    if (const int code = tmp.creer(dossier, nomCible)) {
-        // A folder that refuses new files (someone else's shared folder)
-        // may still hold a file that we may write.
-        if (existe && (code == EACCES || code == EPERM))
-            return ecrireEnPlace(cible, octets, code);
-        return echecSysteme(code);
+    // Where a new file shows its name before it is locked, one as young as
+    // that is spared.
+    retirerTemporairesAbandonnes(dfd, dossier, nomCible, sansNom ? 0 : kAgeNouveauFichier);
+    code = EEXIST;
+    for (int essai = 0; essai < 100 && code == EEXIST; ++essai) {
+        const QByteArray nom = nomTemporaireAuHasard(nomCible);
+        code = sansNom ? tmp.nommer(nom) : tmp.creerSousNom(dfd, dossier, nom, 0666);
+    }
+    if (code != 0) {
+        tmp.abandonner();
+        return refus(code);
     }
     // The new file keeps the permissions of the one it replaces.
     if (existe)
         ::fchmod(tmp.fd(), avant.st_mode & 07777);
-    if (const int code = ecrireTout(tmp.fd(), octets))
-        return echecSysteme(code);
+    if (const int e = ecrireTout(tmp.fd(), octets))
+        return echecSysteme(e);
     // Some file systems report a full disk only here.
     if (::fsync(tmp.fd()) != 0 && errno != EINVAL)
         return echecSysteme(errno);
-    if (const int code = tmp.fermer())
-        return echecSysteme(code);
+    if (const int e = tmp.fermer())
+        return echecSysteme(e);
     // Whatever happened, the file's size tells whether every byte is there.
     struct stat apres {};
     if (::stat(tmp.chemin().constData(), &apres) != 0)
@@ -539,17 +940,18 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     if (apres.st_size != octets.size())
         return echecSysteme(EIO);
     if (::rename(tmp.chemin().constData(), cible.constData()) != 0) {
-        const int code = errno;
+        const int e = errno;
         // A folder that lets us add files but not replace this one (a sticky
         // shared folder, where the file is another user's): the temporary
         // file goes, and the file itself is written, when it may be.
-        if (existe && (code == EACCES || code == EPERM)) {
+        if (existe && (e == EACCES || e == EPERM)) {
             tmp.abandonner();
-            return ecrireEnPlace(cible, octets, code);
+            return ecrireEnPlace(cible, octets, e);
         }
-        return echecSysteme(code);
+        return echecSysteme(e);
     }
-    tmp.garder();
+    // The name now is the target's: nothing to remove any more.
+    tmp.lacher();
     synchroniserDossier(dossier);
     return {};
 }

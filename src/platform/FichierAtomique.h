@@ -10,16 +10,27 @@
 // the rename of the temporary file over the target (a sticky shared folder
 // where the file is another user's) or keeps every name it is given (an
 // append-only folder), while the file itself may be written, gets the file
-// written in place: its earlier content is kept in memory until the new one
-// is on the disk, and put back when any step fails; it is also copied first
-// into the user's own folder (dossierCopiesAvantEnregistrement), so that it
-// outlives a program that ends mid-way, and the copy is removed once the new
-// content is complete. A temporary file is never left behind: it is removed
-// on failure, and one that an earlier save left (its program ended mid-way)
-// is removed by the next save of that file.
+// written in place. Before a byte of it changes, its earlier content is
+// copied whole, and forced to the disk, into the user's own folder
+// (dossierCopiesAvantEnregistrement); where that copy cannot be made the file
+// is not written at all (SansCopie). The earlier content is put back when a
+// step of the write fails; the copy is removed once the new content is
+// complete or the earlier one is back. Where the earlier content cannot be put
+// back, the failure says so at once and names the copy (NonRestaure); where
+// the program ends mid-way, the next start says where the copy is.
+//
+// Temporary files and copies get their name only once this program holds
+// them (locked): a second program running the clean-up below never takes
+// them for leftovers. The clean-up touches only regular files of the user
+// that nobody holds, never follows a link and never waits on a file: a
+// temporary file that an earlier save left (its program ended mid-way) is
+// removed by the next save of that file, and the copies folder keeps no
+// leftover and no copy for longer than kJoursCopiesGardees days after the
+// user was told about it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -29,20 +40,27 @@ enum class EchecEcriture {
     Verrouille,    // the target exists and may not be changed (no write permission, immutable)
     PasUnFichier,  // a folder or another non-file item has the target's name
     Systeme,       // the system refused a step: `codeErreur` says why
+    SansCopie,     // written in place only, and its earlier content could not be copied first: untouched
+    NonRestaure,   // the in-place write failed part way and the earlier content could not be put back:
+                   // the file is incomplete, its earlier content is whole in `copieGardee`
 };
 
 struct ResultatEcritureFichier {
     EchecEcriture echec = EchecEcriture::Aucun;
     int codeErreur = 0;   // errno of the failed step (Systeme; also Verrouille)
-    QString cause;        // French, e.g. "le disque est plein"; empty when written
+    QString cause;        // French, e.g. "le disque est plein"; empty when written. For SansCopie
+                          // and NonRestaure, the whole story (what was kept, where)
+    QString copieGardee;  // NonRestaure: the complete copy of the earlier content
     bool ok() const { return echec == EchecEcriture::Aucun; }
 };
 
-// Replaces the file at the path by exactly these bytes, or changes nothing.
-// The folder must exist. An existing file keeps its permissions; a new one
-// gets the usual ones (0666 less the umask). A symbolic link is followed and
-// its target replaced. Written in place when the folder refuses a temporary
-// file but the existing file may be written (the owner and permissions stay).
+// Replaces the file at the path by exactly these bytes, or changes nothing
+// (but for NonRestaure, which says where the earlier content is). The folder
+// must exist. An existing file keeps its permissions; a new one gets the
+// usual ones (0666 less the umask). A symbolic link is followed and its
+// target replaced. Written in place when the folder refuses a temporary file
+// but the existing file may be written (the owner and permissions stay), once
+// its earlier content is copied (SansCopie where it cannot be).
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
 
 // From now on, a write past the process's file-size limit fails (EFBIG, "le
@@ -61,9 +79,14 @@ QString causeEnFrancais(int codeErreur);
 // Where the in-place write keeps the earlier content of a file until the new
 // one is complete: the user's own data folder ("~/.local/share/quelvine/
 // copies-avant-enregistrement"). Each copy has a note beside it, named like
-// it followed by kSuffixeNoteCopie, that holds the path of the file.
+// it followed by kSuffixeNoteCopie, that holds the path of the file; once the
+// user was told about a copy, the note becomes a mark (kSuffixeCopieSignalee)
+// whose time is when he was told.
 QString dossierCopiesAvantEnregistrement();
 inline const QString kSuffixeNoteCopie = QStringLiteral(".document");
+inline const QString kSuffixeCopieSignalee = QStringLiteral(".signalee");
+// How long a copy that the user was told about stays, in days.
+inline constexpr int kJoursCopiesGardees = 30;
 
 // A copy whose write never ended: the program ended before the new content
 // of `document` was complete; its earlier content is in `copie`.
@@ -74,11 +97,28 @@ struct CopieInterrompue {
 };
 // The copies of writes that never ended (not those of a write going on).
 QList<CopieInterrompue> copiesInterrompues();
-// The user was told: the copy stays where it is, and is not told again.
+// The user was told: the copy stays where it is for kJoursCopiesGardees days
+// from now, and is not told again.
 void copieSignalee(const CopieInterrompue& c);
+// Removes from the copies folder what nobody needs any more: the copies that
+// the user was told about kJoursCopiesGardees days ago or more, copies that
+// never got a note (their write never began), notes without a copy, and the
+// temporary files of programs that ended mid-way. Never a file that a
+// running program holds, nor anything but the user's own regular files.
+// Each in-place write runs it, and so does the start of the program.
+void rangerCopiesAvantEnregistrement();
 
 // Temporary files start with this prefix (then the target's name), so that
 // a person or a test can tell them.
 inline const QString kPrefixeTemporaire = QStringLiteral(".enregistrement-");
+
+// For the tests: what the writer is doing, at the moments where another
+// program could see its files.
+enum class EtapeEcriture {
+    FichierNomme,   // a file of the writer (temporary file, copy, note) just got its name
+};
+using SuiviEcriture = std::function<void(EtapeEcriture etape, const QString& chemin)>;
+// Installs the follower (empty: none); returns the one it replaces.
+SuiviEcriture setSuiviEcriture(SuiviEcriture suivi);
 
 } // namespace platform

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
+#include <iostream>
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
 #include "documents/ExportQuelvine.h"
+#include "platform/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/ExemplesDocuments.h"
 #include "support/PannesEcriture.h"
@@ -117,7 +120,7 @@ void verifierEchec(const Ecrivain& e, const QStringList& c, const QString& messa
 {
     ASSERT_EQ(c.size(), 5);
     EXPECT_EQ(c[0], QStringLiteral("0")) << "reported as written";
-    EXPECT_EQ(c[1], message);
+    EXPECT_EQ(c[1], message) << c[1].toStdString() << "\ninstead of\n" << message.toStdString();
     EXPECT_TRUE(pannes::sansTexteAnglais(c[1])) << c[1].toStdString();
     if (e.document) {
         EXPECT_EQ(c[2], QStringLiteral("1")) << "the document no longer counts as changed";
@@ -141,6 +144,32 @@ void autresFichiers(const QString& dossier)
     for (const QString& nom : {Preferences::kNomFichierPrefs, Preferences::kNomFichierImpression})
         if (!QFileInfo::exists(QDir(dossier).filePath(nom)))
             pannes::ecrire(QDir(dossier).filePath(nom), "autre");
+}
+
+// The copies folder of a child process prepared so.
+QString copiesDe(const std::function<QString()>& preparation)
+{
+    const pannes::Rapport r = pannes::dansUnEnfant(preparation, [] {
+        return QStringList{QDir::toNativeSeparators(platform::dossierCopiesAvantEnregistrement())};
+    });
+    return r.termine ? r.valeurs.value(0) : QString();
+}
+
+// The cause of a file written in place only, whose earlier content could not
+// be copied first.
+QString causeSansCopie(const QString& copies, const QString& pourquoi)
+{
+    return S(u"il ne peut être récrit que sur place et son contenu actuel n'a pas pu être copié d'abord dans « %1 » "
+             u"(%2) ; il n'a pas été modifié")
+        .arg(copies, pourquoi);
+}
+
+// A folder that refuses new files while its files may be written, in a
+// child process: through the filter (Landlock: new files only in the user's
+// home, where the earlier content is copied first) or as another user.
+QString refuserDossier(bool parFiltre)
+{
+    return parFiltre ? pannes::refuserNouveauxFichiersHors(QDir::homePath()) : pannes::devenirUtilisateurOrdinaire();
 }
 
 class PannesEcriture : public ::testing::TestWithParam<int> {
@@ -321,9 +350,12 @@ TEST_P(PannesEcriture, SharedFolderGetsTheFileWrittenInPlace)
     for (const bool parFiltre : {true, false}) {
         SCOPED_TRACE(parFiltre ? "filter refusing new files" : "folder of another user");
         ASSERT_TRUE(pannes::ecrire(cible, anterieur));
-        const pannes::Rapport r = pannes::dansUnEnfant(
-            [&] { return parFiltre ? pannes::refuserNouveauxFichiers() : pannes::devenirUtilisateurOrdinaire(); },
-            [&] { return constat(e, d); });
+        const pannes::Rapport r = pannes::dansUnEnfant([&] { return refuserDossier(parFiltre); },
+                                                       [&] { return constat(e, d); });
+        if (pannes::sansLandlock(r)) {
+            std::cout << "Case skipped: " << r.probleme.toStdString() << std::endl;
+            continue;
+        }
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         ASSERT_EQ(r.valeurs.size(), 5);
         EXPECT_EQ(r.valeurs[0], QStringLiteral("1")) << r.valeurs[1].toStdString();
@@ -336,44 +368,89 @@ TEST_P(PannesEcriture, SharedFolderGetsTheFileWrittenInPlace)
     }
 }
 
-// Written in place, a write that fails (a file-size limit reached half-way,
-// a full disk) puts the earlier content back and says why.
+// Written in place, a write that fails (a file-size limit) keeps the earlier
+// content and says why: where the limit leaves room for the copy of the
+// earlier content and its note (which holds the file's path), the write
+// itself is refused; where it does not, nothing is written for want of the
+// copy. On a disk too full for the copy, nothing is written either.
 TEST_P(PannesEcriture, SharedFolderFailureKeepsTheEarlierContent)
 {
     const Ecrivain& e = ecrivain;
     const QString d = dossier.path();
     // The earlier file exactly as long as the limit lets a file be: the new
-    // content goes past it, the earlier one can be written back.
-    // The page-setup file alone is over its limit: the preference file is written.
+    // content goes past it. The page-setup file alone is over its limit of
+    // 200 bytes: the preference file is written.
     const rlim_t limite = GetParam() == 3 ? 200 : 16;
     const QByteArray court = anterieur.left(static_cast<qsizetype>(limite));
+    const bool placePourLaCopie = QFile::encodeName(cible).size() <= qsizetype(limite);
     const pannes::DossierPartage partage(d);
     ASSERT_TRUE(partage.actif());
-    const struct {
-        const char* nom;
-        std::function<QString()> panne;
-        QString message;
-    } cas[] = {
-        {"file-size limit", [&] { return pannes::limiterTaille(limite); },
-         e.message(QStringLiteral("le fichier est trop grand"))},
-        // Every file of the folder is refused: the first one written says so.
-        {"full disk", [] { return pannes::refuserCommeDisquePlein(); },
-         e.messageDossier(QStringLiteral("le disque est plein"))},
-    };
-    for (const auto& c : cas) {
-        for (const bool parFiltre : {true, false}) {
+    for (const bool parFiltre : {true, false}) {
+        const QString copies = copiesDe([&] { return refuserDossier(parFiltre); });
+        if (copies.isEmpty()) {
+            std::cout << "Case skipped: no Landlock here" << std::endl;
+            continue;
+        }
+        const struct {
+            const char* nom;
+            std::function<QString()> panne;
+            QString message;
+        } cas[] = {
+            {"file-size limit", [&] { return pannes::limiterTaille(limite); },
+             e.message(placePourLaCopie ? QStringLiteral("le fichier est trop grand")
+                                        : causeSansCopie(copies, QStringLiteral("le fichier est trop grand")))},
+            // Every file of the folder is refused: the first one written says so.
+            {"full disk", [] { return pannes::refuserCommeDisquePlein(); },
+             e.messageDossier(causeSansCopie(copies, QStringLiteral("le disque est plein")))},
+        };
+        for (const auto& c : cas) {
             SCOPED_TRACE(std::string(c.nom) + (parFiltre ? ", filter refusing new files" : ", folder of another user"));
             ASSERT_TRUE(pannes::ecrire(cible, court));
             const pannes::Rapport r = pannes::dansUnEnfant(
                 [&] {
-                    const QString refus =
-                        parFiltre ? pannes::refuserNouveauxFichiers() : pannes::devenirUtilisateurOrdinaire();
+                    const QString refus = refuserDossier(parFiltre);
                     return refus.isEmpty() ? c.panne() : refus;
                 },
                 [&] { return constat(e, d); });
             ASSERT_TRUE(r.termine) << r.probleme.toStdString();
             verifierEchec(e, r.valeurs, c.message, court, avant);
+            EXPECT_TRUE(pannes::contenuDossier(copies).isEmpty()) << "a copy was left";
         }
+    }
+}
+
+// Written in place, where the earlier content cannot be copied first (a file
+// has taken the place of the copies folder): nothing is written, and the
+// message says why and that the file is untouched.
+TEST_P(PannesEcriture, SharedFolderWithoutRoomForTheCopyIsLeftUntouched)
+{
+    const Ecrivain& e = ecrivain;
+    const QString d = dossier.path();
+    const pannes::DossierPartage partage(d);
+    ASSERT_TRUE(partage.actif());
+    for (const bool parFiltre : {true, false}) {
+        const QString copies = copiesDe([&] { return refuserDossier(parFiltre); });
+        if (copies.isEmpty()) {
+            std::cout << "Case skipped: no Landlock here" << std::endl;
+            continue;
+        }
+        SCOPED_TRACE(parFiltre ? "filter refusing new files" : "folder of another user");
+        QDir(copies).removeRecursively();
+        ASSERT_TRUE(pannes::ecrire(cible, anterieur));
+        const pannes::Rapport r = pannes::dansUnEnfant(
+            [&] {
+                const QString refus = refuserDossier(parFiltre);
+                if (!refus.isEmpty())
+                    return refus;
+                QDir().mkpath(QFileInfo(copies).absolutePath());
+                return pannes::ecrire(copies, "pas un dossier") ? QString() : QStringLiteral("copies folder");
+            },
+            [&] { return constat(e, d); });
+        QFile::remove(copies);
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        verifierEchec(e, r.valeurs,
+                      e.messageDossier(causeSansCopie(copies, QStringLiteral("un fichier occupe la place de ce dossier"))),
+                      anterieur, avant);
     }
 }
 
@@ -399,5 +476,55 @@ TEST(PreferencesEchec, FailureIsReportedSuccessIsNot)
     Preferences::setSignalementEchec({});
     ASSERT_EQ(signale.size(), 1);
     EXPECT_EQ(signale[0], S(u"Les préférences n'ont pas pu être enregistrées : un dossier porte ce nom."));
+    testsupport::resetSharedState();
+}
+
+// A document written in place whose earlier content cannot be put back after
+// a failure (the new content written, the disk reports an error when the
+// file's length is cut, then on every write):
+// the message says at once that the document is incomplete, and where its
+// complete earlier content is. The document stays marked changed.
+TEST(PannesEcritureDocument, InPlaceFailureThatCannotBeUndoneNamesTheCopy)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("strace")).isEmpty()) << "strace is needed";
+    QTemporaryDir racine;
+    ASSERT_EQ(::chmod(QFile::encodeName(racine.path()).constData(), 0755), 0);
+    const QString d = QDir(racine.path()).filePath(QStringLiteral("classe"));
+    ASSERT_TRUE(QDir().mkpath(d));
+    const QString chemin = QDir(d).filePath(QStringLiteral("Liste.Kz1"));
+    // Longer than the new document: the file's length must be cut back.
+    const QByteArray ancien = fichierAnterieur();
+    ASSERT_TRUE(pannes::ecrire(chemin, ancien));
+    etatListe();
+    ASSERT_LT(octetsDuType(QStringLiteral("Type1")).size(), ancien.size());
+    Services::Dirty = true;
+    const pannes::DossierPartage partage(d);
+    ASSERT_TRUE(partage.actif());
+    const pannes::RapportTrace r = pannes::dansUnEnfantTrace(
+        {QStringLiteral("-e"), QStringLiteral("trace=ftruncate,pwrite64"), QStringLiteral("-e"),
+         QStringLiteral("inject=ftruncate:error=EIO"), QStringLiteral("-e"),
+         QStringLiteral("inject=pwrite64:error=EIO:when=2+")},
+        pannes::devenirUtilisateurOrdinaire, [&] {
+            const ResultatEcriture e = EcrireDocument(chemin, QStringLiteral("Type1"), pageExemple());
+            QStringList copies;
+            for (const QString& nom : pannes::contenuDossier(platform::dossierCopiesAvantEnregistrement()))
+                if (!nom.endsWith(platform::kSuffixeCopieSignalee))
+                    copies << QDir::toNativeSeparators(QDir(platform::dossierCopiesAvantEnregistrement()).filePath(nom));
+            return QStringList{e.ecrit ? QStringLiteral("1") : QStringLiteral("0"), e.message,
+                               Services::Dirty ? QStringLiteral("1") : QStringLiteral("0")} +
+                   copies;
+        });
+    ASSERT_TRUE(r.suivi) << r.sortie.toStdString();
+    ASSERT_TRUE(r.termine()) << "status " << r.statut << ": " << r.sortie.toStdString();
+    ASSERT_EQ(r.valeurs.size(), 4) << r.valeurs.join(u'|').toStdString();
+    EXPECT_EQ(r.valeurs[0], QStringLiteral("0"));
+    EXPECT_EQ(r.valeurs[1],
+              S(u"Le document « Liste.Kz1 » n'a pas pu être enregistré : le disque a signalé une erreur d'écriture, "
+                u"et il n'a pas pu être remis dans son état précédent : il est maintenant incomplet. Son contenu "
+                u"d'avant cet enregistrement est gardé en entier dans « %1 » pendant 30 jours.")
+                  .arg(r.valeurs[3]));
+    EXPECT_EQ(r.valeurs[2], QStringLiteral("1")) << "the document no longer counts as changed";
+    EXPECT_EQ(pannes::lire(r.valeurs[3]), ancien);
+    QDir(QFileInfo(r.valeurs[3]).absolutePath()).removeRecursively();
     testsupport::resetSharedState();
 }

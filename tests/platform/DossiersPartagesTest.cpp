@@ -144,14 +144,15 @@ TEST_F(Dossiers, AppendOnlyFolderTakesEverySaveAndKeepsNoTemporaryFile)
     EXPECT_EQ(pannes::lire(autre), QByteArray("nouveau document"));
     EXPECT_EQ(pannes::contenuDossier(partage), (QStringList{QStringLiteral("autre.Kz2"), kNom}));
 
-    // A save that fails half-way (the file may not grow past 1 MiB) leaves
-    // the document as it was and no other file.
+    // A save that fails (the files may not grow past 1 MiB: not even the
+    // copy of the earlier content can be made) leaves the document as it was
+    // and no other file.
     const pannes::Rapport r = pannes::dansUnEnfant([] { return pannes::limiterTaille(1024 * 1024); }, [&] {
         const platform::ResultatEcritureFichier f = platform::ecrireFichierAtomique(chemin, contenu(4 * 1024 * 1024, 3));
         return QStringList{f.ok() ? QStringLiteral("ok") : f.cause};
     });
     ASSERT_TRUE(r.termine) << r.probleme.toStdString();
-    EXPECT_EQ(r.valeurs, QStringList{QStringLiteral("le fichier est trop grand")});
+    EXPECT_TRUE(r.valeurs.value(0).contains(QStringLiteral("(le fichier est trop grand)"))) << r.valeurs.value(0).toStdString();
     EXPECT_EQ(pannes::lire(chemin), ancien);
     EXPECT_EQ(pannes::contenuDossier(partage), (QStringList{QStringLiteral("autre.Kz2"), kNom}));
 }
@@ -166,8 +167,10 @@ TEST_F(Dossiers, TemporaryFileOfASaveThatNeverEndedGoesWithTheNextSave)
     const QString enCours = QDir(partage).filePath(platform::kPrefixeTemporaire + kNom + QStringLiteral("-12345678"));
     const QString autreDocument =
         QDir(partage).filePath(platform::kPrefixeTemporaire + QStringLiteral("autre.Kz1-0badf00d"));
-    for (const QString& t : {abandonne, enCours, autreDocument})
+    for (const QString& t : {abandonne, enCours, autreDocument}) {
         ASSERT_TRUE(pannes::ecrire(t, contenu(4096, 9)));
+        ASSERT_TRUE(pannes::vieillir(t, 3600));
+    }
     // The save going on holds its file.
     const int tenu = ::open(QFile::encodeName(enCours).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(tenu, 0);

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <cerrno>
@@ -32,6 +33,7 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/fs.h>
+#include <linux/landlock.h>
 #include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/ioctl.h>
@@ -44,6 +46,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace pannes {
@@ -403,6 +406,35 @@ inline QString refuserNouveauxFichiers()
     return p.installer();
 }
 
+// Files can no longer be made without a name (O_TMPFILE fails with
+// EOPNOTSUPP), as on a file system that cannot: the writer then makes each
+// file under its name and locks it at once.
+inline QString sansFichiersSansNom()
+{
+    filtre::Programme p;
+    // The flag's own bit (O_TMPFILE also holds O_DIRECTORY).
+    p.refuserOuvertures(O_TMPFILE & ~O_DIRECTORY, EOPNOTSUPP);
+    return p.installer();
+}
+
+// Where the system has no Landlock (refuserNouveauxFichiersHors), the case
+// that needs it cannot run: the child said so.
+inline bool sansLandlock(const Rapport& r)
+{
+    return !r.termine && r.probleme.startsWith(QLatin1String("no Landlock"));
+}
+
+// The file's times go back that many seconds, as if it had been left there
+// that long ago (a link is not followed).
+inline bool vieillir(const QString& chemin, qint64 secondes)
+{
+    struct timespec temps[2];
+    ::clock_gettime(CLOCK_REALTIME, &temps[0]);
+    temps[0].tv_sec -= static_cast<time_t>(secondes);
+    temps[1] = temps[0];
+    return ::utimensat(AT_FDCWD, QFile::encodeName(chemin).constData(), temps, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 // A shared class folder for real: a folder that an ordinary user may not
 // write to, holding files that anybody may write (mode 0666). As the
 // super-user, the folder is his own with mode 0755 and the child process
@@ -427,16 +459,145 @@ private:
     bool actif_ = false;
 };
 
+// The home folder that an ordinary user gets in the tests (devenirUtilisateurOrdinaire).
+inline QString maisonUtilisateurOrdinaire()
+{
+    return ::geteuid() == 0 ? QDir::homePath() + QStringLiteral("/utilisateur-ordinaire") : QDir::homePath();
+}
+
 // In a child process: the super-user becomes an ordinary user (nobody,
-// 65534), without groups; an ordinary user stays who he is.
+// 65534), without groups, with a home folder of his own inside the tests'
+// one (maisonUtilisateurOrdinaire), where his own files go; an ordinary user
+// stays who he is.
 inline QString devenirUtilisateurOrdinaire()
 {
     if (::geteuid() != 0)
         return QString();
-    const gid_t aucun = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(aucun) != 0 || ::setuid(65534) != 0)
+    const uid_t aucun = 65534;
+    const QByteArray maison = QFile::encodeName(maisonUtilisateurOrdinaire());
+    // He may pass through the tests' home folder to reach his own.
+    ::chmod(QFile::encodeName(QDir::homePath()).constData(), 0711);
+    if ((::mkdir(maison.constData(), 0700) != 0 && errno != EEXIST) || ::chown(maison.constData(), aucun, aucun) != 0)
+        return QStringLiteral("home of the ordinary user: errno %1").arg(errno);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(aucun) != 0 || ::setuid(aucun) != 0)
         return QStringLiteral("setuid: errno %1").arg(errno);
+    ::setenv("HOME", maison.constData(), 1);
     return QString();
+}
+
+// In a child process: no new file, folder or name may be made, nor any name
+// removed, anywhere but beneath `permis` (the user's home, where the program
+// keeps its own files), while existing files may still be written: the
+// system's Landlock, which any user may apply to his own process. An error
+// text where the system has no Landlock.
+inline QString refuserNouveauxFichiersHors(const QString& permis)
+{
+    const long abi = ::syscall(SYS_landlock_create_ruleset, nullptr, 0, LANDLOCK_CREATE_RULESET_VERSION);
+    if (abi < 1)
+        return QStringLiteral("no Landlock on this system (errno %1)").arg(errno);
+    landlock_ruleset_attr regles{};
+    regles.handled_access_fs = LANDLOCK_ACCESS_FS_MAKE_REG | LANDLOCK_ACCESS_FS_MAKE_DIR |
+                               LANDLOCK_ACCESS_FS_MAKE_SOCK | LANDLOCK_ACCESS_FS_MAKE_FIFO |
+                               LANDLOCK_ACCESS_FS_MAKE_CHAR | LANDLOCK_ACCESS_FS_MAKE_BLOCK |
+                               LANDLOCK_ACCESS_FS_MAKE_SYM | LANDLOCK_ACCESS_FS_REMOVE_FILE |
+                               LANDLOCK_ACCESS_FS_REMOVE_DIR;
+    if (abi >= 2)
+        regles.handled_access_fs |= LANDLOCK_ACCESS_FS_REFER;
+    const int ensemble = static_cast<int>(::syscall(SYS_landlock_create_ruleset, &regles, sizeof regles, 0));
+    if (ensemble < 0)
+        return QStringLiteral("landlock_create_ruleset: errno %1").arg(errno);
+    landlock_path_beneath_attr dessous{};
+    dessous.allowed_access = regles.handled_access_fs;
+    dessous.parent_fd = ::open(QFile::encodeName(permis).constData(), O_PATH | O_CLOEXEC);
+    if (dessous.parent_fd < 0 || ::syscall(SYS_landlock_add_rule, ensemble, LANDLOCK_RULE_PATH_BENEATH, &dessous, 0) != 0)
+        return QStringLiteral("landlock_add_rule: errno %1").arg(errno);
+    ::close(dessous.parent_fd);
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::syscall(SYS_landlock_restrict_self, ensemble, 0) != 0)
+        return QStringLiteral("landlock_restrict_self: errno %1").arg(errno);
+    ::close(ensemble);
+    return QString();
+}
+
+// In a child process: the process ends (SIGALRM) after that many seconds,
+// so that work that hangs fails the test instead of stopping the run.
+inline QString surveiller(unsigned secondes = 120)
+{
+    ::alarm(secondes);
+    return QString();
+}
+
+// What a child process traced by strace did.
+struct RapportTrace {
+    bool suivi = false;   // strace was attached before the work began
+    int statut = 0;       // the child's status (waitpid)
+    QStringList valeurs;  // what the work returned, when it returned
+    QString sortie;       // strace's output, for a failure's message
+    bool tue(int signal) const { return WIFSIGNALED(statut) && WTERMSIG(statut) == signal; }
+    bool termine() const { return WIFEXITED(statut) && WEXITSTATUS(statut) == 0; }
+};
+
+// Runs `preparation` then, once strace follows it with these options (such
+// as {"-e", "inject=pwrite64:signal=KILL:when=2"}), `travail` in a forked
+// child. The child is watched (surveiller): work that hangs ends it.
+inline RapportTrace dansUnEnfantTrace(const QStringList& optionsStrace, const std::function<QString()>& preparation,
+                                      const std::function<QStringList()>& travail)
+{
+    RapportTrace r;
+    int depart[2], rapport[2];
+    if (::pipe(depart) != 0 || ::pipe(rapport) != 0)
+        return r;
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return r;
+    if (pid == 0) {
+        ::close(depart[1]);
+        ::close(rapport[0]);
+        surveiller();
+        // strace may follow it, also where only ancestors may trace (Yama).
+        ::prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY, 0, 0, 0);
+        const QString erreur = preparation ? preparation() : QString();
+        char c = 0;
+        if (::read(depart[0], &c, 1) != 1)
+            ::_exit(3);
+        const QByteArray sortie = erreur.isEmpty() ? QByteArray("+") + travail().join(QChar(0x1e)).toUtf8()
+                                                   : QByteArray("-") + erreur.toUtf8();
+        if (::write(rapport[1], sortie.constData(), static_cast<size_t>(sortie.size())) != sortie.size())
+            ::_exit(3);
+        ::_exit(0);
+    }
+    ::close(depart[0]);
+    ::close(rapport[1]);
+    QProcess strace;
+    strace.setProcessChannelMode(QProcess::MergedChannels);
+    strace.start(QStringLiteral("strace"),
+                 QStringList{QStringLiteral("-p"), QString::number(pid), QStringLiteral("-o"), QStringLiteral("/dev/null")} +
+                     optionsStrace);
+    QByteArray sortie;
+    while (!sortie.contains("attached") && strace.waitForReadyRead(30000))
+        sortie += strace.readAll();
+    r.suivi = sortie.contains("attached");
+    ::write(depart[1], "x", 1);
+    ::close(depart[1]);
+    QByteArray lu;
+    char tampon[4096];
+    for (;;) {
+        const ssize_t n = ::read(rapport[0], tampon, sizeof tampon);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lu.append(tampon, n);
+    }
+    ::close(rapport[0]);
+    while (::waitpid(pid, &r.statut, 0) < 0 && errno == EINTR) {
+    }
+    strace.waitForFinished(30000);
+    r.sortie = QString::fromLocal8Bit(sortie + strace.readAll());
+    if (lu.startsWith('+'))
+        r.valeurs = QString::fromUtf8(lu.mid(1)).split(QChar(0x1e));
+    else if (lu.startsWith('-'))
+        r.sortie = QString::fromUtf8(lu.mid(1)) + QLatin1Char('\n') + r.sortie;
+    return r;
 }
 
 // The folder becomes read-only for this process: mounted read-only where the
@@ -623,4 +784,11 @@ inline bool sansTexteAnglais(const QString& message)
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{';
+    for (qsizetype i = 0; i < l.size(); ++i)
+        *os << (i ? ", \"" : "\"") << l[i].toStdString() << '"';
+    *os << '}';
 }

@@ -146,7 +146,10 @@ void Quelvine3::signalerCopiesInterrompues()
 {
     // A save written in place that never ended (the program was stopped
     // mid-way) left the document's earlier content in the user's folder:
-    // the user is told where, once, after the start window shows.
+    // the user is told where, once, after the start window shows. What that
+    // folder no longer needs goes first (copies told about long ago,
+    // leftovers of programs that ended mid-way).
+    platform::rangerCopiesAvantEnregistrement();
     const QList<platform::CopieInterrompue> copies = platform::copiesInterrompues();
     if (copies.isEmpty())
         return;
@@ -155,8 +158,9 @@ void Quelvine3::signalerCopiesInterrompues()
             Dialogs::avertissement(
                 QStringLiteral("L'enregistrement de « %1 » a été interrompu avant sa fin : ce fichier peut être "
                                "incomplet. Le document tel qu'il était avant cet enregistrement a été gardé dans "
-                               "« %2 ».")
-                    .arg(QDir::toNativeSeparators(c.document), QDir::toNativeSeparators(c.copie)),
+                               "« %2 », où il restera %3 jours.")
+                    .arg(QDir::toNativeSeparators(c.document), QDir::toNativeSeparators(c.copie))
+                    .arg(platform::kJoursCopiesGardees),
                 QApplication::activeWindow());
             platform::copieSignalee(c);
         }
