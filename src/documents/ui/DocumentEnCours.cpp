@@ -48,7 +48,7 @@ QString titreFenetrePuzzle(const QString& nomFenetre, const QString& typeFichier
     const QString fichier = fichierEnregistrementDirect(typeFichier);
     if (fichier.isEmpty())
         return nomFenetre;
-    return nomFenetre + QStringLiteral(" — ") + QFileInfo(fichier).fileName();
+    return QFileInfo(fichier).fileName() + QStringLiteral(" — ") + nomFenetre;
 }
 
 void titrerFenetresPuzzle()

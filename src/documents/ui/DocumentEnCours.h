@@ -15,9 +15,12 @@ namespace Documents {
 // screen.
 QString typeDocumentDeFenetre(const QString& nomFenetre);
 
-// The title of a puzzle window: its name, followed by the name of the file
-// that a plain Save of its kind ("Type2" to "Type4") writes without a dialog
-// ("Mot mystère — Repro A.Kz4"); the name alone for a new puzzle.
+// The title of a puzzle window: the name of the file that a plain Save of its
+// kind ("Type2" to "Type4") writes without a dialog, followed by the window's
+// name ("Repro A.Kz4 — Mot mystère"), the document first as on the rest of
+// the desktop; the window's name alone for a new puzzle. (The desktop adds
+// the program's name after a title that does not already end with it, so the
+// Quelvine window reads "grille.Kz2 — Quelvine", never "Quelvine" twice.)
 QString titreFenetrePuzzle(const QString& nomFenetre, const QString& typeFichier);
 
 // Gives each puzzle window that exists its title, after anything that may

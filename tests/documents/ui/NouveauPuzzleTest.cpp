@@ -138,7 +138,7 @@ protected:
     // The title of a puzzle window whose plain Save writes that file.
     static QString titreAvec(const Puzzle& p, const QString& fichier)
     {
-        return p.nomFenetre() + S(" — ") + fichier;
+        return fichier + S(" — ") + p.nomFenetre();
     }
 };
 
@@ -432,7 +432,7 @@ TEST(EnregistrementDirect, APlainSaveWritesOnlyTheFileThatHoldsTheWindowsPuzzle)
         Services::FichierPuzzleMotMystere = c.puzzle;
         EXPECT_EQ(Documents::fichierEnregistrementDirect(QString::fromLatin1(c.type)), c.direct ? c.ouvert : QString());
         EXPECT_EQ(Documents::titreFenetrePuzzle(S("Fenêtre"), QString::fromLatin1(c.type)),
-                  c.direct ? S("Fenêtre — ") + QFileInfo(c.ouvert).fileName() : S("Fenêtre"));
+                  c.direct ? QFileInfo(c.ouvert).fileName() + S(" — Fenêtre") : S("Fenêtre"));
     }
 
     // A save makes the written file the one of its kind's puzzle only.

@@ -56,7 +56,7 @@ TEST_F(ListesAvecPuzzleBureau, ThePuzzleWindowsCloseBoxTakesTheListsWindowWithIt
     ASSERT_TRUE(seance::choisir(q, QStringLiteral("FichierEnregistrer")));
     ASSERT_TRUE(QFile::exists(cheminSauver));
     EXPECT_TRUE(bureau::attendre([&] {
-        return titreALEcran(q) == Services::NomFenetre1() + QStringLiteral(" — Grille du matin.Kz2");
+        return titreALEcran(q) == QStringLiteral("Grille du matin.Kz2 — ") + Services::NomFenetre1();
     })) << titreALEcran(q).toStdString();
     bureau::capture(QStringLiteral("grille-enregistree-titre.png"));
 
