@@ -40,8 +40,9 @@ TEST(PreferencesNonModifiables, PermissionIsNamedNotALock)
     EXPECT_FALSE(message.contains(QStringLiteral("verrouill"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("permission"))) << message.toStdString();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Les préférences n'ont pas pu être enregistrées : "))) << message.toStdString();
-    if (::geteuid() == 0)
+    if (::geteuid() == 0) {
         EXPECT_TRUE(message.contains(QStringLiteral("appartient à un autre utilisateur"))) << message.toStdString();
+    }
     EXPECT_TRUE(pannes::sansTexteAnglais(message));
     EXPECT_EQ(pannes::lire(fichiers[0]), avant);
     for (const QString& f : fichiers)
