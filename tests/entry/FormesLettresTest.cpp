@@ -179,8 +179,9 @@ TEST(FormesLettres, ResultsHoldNoQuestionMarkAndBadInputIsHarmless)
             for (char32_t c : MettreEnMajuscules(e, mode).toUcs4()) {
                 EXPECT_TRUE(EstLettre(c)) << std::hex << unsigned(c);
                 // A Latin letter of mode 0 is A to Z.
-                if (mode == 0 && c < 0x250)
+                if (mode == 0 && c < 0x250) {
                     EXPECT_TRUE(c >= U'A' && c <= U'Z') << std::hex << unsigned(c);
+                }
             }
         }
         EXPECT_GE(MettreEnTirets(e).size(), MettreEnMajuscules(e, 1).size());

@@ -322,13 +322,15 @@ TEST_F(GrillesUneRegle, AGreekOrCyrillicLetterHasItsCellAndNoCellHoldsAQuestionM
                 EXPECT_NE(v, int(U'?')) << x << "," << y;
                 if (v >= 0x370 && v <= 0x4FF)
                     ++grecs;
-                if (v > 0)
+                if (v > 0) {
                     EXPECT_TRUE(EstLettre(static_cast<char32_t>(v))) << x << "," << y << " " << v;
+                }
             }
         bool placeGrecOuCyrillique = false;
         for (int i = 1; i <= NbMotsRetenus; ++i)
             placeGrecOuCyrillique = placeGrecOuCyrillique || MotRetenu(i) == mots[0] || MotRetenu(i) == mots[1];
-        if (placeGrecOuCyrillique)
+        if (placeGrecOuCyrillique) {
             EXPECT_GE(grecs, 6);
+        }
     }
 }

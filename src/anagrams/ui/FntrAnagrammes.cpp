@@ -385,10 +385,6 @@ void FntrAnagrammes::Open()
 
 void FntrAnagrammes::Activate() { appliquerRectanglePartage(); }
 
-void FntrAnagrammes::Resized() {}
-
-void FntrAnagrammes::Moved() {}
-
 bool FntrAnagrammes::CancelClose(bool appQuitting)
 {
     demandeQuitter_ = appQuitting;

@@ -91,8 +91,6 @@ public:
     // every move and resize made while it is not being applied).
     void Open() override;
     void Activate() override;
-    void Resized() override;
-    void Moved() override;
     bool CancelClose(bool appQuitting) override;
     void Close() override;
     void EnableMenuItems() override;

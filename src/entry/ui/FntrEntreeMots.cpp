@@ -596,10 +596,6 @@ void FntrEntreeMots::Activate()
     Services::BoutonFermeturePresse = true;
 }
 
-// The main window's move handling stores the user's moves of the window
-// (the client area's position) in the shared rectangle.
-void FntrEntreeMots::Moved() {}
-
 void FntrEntreeMots::EnableMenuItems()
 {
     auto activer = [this](const char* nom, bool on) {

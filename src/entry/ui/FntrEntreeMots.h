@@ -138,7 +138,6 @@ public:
     void Activate() override;
     void EnableMenuItems() override;
     void Open() override;
-    void Moved() override;
     void Close() override;
 
     // What the other windows call. A new word list (the start window's

@@ -383,8 +383,6 @@ void FntrListes::Resized()
     dispositionColonnes();
 }
 
-void FntrListes::Moved() {}
-
 bool FntrListes::FileQuit_Action()
 {
     // The lists belong to the puzzle of the window that opened them: that

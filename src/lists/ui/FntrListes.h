@@ -87,7 +87,6 @@ public:
     void Open() override;
     void Activate() override;
     void Resized() override;
-    void Moved() override;
     bool CancelClose(bool appQuitting) override;
     bool DemanderAvantFermer() override;
     void Close() override;

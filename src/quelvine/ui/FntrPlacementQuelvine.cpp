@@ -453,7 +453,6 @@ void FntrPlacementQuelvine::Activate()
         MettreAJourInfos();
 }
 
-void FntrPlacementQuelvine::Moved() {}
 void FntrPlacementQuelvine::Resized() { Canvas1->update(); }
 
 bool FntrPlacementQuelvine::CancelClose(bool) { return NePasQuitter; }

@@ -83,7 +83,6 @@ public:
     // Window events.
     void Open() override;
     void Activate() override;
-    void Moved() override;
     void Resized() override;
     bool CancelClose(bool appQuitting) override;
     bool DemanderAvantFermer() override;

@@ -126,8 +126,9 @@ public:
             w = d.fenetre();
             return w && w->isVisible();
         })) << d.nom << " : pas de fenêtre pour le document";
-        if (w)
+        if (w) {
             EXPECT_TRUE(bureau::attendreCadre(w)) << d.nom << " : pas encadrée";
+        }
         return w;
     }
 

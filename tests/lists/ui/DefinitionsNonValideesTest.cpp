@@ -424,8 +424,9 @@ TEST_F(DefinitionsNonValidees, PlacingAgainAsksAboutTheTypedClue)
                     EXPECT_EQ(l.definition, kDefinition);
                     ++montree;
                 }
-        if (c.puzzle == Puzzle::Quelvine)
+        if (c.puzzle == Puzzle::Quelvine) {
             EXPECT_EQ(montree, 1);
+        }
     }
 }
 
@@ -518,8 +519,9 @@ TEST_F(DefinitionsNonValidees, TheListsWindowClosesWithItsPuzzleWindow)
             EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
             // (The close event sent in place of the window manager's leaves
             // the hiding to the window system.)
-            if (s != Sortie::CaseFermeture)
+            if (s != Sortie::CaseFermeture) {
                 EXPECT_TRUE(!w || !w->isVisible());
+            }
             EXPECT_FALSE(listesAffichees()) << "the lists of a closed puzzle stay on the screen";
         }
     }
