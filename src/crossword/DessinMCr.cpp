@@ -102,7 +102,8 @@ public:
     // A hidden word's cell. On screen its number takes the top part of the
     // cell and the letter, when shown, the rest below it, smaller than the
     // others. On paper the number fills a top part that holds it at
-    // kTailleNumeroCacheLisible, clear of the outline; on the answer (every
+    // kTailleNumeroCacheLisible, clear of the outline, and a letter shown
+    // with it takes what is left below or beside it; on the answer (every
     // letter shown) the letter keeps the grid letters' size and place, and its
     // number is kept only where it holds above the letter at that size.
     bool papier = false;
@@ -134,7 +135,6 @@ public:
             texte(t, T, x, y, Qt::black, zone(gauche(c), haut(r), 0, 0, 1, partNumero, false));
             return;
         }
-        const double b = Services::BordCase(L) + kEcartNumeroCache;
         double dessous = basNumeroPapier(r) - kEcartNumeroCache;
         double tailleMin = 0;
         if (reponse) {
@@ -148,11 +148,39 @@ public:
             dessous = baseline + g_.inkBounds(QString::fromUcs4(&cp, 1)).top() - kEcartNumeroCache;
             tailleMin = kTailleNumeroCacheLisible;
         }
-        const QRectF z(QPointF(gauche(c) + b, haut(r) + b + decalagePapier(r)), QPointF(gauche(c) + L - b, dessous));
+        const QRectF z = zoneNumeroPapier(c, r, dessous);
         // A cell of a point or two holds no text at all.
         if (!z.isValid())
             return;
         texte(t, T, x, y, Qt::black, z, tailleMin);
+    }
+    // On paper, the zone of the number of cell (c, r): the cell's top, clear
+    // of its outline, down to `dessous`.
+    QRectF zoneNumeroPapier(int c, int r, double dessous) const
+    {
+        const double b = Services::BordCase(L) + kEcartNumeroCache;
+        return QRectF(QPointF(gauche(c) + b, haut(r) + b + decalagePapier(r)), QPointF(gauche(c) + L - b, dessous));
+    }
+    // On the puzzle page on paper, the ink of the number of cell (c, r) as
+    // numeroCache draws it; an empty box where it draws none.
+    QRectF encreNumeroCachePapier(int c, int r)
+    {
+        const QString t = TexteNumero(QString::number(Services::NumCasesMoCr(c, r)));
+        const QRectF z = zoneNumeroPapier(c, r, basNumeroPapier(r) - kEcartNumeroCache);
+        if (!z.isValid())
+            return {};
+        g_.setTextFont(police);
+        const Services::TexteEnZone p = Services::PlacerDansZone(g_, t, T, gauche(c) + 0.8 * L, bas(r) - 0.6 * L, z);
+        g_.setTextSize(p.taille);
+        const QString chiffres = t.trimmed();
+        const QRectF encre = g_.inkBounds(chiffres);
+        int avant = 0;
+        while (avant < t.size() && t[avant].isSpace())
+            ++avant;
+        const QRectF boite(p.x + g_.stringWidth(t.left(avant)), p.y + encre.top(), g_.stringWidth(chiffres),
+                           encre.height());
+        g_.setTextSize(T);
+        return boite;
     }
     // On paper, in the first row, the part of the cell that the shift up by a
     // third of a cell takes above the grid's band is left to the title: the
@@ -183,13 +211,44 @@ public:
         g_.setTextFont(police);
         g_.setTextSize(T);
         const double baseline = bas(r) - Services::DessousLettre(g_, L);
-        if (MarqueCache(c, r) && !reponse) {
-            QRectF z = zone(gauche(c), haut(r), 0, partNumero, 1, 1, false);
-            if (papier)
-                z.setTop(basNumeroPapier(r));
-            texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur, z);
-        } else
-            texte(QString::fromUcs4(&cp, 1), T, gauche(c) + L / 2, baseline, couleur);
+        const QString l = QString::fromUcs4(&cp, 1);
+        if (MarqueCache(c, r) && !reponse && papier) {
+            lettreCachePapier(c, r, l, baseline, couleur);
+        } else if (MarqueCache(c, r) && !reponse) {
+            texte(l, T, gauche(c) + L / 2, baseline, couleur, zone(gauche(c), haut(r), 0, partNumero, 1, 1, false));
+        } else {
+            texte(l, T, gauche(c) + L / 2, baseline, couleur);
+        }
+    }
+    // A letter shown in a hidden word's cell of the puzzle page on paper. The
+    // number takes the top of the cell, towards its right: the letter goes
+    // below the number's ink or, where that gives it a larger size (a number
+    // of one digit), beside it on its left over the cell's whole height.
+    void lettreCachePapier(int c, int r, const QString& l, double baseline, const QColor& couleur)
+    {
+        const QRectF interieur = zone(gauche(c), haut(r), 0, 0, 1, 1, false);
+        const QRectF numero = encreNumeroCachePapier(c, r);
+        QRectF dessous = interieur, cote = interieur;
+        if (!numero.isEmpty()) {
+            dessous.setTop(std::max(interieur.top(), numero.bottom() + kEcartNumeroCache));
+            cote.setRight(std::min(interieur.right(), numero.left() - kEcartNumeroCache));
+        } else {
+            dessous.setTop(std::max(interieur.top(), basNumeroPapier(r)));
+            cote = QRectF();
+        }
+        g_.setTextFont(police);
+        // Below the number as on screen when neither part holds it (a cell of
+        // a point or two): set at the smallest size, as before.
+        Services::TexteEnZone choisi = Services::PlacerDansZone(g_, l, T, dessous.center().x(), baseline, dessous);
+        if (cote.isValid()) {
+            const Services::TexteEnZone p = Services::PlacerDansZone(g_, l, T, cote.center().x(), baseline, cote);
+            if (p.tient && (!choisi.tient || p.taille > choisi.taille))
+                choisi = p;
+        }
+        g_.setTextSize(choisi.taille);
+        g_.setForeColor(couleur);
+        g_.drawTextLine(l, choisi.x, choisi.y + dy_);
+        g_.setTextSize(T);
     }
 
 private:

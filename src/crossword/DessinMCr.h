@@ -33,9 +33,11 @@ struct ContexteDessin {
 // out. A cell of the hidden word shows its position number in the top part
 // of the cell: on screen the letter, when shown, keeps below it, smaller; on
 // paper and in the clipboard picture the number is at least 4.5 units wherever
-// the cell holds it, and with every letter shown (the answer) the letter
-// keeps the size and place of the grid's other letters, its number then
-// shown only where it holds above the letter at that size.
+// the cell holds it, a letter shown with it goes below it or beside a number
+// of one digit, whichever lets the letter be larger, and with every letter
+// shown (the answer) the letter keeps the size and place of the grid's other
+// letters, its number then shown only where it holds above the letter at
+// that size.
 // Leaves OmbreDroite and OmbreBas at 8 and the surface at the grid font.
 void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx);
 

@@ -487,7 +487,8 @@ double encreChiffres()
 // On the puzzle page the number of a hidden word's letter fills the top part
 // of its cell: at least 4.5 points wherever the grid letters reach 6, its ink
 // 30 % of the cell's height at least (two thirds of its 45 % part), inside
-// the cell's outline; a first letter shown in the same cell keeps below it.
+// the cell's outline; a first letter shown in the same cell keeps clear of
+// it, beside a number of one digit where that lets it be taller.
 TEST_P(CasesCachees, PuzzlePageNumbersFillTheTopOfTheirCells)
 {
     for (int m : {0, 2}) {
@@ -512,11 +513,27 @@ TEST_P(CasesCachees, PuzzlePageNumbersFillTheTopOfTheirCells)
             EXPECT_LE(b.bottom(), cellule.bottom() - bord + 1e-6);
             // Below the title's band, into which the first row rises.
             EXPECT_GE(b.top(), Services::OffsetHa - 1e-6) << c;
-            // "Premières": the first letters of the hidden word show below their numbers.
+            // "Premières": the first letters of the hidden word show in their
+            // cells, clear of the number and inside the outline.
             const auto lettre = texteDans(g, cellule, false);
             EXPECT_EQ(lettre.has_value(), m == 2 && c != 4) << c;
             if (lettre) {
-                EXPECT_GE(verifpages::boiteTexte(*lettre).top(), b.bottom()) << c;
+                const QRectF bl = verifpages::boiteTexte(*lettre);
+                EXPECT_FALSE(bl.intersects(b)) << c;
+                EXPECT_GE(bl.left(), cellule.left() + bord - 1e-6) << c;
+                EXPECT_LE(bl.right(), cellule.right() - bord + 1e-6) << c;
+                EXPECT_LE(bl.bottom(), cellule.bottom() - bord + 1e-6) << c;
+                // Where the room below the number is too low for the letter at
+                // the grid's size, the letter (C beside 1, A beside 3) rises
+                // beside the number of one digit, taller than that room.
+                RecordingGraphics m;
+                m.setTextFont(kPolice);
+                m.setTextSize(T);
+                const double pleine = m.inkBounds(lettre->text).height();
+                const double dessous = cellule.bottom() - Services::MargeLettre(L) - b.bottom();
+                if (pleine > dessous) {
+                    EXPECT_GT(bl.height(), dessous + 0.05) << c << " : " << lettre->size << " pt";
+                }
             }
         }
         const QStringList d = verifpages::defauts(g);

@@ -744,6 +744,11 @@ TEST_P(MotCacheSurLaPage, NumbersAndAnswerLettersOfTheHiddenWord)
         if (!solution.numerosCaches.empty())
             out << " (" << QString::number(reponseMin, 'f', 1) << " à " << QString::number(reponseMax, 'f', 1)
                 << " pt)";
+        const auto [donneeMin, donneeMax] = plage(enigme.lettresCachees);
+        out << " ; lettres données dans ses cases sur la grille : " << enigme.lettresCachees.size();
+        if (!enigme.lettresCachees.empty())
+            out << " (" << QString::number(donneeMin, 'f', 1) << " à " << QString::number(donneeMax, 'f', 1)
+                << " pt)";
         out << "\n";
         testsupport::imagesDuPdf(pdf, nom, {QStringLiteral("-r"), QStringLiteral("100")});
     }
