@@ -138,14 +138,10 @@ public:
         double dessous = basNumeroPapier(r) - kEcartNumeroCache;
         double tailleMin = 0;
         if (reponse) {
-            const int code = Services::ContenuCase(c, r);
-            if (!estLettre(code))
+            const QString l = lettreDeCase(c, r);
+            if (l.isEmpty())
                 return;
-            const char32_t cp = static_cast<char32_t>(code);
-            g_.setTextFont(police);
-            g_.setTextSize(T);
-            const double baseline = bas(r) - Services::DessousLettre(g_, L);
-            dessous = baseline + g_.inkBounds(QString::fromUcs4(&cp, 1)).top() - kEcartNumeroCache;
+            dessous = baselineLettre(r) + g_.inkBounds(l).top() - kEcartNumeroCache;
             tailleMin = kTailleNumeroCacheLisible;
         }
         const QRectF z = zoneNumeroPapier(c, r, dessous);
@@ -200,18 +196,31 @@ public:
         g_.setTextSize(T);
         return a;
     }
+    // The letter that cell (c, r) holds; empty where it holds none.
+    static QString lettreDeCase(int c, int r)
+    {
+        const int code = Services::ContenuCase(c, r);
+        if (!estLettre(code))
+            return {};
+        const char32_t cp = static_cast<char32_t>(code);
+        return QString::fromUcs4(&cp, 1);
+    }
+    // The baseline of the grid's letters in row r, the surface left at the
+    // grid's font and size.
+    double baselineLettre(int r)
+    {
+        g_.setTextFont(police);
+        g_.setTextSize(T);
+        return bas(r) - Services::DessousLettre(g_, L);
+    }
     // The letter of cell (c, r) at its letter anchor; in a cell of the hidden
     // word, below the part its number takes, except on the answer on paper.
     void lettre(int c, int r, double A, const QColor& couleur)
     {
-        const int code = Services::ContenuCase(c, r);
-        if (!estLettre(code))
+        const QString l = lettreDeCase(c, r);
+        if (l.isEmpty())
             return;
-        const char32_t cp = static_cast<char32_t>(code);
-        g_.setTextFont(police);
-        g_.setTextSize(T);
-        const double baseline = bas(r) - Services::DessousLettre(g_, L);
-        const QString l = QString::fromUcs4(&cp, 1);
+        const double baseline = baselineLettre(r);
         if (MarqueCache(c, r) && !reponse && papier) {
             lettreCachePapier(c, r, l, baseline, couleur);
         } else if (MarqueCache(c, r) && !reponse) {
