@@ -74,15 +74,7 @@ protected:
     {
         testsupport::resetSharedState();
         Services::PoliceGrille = kPolice;
-        testmcr::grilleVide(11, 11);
-        auto placer = [](const char* l, int c, int r, int dir) {
-            const QString s = QString::fromLatin1(l);
-            PlacerMot(s, s.toLower(), static_cast<int>(s.size()), c, r, dir, true, 0);
-        };
-        placer("CHAT", 2, 2, kHorizontal);
-        placer("CRI", 2, 2, kVertical);
-        placer("TOIT", 5, 2, kVertical);
-        placer("IRAI", 2, 4, kHorizontal);
+        testmcr::petiteGrille();
     }
     RecordingGraphics dessiner(const ModeLettres& mode, int nbMotsEntiers = 0)
     {
@@ -405,16 +397,8 @@ protected:
     {
         testsupport::resetSharedState();
         Services::PoliceGrille = kPolice;
-        testmcr::grilleVide(11, 11);
-        auto placer = [](const char* l, int c, int r, int dir) {
-            const QString s = QString::fromLatin1(l);
-            PlacerMot(s, s.toLower(), static_cast<int>(s.size()), c, r, dir, true, 0);
-        };
-        placer("CHAT", 2, 2, kHorizontal);
-        placer("CRI", 2, 2, kVertical);
-        placer("TOIT", 5, 2, kVertical);
-        placer("IRAI", 2, 4, kHorizontal);
-        placer("AMI", 7, 1, kHorizontal);
+        testmcr::petiteGrille();
+        PlacerMot(QStringLiteral("AMI"), QStringLiteral("ami"), 3, 7, 1, kHorizontal, true, 0);
         Services::QuelvineMoCr = QStringLiteral("caa");
         SetMarqueCache(2, 2, true);
         Services::NumCasesMoCr(2, 2) = 1;

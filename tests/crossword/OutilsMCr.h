@@ -18,6 +18,8 @@ using namespace MotsCroises;
 // remplirTable: one row per word (clue "def <word>") in Services::ListeMots(), NbMotsEntree set.
 // motsFrancais: n French words drawn from a fixed list.
 // grilleVide: the grid emptied at the given size (number column and row included).
+// petiteGrille: on 11 x 11 cells, CHAT across and CRI down from (2, 2), TOIT
+// down from (5, 2), IRAI across from (2, 4).
 // dessinTexte: the grid cells, one line per row, for failure messages.
 // defautsInvariants: every fault of a finished crossword built from the table
 // with its letter column (empty when sound).
@@ -67,6 +69,19 @@ inline void grilleVide(int largeur, int hauteur)
     Services::NbMotsHoriz = 0;
     Services::NbMotsVert = 0;
     InitialiserTableau();
+}
+
+inline void petiteGrille()
+{
+    grilleVide(11, 11);
+    auto placer = [](const char* l, int c, int r, int dir) {
+        const QString s = QString::fromLatin1(l);
+        PlacerMot(s, s.toLower(), static_cast<int>(s.size()), c, r, dir, true, 0);
+    };
+    placer("CHAT", 2, 2, kHorizontal);
+    placer("CRI", 2, 2, kVertical);
+    placer("TOIT", 5, 2, kVertical);
+    placer("IRAI", 2, 4, kHorizontal);
 }
 
 inline QString dessinTexte()

@@ -318,15 +318,7 @@ namespace {
 //   row 1: down numbers of CRI (2, 1) and TOIT (5, 1); across CHAT numbered at (1, 2).
 void petiteGrille()
 {
-    testmcr::grilleVide(11, 11);
-    auto placer = [](const char* l, int c, int r, int dir) {
-        const QString s = QString::fromLatin1(l);
-        PlacerMot(s, s.toLower(), static_cast<int>(s.size()), c, r, dir, true, 0);
-    };
-    placer("CHAT", 2, 2, kHorizontal);
-    placer("CRI", 2, 2, kVertical);
-    placer("TOIT", 5, 2, kVertical);
-    placer("IRAI", 2, 4, kHorizontal);
+    testmcr::petiteGrille();
     Services::ContenuCase(7, 7) = codeCombine(3, 3);
 }
 } // namespace
