@@ -712,6 +712,106 @@ QByteArray nomTemporaireAuHasard(const QString& nomCible)
            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
 }
 
+// The process's umask, read where the system shows it without changing it
+// (another thread may be making a file meanwhile).
+mode_t umaskDuProcessus()
+{
+    QFile etat(QStringLiteral("/proc/self/status"));
+    if (etat.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& ligne : etat.readAll().split('\n')) {
+            if (ligne.startsWith("Umask:")) {
+                bool ok = false;
+                const uint masque = ligne.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return static_cast<mode_t>(masque & 0777);
+            }
+        }
+    }
+    const mode_t masque = ::umask(022);
+    ::umask(masque);
+    return masque;
+}
+
+// The new file of a save, private to its maker until now, takes the owner,
+// group and mode of the document it replaces (of a new document: the usual
+// mode, 0666 less the umask). False when the system does not let it carry
+// them all (an ordinary user may not give a file to another user, nor to a
+// group he is not in; a set-group-ID bit goes when the group is not his):
+// the document must then be written in place.
+bool porterIdentite(int fd, const struct stat* document)
+{
+    struct stat etat {};
+    if (::fstat(fd, &etat) != 0)
+        return false;
+    mode_t mode = 0666 & ~umaskDuProcessus();
+    if (document) {
+        if ((etat.st_uid != document->st_uid || etat.st_gid != document->st_gid) &&
+            ::fchown(fd, document->st_uid, document->st_gid) != 0)
+            return false;
+        mode = document->st_mode & 07777;
+    }
+    // The mode comes after the owner: a change of owner clears the set-ID bits.
+    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &etat) != 0)
+        return !document;
+    return !document ||
+           (etat.st_uid == document->st_uid && etat.st_gid == document->st_gid && (etat.st_mode & 07777) == mode);
+}
+
+// Where a save of a path that is a symbolic link writes: the file the link
+// leads to, through any chain of links. Where that file does not exist yet,
+// it is made where the last link points, when that folder exists. 0, or
+// errno; ENOENT with `manquant` set to where the last link points when its
+// folder does not exist.
+int suivreLiens(QByteArray& cible, QByteArray& manquant)
+{
+    struct stat etat {};
+    if (::lstat(cible.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+        return 0;
+    if (char* reel = ::realpath(cible.constData(), nullptr)) {
+        cible = QByteArray(reel);
+        std::free(reel);
+        return 0;
+    }
+    if (errno != ENOENT)
+        return errno;
+    // A dangling link: its chain is followed to the name that is missing.
+    QByteArray chemin = cible;
+    for (int liens = 0;; ++liens) {
+        if (::lstat(chemin.constData(), &etat) != 0) {
+            if (errno != ENOENT)
+                return errno;
+            break;
+        }
+        if (!S_ISLNK(etat.st_mode))
+            return ENOENT;   // the chain changed meanwhile
+        if (liens == 40)
+            return ELOOP;
+        QByteArray vers(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(chemin.constData(), vers.data(), static_cast<size_t>(vers.size()));
+        if (n < 0)
+            return errno;
+        if (n >= vers.size())
+            return ENAMETOOLONG;
+        vers.truncate(n);
+        chemin = vers.startsWith('/') ? vers : chemin.left(chemin.lastIndexOf('/') + 1) + vers;
+    }
+    const qsizetype barre = chemin.lastIndexOf('/');
+    const QByteArray nom = chemin.mid(barre + 1);
+    manquant = chemin;
+    if (nom.isEmpty() || nom == "." || nom == "..")
+        return ENOENT;
+    char* dossier = ::realpath(barre <= 0 ? "/" : chemin.left(barre).constData(), nullptr);
+    if (!dossier)
+        return ENOENT;
+    const QByteArray reel(dossier);
+    std::free(dossier);
+    if (::stat(reel.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode))
+        return ENOENT;
+    cible = (reel == "/" ? QByteArray() : reel) + '/' + nom;
+    manquant.clear();
+    return 0;
+}
+
 } // namespace
 
 SuiviEcriture setSuiviEcriture(SuiviEcriture s)
@@ -847,13 +947,16 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     if (cible.isEmpty())
         return echecSysteme(ENOENT);
 
-    // A symbolic link keeps pointing at the file it names, which is replaced.
-    struct stat lien {};
-    if (::lstat(cible.constData(), &lien) == 0 && S_ISLNK(lien.st_mode)) {
-        if (char* reel = ::realpath(cible.constData(), nullptr)) {
-            cible = QByteArray(reel);
-            std::free(reel);
-        }
+    // A symbolic link keeps pointing at the file it names, which is replaced
+    // or, where it does not exist yet, made; the link itself never becomes a
+    // file.
+    QByteArray manquant;
+    if (const int code = suivreLiens(cible, manquant)) {
+        ResultatEcritureFichier r = echecSysteme(code);
+        if (!manquant.isEmpty())
+            r.cause = QStringLiteral("c'est un lien symbolique vers « %1 », dont le dossier n'existe pas")
+                          .arg(QDir::toNativeSeparators(QFile::decodeName(manquant)));
+        return r;
     }
 
     // What is there now: nothing, a file that may be replaced, or a refusal.
@@ -904,9 +1007,12 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     };
     // The temporary file is made locked, without a name where the system
     // can, then given its name; elsewhere it is made under its name and
-    // locked at once.
+    // locked at once. Until it carries the document's owner, group and
+    // mode, it is open to its maker alone (where the document is narrower
+    // than that, as narrow as the document).
+    const mode_t modePrive = 0600 & (existe ? avant.st_mode : 0600);
     FichierTenu tmp;
-    int code = tmp.creerSansNom(dfd, dossier, 0666);
+    int code = tmp.creerSansNom(dfd, dossier, modePrive);
     const bool sansNom = code == 0;
     if (code != 0 && sansNomPossible(code))
         return refus(code);
@@ -917,15 +1023,20 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     code = EEXIST;
     for (int essai = 0; essai < 100 && code == EEXIST; ++essai) {
         const QByteArray nom = nomTemporaireAuHasard(nomCible);
-        code = sansNom ? tmp.nommer(nom) : tmp.creerSousNom(dfd, dossier, nom, 0666);
+        code = sansNom ? tmp.nommer(nom) : tmp.creerSousNom(dfd, dossier, nom, modePrive);
     }
     if (code != 0) {
         tmp.abandonner();
         return refus(code);
     }
-    // The new file keeps the permissions of the one it replaces.
-    if (existe)
-        ::fchmod(tmp.fd(), avant.st_mode & 07777);
+    // The new file takes the owner, group and mode of the one it replaces.
+    // Where it cannot (the document is another user's, or of a group that is
+    // not ours), the document is written in place: a save never gives it
+    // away.
+    if (!porterIdentite(tmp.fd(), existe ? &avant : nullptr)) {
+        tmp.abandonner();
+        return ecrireEnPlace(cible, octets, EPERM);
+    }
     if (const int e = ecrireTout(tmp.fd(), octets))
         return echecSysteme(e);
     // Some file systems report a full disk only here.

@@ -19,6 +19,12 @@
 // back, the failure says so at once and names the copy (NonRestaure); where
 // the program ends mid-way, the next start says where the copy is.
 //
+// Every file the writer makes (temporary file, copy, note, mark) is made open
+// to its maker alone (0600, or the document's own mode where that is
+// narrower) before it has a name; a temporary file takes the document's
+// owner, group and mode only then. Another user watching a shared folder
+// never reads a private document through it.
+//
 // Temporary files and copies get their name only once this program holds
 // them (locked): a second program running the clean-up below never takes
 // them for leftovers. The clean-up touches only regular files of the user
@@ -56,11 +62,22 @@ struct ResultatEcritureFichier {
 
 // Replaces the file at the path by exactly these bytes, or changes nothing
 // (but for NonRestaure, which says where the earlier content is). The folder
-// must exist. An existing file keeps its permissions; a new one gets the
-// usual ones (0666 less the umask). A symbolic link is followed and its
-// target replaced. Written in place when the folder refuses a temporary file
-// but the existing file may be written (the owner and permissions stay), once
-// its earlier content is copied (SansCopie where it cannot be).
+// must exist.
+//
+// An existing file keeps its owner, group and mode: where the new file
+// cannot be given them (the file is another user's, or of a group the user
+// is not in; only the super-user may give a file away), the file is written
+// in place instead. A new file gets the usual mode (0666 less the umask).
+// Written in place too when the folder refuses a temporary file but the
+// existing file may be written. Before a file is written in place its
+// earlier content is copied (SansCopie where it cannot be).
+//
+// A symbolic link, or a chain of them, is followed: the file it leads to is
+// replaced, or made where it does not exist yet and its folder does; where
+// that folder does not exist, nothing is written and the cause says so. The
+// link itself stays a link. A file with other hard links is replaced under
+// this name only: its other names keep the earlier content (unless it is
+// written in place).
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
 
 // From now on, a write past the process's file-size limit fails (EFBIG, "le
