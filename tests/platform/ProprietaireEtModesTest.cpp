@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 #include <grp.h>
 #include <sys/stat.h>
@@ -30,6 +31,12 @@ std::optional<struct stat> etatDe(const QString& chemin)
     if (::lstat(nomSysteme(chemin).constData(), &s) != 0)
         return std::nullopt;
     return s;
+}
+
+// Texts as the failures show them.
+std::string texte(const QString& s)
+{
+    return s.toStdString();
 }
 
 QString octal(mode_t mode)
@@ -140,11 +147,11 @@ TEST(ProprietaireEtModes, TheTemporaryFileIsNamedOpenToItsMakerAloneThenTakesThe
                         return QStringList{e.ok() ? QStringLiteral("ok") : e.cause} + temoin.vus;
                     });
                 ASSERT_TRUE(r.termine) << r.probleme.toStdString();
-                EXPECT_EQ(r.valeurs, (QStringList{QStringLiteral("ok"), QStringLiteral("temporary 0600")}));
+                EXPECT_EQ(texte(r.valeurs.join(QLatin1String(", "))), "ok, temporary 0600");
                 EXPECT_EQ(pannes::lire(chemin), QByteArray("après"));
                 const std::optional<struct stat> apres = etatDe(chemin);
                 ASSERT_TRUE(apres);
-                EXPECT_EQ(octal(apres->st_mode), octal(doc.apres));
+                EXPECT_EQ(texte(octal(apres->st_mode)), texte(octal(doc.apres)));
                 EXPECT_EQ(pannes::contenuDossier(racine.path()), QStringList{QStringLiteral("classe.Kz1")});
             }
         }
@@ -164,7 +171,7 @@ constexpr gid_t kGroupeClasse = 2000;
 const Personne kCollegue{1001, 1001, {kGroupeClasse}};
 const Personne kProprietaire{1002, 1002, {kGroupeClasse}};
 
-struct Partages : ::testing::Test {
+struct DossierDeClasse : ::testing::Test {
     void SetUp() override
     {
         if (::geteuid() != 0)
@@ -240,18 +247,18 @@ struct Partages : ::testing::Test {
 // given to its owner, so the document is written in place, after its copy
 // (made open to the colleague alone) in the colleague's own folder. It stays
 // the owner's, who saves it in turn.
-TEST_F(Partages, AColleaguesSaveLeavesTheDocumentToItsOwner)
+TEST_F(DossierDeClasse, AColleaguesSaveLeavesTheDocumentToItsOwner)
 {
     document(kProprietaire.uid, kGroupeClasse, 0660);
     const QString avant = identite();
-    ASSERT_EQ(avant, QStringLiteral("1002:2000 0660"));
+    ASSERT_EQ(texte(avant), "1002:2000 0660");
 
     const pannes::Rapport r = enregistrerEnTantQue(kCollegue, "du collègue");
     ASSERT_TRUE(r.termine) << r.probleme.toStdString();
     ASSERT_FALSE(r.valeurs.isEmpty());
-    EXPECT_EQ(r.valeurs.first(), QStringLiteral("ok"));
+    EXPECT_EQ(texte(r.valeurs.first()), "ok");
     EXPECT_EQ(pannes::lire(chemin), QByteArray("du collègue"));
-    EXPECT_EQ(identite(), avant);
+    EXPECT_EQ(texte(identite()), texte(avant));
     EXPECT_EQ(pannes::contenuDossier(classe), QStringList{QStringLiteral("classe.Kz1")});
     // Whatever the writer named was open to the colleague alone.
     for (const QString& vu : r.valeurs.mid(1))
@@ -262,9 +269,9 @@ TEST_F(Partages, AColleaguesSaveLeavesTheDocumentToItsOwner)
     const pannes::Rapport s = enregistrerEnTantQue(kProprietaire, "du propriétaire");
     ASSERT_TRUE(s.termine) << s.probleme.toStdString();
     ASSERT_FALSE(s.valeurs.isEmpty());
-    EXPECT_EQ(s.valeurs.first(), QStringLiteral("ok"));
+    EXPECT_EQ(texte(s.valeurs.first()), "ok");
     EXPECT_EQ(pannes::lire(chemin), QByteArray("du propriétaire"));
-    EXPECT_EQ(identite(), avant);
+    EXPECT_EQ(texte(identite()), texte(avant));
     EXPECT_EQ(pannes::contenuDossier(classe), QStringList{QStringLiteral("classe.Kz1")});
 }
 
@@ -272,7 +279,7 @@ TEST_F(Partages, AColleaguesSaveLeavesTheDocumentToItsOwner)
 // does, and replaces the document (a new file, no copy): the owner saving
 // his own document of the class's group, which is not his own group; the
 // super-user saving a user's document.
-TEST_F(Partages, TheNewFileCarriesTheOwnerGroupAndModeWhereTheSystemLetsIt)
+TEST_F(DossierDeClasse, TheNewFileCarriesTheOwnerGroupAndModeWhereTheSystemLetsIt)
 {
     const struct {
         const char* nom;
@@ -299,9 +306,10 @@ TEST_F(Partages, TheNewFileCarriesTheOwnerGroupAndModeWhereTheSystemLetsIt)
             });
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         const QString maker = c.qui ? QStringLiteral("%1:%2").arg(c.qui->uid).arg(c.qui->gid) : QStringLiteral("0:0");
-        EXPECT_EQ(r.valeurs, (QStringList{QStringLiteral("ok"), QStringLiteral("temporary %1 %2").arg(octal(0600 & c.mode), maker)}));
+        EXPECT_EQ(texte(r.valeurs.join(QLatin1String(", "))),
+                  texte(QStringLiteral("ok, temporary %1 %2").arg(octal(0600 & c.mode), maker)));
         EXPECT_EQ(pannes::lire(chemin), QByteArray("après"));
-        EXPECT_EQ(identite(), avant);
+        EXPECT_EQ(texte(identite()), texte(avant));
         EXPECT_NE(inode(), inodeAvant) << "replaced by a new file, not written in place";
         EXPECT_EQ(pannes::contenuDossier(classe), QStringList{QStringLiteral("classe.Kz1")});
     }
@@ -366,7 +374,7 @@ TEST(ProprietaireEtModes, ASymbolicLinkToAMissingFileGetsItsTargetMadeOrTheSaveR
             EXPECT_FALSE(e.ok());
             QString cause = c.cause;
             cause.replace(QLatin1Char('@'), base);
-            EXPECT_EQ(e.cause, cause);
+            EXPECT_EQ(texte(e.cause), texte(cause));
             EXPECT_TRUE(pannes::sansTexteAnglais(e.cause));
         }
         // Nothing else was made anywhere.
@@ -375,6 +383,6 @@ TEST(ProprietaireEtModes, ASymbolicLinkToAMissingFileGetsItsTargetMadeOrTheSaveR
             attendus << lien.first;
         attendus.removeAll(QString());
         attendus.sort();
-        EXPECT_EQ(fichiersSous(base), attendus);
+        EXPECT_EQ(texte(fichiersSous(base).join(QLatin1String(", "))), texte(attendus.join(QLatin1String(", "))));
     }
 }
