@@ -20,10 +20,10 @@
 // the program ends mid-way, the next start says where the copy is.
 //
 // Every file the writer makes (temporary file, copy, note, mark) is made open
-// to its maker alone (0600, or the document's own mode where that is
-// narrower) before it has a name; a temporary file takes the document's
-// owner, group and mode only then. Another user watching a shared folder
-// never reads a private document through it.
+// to its maker alone (0600; a temporary file as narrow as the document where
+// that is narrower) before it has a name; a temporary file takes the
+// document's owner, group and mode only once named. Another user watching a
+// shared folder never reads a private document through the writer's files.
 //
 // Temporary files and copies get their name only once this program holds
 // them (locked): a second program running the clean-up below never takes
