@@ -268,17 +268,18 @@ TEST_P(DeuxEcrivains, AWriterThatHoldsTheDocumentMakesTheOtherWaitItsTurn)
     QStringList resultatB;
     if (premiereDeB.value(0) == QLatin1String("fin"))
         resultatB = premiereDeB.mid(1);
-    EXPECT_EQ(premiereDeB.value(0), QStringLiteral("attente")) << "B wrote while A held the document";
-    EXPECT_EQ(pannes::lire(chemin), resultatB.isEmpty() ? ancien : deB);
+    EXPECT_EQ(premiereDeB.value(0).toStdString(), "attente") << "B wrote while A held the document";
+    EXPECT_TRUE(pannes::lire(chemin) == (resultatB.isEmpty() ? ancien : deB));
 
     a.lacher();
     const QStringList resultatA = a.resultat();
     if (resultatB.isEmpty())
         resultatB = b.resultat();
     const QString reussi = QString::number(int(platform::EchecEcriture::Aucun));
-    EXPECT_EQ(resultatA, (QStringList{reussi, QString()}));
-    EXPECT_EQ(resultatB, (QStringList{reussi, QString()}));
-    EXPECT_EQ(pannes::lire(chemin), deB) << "B's save, told a success, is not in the document";
+    EXPECT_EQ(resultatA.join(u'|').toStdString(), reussi.toStdString() + "|");
+    EXPECT_EQ(resultatB.join(u'|').toStdString(), reussi.toStdString() + "|");
+    EXPECT_TRUE(pannes::lire(chemin) == deB) << "B's save, told a success, is not in the document: "
+                                             << pannes::lire(chemin).left(40).toStdString();
     EXPECT_EQ(pannes::contenuDossier(partage), QStringList{QFileInfo(chemin).fileName()});
 }
 
@@ -314,16 +315,16 @@ TEST_P(DeuxEcrivains, AWriterThatReplacesTheDocumentWaitsForTheOneWritingInPlace
     QStringList resultatB;
     if (premiereDeB.value(0) == QLatin1String("fin"))
         resultatB = premiereDeB.mid(1);
-    EXPECT_EQ(premiereDeB.value(0), QStringLiteral("attente")) << "B replaced the document while A wrote it";
+    EXPECT_EQ(premiereDeB.value(0).toStdString(), "attente") << "B replaced the document while A wrote it";
 
     a.lacher();
     const QStringList resultatA = a.resultat();
     if (resultatB.isEmpty())
         resultatB = b.resultat();
     const QString reussi = QString::number(int(platform::EchecEcriture::Aucun));
-    EXPECT_EQ(resultatA, (QStringList{reussi, QString()})) << "A's save, told a success, is in no file";
-    EXPECT_EQ(resultatB, (QStringList{reussi, QString()}));
-    EXPECT_EQ(pannes::lire(chemin), deB);
+    EXPECT_EQ(resultatA.join(u'|').toStdString(), reussi.toStdString() + "|") << "A's save, told a success, is in no file";
+    EXPECT_EQ(resultatB.join(u'|').toStdString(), reussi.toStdString() + "|");
+    EXPECT_TRUE(pannes::lire(chemin) == deB) << pannes::lire(chemin).left(40).toStdString();
     EXPECT_EQ(pannes::contenuDossier(partage), QStringList{QFileInfo(chemin).fileName()});
 }
 
@@ -373,8 +374,8 @@ TEST_P(DeuxEcrivains, TwoWritersSavingTheSameDocumentsManyTimesLoseNoSave)
     const QStringList rb = b.resultat();
     ASSERT_GE(ra.size(), kDocuments) << ra.join(u' ').toStdString();
     ASSERT_GE(rb.size(), kDocuments) << rb.join(u' ').toStdString();
-    EXPECT_EQ(ra.mid(kDocuments), QStringList()) << "writer 1 failed";
-    EXPECT_EQ(rb.mid(kDocuments), QStringList()) << "writer 2 failed";
+    EXPECT_EQ(ra.size() - kDocuments, 0) << "failures of writer 1: " << ra.mid(kDocuments, 3).join(u'|').toStdString();
+    EXPECT_EQ(rb.size() - kDocuments, 0) << "failures of writer 2: " << rb.mid(kDocuments, 3).join(u'|').toStdString();
     for (int d = 0; d < kDocuments; ++d) {
         SCOPED_TRACE(d);
         const QByteArray fin = pannes::lire(document(d));

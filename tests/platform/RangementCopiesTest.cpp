@@ -92,7 +92,7 @@ TEST_F(RangementCopies, OnlyNamesOfTheWritersExactShapesGo)
         {QStringLiteral("2026-13-01-100000-11-a.Kz1") + note, kTropVieux, true},
         {QStringLiteral("2026-01-01-250000-11-a.Kz1") + marque, kTropVieux, true},
         {QStringLiteral("2026-01-01-100000-a.Kz1") + note, kTropVieux, true},
-        {QStringLiteral("2026-01-01-100000-11-") + note, kTropVieux, true},
+        {QStringLiteral("2026-01-01-100000--a.Kz1") + note, kTropVieux, true},
         {QStringLiteral("2026-01-01-100000-11") + marque, kTropVieux, true},
         {QStringLiteral("2026-1-01-100000-11-a.Kz1"), kTropVieux, true},
         {QStringLiteral("notes 2026-01-01-100000-11-a.Kz1"), kTropVieux, true},
@@ -117,7 +117,7 @@ TEST_F(RangementCopies, OnlyNamesOfTheWritersExactShapesGo)
     restent.sort();
 
     EXPECT_EQ(rangerPuisLister(), QStringList());
-    EXPECT_EQ(pannes::contenuDossier(copies), restent);
+    EXPECT_EQ(pannes::contenuDossier(copies).join(u'\n').toStdString(), restent.join(u'\n').toStdString());
 }
 
 // The copies folder is a link to the user's documents: the clean-up, and
