@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cctype>
@@ -33,10 +32,15 @@ SuiviEcriture& suivi()
     return s;
 }
 
-void signalerNom(const QByteArray& chemin)
+void signaler(EtapeEcriture etape, const QByteArray& chemin)
 {
     if (suivi())
-        suivi()(EtapeEcriture::FichierNomme, QFile::decodeName(chemin));
+        suivi()(etape, QFile::decodeName(chemin));
+}
+
+void signalerNom(const QByteArray& chemin)
+{
+    signaler(EtapeEcriture::FichierNomme, chemin);
 }
 
 ResultatEcritureFichier echecSysteme(int code)
@@ -247,6 +251,34 @@ QList<QByteArray> nomsDuDossier(const QByteArray& dossier)
     return noms;
 }
 
+// The names in the folder open at `dossier` (never found again by its path).
+QList<QByteArray> nomsDuDossier(int dossier)
+{
+    QList<QByteArray> noms;
+    const int fd = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return noms;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return noms;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray nom(e->d_name);
+        if (nom != "." && nom != "..")
+            noms << nom;
+    }
+    ::closedir(d);
+    return noms;
+}
+
+// Opens the copies folder itself, never a folder that a link of its name
+// leads to; -1 with errno otherwise (ELOOP or ENOTDIR for a link).
+int ouvrirDossierCopies(const QByteArray& chemin)
+{
+    return ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+}
+
 // How long a leftover of a folder where files cannot be made without a name
 // is spared, in seconds: there a new file shows its name for the instant
 // before its maker locks it.
@@ -386,12 +418,74 @@ int creerDossiers(const QByteArray& chemin)
     return S_ISDIR(etat.st_mode) ? 0 : ENOTDIR;
 }
 
-// A copy of our making in the copies folder: its name starts with the date,
-// the time and the number of the process that made it.
+// Whether the bytes from `debut` on are `n` decimal digits.
+bool chiffres(const QByteArray& nom, qsizetype debut, qsizetype n)
+{
+    if (nom.size() < debut + n)
+        return false;
+    for (qsizetype i = debut; i < debut + n; ++i)
+        if (nom[i] < '0' || nom[i] > '9')
+            return false;
+    return true;
+}
+
+// A copy of our making in the copies folder: its whole name is the date and
+// the time it was made ("2026-12-18-054700", a real one), the number of the
+// process that made it, then the name of the file (after a number of try
+// where the first name was taken), each followed by a dash.
 bool nomDeCopie(const QByteArray& nom)
 {
-    static const QRegularExpression forme(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}-\\d{6}-\\d+-."));
-    return forme.match(QString::fromLatin1(nom.left(40))).hasMatch();
+    constexpr qsizetype kDate = 17;   // yyyy-MM-dd-HHmmss
+    if (nom.size() < kDate + 4)
+        return false;
+    if (!chiffres(nom, 0, 4) || nom[4] != '-' || !chiffres(nom, 5, 2) || nom[7] != '-' ||
+        !chiffres(nom, 8, 2) || nom[10] != '-' || !chiffres(nom, 11, 6) || nom[kDate] != '-')
+        return false;
+    if (!QDate::fromString(QString::fromLatin1(nom.left(10)), QStringLiteral("yyyy-MM-dd")).isValid() ||
+        !QTime::fromString(QString::fromLatin1(nom.mid(11, 6)), QStringLiteral("HHmmss")).isValid())
+        return false;
+    qsizetype i = kDate + 1;
+    while (i < nom.size() && nom[i] >= '0' && nom[i] <= '9')
+        ++i;
+    const qsizetype processus = i - (kDate + 1);
+    return processus >= 1 && processus <= 10 && i + 1 < nom.size() && nom[i] == '-';
+}
+
+// The copy that a note or a mark of our making belongs to (its name less
+// the suffix), or nothing when the name has not that shape.
+QByteArray copieDeLaNote(const QByteArray& nom)
+{
+    for (const QString& s : {kSuffixeNoteCopie, kSuffixeCopieSignalee}) {
+        const QByteArray suffixe = QFile::encodeName(s);
+        if (nom.endsWith(suffixe) && nomDeCopie(nom.left(nom.size() - suffixe.size())))
+            return nom.left(nom.size() - suffixe.size());
+    }
+    return QByteArray();
+}
+
+// A temporary file of ours, whatever its target: the prefix, the target's
+// name, a dash and exactly 8 lowercase hexadecimal digits.
+bool nomTemporaireQuelconque(const QByteArray& nom)
+{
+    const QByteArray prefixe = QFile::encodeName(kPrefixeTemporaire);
+    constexpr qsizetype kHasard = 8;
+    if (!nom.startsWith(prefixe) || nom.size() < prefixe.size() + 2 + kHasard || nom[nom.size() - kHasard - 1] != '-')
+        return false;
+    for (qsizetype i = nom.size() - kHasard; i < nom.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(nom[i])) && (nom[i] < 'a' || nom[i] > 'f'))
+            return false;
+    return true;
+}
+
+// The time of the file's last change, for a regular file (a link is not
+// followed); false otherwise.
+bool dateDeModification(int dossier, const QByteArray& nom, struct timespec& quand)
+{
+    struct stat etat {};
+    if (::fstatat(dossier, nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(etat.st_mode))
+        return false;
+    quand = etat.st_mtim;
+    return true;
 }
 
 // Whether the file's last change is older than the given number of days.
@@ -413,30 +507,44 @@ bool fichiersSansNom(int dossier)
     return true;
 }
 
-// The clean-up of the copies folder (rangerCopiesAvantEnregistrement).
-void ranger(int dossier, const QByteArray& dossierChemin)
+// The clean-up of the copies folder (rangerCopiesAvantEnregistrement), open
+// at `dossier`. Only names of the shapes this program gives its files are
+// looked at: anything else there is the user's, and stays.
+void ranger(int dossier)
 {
     const time_t ageMinimal = fichiersSansNom(dossier) ? 0 : kAgeNouveauFichier;
-    const QList<QByteArray> noms = nomsDuDossier(dossierChemin);
+    const QList<QByteArray> noms = nomsDuDossier(dossier);
     const QByteArray note = QFile::encodeName(kSuffixeNoteCopie);
     const QByteArray marque = QFile::encodeName(kSuffixeCopieSignalee);
-    const QByteArray prefixe = QFile::encodeName(kPrefixeTemporaire);
     for (const QByteArray& nom : noms) {
-        if (nom.startsWith(prefixe)) {
+        // A copy of a file whose own name ends like a note is a copy all
+        // the same, when it has a note or a mark of its own.
+        const bool copieNotee = nomDeCopie(nom) && (noms.contains(nom + note) || noms.contains(nom + marque));
+        const QByteArray copie = copieNotee ? QByteArray() : copieDeLaNote(nom);
+        if (nomTemporaireQuelconque(nom)) {
             // A temporary file of a program that ended mid-way.
             retirerSiAbandonne(dossier, nom, ageMinimal);
-        } else if (nom.endsWith(note) || nom.endsWith(marque)) {
+        } else if (!copie.isEmpty()) {
             // A note or a mark whose copy is gone.
-            const QByteArray copie = nom.left(nom.size() - (nom.endsWith(note) ? note.size() : marque.size()));
             if (!noms.contains(copie))
                 retirerSiAbandonne(dossier, nom);
         } else if (nomDeCopie(nom) && !noms.contains(nom + note)) {
             // A copy that the user was told about long enough ago, or one
             // whose write never began (no note): the mark's time, or its own,
-            // says how long it has been there.
+            // says how long it has been there. A copy changed since it was
+            // told about (the user recovered his file there) is his now.
             const bool signalee = noms.contains(nom + marque);
-            if (plusVieuxQue(dossier, signalee ? nom + marque : nom, kJoursCopiesGardees) &&
-                retirerSiAbandonne(dossier, nom, ageMinimal) && signalee)
+            if (!plusVieuxQue(dossier, signalee ? nom + marque : nom, kJoursCopiesGardees))
+                continue;
+            if (signalee) {
+                struct timespec deLaCopie {}, deLaMarque {};
+                if (!dateDeModification(dossier, nom, deLaCopie) || !dateDeModification(dossier, nom + marque, deLaMarque))
+                    continue;
+                if (deLaCopie.tv_sec > deLaMarque.tv_sec ||
+                    (deLaCopie.tv_sec == deLaMarque.tv_sec && deLaCopie.tv_nsec > deLaMarque.tv_nsec))
+                    continue;
+            }
+            if (retirerSiAbandonne(dossier, nom, ageMinimal) && signalee)
                 retirerSiAbandonne(dossier, nom + marque);
         }
     }
@@ -468,13 +576,18 @@ public:
                                        : causeEnFrancais(code);
             return false;
         }
-        dossier_ = ::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        // Never through a link: the copies, and the clean-up, stay in the
+        // program's own folder.
+        dossier_ = ouvrirDossierCopies(dossier);
         if (dossier_ < 0) {
-            pourquoi = causeEnFrancais(errno);
+            struct stat lien {};
+            pourquoi = ::lstat(dossier.constData(), &lien) == 0 && S_ISLNK(lien.st_mode)
+                           ? QStringLiteral("ce dossier est un lien vers un autre")
+                           : causeEnFrancais(errno);
             return false;
         }
         dossierChemin_ = dossier;
-        ranger(dossier_, dossier);
+        ranger(dossier_);
 
         const QString nomCible = QFile::decodeName(cible.mid(cible.lastIndexOf('/') + 1));
         const QByteArray base = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toLatin1() +
@@ -596,6 +709,64 @@ ResultatEcritureFichier nonRestaure(int code, const QString& copie)
     return r;
 }
 
+// Holds the file for a write: an exclusive lock on it (flock, bound to this
+// open file, seen by every process of every user that locks the same file,
+// and let go when the descriptor closes, also when the program ends). While
+// another program holds it, this one waits its turn, up to
+// kSecondesAttenteTour seconds, trying again and again: nothing here can
+// wait for ever. errno when it cannot be had (EWOULDBLOCK: the other program
+// kept it all that time).
+int prendreTour(int fd, const QByteArray& chemin)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return errno;
+    signaler(EtapeEcriture::AttenteTour, chemin);
+    struct timespec debut {}, maintenant {};
+    ::clock_gettime(CLOCK_MONOTONIC, &debut);
+    long pause = 1000000;   // nanoseconds
+    for (;;) {
+        const struct timespec attente {0, pause};
+        ::nanosleep(&attente, nullptr);
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno;
+        ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
+        if (maintenant.tv_sec - debut.tv_sec >= kSecondesAttenteTour)
+            return EWOULDBLOCK;
+        pause = std::min(pause * 2, 20000000L);
+    }
+}
+
+// A failure to hold the file for its write.
+ResultatEcritureFichier sansTour(int code)
+{
+    ResultatEcritureFichier r = echecSysteme(code);
+    if (code == EWOULDBLOCK)
+        r.cause = QStringLiteral("un autre programme est en train de l'enregistrer ; il n'a pas été modifié");
+    return r;
+}
+
+// Another program put a new file under the name while this one wrote the
+// file it had opened: the bytes written are in no file any more, and the
+// other program's file stays as it is.
+ResultatEcritureFichier remplacePendantEcriture()
+{
+    ResultatEcritureFichier r = echecSysteme(EBUSY);
+    r.cause = QStringLiteral("un autre programme l'a remplacé pendant cet enregistrement ; son enregistrement est "
+                             "gardé, celui-ci ne l'est pas");
+    return r;
+}
+
+// Whether the name still leads to the file open at `fd`.
+bool nommeEncore(const QByteArray& chemin, int fd)
+{
+    struct stat ouvert {}, nomme {};
+    return ::fstat(fd, &ouvert) == 0 && ::stat(chemin.constData(), &nomme) == 0 && memeFichier(ouvert, nomme);
+}
+
 // Writes the bytes over the file itself, which its folder does not let us
 // replace. The earlier content is read and copied whole to the user's own
 // folder first: without that copy nothing is written. When a step fails the
@@ -604,10 +775,28 @@ ResultatEcritureFichier nonRestaure(int code, const QString& copie)
 // the file cannot be opened for this either.
 ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray& octets, int refusDossier)
 {
-    const int fd = ::open(cible.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return echecSysteme(refusDossier);
-    const Descripteur fermeture(fd);
+    // The file is held from before its earlier content is read until the
+    // new one is checked or the earlier one is back: another in-place write
+    // of it, from any program, waits meanwhile, so that none lays its bytes,
+    // or its earlier content, over the other's. Should another program have
+    // put a new file under the name before the lock was had, that file is
+    // the one to hold.
+    Descripteur fermeture(-1);
+    int fd = -1;
+    for (int essai = 0;; ++essai) {
+        fd = ::open(cible.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return echecSysteme(refusDossier);
+        fermeture.fd = fd;
+        if (const int code = prendreTour(fd, cible))
+            return sansTour(code);
+        if (nommeEncore(cible, fd))
+            break;
+        if (essai == 10)
+            return sansTour(EWOULDBLOCK);
+        ::close(fd);
+        fermeture.fd = -1;
+    }
 
     struct stat etat {};
     if (::fstat(fd, &etat) != 0)
@@ -624,6 +813,7 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
     QString pourquoi;
     if (!copie.faire(cible, ancien, pourquoi))
         return sansCopie(pourquoi);
+    signaler(EtapeEcriture::EcritureSurPlace, cible);
 
     // The room is reserved first where the file system can: a full disk is
     // then found before any byte of the earlier content changed.
@@ -656,6 +846,10 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
         else if (apres.st_size != octets.size())
             code = EIO;
     }
+    // A program that does not write in place (one that may replace the file
+    // in its folder) took the name meanwhile: its file stays as it is.
+    if (code == 0 && !nommeEncore(cible, fd))
+        return remplacePendantEcriture();
     if (code == 0)
         return {};
 
@@ -834,14 +1028,14 @@ QList<CopieInterrompue> copiesInterrompues()
     if (dossier.isEmpty())
         return copies;
     const QByteArray chemin = QFile::encodeName(dossier);
-    const int dfd = ::open(chemin.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ouvrirDossierCopies(chemin);
     if (dfd < 0)
         return copies;
     const Descripteur fermeture(dfd);
     const QByteArray suffixe = QFile::encodeName(kSuffixeNoteCopie);
     QList<QByteArray> notes;
-    for (const QByteArray& nom : nomsDuDossier(chemin))
-        if (nom.endsWith(suffixe) && nom.size() > suffixe.size())
+    for (const QByteArray& nom : nomsDuDossier(dfd))
+        if (nom.endsWith(suffixe) && nomDeCopie(nom.left(nom.size() - suffixe.size())))
             notes << nom;
     std::sort(notes.begin(), notes.end());
     for (const QByteArray& nom : notes) {
@@ -884,12 +1078,12 @@ void rangerCopiesAvantEnregistrement()
     const QString dossier = dossierCopiesAvantEnregistrement();
     if (dossier.isEmpty())
         return;
-    const QByteArray chemin = QFile::encodeName(dossier);
-    const int dfd = ::open(chemin.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // Never through a link of the folder's name, nor into another folder.
+    const int dfd = ouvrirDossierCopies(QFile::encodeName(dossier));
     if (dfd < 0)
         return;
     const Descripteur fermeture(dfd);
-    ranger(dfd, chemin);
+    ranger(dfd);
 }
 
 void ignorerSignalTailleFichier()
@@ -927,6 +1121,8 @@ QString causeEnFrancais(int code)
     case EBUSY:
     case ETXTBSY:
         return QStringLiteral("le fichier est occupé");
+    case ENOLCK:
+        return QStringLiteral("le disque ne permet pas de le réserver pendant l'enregistrement");
     case EMFILE:
     case ENFILE:
         return QStringLiteral("trop de fichiers sont ouverts");
@@ -1050,6 +1246,16 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
         return echecSysteme(errno);
     if (apres.st_size != octets.size())
         return echecSysteme(EIO);
+    // Another program's in-place write of the file ends before the file is
+    // replaced, and none begins until it is: it would write a file that no
+    // name leads to any more. Where the file cannot be held that way (a
+    // network disk without locks), it is replaced as before.
+    Descripteur tenu(-1);
+    if (existe) {
+        tenu.fd = ::open(cible.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (tenu.fd >= 0 && prendreTour(tenu.fd, cible) == EWOULDBLOCK)
+            return sansTour(EWOULDBLOCK);
+    }
     if (::rename(tmp.chemin().constData(), cible.constData()) != 0) {
         const int e = errno;
         // A folder that lets us add files but not replace this one (a sticky
@@ -1057,6 +1263,7 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
         // file goes, and the file itself is written, when it may be.
         if (existe && (e == EACCES || e == EPERM)) {
             tmp.abandonner();
+            ::close(std::exchange(tenu.fd, -1));
             return ecrireEnPlace(cible, octets, e);
         }
         return echecSysteme(e);

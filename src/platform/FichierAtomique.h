@@ -15,7 +15,11 @@
 // (dossierCopiesAvantEnregistrement); where that copy cannot be made the file
 // is not written at all (SansCopie). The earlier content is put back when a
 // step of the write fails; the copy is removed once the new content is
-// complete or the earlier one is back. Where the earlier content cannot be put
+// complete or the earlier one is back. Two in-place writes of one file, by
+// any programs of any users, never mix: each holds the file (an exclusive
+// lock on it) from before its copy until its new content is checked or the
+// earlier one is back, and the other waits for its turn, up to
+// kSecondesAttenteTour seconds, after which it fails and says why. Where the earlier content cannot be put
 // back, the failure says so at once and names the copy (NonRestaure); where
 // the program ends mid-way, the next start says where the copy is.
 //
@@ -102,6 +106,9 @@ QString causeEnFrancais(int codeErreur);
 QString dossierCopiesAvantEnregistrement();
 inline const QString kSuffixeNoteCopie = QStringLiteral(".document");
 inline const QString kSuffixeCopieSignalee = QStringLiteral(".signalee");
+// How long an in-place write waits while another program writes the same
+// file in place, in seconds.
+inline constexpr int kSecondesAttenteTour = 30;
 // How long a copy that the user was told about stays, in days.
 inline constexpr int kJoursCopiesGardees = 30;
 
@@ -120,8 +127,12 @@ void copieSignalee(const CopieInterrompue& c);
 // Removes from the copies folder what nobody needs any more: the copies that
 // the user was told about kJoursCopiesGardees days ago or more, copies that
 // never got a note (their write never began), notes without a copy, and the
-// temporary files of programs that ended mid-way. Never a file that a
-// running program holds, nor anything but the user's own regular files.
+// temporary files of programs that ended mid-way. Only names of the exact
+// shapes the writer gives its files are looked at: anything else there is
+// the user's. Never a file that a running program holds, nor anything but
+// the user's own regular files, nor a copy changed since the user was told
+// about it (he saved his recovered work there), and never through a link
+// of the folder's name (where the in-place write makes no copy either).
 // Each in-place write runs it, and so does the start of the program.
 void rangerCopiesAvantEnregistrement();
 
@@ -133,6 +144,10 @@ inline const QString kPrefixeTemporaire = QStringLiteral(".enregistrement-");
 // program could see its files.
 enum class EtapeEcriture {
     FichierNomme,   // a file of the writer (temporary file, copy, note) just got its name
+    AttenteTour,    // another program writes this file in place: this one waits for its turn
+                    // (the path is the file's)
+    EcritureSurPlace, // the file is held and its earlier content copied: its bytes change now
+                      // (the path is the file's)
 };
 using SuiviEcriture = std::function<void(EtapeEcriture etape, const QString& chemin)>;
 // Installs the follower (empty: none); returns the one it replaces.

@@ -321,6 +321,8 @@ TEST_P(EcritureSurPlace, KilledMidWriteTheNextStartTellsOnceAndTheCopyGoesInDueT
     };
     ASSERT_TRUE(ranger().termine);
     EXPECT_EQ(pannes::lire(copie), ancien) << "the copy went before its time";
+    // The days go by for the copy as for its mark (made before it).
+    ASSERT_TRUE(pannes::vieillir(copie, (platform::kJoursCopiesGardees + 1) * 86400 + 60));
     ASSERT_TRUE(pannes::vieillir(copie + platform::kSuffixeCopieSignalee, (platform::kJoursCopiesGardees + 1) * 86400));
     ASSERT_TRUE(ranger().termine);
     EXPECT_TRUE(contenuCopies().isEmpty()) << contenuCopies().join(u' ').toStdString();

@@ -440,7 +440,9 @@ TEST(FichierAtomique, ItsFilesAreLockedBeforeAnythingElseCanSeeThem)
                 },
                 [&] {
                     QStringList vus;
-                    platform::setSuiviEcriture([&](platform::EtapeEcriture, const QString& nomme) {
+                    platform::setSuiviEcriture([&](platform::EtapeEcriture etape, const QString& nomme) {
+                        if (etape != platform::EtapeEcriture::FichierNomme)
+                            return;
                         // What another program finds under the new name.
                         QString etat;
                         const int fd = ::open(nomSysteme(nomme).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
