@@ -56,11 +56,11 @@ TEST(MotsComposes, CompoundsKeepTheirHyphenThroughTheSystemsWordList)
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(S(c.texte).toStdString());
-        EXPECT_EQ(JoindreCoupures(S(c.texte)), S(c.joint));
+        EXPECT_EQ(JoindreCoupures(S(c.texte)).toStdString(), S(c.joint).toStdString());
     }
     for (const Cas& c : kSansListe) {
         SCOPED_TRACE(S(c.texte).toStdString());
-        EXPECT_EQ(JoindreCoupures(S(c.texte)), S(c.joint));
+        EXPECT_EQ(JoindreCoupures(S(c.texte)).toStdString(), S(c.joint).toStdString());
     }
     // And so the extraction, which "Extraire" turns into rows.
     EXPECT_EQ(MotsExtraits(S(u"Le porte-\navions passe sous l'arc-\nen-ciel, c'est-\n\u00e0-dire un week-\n"
@@ -84,7 +84,7 @@ TEST(MotsComposes, WithoutAWordListOnlyTheListsHyphensAreLost)
         EXPECT_EQ(JoindreCoupures(S(u"week-\r\nend"), aucune), S(u"weekend"));
         for (const Cas& c : kSansListe) {
             SCOPED_TRACE(S(c.texte).toStdString());
-            EXPECT_EQ(JoindreCoupures(S(c.texte), aucune), S(c.joint));
+            EXPECT_EQ(JoindreCoupures(S(c.texte), aucune).toStdString(), S(c.joint).toStdString());
         }
     }
 }
