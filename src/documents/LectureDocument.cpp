@@ -169,7 +169,6 @@ ResultatLecture ChargerDocument(const Document& d, const QString& chemin, const 
     res.libelleNbMots = QString::number(lignes) + QStringLiteral(" mots");
     res.activerGrilles = true;
     res.activerTri = lignes > 3;
-    res.viderAnnulations = d.genre == Genre::Entree;
     res.dirty = d.colonnesCalculees;
     Services::Dirty = res.dirty;
     return res;

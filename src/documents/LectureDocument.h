@@ -49,7 +49,9 @@ enum class Fenetre {
 //    sort buttons and BtnEgal from activerTri;
 //  - selects the sort button `tri` (when set) WITHOUT running its action:
 //    the rows are already in the document's order (TriMots::Aucun: none);
-//  - empties the undo snapshots when viderAnnulations;
+//  - empties the word-entry window's undo history, whatever the kind of
+//    document or file: Annuler never gives back another document's text, nor
+//    the field as it was before the opening;
 //  - for a puzzle, sets that window's loading flag, reaches the window, sets
 //    its letter-form pop-up to Services::TypeAccents (and, for the Quelvine
 //    window, its size pop-ups) without starting a new grid, prepares the
@@ -74,7 +76,6 @@ struct ResultatLecture {
     QString libelleNbMots;                    // ChampNbMots
     bool activerGrilles = false;              // BtnQuelvine, BtnMotCroise, BtnMotMystere, BtnAnagrammes
     bool activerTri = false;                  // GroupBox1, the sort buttons and BtnEgal
-    bool viderAnnulations = false;            // empty the word-entry window's undo snapshots
     bool dirty = false;                       // Services::Dirty after the load
     bool imageIntrouvable = false;            // a Quelvine grid's picture could not be opened
     bool charge() const { return statut == Statut::Charge; }

@@ -250,7 +250,75 @@ QString OterMajuscules(const QString& texte)
     return r;
 }
 
-QString JoindreCoupures(const QString& texte)
+namespace {
+
+// The code point that begins at texte[i], and the code point that ends just
+// before texte[i], with the number of UTF-16 units each takes.
+struct PointCode {
+    char32_t c;
+    qsizetype taille;
+};
+PointCode pointA(QStringView texte, qsizetype i)
+{
+    if (texte[i].isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(texte[i], texte[i + 1]), 2};
+    return {texte[i].unicode(), 1};
+}
+PointCode pointAvant(QStringView texte, qsizetype i)
+{
+    if (texte[i - 1].isLowSurrogate() && i >= 2 && texte[i - 2].isHighSurrogate())
+        return {QChar::surrogateToUcs4(texte[i - 2], texte[i - 1]), 2};
+    return {texte[i - 1].unicode(), 1};
+}
+
+// What a half of a cut word is made of: letters, the accents of a text not
+// yet composed, and hyphens.
+bool dansUnMot(char32_t c)
+{
+    if (EstLettre(c) || EstTrait(c))
+        return true;
+    const QChar::Category cat = QChar::category(c);
+    return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining;
+}
+
+// The hyphen at texte[i] of a word cut at a line end (the second half begins
+// at texte[j]) is the compound's own: see JoindreCoupures.
+template <typename Liste>
+bool traitDuCompose(QStringView texte, qsizetype i, qsizetype j, Liste&& liste)
+{
+    const char32_t suivante = pointA(texte, j).c;
+    const QChar::Category cat = QChar::category(suivante);
+    if (cat == QChar::Letter_Uppercase || cat == QChar::Letter_Titlecase)
+        return true;
+    // The halves: the runs of letters and hyphens on either side, without
+    // the hyphens at their outer ends.
+    qsizetype fin = j;
+    while (fin < texte.size()) {
+        const PointCode p = pointA(texte, fin);
+        if (!dansUnMot(p.c))
+            break;
+        fin += p.taille;
+    }
+    while (fin > j && EstTrait(texte[fin - 1].unicode()))
+        --fin;
+    const QStringView apres = texte.mid(j, fin - j);
+    for (QChar c : apres)
+        if (EstTrait(c.unicode()))
+            return true;
+    qsizetype debut = i;
+    while (debut > 0) {
+        const PointCode p = pointAvant(texte, debut);
+        if (!dansUnMot(p.c))
+            break;
+        debut -= p.taille;
+    }
+    while (debut < i && EstTrait(texte[debut].unicode()))
+        ++debut;
+    return liste().garderTrait(texte.mid(debut, i - debut), apres);
+}
+
+template <typename Liste>
+QString joindreCoupures(const QString& texte, Liste&& liste)
 {
     const qsizetype n = texte.size();
     const auto blanc = [](QChar c) { return c == QChar(kEspace) || c == QLatin1Char('\t'); };
@@ -263,11 +331,7 @@ QString JoindreCoupures(const QString& texte)
             continue;
         // A letter before the hyphen (a low surrogate: a letter outside the
         // basic plane).
-        const QChar avant = texte[i - 1];
-        const char32_t lettreAvant = avant.isLowSurrogate() && i >= 2 && texte[i - 2].isHighSurrogate()
-                                         ? QChar::surrogateToUcs4(texte[i - 2], avant)
-                                         : avant.unicode();
-        if (!EstLettre(lettreAvant))
+        if (!EstLettre(pointAvant(texte, i).c))
             continue;
         // Blanks, one line end (LF, CR LF or CR), blanks, then a letter.
         qsizetype j = i + 1;
@@ -286,19 +350,14 @@ QString JoindreCoupures(const QString& texte)
             ++j;
         if (j >= n)
             continue;
-        char32_t suivante = texte[j].unicode();
-        if (texte[j].isHighSurrogate() && j + 1 < n && texte[j + 1].isLowSurrogate())
-            suivante = QChar::surrogateToUcs4(texte[j], texte[j + 1]);
-        if (!EstLettre(suivante))
+        if (!EstLettre(pointA(texte, j).c))
             continue;
         if (!joint)
             r.reserve(n);
         joint = true;
         r.append(QStringView(texte).mid(copie, i - copie));
-        // A capital after the break begins a new part of a compound
-        // (Saint-Étienne): the hyphen stays. A soft hyphen never shows.
-        const QChar::Category cat = QChar::category(suivante);
-        if (t != 0x00AD && (cat == QChar::Letter_Uppercase || cat == QChar::Letter_Titlecase))
+        // A soft hyphen never shows; a compound keeps its own hyphen.
+        if (t != 0x00AD && traitDuCompose(texte, i, j, liste))
             r.append(texte[i]);
         copie = j;
         i = j - 1;
@@ -307,6 +366,19 @@ QString JoindreCoupures(const QString& texte)
         return texte;
     r.append(QStringView(texte).mid(copie));
     return r;
+}
+
+} // namespace
+
+QString JoindreCoupures(const QString& texte)
+{
+    // The system's list is read only when a break needs it.
+    return joindreCoupures(texte, []() -> const MotsComposes& { return MotsComposes::systeme(); });
+}
+
+QString JoindreCoupures(const QString& texte, const MotsComposes& mots)
+{
+    return joindreCoupures(texte, [&mots]() -> const MotsComposes& { return mots; });
 }
 
 QString OterMotsInutiles(const QString& texte) { return OterMotsInutiles(texte, MotsAEliminer()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include "entry/MotsComposes.h"
 
 // The text-cleaning chain that turns prose into a list of distinct useful
 // words. Every routine takes a text and returns a text; none keeps state,
@@ -50,10 +51,20 @@ QString OterMajuscules(const QString& texte);
 // Words cut at a line end by a hyphen, as text copied from a PDF holds them,
 // joined again: a letter, a hyphen (EstTrait, or the soft hyphen U+00AD),
 // blanks, one line end (LF, CR LF or CR), blanks, then a letter become the
-// two halves joined, without the hyphen ("diffé-\nrence" gives "différence"),
-// or with it where the second half begins with a capital, which begins a
-// part of a compound ("Saint-\nÉtienne" gives "Saint-Étienne").
+// two halves joined, without the hyphen ("diffé-\nrence" gives "différence").
+// The hyphen stays where the break is a compound's own hyphen:
+//  - the second half begins with a capital, which begins a part of a
+//    compound ("Saint-\nÉtienne" gives "Saint-Étienne");
+//  - the second half holds another hyphen between two of its letters
+//    ("arc-\nen-ciel", "c'est-\nà-dire");
+//  - the word list knows the halves joined by a hyphen and not joined
+//    without it (MotsComposes::garderTrait: "porte-\navions", "week-\nend").
+// The halves are the runs of letters and hyphens on either side of the
+// break. A soft hyphen never stays. The first form uses the system's French
+// word list, read the first time it decides a break; without that file the
+// word-list rule keeps no hyphen.
 QString JoindreCoupures(const QString& texte);
+QString JoindreCoupures(const QString& texte, const MotsComposes& mots);
 
 // The text without the words of the list of useless words
 // (Services::MotsAEliminer(): words separated by spaces, every one of them

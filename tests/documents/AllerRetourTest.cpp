@@ -93,10 +93,9 @@ TEST(Chargement, WindowToShowFollowsTheKind)
         const char* type;
         bool jouer;
         Fenetre fenetre;
-        bool viderAnnulations;
-    } cas[] = {{"Type1", false, Fenetre::Entree, true},    {"Type2", false, Fenetre::Quelvine, false},
-               {"Type2", true, Fenetre::Jeu, false},       {"Type3", false, Fenetre::MotCroise, false},
-               {"Type4", false, Fenetre::MotMystere, false}};
+    } cas[] = {{"Type1", false, Fenetre::Entree},    {"Type2", false, Fenetre::Quelvine},
+               {"Type2", true, Fenetre::Jeu},       {"Type3", false, Fenetre::MotCroise},
+               {"Type4", false, Fenetre::MotMystere}};
     for (const auto& c : cas) {
         etatDuType(QString::fromLatin1(c.type));
         const QByteArray b = octetsDuType(QString::fromLatin1(c.type));
@@ -104,7 +103,6 @@ TEST(Chargement, WindowToShowFollowsTheKind)
         const ResultatLecture r = LireDocumentDepuisOctets(b, QStringLiteral("x.Kz"), kSansImage);
         ASSERT_TRUE(r.charge());
         EXPECT_EQ(r.fenetre, c.fenetre) << c.type;
-        EXPECT_EQ(r.viderAnnulations, c.viderAnnulations) << c.type;
         EXPECT_TRUE(r.activerGrilles);
         EXPECT_EQ(r.libelleNbMots, QStringLiteral("5 mots"));
         EXPECT_TRUE(r.activerTri);

@@ -136,7 +136,6 @@ TEST(ImportAncien, HeaderOptionsAndTextOfAWordTable)
         EXPECT_EQ(Services::TypeFichier, QStringLiteral("type1"));
         EXPECT_FALSE(Services::BoutonFermeturePresse);
         EXPECT_EQ(Services::NomFichierOuvert, QStringLiteral("Vieux.doc"));
-        EXPECT_TRUE(r.viderAnnulations);
     }
 }
 

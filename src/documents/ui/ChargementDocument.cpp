@@ -128,8 +128,9 @@ FntrEntreeMots* remplirEntree(const ResultatLecture& r)
         w->setEnabled(r.activerTri);
     if (r.tri)
         restaurerTri(e, *r.tri);
-    if (r.viderAnnulations)
-        e->oublierAnnulations();
+    // The text is the opened document's: the history of the text it
+    // replaced, another document's or a field left empty, is gone with it.
+    e->oublierAnnulations();
     e->ListeMots->scrollToTop();
     return e;
 }

@@ -637,7 +637,6 @@ void FntrEntreeMots::Close()
 bool FntrEntreeMots::ouvrirNouvelleListe()
 {
     FntrEntreeMots* w = instance();
-    // The text it wipes can be taken back with Annuler.
     w->NouveauFichier();
     // The caller has asked about the unsaved work first: the list and the
     // puzzle made from it are given up, nothing of them is left to ask about.
@@ -763,6 +762,7 @@ void FntrEntreeMots::ExtraireChampTexte()
 void FntrEntreeMots::NouveauFichier()
 {
     reecrireTexte({QString()});
+    oublierAnnulations();
     remplacerLignes({});
     ChampNbMots->setText(QString());
     ChampNbMotsTexte->setText(QString());

@@ -127,10 +127,11 @@ public:
 
     // The undo history of the text field holds, in the order they happened,
     // the field's own edits and the window's commands that replace the whole
-    // text (copy back, the swaps, paste, a new list, a document's text).
+    // text (copy back, the swaps, paste). It belongs to one document: a new
+    // list and every opened document start it afresh.
     // True when Annuler has something to take back.
     bool annulationPossible() const;
-    // Empties the history (a word-list document loaded, the window opened).
+    // Empties the history (a document opened, a new list, the window opened).
     void oublierAnnulations();
 
     // Window events.
@@ -143,8 +144,8 @@ public:
     // What the other windows call. A new word list (the start window's
     // "Créer une nouvelle grille", the New commands of the puzzle windows),
     // once the caller has asked about unsaved work: the window, created on
-    // first use, is reset (its text can be taken back with Annuler) and
-    // shown; nothing is left unsaved. True when it is on the screen.
+    // first use, is reset (NouveauFichier) and shown; nothing is left
+    // unsaved. True when it is on the screen.
     static bool ouvrirNouvelleListe();
     // Shows the window (created on first use) in front, its text and table
     // as they are. True when it is on the screen.
@@ -154,6 +155,8 @@ public:
     void VerifierListe();
     void RecopierChampTexte();
     void ExtraireChampTexte();
+    // Empties the text, the table and the undo history: the text of the
+    // list given up cannot come back into the new one.
     void NouveauFichier();
 
     // Control events.

@@ -1112,11 +1112,14 @@ TEST_F(EntreeMots, NewListAsksFirstAndResetsOnNon)
     w->NouveauFichier();
     EXPECT_EQ(lignes(), 0);
     EXPECT_EQ(w->windowTitle(), S("Sans titre"));
-    // The wiped text can be taken back with Annuler: it is unsaved work again.
+    // The new list starts its own undo history: the wiped text of the list
+    // given up never comes back into it.
+    EXPECT_FALSE(w->annulationPossible());
+    EXPECT_FALSE(actif("EditUndo"));
     w->EditUndo_Action();
-    EXPECT_EQ(w->texte(), copie);
-    EXPECT_EQ(lignes(), 50);
-    EXPECT_TRUE(Services::Dirty);
+    EXPECT_EQ(w->texte(), QString());
+    EXPECT_EQ(lignes(), 0);
+    EXPECT_FALSE(Services::Dirty);
     // Unchanged, the list is replaced without a question.
     texte(S("chat\nchien\ncheval\nsouris"));
     Services::Dirty = false;

@@ -320,10 +320,10 @@ TEST_F(Saisie, CommandsAndTypingAreUndoneInTurn)
     EXPECT_FALSE(annulerOffert());
 }
 
-TEST_F(Saisie, ThreeNewListsLoseNoneOfThem)
+TEST_F(Saisie, ThreeNewListsEachStartTheirOwnUndoHistory)
 {
     // Each "Nouveau" over an unsaved list asks first; "Non" gives it up, and
-    // Annuler still walks back to the first list.
+    // Annuler never brings a list given up back into the new one.
     bouton = 1;
     const QStringList listes = {QStringLiteral("chat\nchien\ncheval"), QStringLiteral("rouge\nvert\nbleu"),
                                 QStringLiteral("un\ndeux\ntrois")};
@@ -335,9 +335,14 @@ TEST_F(Saisie, ThreeNewListsLoseNoneOfThem)
         ASSERT_EQ(w->texte(), QString());
     }
     EXPECT_EQ(questions().size(), 3);
-    while (annulerOffert() && w->texte() != listes[0])
+    EXPECT_FALSE(annulerOffert());
+    w->chooseMenu(QStringLiteral("EditUndo"));
+    EXPECT_EQ(w->texte(), QString());
+    // Typing in the new list is undone within it, back to the empty field.
+    taper(listes[2]);
+    while (annulerOffert())
         w->chooseMenu(QStringLiteral("EditUndo"));
-    EXPECT_EQ(w->texte(), listes[0]);
+    EXPECT_EQ(w->texte(), QString());
 }
 
 TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
@@ -363,13 +368,18 @@ TEST_F(Saisie, EveryCommandThatReplacesTheTextCanBeUndone)
     w->chooseMenu(QStringLiteral("EditUndo"));
     EXPECT_EQ(w->texte(), mien);
 
-    // Fichier > Nouveau, its question answered "Non"; Annuler brings the text back.
+    // Fichier > Nouveau, its question answered "Non": the new list starts its
+    // own history, and Annuler does not bring the text given up back.
     bouton = 1;
     w->chooseMenu(QStringLiteral("FichierNouveau"));
     ASSERT_EQ(w->texte(), QString());
+    EXPECT_FALSE(annulerOffert());
     w->chooseMenu(QStringLiteral("EditUndo"));
-    EXPECT_EQ(w->texte(), mien);
-    EXPECT_EQ(colonne(0).size(), 3);
+    EXPECT_EQ(w->texte(), QString());
+    EXPECT_EQ(colonne(0).size(), 0);
+    w->ChampTexte->setPlainText(mien);
+    w->BtnRecopier->click();
+    ASSERT_EQ(colonne(0).size(), 3);
 
     // After two other commands the latest replacement is still the one undone:
     // copy back ("Oui"), swap, paste, then two undos walk back two steps.

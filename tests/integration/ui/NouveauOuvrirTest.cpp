@@ -151,16 +151,6 @@ protected:
         f->chooseMenu(nom);
     }
 
-    // The word-entry window's "Annuler" (undo), enabled by its enabling pass.
-    static void annulerSaisie(FntrEntreeMots* e)
-    {
-        e->updateMenus();
-        QAction* a = e->menuItem(QStringLiteral("EditUndo"));
-        ASSERT_TRUE(a);
-        ASSERT_TRUE(a->isEnabled());
-        e->chooseMenu(QStringLiteral("EditUndo"));
-    }
-
     QTemporaryDir dossier;
     int fins = 0;
 };
@@ -209,11 +199,15 @@ TEST_F(NouveauOuvrir, AnUnsavedTypedListIsAskedAboutFirst)
             EXPECT_EQ(Services::ListeMots().rows(), 0);
             EXPECT_FALSE(Services::ModificationsNonEnregistrees());
             EXPECT_FALSE(w && w->isVisible());
-            // ...and "Annuler" in the word entry brings the list back, unsaved.
-            annulerSaisie(e);
-            EXPECT_EQ(e->texte(), texte);
-            EXPECT_EQ(Services::ListeMots().rows(), kNombreMots);
-            EXPECT_TRUE(Services::ModificationsNonEnregistrees());
+            // ...and the new list starts its own undo history: "Annuler" in
+            // the word entry never brings the list given up back into it.
+            e->updateMenus();
+            ASSERT_TRUE(e->menuItem(QStringLiteral("EditUndo")));
+            EXPECT_FALSE(e->menuItem(QStringLiteral("EditUndo"))->isEnabled());
+            e->EditUndo_Action();
+            EXPECT_TRUE(e->texte().isEmpty());
+            EXPECT_EQ(Services::ListeMots().rows(), 0);
+            EXPECT_FALSE(Services::ModificationsNonEnregistrees());
         } else {
             // The open dialog shows; cancelled, it leaves everything as it
             // was, still unsaved.
