@@ -442,7 +442,9 @@ void FntrPlacementMotCroise::EnableMenuItems()
         menuItem(QString::fromLatin1(item))->setEnabled(pret);
     for (const char* item : {"FileQuit", "FichierNouveau", "FichierOuvrir"})
         menuItem(QString::fromLatin1(item))->setEnabled(true);
-    if (Dirty) {
+    // A clue typed in the lists window and not validated is a change of the
+    // crossword's document: saving asks about it.
+    if (Dirty || NavigationMCr::definitionsTapees()) {
         menuItem(QStringLiteral("FichierEnregistrer"))->setEnabled(pret);
         menuItem(QStringLiteral("FichierEnregistrersous"))->setEnabled(pret);
     }
@@ -1067,13 +1069,18 @@ bool FntrPlacementMotCroise::QuelvineCopierTexte_Action()
 
 bool FntrPlacementMotCroise::FichierEnregistrer_Action()
 {
-    NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), false);
+    // A clue typed in the lists window and not validated is asked about
+    // first: "Oui" saves it with the crossword, "Non" saves the crossword
+    // without it, "Annuler" saves nothing.
+    if (NavigationMCr::demanderDefinitions())
+        NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), false);
     return false;
 }
 
 bool FntrPlacementMotCroise::FichierEnregistrersous_Action()
 {
-    NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), true);
+    if (NavigationMCr::demanderDefinitions())
+        NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), true);
     return false;
 }
 

@@ -320,6 +320,7 @@ void FntrPlacementMotMystere::inscrireAupresDesListes()
         w->majExemplePoliceListe();
         w->MenuPoliceListes3->setCurrentIndex(numIndexPolice);
     };
+    f.fenetre = []() -> FenetrePrincipale* { return exists() ? instance() : nullptr; };
     Listes::definirFenetrePuzzle(Listes::Mode::MotMystere, std::move(f));
 
     // The preferences select the fonts through the window's pop-up menus, then
@@ -871,7 +872,9 @@ void FntrPlacementMotMystere::EnableMenuItems()
     FileQuit()->setEnabled(true);
     FichierOuvrir()->setEnabled(true);
     FichierNouveau()->setEnabled(true);
-    if (Services::Dirty) {
+    // A clue typed in the lists window and not validated is a change of the
+    // puzzle's document: saving asks about it.
+    if (Services::Dirty || FntrListes::definitionsTapees(Listes::Mode::MotMystere)) {
         FichierEnregistrer()->setEnabled(grille);
         FichierEnregistrersous()->setEnabled(grille);
     }
@@ -881,13 +884,18 @@ void FntrPlacementMotMystere::EnableMenuItems()
 
 bool FntrPlacementMotMystere::FichierEnregistrer_Action()
 {
-    NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, false);
+    // A clue typed in the lists window and not validated is asked about
+    // first: "Oui" saves it with the puzzle, "Non" saves the puzzle without
+    // it, "Annuler" saves nothing.
+    if (FntrListes::demanderDefinitions())
+        NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, false);
     return false;
 }
 
 bool FntrPlacementMotMystere::FichierEnregistrersous_Action()
 {
-    NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, true);
+    if (FntrListes::demanderDefinitions())
+        NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, true);
     return false;
 }
 

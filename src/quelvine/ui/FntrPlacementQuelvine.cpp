@@ -485,7 +485,9 @@ void FntrPlacementQuelvine::EnableMenuItems()
                             "FichierFormatdimpression"})
         activer(nom, true);
     if (BtnImprimer->isEnabled()) {
-        if (Dirty) {
+        // A clue typed in the lists window and not validated is a change of
+        // the grid's document: saving asks about it.
+        if (Dirty || NavigationQuelvine::definitionsTapees()) {
             activer("FichierEnregistrer", true);
             activer("FichierEnregistrersous", true);
         }
@@ -1049,13 +1051,18 @@ bool FntrPlacementQuelvine::FichierNouveau_Action()
 
 bool FntrPlacementQuelvine::FichierEnregistrer_Action()
 {
-    NavigationQuelvine::enregistrerDocument(kTypeQuelvine, false);
+    // A clue typed in the lists window and not validated is asked about
+    // first: "Oui" saves it with the grid, "Non" saves the grid without it,
+    // "Annuler" saves nothing.
+    if (NavigationQuelvine::demanderDefinitions())
+        NavigationQuelvine::enregistrerDocument(kTypeQuelvine, false);
     return false;
 }
 
 bool FntrPlacementQuelvine::FichierEnregistrersous_Action()
 {
-    NavigationQuelvine::enregistrerDocument(kTypeQuelvine, true);
+    if (NavigationQuelvine::demanderDefinitions())
+        NavigationQuelvine::enregistrerDocument(kTypeQuelvine, true);
     return false;
 }
 
@@ -1078,6 +1085,11 @@ bool FntrPlacementQuelvine::QuelvineMotAcacher_Action()
 
 bool FntrPlacementQuelvine::QuelvineJouer_Action()
 {
+    // The game lists the clues of the words to find: a clue typed in the
+    // lists window and not validated is asked about first, as when the
+    // window is left another way; "Annuler" stays here.
+    if (!NavigationQuelvine::demanderDefinitions())
+        return false;
     Jouer = true;
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();
