@@ -116,7 +116,8 @@ void NuancierMCr::mouseReleaseEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- creation
 
-FntrPlacementMotCroise::FntrPlacementMotCroise() : FenetrePrincipale(QSize(1000, 750))
+FntrPlacementMotCroise::FntrPlacementMotCroise()
+    : FenetrePuzzle(QSize(1000, 750), [] { return NomFenetre2(); }, QStringLiteral("Type3"))
 {
     setWindowTitle(QStringLiteral("Mots croisés"));
     fixerTailleMinimale(1000, 750);
@@ -376,12 +377,12 @@ void FntrPlacementMotCroise::ouvrirControles()
 void FntrPlacementMotCroise::Open()
 {
     appliquerRectanglePartage();
+    // The crossword is the one of the document just read, or a new one.
+    prendreDocument(OuvertureFichierMoCr);
     if (OuvertureFichierMoCr) {
         // A crossword document has just been read: its grid stays.
         OuvertureFichierMoCr = false;
-        Documents::puzzleDuFichierOuvert(QStringLiteral("Type3"));
     } else {
-        Documents::nouveauPuzzle(QStringLiteral("Type3"));
         FntrJeuQuelvine::terminerPartie(true);
         MotsCroises::InitialiserTableau();
         NbTentatives = 10;
@@ -395,19 +396,6 @@ void FntrPlacementMotCroise::Open()
     }
     Dirty = false;
     BoutonFermeturePresse = true;
-    titrer();
-}
-
-void FntrPlacementMotCroise::titrer()
-{
-    // The title names the file that a plain Save writes.
-    setWindowTitle(Documents::titreFenetrePuzzle(NomFenetre2(), QStringLiteral("Type3")));
-}
-
-void FntrPlacementMotCroise::showEvent(QShowEvent* event)
-{
-    FenetrePrincipale::showEvent(event);
-    // Shown again after a new word list or another save meanwhile.
     titrer();
 }
 

@@ -120,7 +120,8 @@ void CanevasMoMy::mouseReleaseEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------
 // Construction: the controls in creation order, each with its events.
 
-FntrPlacementMotMystere::FntrPlacementMotMystere() : FenetrePrincipale(QSize(kLargeurDesign, kHauteurDesign))
+FntrPlacementMotMystere::FntrPlacementMotMystere()
+    : FenetrePuzzle(QSize(kLargeurDesign, kHauteurDesign), [] { return Services::NomFenetre3(); }, kTypeDocument)
 {
     setWindowTitle(QStringLiteral("Mot mystère"));
     fixerTailleMinimale(kLargeurDesign, kHauteurDesign);
@@ -729,16 +730,15 @@ void FntrPlacementMotMystere::BtnSansNumMoMy_Open()
 void FntrPlacementMotMystere::Open()
 {
     appliquerRectanglePartage();
+    // The puzzle is the one of the document just read, or a new one.
+    prendreDocument(Services::OuvertureFichierMoMy);
     if (Services::OuvertureFichierMoMy) {
         BtnMontrerLettres->setEnabled(true);
         BtnPremLettre->setEnabled(true);
         Services::OuvertureFichierMoMy = false;
-        // The puzzle is the one of the document just read.
-        Documents::puzzleDuFichierOuvert(kTypeDocument);
         AnalyserMots();
         AfficherInfos();
     } else {
-        Documents::nouveauPuzzle(kTypeDocument);
         Services::MotMystere.clear();
         Services::MotMystereMaj.clear();
         InitialiserMotMystere();
@@ -748,25 +748,6 @@ void FntrPlacementMotMystere::Open()
     Services::BoutonFermeturePresse = true;
     titrer();
     show();
-}
-
-void FntrPlacementMotMystere::titrer()
-{
-    // The title names the file that a plain Save writes.
-    setWindowTitle(Documents::titreFenetrePuzzle(Services::NomFenetre3(), kTypeDocument));
-}
-
-void FntrPlacementMotMystere::nouveauMotMystere()
-{
-    Documents::nouveauPuzzle(kTypeDocument);
-    titrer();
-}
-
-void FntrPlacementMotMystere::showEvent(QShowEvent* event)
-{
-    FenetrePrincipale::showEvent(event);
-    // Shown again after a save meanwhile.
-    titrer();
 }
 
 void FntrPlacementMotMystere::Activate()

@@ -95,7 +95,8 @@ void CanevasQuelvine::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- window
 
-FntrPlacementQuelvine::FntrPlacementQuelvine() : FenetrePrincipale(QSize(1000, 750))
+FntrPlacementQuelvine::FntrPlacementQuelvine()
+    : FenetrePuzzle(QSize(1000, 750), [] { return NomFenetre1(); }, kTypeQuelvine)
 {
     setWindowTitle(QStringLiteral("Quelvine"));
     fixerTailleMinimale(1000, 750);
@@ -399,13 +400,12 @@ void FntrPlacementQuelvine::appliquerExemplePolice()
 void FntrPlacementQuelvine::Open()
 {
     appliquerRectanglePartage();
+    // The grid is the one of the document just read, or a new one.
+    prendreDocument(OuvertureFichierQuVi);
     if (OuvertureFichierQuVi) {
         ReservesDefendues() = true;
         OuvertureFichierQuVi = false;
-        // The grid is the one of the document just read.
-        Documents::puzzleDuFichierOuvert(kTypeQuelvine);
     } else {
-        Documents::nouveauPuzzle(kTypeQuelvine);
         TypeDirection = 2;
         DessinServices::InitialiserTableau();
         InitialiserGrilleQuVi();
@@ -418,25 +418,6 @@ void FntrPlacementQuelvine::Open()
     BtnAccentsQuVi->setEnabled(true);
     Dirty = false;
     BoutonFermeturePresse = true;
-    titrer();
-}
-
-void FntrPlacementQuelvine::titrer()
-{
-    // The title names the file that a plain Save writes.
-    setWindowTitle(Documents::titreFenetrePuzzle(NomFenetre1(), kTypeQuelvine));
-}
-
-void FntrPlacementQuelvine::nouvelleGrille()
-{
-    Documents::nouveauPuzzle(kTypeQuelvine);
-    titrer();
-}
-
-void FntrPlacementQuelvine::showEvent(QShowEvent* event)
-{
-    FenetrePrincipale::showEvent(event);
-    // Shown again after a new word list or another save meanwhile.
     titrer();
 }
 
@@ -517,7 +498,7 @@ void FntrPlacementQuelvine::changerTaille(QComboBox* menu, int& nb, int& memoire
     DessinServices::InitialiserTableau();
     BtnEffacerReserves->setEnabled(false);
     // An empty grid of another size: a new puzzle, no file holds it.
-    nouvelleGrille();
+    nouveauPuzzle();
     rafraichir();
 }
 
@@ -662,7 +643,7 @@ void FntrPlacementQuelvine::BtnEffacerReserves_Action()
     DessinServices::InitialiserTableau();
     InitialiserGrilleQuVi();
     // "Nouvelle" empties the grid: a new puzzle, no file holds it.
-    nouvelleGrille();
+    nouveauPuzzle();
 }
 
 QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
