@@ -375,6 +375,16 @@ void definirFenetrePuzzle(Mode mode, FenetrePuzzle fenetre)
     fenetrePuzzle(mode) = std::move(fenetre);
 }
 
+const FenetrePuzzle& fenetrePuzzleDe(Mode mode) { return fenetrePuzzle(mode); }
+
+Mode modeTenu()
+{
+    if (!existe())
+        return Mode::Aucun;
+    ListesMots& o = listes();
+    return o.retenus().modeRempli() != Mode::Aucun ? o.retenus().modeRempli() : o.rejetes().modeRempli();
+}
+
 void remplirRetenus(bool avecPreparation)
 {
     remplirRetenusDans(listes(), modeDe(Services::FenetreParent, avecPreparation), avecPreparation);
@@ -457,30 +467,35 @@ QString cleDuMode(Mode mode)
 }
 }  // namespace
 
-bool editionsEnAttente()
+namespace {
+bool editionsDe(const std::function<bool(Mode)>& retenir)
 {
     if (!existe())
         return false;
     ListesMots& o = listes();
     for (ListeRevue* l : {&o.retenus(), &o.rejetes()})
-        if (l->editee() && l->modeRempli() != Mode::Aucun && !lignesModifiees(l->lignes()).isEmpty())
+        if (l->editee() && l->modeRempli() != Mode::Aucun && retenir(l->modeRempli()) &&
+            !lignesModifiees(l->lignes()).isEmpty())
             return true;
     return false;
+}
+}  // namespace
+
+bool editionsEnAttente()
+{
+    return editionsDe([](Mode) { return true; });
+}
+
+bool editionsEnAttente(Mode mode)
+{
+    return editionsDe([mode](Mode m) { return m == mode; });
 }
 
 void garderEditions(const QString& policeTemp, int numIndexPolice)
 {
-    if (!existe())
+    if (modeTenu() == Mode::Aucun)
         return;
-    ListesMots& o = listes();
-    const Mode mode = o.retenus().modeRempli() != Mode::Aucun ? o.retenus().modeRempli() : o.rejetes().modeRempli();
-    if (mode == Mode::Aucun)
-        return;
-    // Written for the puzzle the lists hold, the mode key put back after.
-    const QString cle = Services::FenetreParent;
-    Services::FenetreParent = cleDuMode(mode);
     validerRevue(policeTemp, numIndexPolice);
-    Services::FenetreParent = cle;
 }
 
 void garderEditions()
@@ -505,7 +520,12 @@ void abandonnerEditions()
 void validerRevue(const QString& policeTemp, int numIndexPolice)
 {
     Services::PoliceTexte = policeTemp;
+    // Written for the puzzle the lists hold, the mode key put back after.
+    const QString cle = Services::FenetreParent;
+    if (const Mode tenu = modeTenu(); tenu != Mode::Aucun)
+        Services::FenetreParent = cleDuMode(tenu);
     const Mode mode = ecrireListes(false);
+    Services::FenetreParent = cle;
     if (mode != Mode::Aucun) {
         const FenetrePuzzle f = fenetrePuzzle(mode);
         if (f.rendreImprimable)

@@ -59,6 +59,8 @@
 #include "lists/FenetreParent.h"
 #include "platform/TextTableModel.h"
 
+class FenetrePrincipale;
+
 namespace Listes {
 
 // The puzzle kind that the mode key names.
@@ -215,8 +217,16 @@ struct FenetrePuzzle {
     // Show Services::PoliceTexte in the window's list-font sample and select
     // row numIndexPolice (an installed-font index) of its list-font pop-up.
     std::function<void(int numIndexPolice)> appliquerPoliceListe;
+    // The window itself when it exists (null otherwise): the lists window
+    // hands it the commands that concern its document ("Enregistrer").
+    std::function<FenetrePrincipale*()> fenetre;
 };
 void definirFenetrePuzzle(Mode mode, FenetrePuzzle fenetre);
+// What the puzzle window of that mode registered.
+const FenetrePuzzle& fenetrePuzzleDe(Mode mode);
+// The puzzle whose words the lists hold: Aucun when the lists object does not
+// exist or holds no puzzle's words.
+Mode modeTenu();
 
 // Filling routines shared by the lists' own fill when the object is built
 // and by the list preparation. Each empties its list first.
@@ -236,6 +246,9 @@ Mode ecrireListes(bool indexEtCoordonnees);
 // clue that differs from the one of its row in the word table. A quit, a
 // closed puzzle window or a replaced document would drop them.
 bool editionsEnAttente();
+// The same for the lists of the puzzle of that mode only: its document has
+// changes that a save must ask about.
+bool editionsEnAttente(Mode mode);
 // Keeps them: writes the lists back into the shared state as "Valider" does,
 // for the puzzle whose words the lists hold (whatever the mode key names
 // now), with that list font; the document counts as changed.
@@ -246,8 +259,11 @@ void garderEditions();
 void abandonnerEditions();
 
 // "Valider" of the lists window: the pending font becomes the live list font,
-// the lists are written back, the puzzle window of the mode is made ready to
-// print and shows the font, and the document counts as changed.
+// the lists are written back for the puzzle whose words they hold (whatever
+// window set the mode key last: the play window's names no puzzle), that
+// puzzle's window is made ready to print and shows the font, and the
+// document counts as changed. Lists that hold no puzzle's words are written
+// back by the mode key.
 void validerRevue(const QString& policeTemp, int numIndexPolice);
 
 // Zoom of both lists by 2 points, on Services::TaillePoliceListe.

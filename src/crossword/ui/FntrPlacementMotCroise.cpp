@@ -116,7 +116,8 @@ void NuancierMCr::mouseReleaseEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------- creation
 
-FntrPlacementMotCroise::FntrPlacementMotCroise() : FenetrePrincipale(QSize(1000, 750))
+FntrPlacementMotCroise::FntrPlacementMotCroise()
+    : FenetrePuzzle(QSize(1000, 750), [] { return NomFenetre2(); }, QStringLiteral("Type3"))
 {
     setWindowTitle(QStringLiteral("Mots croisés"));
     fixerTailleMinimale(1000, 750);
@@ -376,12 +377,12 @@ void FntrPlacementMotCroise::ouvrirControles()
 void FntrPlacementMotCroise::Open()
 {
     appliquerRectanglePartage();
+    // The crossword is the one of the document just read, or a new one.
+    prendreDocument(OuvertureFichierMoCr);
     if (OuvertureFichierMoCr) {
         // A crossword document has just been read: its grid stays.
         OuvertureFichierMoCr = false;
-        Documents::puzzleDuFichierOuvert(QStringLiteral("Type3"));
     } else {
-        Documents::nouveauPuzzle(QStringLiteral("Type3"));
         FntrJeuQuelvine::terminerPartie(true);
         MotsCroises::InitialiserTableau();
         NbTentatives = 10;
@@ -395,19 +396,6 @@ void FntrPlacementMotCroise::Open()
     }
     Dirty = false;
     BoutonFermeturePresse = true;
-    titrer();
-}
-
-void FntrPlacementMotCroise::titrer()
-{
-    // The title names the file that a plain Save writes.
-    setWindowTitle(Documents::titreFenetrePuzzle(NomFenetre2(), QStringLiteral("Type3")));
-}
-
-void FntrPlacementMotCroise::showEvent(QShowEvent* event)
-{
-    FenetrePrincipale::showEvent(event);
-    // Shown again after a new word list or another save meanwhile.
     titrer();
 }
 
@@ -442,7 +430,9 @@ void FntrPlacementMotCroise::EnableMenuItems()
         menuItem(QString::fromLatin1(item))->setEnabled(pret);
     for (const char* item : {"FileQuit", "FichierNouveau", "FichierOuvrir"})
         menuItem(QString::fromLatin1(item))->setEnabled(true);
-    if (Dirty) {
+    // A clue typed in the lists window and not validated is a change of the
+    // crossword's document: saving asks about it.
+    if (Dirty || NavigationMCr::definitionsTapees()) {
         menuItem(QStringLiteral("FichierEnregistrer"))->setEnabled(pret);
         menuItem(QStringLiteral("FichierEnregistrersous"))->setEnabled(pret);
     }
@@ -1067,13 +1057,18 @@ bool FntrPlacementMotCroise::QuelvineCopierTexte_Action()
 
 bool FntrPlacementMotCroise::FichierEnregistrer_Action()
 {
-    NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), false);
+    // A clue typed in the lists window and not validated is asked about
+    // first: "Oui" saves it with the crossword, "Non" saves the crossword
+    // without it, "Annuler" saves nothing.
+    if (NavigationMCr::demanderDefinitions())
+        NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), false);
     return false;
 }
 
 bool FntrPlacementMotCroise::FichierEnregistrersous_Action()
 {
-    NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), true);
+    if (NavigationMCr::demanderDefinitions())
+        NavigationMCr::enregistrerDocument(QStringLiteral("Type3"), true);
     return false;
 }
 

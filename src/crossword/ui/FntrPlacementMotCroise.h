@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
-#include "app/ui/FenetrePrincipale.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "crossword/DessinMCr.h"
 #include "crossword/ImpressionMCr.h"
 
@@ -54,7 +54,7 @@ private:
 // The crossword window: composes a crossword from the word table, shows it in
 // five letter modes with the picks of whole words and of a hidden word,
 // prints it, copies it, and leads to the other windows and to the documents.
-class FntrPlacementMotCroise : public FenetrePrincipale, public InstanceUnique<FntrPlacementMotCroise> {
+class FntrPlacementMotCroise : public FenetrePuzzle, public InstanceUnique<FntrPlacementMotCroise> {
     Q_OBJECT
 public:
     FntrPlacementMotCroise();
@@ -208,11 +208,6 @@ public:
     // After the lists were validated: the live list font in the sample and
     // row numIndexPolice (an installed-font index) in the list-font pop-up.
     void appliquerPoliceListe(int numIndexPolice);
-    // The window's name, followed by the file that a plain Save writes.
-    void titrer();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void creerControles();

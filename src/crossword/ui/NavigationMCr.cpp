@@ -104,6 +104,9 @@ void enregistrerAupresDesListes()
     f.appliquerPoliceListe = [](int numIndexPolice) {
         FntrPlacementMotCroise::instance()->appliquerPoliceListe(numIndexPolice);
     };
+    f.fenetre = []() -> FenetrePrincipale* {
+        return FntrPlacementMotCroise::exists() ? FntrPlacementMotCroise::instance() : nullptr;
+    };
     Listes::definirFenetrePuzzle(Listes::Mode::MotsCroises, f);
 
     // The preferences select the fonts through the window's own pop-ups and
@@ -151,6 +154,7 @@ void fermerListes()
 }
 
 bool demanderDefinitions() { return FntrListes::demanderDefinitions(); }
+bool definitionsTapees() { return FntrListes::definitionsTapees(Listes::Mode::MotsCroises); }
 
 void fermerListesDuPuzzle() { FntrListes::fermerAvecPuzzle(Listes::Mode::MotsCroises); }
 

@@ -50,6 +50,9 @@ void fermerListes();
 // would drop them: asked about as when the lists window is left; false after
 // "Annuler". Not noted in the journal.
 bool demanderDefinitions();
+// A clue typed in the lists window of the crossword and not validated. Not
+// noted.
+bool definitionsTapees();
 // The lists window of the crossword closes with the window. Not noted.
 void fermerListesDuPuzzle();
 // The word-table row of across (horizontal) or down word `numero` as the

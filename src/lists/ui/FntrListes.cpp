@@ -141,6 +141,8 @@ FntrListes::FntrListes() : FenetrePrincipale(QSize(kLargeurDesign, kHauteurDesig
 
     AddMenuHandler(QStringLiteral("QuelvinePreferences"), [this] { return QuelvinePreferences_Action(); });
     AddMenuHandler(QStringLiteral("FileQuit"), [this] { return FileQuit_Action(); });
+    AddMenuHandler(QStringLiteral("FichierEnregistrer"), [this] { return FichierEnregistrer_Action(); });
+    AddMenuHandler(QStringLiteral("FichierEnregistrersous"), [this] { return FichierEnregistrersous_Action(); });
 }
 
 FntrListes::~FntrListes() = default;
@@ -169,6 +171,11 @@ bool FntrListes::demanderDefinitions()
     if (!exists())
         return true;
     return instance()->demanderEditions();
+}
+
+bool FntrListes::definitionsTapees(Listes::Mode mode)
+{
+    return exists() && Listes::editionsEnAttente(mode);
 }
 
 void FntrListes::fermerAvecPuzzle(Listes::Mode mode)
@@ -248,6 +255,13 @@ void FntrListes::terminerSaisie()
     QWidget* f = QApplication::focusWidget();
     if (f && (ListeMotsRetenus->isAncestorOf(f) || ListeMotsRejetes->isAncestorOf(f)))
         f->clearFocus();
+}
+
+bool FntrListes::celluleEnEdition() const
+{
+    QWidget* f = QApplication::focusWidget();
+    return f && f != ListeMotsRetenus && f != ListeMotsRejetes &&
+           (ListeMotsRetenus->isAncestorOf(f) || ListeMotsRejetes->isAncestorOf(f));
 }
 
 bool FntrListes::demanderEditions()
@@ -457,6 +471,44 @@ void FntrListes::EnableMenuItems()
 {
     if (QAction* a = QuelvinePreferences())
         a->setEnabled(true);
+    // The puzzle's document is saved from here as from its own window, where
+    // a clue typed here and validated or not makes it changed; a clue still
+    // in its cell's editor is handed over when the command runs.
+    FenetrePrincipale* puzzle = fenetreDuPuzzle();
+    if (puzzle)
+        puzzle->updateMenus();
+    const bool saisie = celluleEnEdition();
+    for (const char* item : {"FichierEnregistrer", "FichierEnregistrersous"}) {
+        const QString nom = QString::fromLatin1(item);
+        QAction* ici = menuItem(nom);
+        QAction* la = puzzle ? puzzle->menuItem(nom) : nullptr;
+        if (ici)
+            ici->setEnabled(la && (la->isEnabled() || saisie));
+    }
+}
+
+FenetrePrincipale* FntrListes::fenetreDuPuzzle() const
+{
+    const Listes::Mode mode = Listes::modeTenu();
+    if (mode == Listes::Mode::Aucun)
+        return nullptr;
+    const Listes::FenetrePuzzle& f = Listes::fenetrePuzzleDe(mode);
+    return f.fenetre ? f.fenetre() : nullptr;
+}
+
+bool FntrListes::commandeDuPuzzle(const QString& element)
+{
+    terminerSaisie();
+    if (FenetrePrincipale* puzzle = fenetreDuPuzzle())
+        puzzle->chooseMenu(element);
+    return false;
+}
+
+bool FntrListes::FichierEnregistrer_Action() { return commandeDuPuzzle(QStringLiteral("FichierEnregistrer")); }
+
+bool FntrListes::FichierEnregistrersous_Action()
+{
+    return commandeDuPuzzle(QStringLiteral("FichierEnregistrersous"));
 }
 
 bool FntrListes::QuelvinePreferences_Action()

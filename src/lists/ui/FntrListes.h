@@ -43,6 +43,10 @@ public:
     // "Oui" (validated into the puzzle and the word list) or "Non" (given
     // up); false after "Annuler".
     static bool demanderDefinitions();
+    // A clue typed in the lists of the puzzle of that mode and not yet
+    // validated: the puzzle's document counts as changed ("Enregistrer" is
+    // enabled, and asks about the clue first).
+    static bool definitionsTapees(Listes::Mode mode);
     // The puzzle window of that mode closes (or is put away for a new word
     // list): the lists window, when it shows that puzzle's words, closes
     // with it, asking nothing (the command asked first).
@@ -95,6 +99,11 @@ public:
     // Menu handler.
     bool QuelvinePreferences_Action();
     bool FileQuit_Action();
+    // "Enregistrer" and "Enregistrer sous...": the document of the puzzle
+    // whose words the lists show, saved by that puzzle's window (which asks
+    // first about a clue typed here and not validated).
+    bool FichierEnregistrer_Action();
+    bool FichierEnregistrersous_Action();
 
     // Selects the row of the live list font Services::PoliceTexte in the font
     // pop-up (the last installed font of that name, letter case ignored),
@@ -112,6 +121,8 @@ public:
     bool demanderEditions();
     // A clue being typed in a cell counts as typed: its editor hands it over.
     void terminerSaisie();
+    // A cell of a list is being edited (its editor has the focus).
+    bool celluleEnEdition() const;
 
     // Menu-bar items, each named like its item.
     QAction* QuViMenu() const { return element(QStringLiteral("QuViMenu")); }
@@ -154,6 +165,10 @@ private:
     // The menu-bar item (menu, separator or command) of that name.
     void afficherTextes();
     void appliquerApparence();
+    // The window of the puzzle whose words the lists show, when it exists.
+    FenetrePrincipale* fenetreDuPuzzle() const;
+    // Runs that menu command of the puzzle's window, as chosen there.
+    bool commandeDuPuzzle(const QString& element);
     bool fermetureForcee_ = false;
     // The lists object shown (the one object of Listes::listes(), kept here so
     // that the window's own handlers never build it again while it ends).

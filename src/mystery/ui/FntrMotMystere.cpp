@@ -147,7 +147,7 @@ void FntrMotMystere::BtnValiderMotMystere_Action()
     fermer();
     FntrPlacementMotMystere* w = FntrPlacementMotMystere::instance();
     if (nouveauMot)
-        w->nouveauMotMystere();
+        w->nouveauPuzzle();
     w->AfficherInfos();
     w->ComposerGrilleMoMy();
     Services::FenetreParent = Services::NomFenetre3();

@@ -120,7 +120,8 @@ void CanevasMoMy::mouseReleaseEvent(QMouseEvent* event)
 // ---------------------------------------------------------------------------
 // Construction: the controls in creation order, each with its events.
 
-FntrPlacementMotMystere::FntrPlacementMotMystere() : FenetrePrincipale(QSize(kLargeurDesign, kHauteurDesign))
+FntrPlacementMotMystere::FntrPlacementMotMystere()
+    : FenetrePuzzle(QSize(kLargeurDesign, kHauteurDesign), [] { return Services::NomFenetre3(); }, kTypeDocument)
 {
     setWindowTitle(QStringLiteral("Mot mystère"));
     fixerTailleMinimale(kLargeurDesign, kHauteurDesign);
@@ -320,6 +321,7 @@ void FntrPlacementMotMystere::inscrireAupresDesListes()
         w->majExemplePoliceListe();
         w->MenuPoliceListes3->setCurrentIndex(numIndexPolice);
     };
+    f.fenetre = []() -> FenetrePrincipale* { return exists() ? instance() : nullptr; };
     Listes::definirFenetrePuzzle(Listes::Mode::MotMystere, std::move(f));
 
     // The preferences select the fonts through the window's pop-up menus, then
@@ -728,16 +730,15 @@ void FntrPlacementMotMystere::BtnSansNumMoMy_Open()
 void FntrPlacementMotMystere::Open()
 {
     appliquerRectanglePartage();
+    // The puzzle is the one of the document just read, or a new one.
+    prendreDocument(Services::OuvertureFichierMoMy);
     if (Services::OuvertureFichierMoMy) {
         BtnMontrerLettres->setEnabled(true);
         BtnPremLettre->setEnabled(true);
         Services::OuvertureFichierMoMy = false;
-        // The puzzle is the one of the document just read.
-        Documents::puzzleDuFichierOuvert(kTypeDocument);
         AnalyserMots();
         AfficherInfos();
     } else {
-        Documents::nouveauPuzzle(kTypeDocument);
         Services::MotMystere.clear();
         Services::MotMystereMaj.clear();
         InitialiserMotMystere();
@@ -747,25 +748,6 @@ void FntrPlacementMotMystere::Open()
     Services::BoutonFermeturePresse = true;
     titrer();
     show();
-}
-
-void FntrPlacementMotMystere::titrer()
-{
-    // The title names the file that a plain Save writes.
-    setWindowTitle(Documents::titreFenetrePuzzle(Services::NomFenetre3(), kTypeDocument));
-}
-
-void FntrPlacementMotMystere::nouveauMotMystere()
-{
-    Documents::nouveauPuzzle(kTypeDocument);
-    titrer();
-}
-
-void FntrPlacementMotMystere::showEvent(QShowEvent* event)
-{
-    FenetrePrincipale::showEvent(event);
-    // Shown again after a save meanwhile.
-    titrer();
 }
 
 void FntrPlacementMotMystere::Activate()
@@ -871,7 +853,9 @@ void FntrPlacementMotMystere::EnableMenuItems()
     FileQuit()->setEnabled(true);
     FichierOuvrir()->setEnabled(true);
     FichierNouveau()->setEnabled(true);
-    if (Services::Dirty) {
+    // A clue typed in the lists window and not validated is a change of the
+    // puzzle's document: saving asks about it.
+    if (Services::Dirty || FntrListes::definitionsTapees(Listes::Mode::MotMystere)) {
         FichierEnregistrer()->setEnabled(grille);
         FichierEnregistrersous()->setEnabled(grille);
     }
@@ -881,13 +865,18 @@ void FntrPlacementMotMystere::EnableMenuItems()
 
 bool FntrPlacementMotMystere::FichierEnregistrer_Action()
 {
-    NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, false);
+    // A clue typed in the lists window and not validated is asked about
+    // first: "Oui" saves it with the puzzle, "Non" saves the puzzle without
+    // it, "Annuler" saves nothing.
+    if (FntrListes::demanderDefinitions())
+        NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, false);
     return false;
 }
 
 bool FntrPlacementMotMystere::FichierEnregistrersous_Action()
 {
-    NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, true);
+    if (FntrListes::demanderDefinitions())
+        NavigationMoMy::EnregistrerFichierQuVi(kTypeDocument, true);
     return false;
 }
 

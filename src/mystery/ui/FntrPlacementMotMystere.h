@@ -18,7 +18,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include "app/ui/FenetrePrincipale.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "mystery/DessinMotMystere.h"
 #include "mystery/GrilleMotMystere.h"
 
@@ -54,7 +54,7 @@ private:
     bool pressionPrise_ = false;
 };
 
-class FntrPlacementMotMystere : public FenetrePrincipale, public InstanceUnique<FntrPlacementMotMystere> {
+class FntrPlacementMotMystere : public FenetrePuzzle, public InstanceUnique<FntrPlacementMotMystere> {
     Q_OBJECT
 public:
     FntrPlacementMotMystere();
@@ -176,10 +176,6 @@ public:
     void ComposerGrilleMoMy();
     void AfficherTiretsMoMy(bool tirets, Graphics& g);
     void AfficherInfos();
-    // The window's name, followed by the file that a plain Save writes.
-    void titrer();
-    // A new mystery word was defined: a new puzzle, which no file holds.
-    void nouveauMotMystere();
 
     // Menu-bar items, each named like its item.
     QAction* FichierImprimer() const { return menuItem(QStringLiteral("FichierImprimer")); }
@@ -200,7 +196,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void AddMenuHandlers();

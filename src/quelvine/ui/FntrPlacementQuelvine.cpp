@@ -95,7 +95,8 @@ void CanevasQuelvine::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- window
 
-FntrPlacementQuelvine::FntrPlacementQuelvine() : FenetrePrincipale(QSize(1000, 750))
+FntrPlacementQuelvine::FntrPlacementQuelvine()
+    : FenetrePuzzle(QSize(1000, 750), [] { return NomFenetre1(); }, kTypeQuelvine)
 {
     setWindowTitle(QStringLiteral("Quelvine"));
     fixerTailleMinimale(1000, 750);
@@ -399,13 +400,12 @@ void FntrPlacementQuelvine::appliquerExemplePolice()
 void FntrPlacementQuelvine::Open()
 {
     appliquerRectanglePartage();
+    // The grid is the one of the document just read, or a new one.
+    prendreDocument(OuvertureFichierQuVi);
     if (OuvertureFichierQuVi) {
         ReservesDefendues() = true;
         OuvertureFichierQuVi = false;
-        // The grid is the one of the document just read.
-        Documents::puzzleDuFichierOuvert(kTypeQuelvine);
     } else {
-        Documents::nouveauPuzzle(kTypeQuelvine);
         TypeDirection = 2;
         DessinServices::InitialiserTableau();
         InitialiserGrilleQuVi();
@@ -418,25 +418,6 @@ void FntrPlacementQuelvine::Open()
     BtnAccentsQuVi->setEnabled(true);
     Dirty = false;
     BoutonFermeturePresse = true;
-    titrer();
-}
-
-void FntrPlacementQuelvine::titrer()
-{
-    // The title names the file that a plain Save writes.
-    setWindowTitle(Documents::titreFenetrePuzzle(NomFenetre1(), kTypeQuelvine));
-}
-
-void FntrPlacementQuelvine::nouvelleGrille()
-{
-    Documents::nouveauPuzzle(kTypeQuelvine);
-    titrer();
-}
-
-void FntrPlacementQuelvine::showEvent(QShowEvent* event)
-{
-    FenetrePrincipale::showEvent(event);
-    // Shown again after a new word list or another save meanwhile.
     titrer();
 }
 
@@ -485,7 +466,9 @@ void FntrPlacementQuelvine::EnableMenuItems()
                             "FichierFormatdimpression"})
         activer(nom, true);
     if (BtnImprimer->isEnabled()) {
-        if (Dirty) {
+        // A clue typed in the lists window and not validated is a change of
+        // the grid's document: saving asks about it.
+        if (Dirty || NavigationQuelvine::definitionsTapees()) {
             activer("FichierEnregistrer", true);
             activer("FichierEnregistrersous", true);
         }
@@ -515,7 +498,7 @@ void FntrPlacementQuelvine::changerTaille(QComboBox* menu, int& nb, int& memoire
     DessinServices::InitialiserTableau();
     BtnEffacerReserves->setEnabled(false);
     // An empty grid of another size: a new puzzle, no file holds it.
-    nouvelleGrille();
+    nouveauPuzzle();
     rafraichir();
 }
 
@@ -660,7 +643,7 @@ void FntrPlacementQuelvine::BtnEffacerReserves_Action()
     DessinServices::InitialiserTableau();
     InitialiserGrilleQuVi();
     // "Nouvelle" empties the grid: a new puzzle, no file holds it.
-    nouvelleGrille();
+    nouveauPuzzle();
 }
 
 QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreReserve::LireImage(chemin).image; }
@@ -1049,13 +1032,18 @@ bool FntrPlacementQuelvine::FichierNouveau_Action()
 
 bool FntrPlacementQuelvine::FichierEnregistrer_Action()
 {
-    NavigationQuelvine::enregistrerDocument(kTypeQuelvine, false);
+    // A clue typed in the lists window and not validated is asked about
+    // first: "Oui" saves it with the grid, "Non" saves the grid without it,
+    // "Annuler" saves nothing.
+    if (NavigationQuelvine::demanderDefinitions())
+        NavigationQuelvine::enregistrerDocument(kTypeQuelvine, false);
     return false;
 }
 
 bool FntrPlacementQuelvine::FichierEnregistrersous_Action()
 {
-    NavigationQuelvine::enregistrerDocument(kTypeQuelvine, true);
+    if (NavigationQuelvine::demanderDefinitions())
+        NavigationQuelvine::enregistrerDocument(kTypeQuelvine, true);
     return false;
 }
 
@@ -1078,6 +1066,11 @@ bool FntrPlacementQuelvine::QuelvineMotAcacher_Action()
 
 bool FntrPlacementQuelvine::QuelvineJouer_Action()
 {
+    // The game lists the clues of the words to find: a clue typed in the
+    // lists window and not validated is asked about first, as when the
+    // window is left another way; "Annuler" stays here.
+    if (!NavigationQuelvine::demanderDefinitions())
+        return false;
     Jouer = true;
     if (QWidget* f = QApplication::focusWidget())
         f->clearFocus();

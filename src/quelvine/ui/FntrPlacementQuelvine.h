@@ -1,6 +1,6 @@
 #pragma once
 #include <QWidget>
-#include "app/ui/FenetrePrincipale.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "quelvine/ComposeurQuelvine.h"
 #include "quelvine/DessinGrille.h"
 
@@ -33,7 +33,7 @@ private:
 // The Quelvine window: grid size, level, letter form, crossing rule, imposed
 // word and fonts; the reserve and its picture; placement; drawing; printing;
 // clipboard copies; menus, document commands and navigation.
-class FntrPlacementQuelvine : public FenetrePrincipale, public InstanceUnique<FntrPlacementQuelvine> {
+class FntrPlacementQuelvine : public FenetrePuzzle, public InstanceUnique<FntrPlacementQuelvine> {
     Q_OBJECT
 public:
     FntrPlacementQuelvine();
@@ -155,15 +155,7 @@ public:
     QImage imageGrille();
     // The lists window's "Valider": the list font's sample and row.
     void appliquerPoliceListe(int numIndexPolice);
-    // The window's name, followed by the file that a plain Save writes.
-    void titrer();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // The grid was emptied for a new puzzle: no file holds it any more.
-    void nouvelleGrille();
     void creerControles();
     void ouvrirControles();
     void choisirNiveau(QRadioButton* bouton, int niveau);

@@ -37,6 +37,7 @@ void montrerPreferences() { afficherPreferences(); }
 void montrerListes() { FntrListes::afficher(); }
 void fermerListes() { FntrListes::fermerListes(); }
 bool demanderDefinitions() { return FntrListes::demanderDefinitions(); }
+bool definitionsTapees() { return FntrListes::definitionsTapees(Listes::Mode::Quelvine); }
 void fermerListesDuPuzzle() { FntrListes::fermerAvecPuzzle(Listes::Mode::Quelvine); }
 void jouer() { FntrJeuQuelvine::jouer(); }
 
@@ -69,6 +70,9 @@ void enregistrerAupresDesListes()
     f.appliquerPoliceListe = [](int numIndexPolice) {
         auto* w = FntrPlacementQuelvine::instance();
         w->appliquerPoliceListe(numIndexPolice);
+    };
+    f.fenetre = []() -> FenetrePrincipale* {
+        return FntrPlacementQuelvine::exists() ? FntrPlacementQuelvine::instance() : nullptr;
     };
     Listes::definirFenetrePuzzle(Listes::Mode::Quelvine, f);
 

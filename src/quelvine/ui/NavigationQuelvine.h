@@ -28,6 +28,8 @@ void fermerListes();
 // would drop them: asked about as when the lists window is left; false after
 // "Annuler".
 bool demanderDefinitions();
+// A clue typed in the lists window of the grid and not validated.
+bool definitionsTapees();
 // The lists window of the grid closes with the window.
 void fermerListesDuPuzzle();
 QVector<int> lignesMotsRetenus();

@@ -26,6 +26,7 @@
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ListBox.h"
+#include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/EtatFenetres.h"
 #include "support/ListeTapee.h"
@@ -115,7 +116,7 @@ protected:
 
     // The clue of the first row of the left list typed in its cell, then
     // Return; returns the row of the word table it belongs to.
-    static int taperDefinition()
+    static int taperDefinition(const QString& definition = kDefinition)
     {
         FntrListes* l = FntrListes::instance();
         ListBox* liste = l->ListeMotsRetenus;
@@ -133,10 +134,10 @@ protected:
         if (!editeur)
             return -1;
         editeur->selectAll();
-        QTest::keyClicks(editeur, kDefinition);
+        QTest::keyClicks(editeur, definition);
         QTest::keyClick(editeur, Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(liste->cell(0, 1), kDefinition);
+        EXPECT_EQ(liste->cell(0, 1), definition);
         EXPECT_TRUE(l->isVisible()) << "Return ends the cell's edit only";
         return liste->cell(0, 2).toInt();
     }
@@ -525,4 +526,211 @@ TEST_F(DefinitionsNonValidees, TheListsWindowClosesWithItsPuzzleWindow)
             EXPECT_FALSE(listesAffichees()) << "the lists of a closed puzzle stay on the screen";
         }
     }
+}
+
+namespace {
+
+QByteArray contenu(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool enregistrerActif(FenetrePrincipale* w)
+{
+    w->updateMenus();
+    QAction* a = w->menuItem(QStringLiteral("FichierEnregistrer"));
+    return a && a->isEnabled();
+}
+
+} // namespace
+
+// A clue typed in the lists window and not validated makes the document
+// count as changed: "Enregistrer" is enabled in the lists window and in the
+// puzzle's window, and the save asks first whether to keep the clue.
+// "Annuler" writes nothing and leaves the clue typed; "Non" saves the
+// document without it; "Oui" saves it. Ctrl+S is pressed in the lists window
+// or Fichier › Enregistrer chosen in the puzzle's window; the document was
+// saved before or never was (then the save dialog names the file).
+TEST_F(DefinitionsNonValidees, SavingAsksAboutTheTypedClue)
+{
+    enum class Depuis { CtrlSListes, MenuPuzzle };
+    const char* nomsDepuis[] = {"Ctrl+S in the lists window", "Fichier > Enregistrer of the puzzle window"};
+    for (const Cas& c : kCas) {
+        for (const Depuis depuis : {Depuis::CtrlSListes, Depuis::MenuPuzzle}) {
+            for (const bool dejaEnregistre : {true, false}) {
+                SCOPED_TRACE(std::string(c.nom) + " / " + nomsDepuis[static_cast<int>(depuis)] +
+                             (dejaEnregistre ? " / saved first" : " / never saved"));
+                const QString fichier = chemin(QStringLiteral("Ctrl-S") + QString::fromLatin1(c.extension));
+                QFile::remove(fichier);
+                FenetrePrincipale* w = puzzlePlace(c.puzzle, dejaEnregistre, fichier);
+                const QByteArray avantEnregistrement = contenu(fichier);
+                auto enregistrer = [&] {
+                    cheminSauver = fichier;
+                    demandes.clear();
+                    if (depuis == Depuis::MenuPuzzle) {
+                        EXPECT_TRUE(enregistrerActif(w));
+                        w->chooseMenu(QStringLiteral("FichierEnregistrer"));
+                    } else {
+                        QTest::keyClick(FntrListes::instance(), Qt::Key_S, Qt::ControlModifier);
+                    }
+                };
+
+                int ligne = taperDefinition();
+                ASSERT_GE(ligne, 0);
+                const QString avant = Services::ListeMots().cell(ligne, 3);
+                ASSERT_NE(avant, kDefinition);
+                EXPECT_TRUE(enregistrerActif(FntrListes::instance()));
+                EXPECT_TRUE(enregistrerActif(w));
+
+                // "Annuler": nothing written, the clue still typed.
+                bouton = 2;
+                enregistrer();
+                EXPECT_EQ(questions(), QStringList{kQuestionListes});
+                EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), 0);
+                EXPECT_EQ(QFile::exists(fichier), dejaEnregistre);
+                EXPECT_EQ(contenu(fichier), avantEnregistrement);
+                ASSERT_TRUE(listesAffichees());
+                EXPECT_EQ(FntrListes::instance()->ListeMotsRetenus->cell(0, 1), kDefinition);
+
+                // "Non": the document is saved without the clue.
+                bouton = 1;
+                enregistrer();
+                EXPECT_EQ(questions(), QStringList{kQuestionListes});
+                EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), dejaEnregistre ? 0 : 1);
+                ASSERT_TRUE(QFile::exists(fichier));
+                EXPECT_EQ(definitionEcrite(fichier, ligne), avant);
+                EXPECT_EQ(Services::ListeMots().cell(ligne, 3), avant);
+                EXPECT_EQ(FntrListes::instance()->ListeMotsRetenus->cell(0, 1), avant);
+                EXPECT_FALSE(Services::ModificationsNonEnregistrees());
+                EXPECT_FALSE(enregistrerActif(w)) << "nothing left to save";
+
+                // "Oui": the clue is saved in the document's file.
+                ASSERT_TRUE(listesAffichees());
+                ligne = taperDefinition();
+                bouton = 0;
+                enregistrer();
+                EXPECT_EQ(questions(), QStringList{kQuestionListes});
+                EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), 0);
+                EXPECT_EQ(definitionEcrite(fichier, ligne), kDefinition);
+                EXPECT_EQ(Services::ListeMots().cell(ligne, 3), kDefinition);
+                EXPECT_FALSE(Listes::editionsEnAttente());
+                EXPECT_FALSE(Services::ModificationsNonEnregistrees());
+                EXPECT_FALSE(enregistrerActif(w));
+                EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+            }
+        }
+    }
+}
+
+// "Jouer" leaves the Quelvine window for the play window: a clue typed in
+// the lists window is asked about first, as by the other ways out.
+// "Annuler" stays; "Non" plays without it; "Oui" plays with it (the play
+// list shows the clues of the words to find). Back from play, "Enregistrer"
+// is as it was before: disabled for a saved grid, enabled for a changed one,
+// and a clue validated then makes it enabled and is saved.
+TEST_F(DefinitionsNonValidees, PlayingAsksAboutTheTypedClue)
+{
+    const QString fichier = chemin(QStringLiteral("Jeu.Kz2"));
+    auto* q = static_cast<FntrPlacementQuelvine*>(puzzlePlace(Puzzle::Quelvine, true, fichier));
+    const QByteArray enregistre = contenu(fichier);
+    int ligne = taperDefinition();
+    ASSERT_GE(ligne, 0);
+    const QString avant = Services::ListeMots().cell(ligne, 3);
+    auto jeuMontre = [] { return FntrJeuQuelvine::exists() && FntrJeuQuelvine::instance()->isVisible(); };
+    auto definitionsDuJeu = [] {
+        QStringList d;
+        ListBox* l = FntrJeuQuelvine::instance()->ListeJeuRetenus;
+        for (int r = 0; r < l->listCount(); ++r)
+            d << l->cell(r, 1);
+        return d;
+    };
+    auto revenir = [q] {
+        FntrJeuQuelvine::instance()->BtnQuelvine1->click();
+        ASSERT_TRUE(q->isVisible());
+    };
+
+    // "Annuler": no game, the Quelvine window and the typed clue stay.
+    demandes.clear();
+    bouton = 2;
+    EXPECT_TRUE(seance::choisir(q, QStringLiteral("QuelvineJouer")));
+    EXPECT_EQ(questions(), QStringList{kQuestionListes});
+    EXPECT_FALSE(jeuMontre());
+    EXPECT_TRUE(q->isVisible());
+    ASSERT_TRUE(listesAffichees());
+    EXPECT_EQ(FntrListes::instance()->ListeMotsRetenus->cell(0, 1), kDefinition);
+
+    // "Non": played without the clue; back, the saved grid has nothing to save.
+    demandes.clear();
+    bouton = 1;
+    EXPECT_TRUE(seance::choisir(q, QStringLiteral("QuelvineJouer")));
+    EXPECT_EQ(questions(), QStringList{kQuestionListes});
+    ASSERT_TRUE(jeuMontre());
+    EXPECT_FALSE(definitionsDuJeu().contains(kDefinition)) << definitionsDuJeu().join(u'|').toStdString();
+    EXPECT_EQ(Services::ListeMots().cell(ligne, 3), avant);
+    revenir();
+    EXPECT_FALSE(enregistrerActif(q));
+    EXPECT_EQ(contenu(fichier), enregistre);
+
+    // "Oui": played with the clue; back, the changed grid can be saved.
+    if (!listesAffichees()) {
+        ASSERT_TRUE(seance::choisir(q, QStringLiteral("QuelvineListes")));
+    }
+    ligne = taperDefinition();
+    demandes.clear();
+    bouton = 0;
+    EXPECT_TRUE(seance::choisir(q, QStringLiteral("QuelvineJouer")));
+    EXPECT_EQ(questions(), QStringList{kQuestionListes});
+    ASSERT_TRUE(jeuMontre());
+    EXPECT_TRUE(definitionsDuJeu().contains(kDefinition)) << definitionsDuJeu().join(u'|').toStdString();
+    revenir();
+    EXPECT_TRUE(enregistrerActif(q));
+    demandes.clear();
+    EXPECT_TRUE(seance::choisir(q, QStringLiteral("FichierEnregistrer")));
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+    EXPECT_EQ(definitionEcrite(fichier, ligne), kDefinition);
+    EXPECT_FALSE(enregistrerActif(q));
+
+    // After a game, a clue typed and validated in the lists window makes the
+    // grid changed, and Ctrl+S saves it.
+    EXPECT_TRUE(seance::choisir(q, QStringLiteral("QuelvineJouer")));
+    revenir();
+    EXPECT_FALSE(enregistrerActif(q));
+    if (!listesAffichees()) {
+        ASSERT_TRUE(seance::choisir(q, QStringLiteral("QuelvineListes")));
+    }
+    const QString autre = S("Chat de gouttiere");
+    ligne = taperDefinition(autre);
+    FntrListes::instance()->BtnModifier->click();
+    EXPECT_EQ(Services::ListeMots().cell(ligne, 3), autre);
+    EXPECT_TRUE(enregistrerActif(q));
+    demandes.clear();
+    QTest::keyClick(q, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+    EXPECT_EQ(definitionEcrite(fichier, ligne), autre);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+}
+
+// The lists window stays open during a game: a clue typed and validated
+// there then goes into the grid being played, which counts as changed, and
+// is saved when the user is back in the Quelvine window.
+TEST_F(DefinitionsNonValidees, AClueValidatedDuringAGameGoesIntoTheGrid)
+{
+    const QString fichier = chemin(QStringLiteral("Pendant.Kz2"));
+    auto* q = static_cast<FntrPlacementQuelvine*>(puzzlePlace(Puzzle::Quelvine, true, fichier));
+    ASSERT_TRUE(seance::choisir(q, QStringLiteral("QuelvineJouer")));
+    ASSERT_TRUE(FntrJeuQuelvine::exists() && FntrJeuQuelvine::instance()->isVisible());
+    if (!listesAffichees())
+        FntrListes::afficher();
+    const int ligne = taperDefinition();
+    ASSERT_GE(ligne, 0);
+    FntrListes::instance()->BtnModifier->click();
+    EXPECT_EQ(Services::ListeMots().cell(ligne, 3), kDefinition);
+    FntrJeuQuelvine::instance()->BtnQuelvine1->click();
+    ASSERT_TRUE(q->isVisible());
+    EXPECT_TRUE(enregistrerActif(q));
+    demandes.clear();
+    QTest::keyClick(q, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(definitionEcrite(fichier, ligne), kDefinition);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
 }

@@ -354,11 +354,13 @@ TEST_F(FntrListesTest, MenuBarOffersOnlyPreferences)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->ListeMotsRetenus->listCount(), 3);
 
-    // Under the key "Listes", "Valider" commits no clue.
-    w->ListeMotsRetenus->table()->setCell(0, 1, QStringLiteral("perdu"));
+    // Under the key "Listes", "Valider" still commits the clue into the grid
+    // whose words the lists hold, and the key stays.
+    w->ListeMotsRetenus->table()->setCell(0, 1, QStringLiteral("gardé"));
     w->BtnModifier->click();
-    EXPECT_EQ(Services::ListeMots().cell(1, 3), u(u"Végétal"));
-    EXPECT_TRUE(imprimables.isEmpty());
+    EXPECT_EQ(Services::ListeMots().cell(1, 3), u(u"gardé"));
+    EXPECT_EQ(imprimables, (QVector<Mode>{Mode::Quelvine}));
+    EXPECT_EQ(Services::FenetreParent, "Listes");
     EXPECT_TRUE(Services::Dirty);
 }
 
