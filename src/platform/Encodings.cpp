@@ -233,10 +233,10 @@ int placeFrancaise(char16_t l, QChar avant, QChar apres)
     case u'ê': case u'â': return consonne(apres) ? 0 : -3;
     case u'ô': return voyelle(apres) || !lettre(apres) ? -3 : 0;
     case u'û': return voyelle(apres) ? -3 : 0;
-    case u'î': return parmi(apres, u"tlnmcr") ? 0 : -3;
+    case u'î': return parmi(apres, u"tlnmcr") ? 0 : voyelle(apres) ? -4 : -3;
     case u'ï': case u'ë': case u'ü': return voyelle(avant) ? 1 : -5;
     case u'ÿ': return base(avant) == u'a' ? 0 : -5;
-    case u'œ': return parmi(apres, u"uindtsc") ? 1 : -5;
+    case u'œ': return base(apres) == u'u' ? 2 : parmi(apres, u"indtsc") ? 1 : -5;
     case u'æ': return parmi(apres, u"qctn") ? 0 : -4;
     default: return 0;
     }
