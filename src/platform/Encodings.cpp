@@ -229,11 +229,11 @@ int placeFrancaise(char16_t l, QChar avant, QChar apres)
     case u'è':
         if (!lettre(avant))
             return parmi(apres, u"rv") ? 1 : -5;
-        return consonne(apres) ? 0 : -5;
+        return consonne(apres) ? 0 : !lettre(apres) ? -2 : -5;   // koinè
     case u'ê': case u'â': return consonne(apres) ? 0 : -3;
     case u'ô': return voyelle(apres) || !lettre(apres) ? -3 : 0;
     case u'û': return voyelle(apres) ? -3 : 0;
-    case u'î': return parmi(apres, u"tlnmcr") ? 0 : voyelle(apres) ? -4 : -3;
+    case u'î': return parmi(apres, u"tlnmcrs") ? 0 : voyelle(apres) ? -4 : -3;
     case u'ï': case u'ë': case u'ü': return voyelle(avant) ? 1 : -5;
     case u'ÿ': return base(avant) == u'a' ? 0 : -5;
     case u'œ': return base(apres) == u'u' ? 2 : parmi(apres, u"indtsc") ? 1 : -5;
