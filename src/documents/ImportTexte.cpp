@@ -1,11 +1,43 @@
 #include "documents/ImportTexte.h"
 #include <QStringDecoder>
+#include <algorithm>
 #include "app/Services.h"
 #include "entry/LigneMots.h"
 #include "entry/Nettoyage.h"
 #include "platform/Encodings.h"
 
 namespace Documents {
+namespace {
+// The bytes without the zero bytes that end them: the end marker some
+// programs write after the text.
+QByteArray sansZerosFinaux(const QByteArray& octets)
+{
+    qsizetype n = octets.size();
+    while (n > 0 && octets[n - 1] == '\0')
+        --n;
+    return octets.left(n);
+}
+
+// UTF-16 bytes without the zero bytes that end them, to the end of their
+// last 16-bit unit that holds a byte other than zero: the characters, without
+// an end marker of zero bytes or of U+0000.
+QByteArray sansZerosFinaux16(const QByteArray& octets)
+{
+    const qsizetype n = sansZerosFinaux(octets).size();
+    return octets.left(std::min(n + n % 2, octets.size()));
+}
+
+// Whether the text holds a letter of another script than Latin.
+bool lettresHorsLatin(const QString& texte)
+{
+    for (QChar c : texte) {
+        if (c.unicode() >= 0x0250 && c.isLetter() && c.script() != QChar::Script_Latin &&
+            c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited)
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 QString TexteDepuisOctets(const QByteArray& octets)
 {
@@ -15,11 +47,11 @@ QString TexteDepuisOctets(const QByteArray& octets)
     QStringDecoder::Encoding ordre = QStringDecoder::Utf16LE;
     if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF")) {
         ordre = octets.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
-        utf16 = octets.mid(2);
+        utf16 = sansZerosFinaux16(octets.mid(2));
     } else if (const Encodings::Utf16ByteOrder o = Encodings::likelyUtf16(octets);
                o != Encodings::Utf16ByteOrder::None) {
         ordre = o == Encodings::Utf16ByteOrder::LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
-        utf16 = octets;
+        utf16 = sansZerosFinaux16(octets);
     } else {
         enUtf16 = false;
     }
@@ -27,11 +59,19 @@ QString TexteDepuisOctets(const QByteArray& octets)
         QStringDecoder d(ordre, QStringDecoder::Flag::Stateless);
         texte = d(utf16);
     } else {
-        const QByteArray corps = octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets;
+        const QByteArray corps = sansZerosFinaux(octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets);
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         texte = d(corps);
-        if (d.hasError())
-            texte = Encodings::fromEightBit(corps, Encodings::likelyEightBitEncoding(corps));
+        if (d.hasError() || lettresHorsLatin(texte)) {
+            // Valid UTF-8 that reads as letters of another script may be
+            // 8-bit French: Mac OS Roman's ’ before â or è ("l’âge") makes
+            // a two-byte sequence (Armenian "Չ"). The 8-bit reading wins
+            // when it reads as French in Latin letters.
+            const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
+            const QString huitBits = Encodings::fromEightBit(corps, e);
+            if (d.hasError() || (Encodings::frenchLikelihood(corps, e) > 0 && !lettresHorsLatin(huitBits)))
+                texte = huitBits;
+        }
     }
     texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));

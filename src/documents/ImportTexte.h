@@ -11,8 +11,10 @@ namespace Documents {
 // The text of a file's bytes: UTF-16 after a UTF-16 byte-order mark, or
 // without one when its zero bytes show it (Encodings::likelyUtf16); else
 // UTF-8 (its byte-order mark dropped) when the bytes are valid UTF-8; else
-// Windows-1252, Mac OS Roman or ISO-8859-15, as the bytes read best
-// (Encodings::likelyEightBitEncoding). CR LF and lone CR become LF.
+// Windows-1252, Mac OS Roman or ISO-8859-15, whichever reads as the most
+// French (Encodings::likelyEightBitEncoding). Zero bytes that end the file,
+// an end marker, are dropped (in UTF-16, the U+0000 that end it). CR LF and
+// lone CR become LF.
 QString TexteDepuisOctets(const QByteArray& octets);
 
 // Loads the bytes as plain text (at most kTailleMaxFichier of them): records

@@ -158,38 +158,148 @@ int poidsLettreFrancaise(char16_t c)
     }
 }
 
-// Signs of running text outside ASCII.
-bool signeTypographique(char16_t c)
+QChar caractere(unsigned char b, const char16_t* high) { return b < 0x80 ? QChar(b) : QChar(high[b - 0x80]); }
+
+// Letters, without the modifier letters (ˆ ˜ ˇ) and the ordinal indicators
+// (ª º), which stand as signs.
+bool lettre(QChar c)
 {
-    switch (c) {
-    case 0x00A0: case 0x00AB: case 0x00BB: case 0x2018: case 0x2019: case 0x201C: case 0x201D:
-    case 0x201E: case 0x2013: case 0x2014: case 0x2026: case 0x2022: case 0x20AC: case 0x00B0:
-    case 0x2039: case 0x203A:
-        return true;
-    default:
+    return c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&
+           c.unicode() != 0x00BA;
+}
+bool majuscule(QChar c) { return lettre(c) && c.isUpper(); }
+bool minuscule(QChar c) { return lettre(c) && c.isLower(); }
+bool chiffre(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+bool blanc(QChar c) { return c.isSpace(); }
+bool ponctuation(QChar c) { return c == u'.' || c == u'!' || c == u'?' || c == u',' || c == u';' || c == u':'; }
+
+// The letter under a French letter's accent, in lower case (É e, ç c, œ o);
+// any other character lower-cased.
+char16_t base(QChar c)
+{
+    const char16_t l = c.toLower().unicode();
+    switch (l) {
+    case u'à': case u'â': case u'ä': case u'æ': return u'a';
+    case u'é': case u'è': case u'ê': case u'ë': return u'e';
+    case u'î': case u'ï': return u'i';
+    case u'ô': case u'ö': case u'œ': return u'o';
+    case u'ù': case u'û': case u'ü': return u'u';
+    case u'ç': return u'c';
+    case u'ÿ': return u'y';
+    default: return l;
+    }
+}
+bool voyelle(QChar c)
+{
+    if (!lettre(c))
         return false;
+    switch (base(c)) {
+    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': return true;
+    default: return false;
+    }
+}
+bool consonne(QChar c)
+{
+    const char16_t b = base(c);
+    return lettre(c) && b >= u'a' && b <= u'z' && !voyelle(c);
+}
+bool parmi(QChar c, const char16_t* bases)
+{
+    for (; *bases; ++bases)
+        if (base(c) == *bases)
+            return true;
+    return false;
+}
+
+// Where a French letter stands in its word, as French spells: ç before a, o,
+// u; ù in "où" only; à ends its word; è before a consonant, and begins a word
+// only in "ère" and "Ève"; à alone or after l, j, ç; ê, â, î, ô before a consonant (î before the few
+// that follow it: île, dîner, maître, abîme); ï, ë, ü, ÿ after a vowel; œ
+// before the letters it stands before (cœur, œil, œnologie, Œdipe, fœtus,
+// œsophage). Above 0 where it stands as in French, below where it never does.
+int placeFrancaise(char16_t l, QChar avant, QChar apres)
+{
+    switch (l) {
+    case u'ç': return parmi(apres, u"aou") ? 1 : -6;
+    case u'ù': return base(avant) == u'o' && !lettre(apres) ? 1 : -6;
+    case u'à':   // alone, or ending là, déjà, voilà, holà, çà
+        if (lettre(apres))
+            return -6;
+        return !lettre(avant) || parmi(avant, u"ljc") ? 0 : -3;
+    case u'è':
+        if (!lettre(avant))
+            return parmi(apres, u"rv") ? 1 : -5;
+        return consonne(apres) ? 0 : !lettre(apres) ? -2 : -5;   // koinè
+    case u'ê': case u'â': return consonne(apres) ? 0 : -3;
+    case u'ô': return voyelle(apres) || !lettre(apres) ? -3 : 0;
+    case u'û': return voyelle(apres) ? -3 : 0;
+    case u'î': return parmi(apres, u"tlnmcrs") ? 0 : voyelle(apres) ? -4 : -3;
+    case u'ï': case u'ë': case u'ü': return voyelle(avant) ? 1 : -5;
+    case u'ÿ': return base(avant) == u'a' ? 0 : -5;
+    case u'œ': return base(apres) == u'u' ? 2 : parmi(apres, u"indtsc") ? 1 : -5;
+    case u'æ': return parmi(apres, u"qctn") ? 0 : -4;
+    default: return 0;
     }
 }
 
-QChar caractere(unsigned char b, const char16_t* high) { return b < 0x80 ? QChar(b) : QChar(high[b - 0x80]); }
-
-bool lettre(QChar c) { return c.isLetter() && c.category() != QChar::Letter_Modifier; }
-bool majuscule(QChar c) { return lettre(c) && c.isUpper(); }
-bool minuscule(QChar c) { return lettre(c) && c.isLower(); }
-
-// How plausible the bytes read through the given table are as running text:
-// the sum of the weights of the characters above 0x7F. A letter counts by how
-// often French uses it (ƒ, which no French word holds, counts against), and
-// heavily against when its letter case breaks the word it stands in: a
-// capital after a lower-case letter ("cafÈ") or before lower case inside a
-// word ("ÇÊmaison"), a lower-case letter before a capital or after two
-// capitals ("FORæT"). A sign counts for a reading as typography (guillemets,
-// quotes, dashes, no-break space) and against it between two letters
-// ("GAR‚ON"), the apostrophe excepted; any other sign or control character
-// counts against, the more so next to a letter.
-long plausibilite(const QByteArray& bytes, const char16_t* high)
+// How French a sign outside ASCII stands: the guillemets « » with a space
+// inside, quotes around words, the apostrophe after a letter, dashes between
+// spaces, the ellipsis after a word, € after a number, ™ after a name, ½
+// after a digit, the no-break space beside a sign; any sign between two
+// letters, and the C1 control characters, count against.
+int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres)
 {
-    constexpr int kCasseRompue = 6;
+    constexpr int kContre = -6;
+    const bool autourLettres = lettre(avant) || lettre(apres);
+    switch (c.unicode()) {
+    case 0x00A0: return lettre(avant) && lettre(apres) ? kContre : 1;
+    case 0x00AB:   // «
+        if (lettre(avant))
+            return kContre;
+        return blanc(apres) ? 3 : lettre(apres) ? 1 : -3;
+    case 0x00BB:   // »
+        if (lettre(apres))
+            return kContre;
+        return blanc(avant) ? 3 : lettre(avant) || ponctuation(avant) ? 1 : -3;
+    case 0x201C: return !lettre(avant) && (lettre(apres) || blanc(apres)) ? 3 : kContre;
+    case 0x201D:
+        return !lettre(apres) && (lettre(avant) || blanc(avant) || ponctuation(avant)) ? 3 : kContre;
+    case 0x2018: return !lettre(avant) && lettre(apres) ? 2 : kContre;
+    case 0x2019: return lettre(avant) ? 3 : -4;
+    case 0x2013: case 0x2014:
+        if (blanc(avant) && blanc(apres))
+            return 2;
+        return lettre(avant) && lettre(apres) ? kContre : -1;
+    case 0x2026: return lettre(apres) ? kContre : lettre(avant) || ponctuation(avant) ? 2 : -1;
+    case 0x20AC:
+        if (chiffre(avant) || (blanc(avant) && chiffre(avant2)))
+            return 3;
+        if (chiffre(apres))
+            return 0;
+        return autourLettres ? kContre : -2;
+    case 0x2122: case 0x00AE: return lettre(avant) && !lettre(apres) ? 3 : kContre;
+    case 0x00BD: case 0x00BC: case 0x00BE:
+        return chiffre(avant) || !autourLettres ? 1 : kContre;
+    case 0x00A4: return autourLettres ? kContre : 0;
+    case 0x2022: return !autourLettres ? 1 : kContre;
+    case 0x00B0: return chiffre(avant) || avant == u'n' || avant == u'N' ? 1 : autourLettres ? kContre : -3;
+    default:
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            return -10;
+        return autourLettres ? kContre : -3;
+    }
+}
+
+// How French the bytes read through the given table: the sum of the weights
+// of the characters above 0x7F. A French letter counts by how often French
+// uses it and by whether it stands where French spells it (placeFrancaise);
+// a letter French never uses (ì ò ñ ƒ Ω Ž...) counts against, and so does a
+// letter that breaks the letter case of its word ("cafÈ", "FORæT", "ÇÊmaison")
+// or a capital standing alone ("Ç mot È", "12 Û": only À and Ô stand alone).
+// A sign counts as it stands (placeSigne).
+long vraisemblance(const QByteArray& bytes, const char16_t* high)
+{
+    constexpr int kCasseRompue = 8, kEtrangere = -8;
     long score = 0;
     const qsizetype n = bytes.size();
     const auto a = [&](qsizetype i) {
@@ -204,29 +314,33 @@ long plausibilite(const QByteArray& bytes, const char16_t* high)
         int s = 0;
         if (lettre(c)) {
             const int poids = poidsLettreFrancaise(c.unicode());
-            s = poids > 0 ? poids : c.unicode() == 0x0192 ? -3 : 1;
+            if (poids == 0) {
+                s = kEtrangere;
+            } else {
+                const char16_t l = c.toLower().unicode();
+                s = poids + placeFrancaise(l, avant, apres);
+                if (c.isUpper() && !lettre(avant) && !lettre(apres) && l != u'à' && l != u'ô')
+                    s -= kCasseRompue;
+                // "Ère" and "Ève", whole words: no word begins with "ére" or "éve".
+                if (c.unicode() == u'È' && !lettre(avant) && parmi(apres, u"rv") && a(i + 2) == u'e' &&
+                    !lettre(a(i + 3)))
+                    s += 3;
+            }
             if (c.isUpper()) {
                 if (minuscule(avant) || (majuscule(avant) && minuscule(apres)))
                     s -= kCasseRompue;
             } else if (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))) {
                 s -= kCasseRompue;
             }
-            const char16_t bas = c.toLower().unicode();
-            if (bas == u'œ' && (apres.toLower() == QLatin1Char('u') || apres.toLower() == QLatin1Char('i')))
-                s += 2;   // cœur, œil
-            if (bas == u'à' && lettre(avant) && lettre(apres))
-                s -= 3;   // à ends a French word or stands alone
-        } else if (signeTypographique(c.unicode())) {
-            s = lettre(avant) && lettre(apres) && c.unicode() != 0x2019 ? -kCasseRompue : 1;
         } else {
-            s = lettre(avant) || lettre(apres) ? -kCasseRompue : -3;
+            s = placeSigne(c, a(i - 2), avant, apres);
         }
         score += s;
     }
     return score;
 }
 
-// Whether the byte is one of the eight that ISO-8859-15 reads otherwise than
+// Whether a byte is one of the eight that ISO-8859-15 reads otherwise than
 // Windows-1252 (and Latin-1) in 0xA0 to 0xFF.
 bool octetLatin9(unsigned char b)
 {
@@ -238,75 +352,41 @@ bool octetLatin9(unsigned char b)
     }
 }
 
-// How the bytes that ISO-8859-15 reads otherwise than Windows-1252 speak for
-// it: above 0 when they read better as € œ Œ Ÿ Š š Ž ž than as ¤ ½ ¼ ¾ ¦ ¨ ´ ¸.
-// œ and Œ stand inside a word, before a letter and in its letter case (cœur,
-// Sœur, Œuvre, CŒUR), never beside a digit (1½, ¼ d'heure); € stands apart from
-// letters (12 €); Ÿ ends a word in capitals (L'HAŸ). Š š Ž ž, rare in
-// French, never speak for it, and speak against it where they break their
-// word's letter case (the acute accent used as an apostrophe, "l´été").
-int voixLatin9(const QByteArray& bytes)
+// The bytes unassigned in Windows-1252 and common letters in Mac OS Roman
+// (Å ç è ê ù).
+bool octetMacSeul(unsigned char b)
 {
-    constexpr int kPour = 3, kContre = -3;
-    const qsizetype n = bytes.size();
-    const auto a = [&](qsizetype i) {
-        return i >= 0 && i < n ? caractere(static_cast<unsigned char>(bytes[i]), kLatin9) : QChar(u' ');
-    };
-    int voix = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (!octetLatin9(b))
-            continue;
-        const QChar avant = a(i - 1), apres = a(i + 1);
-        const bool chiffre = avant.isDigit() || apres.isDigit();
-        switch (b) {
-        case 0xBD:   // œ, after a capital only where that capital begins the word (Sœur)
-            voix += minuscule(apres) && !chiffre && (!majuscule(avant) || !lettre(a(i - 2))) ? kPour : kContre;
-            break;
-        case 0xBC:   // Œ
-            voix += lettre(apres) && !chiffre && (!lettre(avant) || (majuscule(avant) && majuscule(apres)))
-                        ? kPour
-                        : kContre;
-            break;
-        case 0xA4:   // €
-            voix += !lettre(avant) && !lettre(apres) ? 1 : kContre;
-            break;
-        case 0xBE:   // Ÿ
-            voix += majuscule(avant) && !minuscule(apres) ? 1 : kContre;
-            break;
-        case 0xA6: case 0xB4: {   // Š Ž
-            const bool dansLeMot = (lettre(avant) || lettre(apres)) && !minuscule(avant) &&
-                                   !(majuscule(avant) && minuscule(apres));
-            voix += dansLeMot ? 0 : kContre;
-            break;
-        }
-        default: {   // š ž
-            const bool dansLeMot = (lettre(avant) || lettre(apres)) && !majuscule(apres) &&
-                                   !(majuscule(avant) && lettre(a(i - 2)));
-            voix += dansLeMot ? 0 : kContre;
-            break;
-        }
-        }
-    }
-    return voix;
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
 }
 } // namespace
 
 EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes)
 {
-    // ISO-8859-15 has no character from 0x80 to 0x9F, where Windows-1252 and
-    // Mac OS Roman have theirs; without them, it differs from Windows-1252
-    // in eight bytes only.
     bool c1 = false, differents = false;
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
+        if (octetMacSeul(b))
+            return EightBitEncoding::MacRoman;
         c1 = c1 || (b >= 0x80 && b <= 0x9F);
         differents = differents || octetLatin9(b);
     }
-    if (!c1 && differents && voixLatin9(bytes) > 0 &&
-        plausibilite(bytes, kLatin9) > plausibilite(bytes, kMacRoman))
-        return EightBitEncoding::Latin9;
-    return likelyMacRoman(bytes) ? EightBitEncoding::MacRoman : EightBitEncoding::Windows1252;
+    const long windows = vraisemblance(bytes, kWindows1252), mac = vraisemblance(bytes, kMacRoman);
+    EightBitEncoding choix = mac > windows ? EightBitEncoding::MacRoman : EightBitEncoding::Windows1252;
+    // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
+    // without its eight bytes, it reads as Windows-1252.
+    if (!c1 && differents && vraisemblance(bytes, kLatin9) > std::max(windows, mac))
+        choix = EightBitEncoding::Latin9;
+    return choix;
+}
+
+long frenchLikelihood(const QByteArray& bytes, EightBitEncoding encoding)
+{
+    switch (encoding) {
+    case EightBitEncoding::MacRoman: return vraisemblance(bytes, kMacRoman);
+    case EightBitEncoding::Latin9: return vraisemblance(bytes, kLatin9);
+    case EightBitEncoding::Windows1252: break;
+    }
+    return vraisemblance(bytes, kWindows1252);
 }
 
 QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding)
@@ -321,8 +401,14 @@ QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding)
 
 Utf16ByteOrder likelyUtf16(const QByteArray& bytes)
 {
-    const qsizetype n = bytes.size();
-    if (n < 2 || n % 2 != 0)
+    // Zero bytes that end the bytes are no evidence: some programs end a
+    // file of 8-bit or UTF-8 text with one or more of them. The units weighed
+    // run to the last one that holds a byte other than zero.
+    qsizetype n = bytes.size();
+    while (n > 0 && bytes[n - 1] == '\0')
+        --n;
+    const qsizetype fin = n + n % 2;
+    if (n == 0 || fin > bytes.size())
         return Utf16ByteOrder::None;
     qsizetype pairs = 0, impairs = 0;
     for (qsizetype i = 0; i < n; ++i)
@@ -333,7 +419,7 @@ Utf16ByteOrder likelyUtf16(const QByteArray& bytes)
     // A few characters of other scripts have a zero low byte of their own.
     // One unit in 64 at least has it (a space or a line end between words of
     // another script), not a lone zero byte lost in a long 8-bit text.
-    const qsizetype unites = n / 2;
+    const qsizetype unites = fin / 2;
     Utf16ByteOrder ordre = Utf16ByteOrder::None;
     if (impairs > 0 && pairs * 4 <= impairs && impairs * 64 >= unites)
         ordre = Utf16ByteOrder::LittleEndian;
@@ -344,7 +430,7 @@ Utf16ByteOrder likelyUtf16(const QByteArray& bytes)
     // And the bytes decode whole: no surrogate without its pair.
     const bool petit = ordre == Utf16ByteOrder::LittleEndian;
     bool attendBas = false;   // a high surrogate waits for its low one
-    for (qsizetype i = 0; i < n; i += 2) {
+    for (qsizetype i = 0; i < fin; i += 2) {
         const auto b0 = static_cast<unsigned char>(bytes[i]), b1 = static_cast<unsigned char>(bytes[i + 1]);
         const char16_t u = petit ? char16_t(b0 | (b1 << 8)) : char16_t((b0 << 8) | b1);
         const bool haut = QChar::isHighSurrogate(u), bas = QChar::isLowSurrogate(u);
@@ -357,15 +443,9 @@ Utf16ByteOrder likelyUtf16(const QByteArray& bytes)
 
 bool likelyMacRoman(const QByteArray& bytes)
 {
-    for (char c : bytes) {
-        switch (static_cast<unsigned char>(c)) {
-        case 0x81: case 0x8D: case 0x8F: case 0x90: case 0x9D:
-            return true;
-        default:
-            break;
-        }
-    }
-    return plausibilite(bytes, kMacRoman) > plausibilite(bytes, kWindows1252);
+    if (std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return octetMacSeul(static_cast<unsigned char>(c)); }))
+        return true;
+    return vraisemblance(bytes, kMacRoman) > vraisemblance(bytes, kWindows1252);
 }
 
 QString fromMacRoman(const QByteArray& bytes) { return decode8(bytes, kMacRoman); }
@@ -375,8 +455,6 @@ QString fromLatin9(const QByteArray& bytes) { return decode8(bytes, kLatin9); }
 QByteArray toWindows1252(const QString& text, char substitute) { return encode8(text, winReverse(), substitute); }
 QString fromUtf8(const QByteArray& bytes) { return QString::fromUtf8(bytes); }
 QByteArray toUtf8(const QString& text) { return text.toUtf8(); }
-
-QString throughMacRoman(const QString& text) { return fromMacRoman(toMacRoman(text)); }
 
 QString withNearestEquivalents(const QString& text)
 {

@@ -25,41 +25,47 @@ QByteArray toUtf8(const QString& text);
 // ¤ ¦ ¨ ´ ¸ ¼ ½ ¾ (0xA4, 0xA6, 0xA8, 0xB4, 0xB8, 0xBC, 0xBD, 0xBE).
 QString fromLatin9(const QByteArray& bytes);
 
-// Whether 8-bit text (bytes that are not UTF-8) was written in Mac OS Roman
-// rather than Windows-1252. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
-// unassigned in Windows-1252 and common letters in Mac OS Roman (Å ç è ê ù):
-// any of them decides. Otherwise both readings are weighed by their
-// characters above 0x7F, which should be letters inside words rather than
-// symbols: the letters of French count for a reading by how common they are,
-// ƒ and the rarer symbols (‰ ™ † ‡ √) count against it, and so does any
-// character that breaks the letter case of its word (Mac OS Roman capitals
-// read as Windows-1252 give "ƒLƒPHANT", "FORæT", "GAR‚ON") or a sign between
-// two letters. This holds for capitals, lower case and capitalised text.
-// Windows-1252 wins a tie, so text without any byte above 0x7F stays
-// Windows-1252.
-bool likelyMacRoman(const QByteArray& bytes);
-
 // The 8-bit encodings of plain text.
 enum class EightBitEncoding { Windows1252, MacRoman, Latin9 };
 
-// Which 8-bit encoding wrote bytes that are not UTF-8. ISO-8859-15 when no
-// byte lies in 0x80 to 0x9F (it has no character there), some of the eight
-// bytes it reads otherwise than Windows-1252 are present and read better its
-// way (œ Œ inside words in their letter case, € apart from letters, Ÿ in
-// capitals, rather than ½ ¼ beside digits or ´ as an apostrophe), and its
-// reading is more plausible than Mac OS Roman's (likelyMacRoman's weighing).
-// Otherwise Mac OS Roman or Windows-1252 as likelyMacRoman says, so that the
-// text of either reads as it always has.
+// Which 8-bit encoding wrote bytes that are not UTF-8: the one whose reading
+// is the most French. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, unassigned
+// in Windows-1252 and common letters in Mac OS Roman (Å ç è ê ù), decide for
+// Mac OS Roman. Otherwise each reading is weighed by its characters above
+// 0x7F: a French letter counts for it by how often French uses it and by
+// whether it stands where French spells it (ç before a, o, u; ù in "où"; ï ë
+// after a vowel; œ before u, i, n...); against it count the letters French
+// never uses ("ìmotî", "Ž", "ƒ"), a letter that breaks the letter case of its
+// word ("cafÈ", "FORæT"), a capital alone between spaces ("Ç mot È", "12 Û";
+// À and Ô excepted), a sign between two letters ("GAR‚ON"), and the C1
+// control characters. The signs of typography count for it where French sets
+// them: « » with a space inside, quotes around words, ’ after a letter, dashes
+// between spaces, … after a word, € after a number, ™ after a name, ½ after a
+// digit. Windows-1252 wins a tie, then Mac OS Roman: text without any byte
+// above 0x7F is Windows-1252, and ISO-8859-15 (which reads as Windows-1252
+// but for eight bytes, and has nothing from 0x80 to 0x9F) is chosen only when
+// its reading is the most French (œ inside a word, € after a number, rather
+// than ½ or ¤). Latin-1 text reads as Windows-1252.
 EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes);
 QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding);
+
+// How French the bytes read in the encoding, as likelyEightBitEncoding weighs
+// it: above 0 when their characters above 0x7F read as French.
+long frenchLikelihood(const QByteArray& bytes, EightBitEncoding encoding);
+
+// Whether 8-bit text was written in Mac OS Roman rather than Windows-1252,
+// weighed as likelyEightBitEncoding weighs them.
+bool likelyMacRoman(const QByteArray& bytes);
 
 // Whether bytes without a byte-order mark are UTF-16, by their zero bytes:
 // text that is 8-bit or UTF-8 has none, while in UTF-16 every Latin letter,
 // digit, space and line end has one, on the odd bytes in little-endian order
-// and on the even bytes in big-endian order. The bytes are UTF-16 when their
-// count is even, their zero bytes lie (four in five at least) on one side,
-// one 16-bit unit in 64 at least has one there, and they decode without a
-// lone surrogate.
+// and on the even bytes in big-endian order. Zero bytes that end the bytes
+// are left out (some programs end a file of 8-bit or UTF-8 text with them).
+// The bytes are UTF-16 when, up to the end of the last 16-bit unit holding a
+// byte other than zero, their zero bytes lie (four in five at least) on one
+// side, one 16-bit unit in 64 at least has one there, and they decode without
+// a lone surrogate.
 enum class Utf16ByteOrder { None, LittleEndian, BigEndian };
 Utf16ByteOrder likelyUtf16(const QByteArray& bytes);
 
@@ -76,9 +82,6 @@ Utf16ByteOrder likelyUtf16(const QByteArray& bytes);
 // outside Mac OS Roman as the substitute. Applying it twice changes nothing.
 QString withNearestEquivalents(const QString& text);
 
-// The text converted to Mac OS Roman and back: what a document keeps of a
-// text (withNearestEquivalents, then the substitute for what stays outside).
-QString throughMacRoman(const QString& text);
 bool representableInMacRoman(char32_t codePoint);
 
 // What an 8-bit encoder writes for a character it lacks, before falling back

@@ -159,3 +159,70 @@ TEST(ImportTexteEncodage, LongTextsAreReadWhole)
     EXPECT_EQ(lu.size(), texte.size());
     EXPECT_TRUE(lu == texte);
 }
+
+TEST(ImportTexteEncodage, EightBitTextsReadAsTheFrenchTheyHold)
+{
+    // Texts whose few bytes above 0x7F fit more than one encoding: the
+    // reading that is French wins.
+    const struct {
+        const char* texte;   // UTF-8
+        const char* codage;  // as iconv names it
+    } cas[] = {
+        {"Il dit « mot » et part.", "MACINTOSH"},          // not "Ç mot È"
+        {"Il dit «\u00a0mot\u00a0» et part.", "MACINTOSH"},
+        {"Il dit “mot” et part.", "WINDOWS-1252"},          // not "ìmotî"
+        {"Il dit “mot” et part.", "MACINTOSH"},
+        {"Il paie 12 € par mois.", "MACINTOSH"},             // not "12 Û"
+        {"Il paie 12 € par mois.", "WINDOWS-1252"},
+        {"Il paie 12 € par mois.", "ISO-8859-15"},
+        {"Œdipe part demain.", "MACINTOSH"},                 // not "Îdipe"
+        {"Le jeu Quelvine™ pour tous.", "WINDOWS-1252"},     // not "Quelvineô"
+        {"Le jeu Quelvine™ pour tous.", "MACINTOSH"},
+        {"Prenez ½ litre de lait.", "ISO-8859-1"},           // not "Ω" nor "œ"
+        {"Prenez 1½ litre de lait.", "ISO-8859-1"},
+        {"Le signe ¤ des monnaies.", "ISO-8859-1"},          // not "€"
+        {"Le cœur de l'œuvre.", "ISO-8859-15"},
+        {"Mon cœur, l’œuvre.", "MACINTOSH"},
+        {"L’âge de l’île.", "MACINTOSH"},                    // valid UTF-8 bytes, read as Armenian
+        {"l’âge", "MACINTOSH"},
+        {"d’ère", "MACINTOSH"},
+        {"L’ÂGE — MŒURS…", "MACINTOSH"},
+        {"CANOË", "WINDOWS-1252"},                           // not "CANOÀ"
+        {"Ère nouvelle.", "MACINTOSH"},                      // not "ére"
+    };
+    for (const auto& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        const QByteArray octets = parIconv(texte, c.codage);
+        ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
+        EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
+    }
+}
+
+TEST(ImportTexteEncodage, ZeroBytesThatEndAFileAreDropped)
+{
+    const auto le = [](const char* t) { return parIconv(QString::fromUtf8(t), "UTF-16LE"); };
+    const auto be = [](const char* t) { return parIconv(QString::fromUtf8(t), "UTF-16BE"); };
+    const struct {
+        QByteArray octets;
+        const char* attendu;
+    } cas[] = {
+        {QByteArray("chat\nchien\nlapin\nsouris\nz\xC3\xA8" "bre\n\0", 32), "chat\nchien\nlapin\nsouris\nzèbre\n"},
+        {QByteArray("chat\nz\xE8" "bre\n\0", 12), "chat\nzèbre\n"},          // Windows-1252
+        {QByteArray("chat\n\0\0\0", 8), "chat\n"},
+        {QByteArray("ab\0", 3), "ab"},
+        {QByteArray("\0", 1), ""},
+        // UTF-16 without its mark still reads as UTF-16, with or without an
+        // end of zeros after it.
+        {le("chat\n"), "chat\n"},
+        {be("chat\n"), "chat\n"},
+        {le("chat\n") + QByteArray(2, '\0'), "chat\n"},
+        {be("chat\n") + QByteArray(2, '\0'), "chat\n"},
+        {le("chat\n") + QByteArray(1, '\0'), "chat\n"},
+        {le("a"), "a"},
+        {le("élève"), "élève"},
+        {QByteArray("\xFF\xFE") + le("chat") + QByteArray(2, '\0'), "chat"},
+        {QByteArray("\xFE\xFF") + be("chat") + QByteArray(4, '\0'), "chat"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Documents::TexteDepuisOctets(c.octets), QString::fromUtf8(c.attendu)) << c.octets.toHex().constData();
+}

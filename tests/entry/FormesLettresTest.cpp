@@ -133,7 +133,7 @@ TEST(FormesLettres, ShuffledAnagramsArePermutationsOfTheLowerCasedWord)
 {
     Random rnd(7);
     const QString mot = S(u"Porte-Avions d'Été 2");
-    const QString lettres = trie(Encodings::throughMacRoman(mot).toLower());
+    const QString lettres = trie(Encodings::withNearestEquivalents(mot).toLower());
     bool different = false;
     for (int i = 0; i < 50; ++i) {
         const QString a = Anagramme(mot, 1, rnd);

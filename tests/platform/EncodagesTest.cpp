@@ -64,15 +64,21 @@ TEST(Encodages, MissingTypographyIsWrittenAsItsNearestEquivalent)
         EXPECT_FALSE(Encodings::nearestEquivalent(c.c).isNull());
         EXPECT_EQ(Encodings::toMacRoman(texte), B("a") + c.macRoman + B("b"));
         EXPECT_EQ(Encodings::toWindows1252(texte), B("a") + c.windows1252 + B("b"));
-        // Read back: the equivalent itself.
-        EXPECT_EQ(Encodings::throughMacRoman(texte), Encodings::fromMacRoman(B("a") + c.macRoman + B("b")));
-        EXPECT_FALSE(Encodings::throughMacRoman(texte).contains(QLatin1Char('?')));
+        // The letter rule keeps the equivalent itself, which is what the
+        // save writes.
+        const QString garde = Encodings::withNearestEquivalents(texte);
+        EXPECT_EQ(garde, Encodings::fromMacRoman(B("a") + c.macRoman + B("b")));
+        EXPECT_EQ(Encodings::toMacRoman(garde), Encodings::toMacRoman(texte));
+        EXPECT_FALSE(garde.contains(QLatin1Char('?')));
     }
     // A French text of the kind comes back with no "?".
     const QString phrase = S(u"\u00ab\u202fEnchant\u00e9e\u202f!\u202f\u00bb, dit l\u2019ouvre\u2011bo\u00eete "
                              u"\u2014 cinq\u2009\u2013\u2009six\u2026");
-    EXPECT_EQ(Encodings::throughMacRoman(phrase),
-              S(u"\u00ab\u00a0Enchant\u00e9e\u00a0!\u00a0\u00bb, dit l\u2019ouvre-bo\u00eete \u2014 cinq \u2013 six\u2026"));
+    const QString attendu =
+        S(u"\u00ab\u00a0Enchant\u00e9e\u00a0!\u00a0\u00bb, dit l\u2019ouvre-bo\u00eete \u2014 cinq \u2013 six\u2026");
+    EXPECT_EQ(Encodings::withNearestEquivalents(phrase), attendu);
+    EXPECT_EQ(Encodings::toMacRoman(phrase), Encodings::toMacRoman(attendu));
+    EXPECT_EQ(Encodings::fromMacRoman(Encodings::toMacRoman(phrase)), attendu);
 }
 
 TEST(Encodages, CombiningAccentsAreComposed)
@@ -80,7 +86,8 @@ TEST(Encodages, CombiningAccentsAreComposed)
     EXPECT_EQ(Encodings::toMacRoman(S(u"rivie\u0300re")), B("rivi\x8Fre"));
     EXPECT_EQ(Encodings::toMacRoman(S(u"E\u0301te\u0301")), B("\x83t\x8E"));
     EXPECT_EQ(Encodings::toWindows1252(S(u"c\u0327a")), B("\xE7" "a"));
-    EXPECT_EQ(Encodings::throughMacRoman(S(u"e\u0301le\u0300ve")), S(u"\u00e9l\u00e8ve"));
+    EXPECT_EQ(Encodings::withNearestEquivalents(S(u"e\u0301le\u0300ve")), S(u"\u00e9l\u00e8ve"));
+    EXPECT_EQ(Encodings::toMacRoman(S(u"e\u0301le\u0300ve")), B("\x8El\x8Fve"));
 }
 
 TEST(Encodages, CharactersWithoutEquivalentStillBecomeTheSubstitute)

@@ -93,7 +93,8 @@ TEST(LectureEncodages, Utf16IsToldByItsZeroBytes)
         QByteArray octets;
         Utf16ByteOrder attendu;
     } cas[] = {
-        {QByteArray("a\0", 2), Utf16ByteOrder::LittleEndian},
+        {QByteArray("a\0b\0", 4), Utf16ByteOrder::LittleEndian},
+        {QByteArray("a\0", 2), Utf16ByteOrder::None},   // a zero byte that ends the bytes is no evidence
         {QByteArray("\0a", 2), Utf16ByteOrder::BigEndian},
         {QByteArray("\xE9\0l\0\xE8\0v\0e\0", 10), Utf16ByteOrder::LittleEndian},
         {QByteArray("\x03\xA0\x03\xBB\0 \x03\xAC", 8), Utf16ByteOrder::BigEndian},   // Πλ ά

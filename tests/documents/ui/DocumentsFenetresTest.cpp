@@ -745,6 +745,43 @@ TEST_F(DocumentsFenetres, PlainTextGoesToTheWordEntryWindow)
     }
 }
 
+TEST_F(DocumentsFenetres, OldEightBitFilesShowTheirFrenchInTheWordEntryWindow)
+{
+    // A Mac OS Roman text with guillemets and a price, and a UTF-8 list that
+    // a program ended with a zero byte: the field shows what was written.
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"mac.txt", QByteArray("Il dit \xC7 mot \xC8 et paie 12 \xDB par mois.\rL\xD5\xCFuvre d\xD5\x8Et\x8E.\r"),
+         "Il dit « mot » et paie 12 € par mois.\nL’œuvre d’été.\n"},
+        {"liste.txt", QByteArray("chat\nchien\nlapin\nsouris\nz\xC3\xA8" "bre\n\0", 32),
+         "chat\nchien\nlapin\nsouris\nzèbre\n"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::fermerUneAUne();
+        const QString p = chemin(S(c.nom));
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.octets);
+        f.close();
+        Documents::transmettre(Documents::destinationBureau(QFileInfo(p).fileName()), p);
+        ASSERT_TRUE(FntrEntreeMots::exists());
+        FntrEntreeMots* e = FntrEntreeMots::instance();
+        EXPECT_EQ(e->texte(), QString::fromUtf8(c.attendu));
+        EXPECT_TRUE(e->BtnRecopier->isEnabled());
+        EXPECT_TRUE(e->BtnExtraire->isEnabled());
+        e->resize(700, 450);
+        const QImage image = e->grab().toImage();
+        EXPECT_TRUE(image.save(testsupport::outputPath(QStringLiteral("texte_ouvert_%1.png").arg(QFileInfo(p).baseName()))));
+        e->BtnRecopier->click();
+        EXPECT_GE(Services::ListeMots().rows(), 2);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The save prompt
 

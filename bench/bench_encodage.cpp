@@ -1,0 +1,47 @@
+// The encoding guess of plain-text import on a file of the largest size the
+// import opens (16 MiB): French prose in Mac OS Roman without the bytes that
+// decide for it alone, whose bytes above 0x7F are weighed in each reading, and
+// bytes that are all above 0x7F.
+#include <benchmark/benchmark.h>
+#include "documents/ImportTexte.h"
+#include "documents/LectureDocument.h"
+#include "platform/Encodings.h"
+
+namespace {
+QByteArray proseMac()
+{
+    const QByteArray ligne = Encodings::toMacRoman(QString::fromUtf8(
+        "Un été à côté du château : l’œuvre « âgée » de Noël, à Mâcon ; il paie 12 € — “déjà”…\n"));
+    QByteArray b;
+    b.reserve(Documents::kTailleMaxFichier);
+    while (b.size() + ligne.size() <= Documents::kTailleMaxFichier)
+        b += ligne;
+    return b;
+}
+
+void BM_DevinerEncodage16Mo(benchmark::State& state)
+{
+    const QByteArray octets = proseMac();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Encodings::likelyEightBitEncoding(octets));
+}
+BENCHMARK(BM_DevinerEncodage16Mo)->Unit(benchmark::kMillisecond);
+
+void BM_DevinerEncodageOctetsHauts16Mo(benchmark::State& state)
+{
+    QByteArray octets(Documents::kTailleMaxFichier, '\0');
+    for (qsizetype i = 0; i < octets.size(); ++i)
+        octets[i] = static_cast<char>(0xA0 + i % 0x60);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Encodings::likelyEightBitEncoding(octets));
+}
+BENCHMARK(BM_DevinerEncodageOctetsHauts16Mo)->Unit(benchmark::kMillisecond);
+
+void BM_TexteDepuisOctets16Mo(benchmark::State& state)
+{
+    const QByteArray octets = proseMac();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+}
+BENCHMARK(BM_TexteDepuisOctets16Mo)->Unit(benchmark::kMillisecond);
+} // namespace
