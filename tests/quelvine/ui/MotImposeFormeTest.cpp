@@ -243,12 +243,11 @@ TEST_F(MotImposeForme, AWordThatCannotBeHiddenIsExplained)
         {15, 25, u"Mézières", true, true,
          u" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une grille plus petite ou "
          u"agrandissez le rectangle réservé."},
-        // 40 words on 6 x 6 leave fewer than 28 or 30.
-        {6, 40, u"abcdefghijklmnopqrstuvwxyzab", false, false,
-         u" Pour laisser plus de cases libres, retirez des mots de la liste ou choisissez une grille plus grande."},
+        // 40 words on 6 x 6 leave fewer than 30 (two words already take 8
+        // cells or more: the word never fits by chance on the way).
         {6, 40, u"abcdefghijklmnopqrstuvwxyzabcd", false, false,
          u" Pour laisser plus de cases libres, retirez des mots de la liste ou choisissez une grille plus grande."},
-        {6, 40, u"abcdefghijklmnopqrstuvwxyzab", true, false,
+        {6, 40, u"abcdefghijklmnopqrstuvwxyzabcd", true, false,
          u" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une grille plus grande ou "
          u"réduisez le rectangle réservé."},
     };
@@ -287,6 +286,7 @@ TEST_F(MotImposeForme, AWordThatCannotBeHiddenIsExplained)
         }
         demandes.clear();
         boiteOuverte.clear();
+        Services::NombreAuHasard.seed(7);
         imposer(w, QString::fromUtf16(k.mot));
         const int lettres = static_cast<int>(QString::fromUtf16(k.mot).size());
         ASSERT_EQ(k.tropDeCases, NbCasesLibres > lettres) << NbCasesLibres;
