@@ -175,6 +175,25 @@ QString MettreEnMajuscules(const QString& texte, int mode)
     return r;
 }
 
+QString FormeComparable(const QString& texte)
+{
+    // Decomposed before and after the case folding: a folded letter may
+    // compose again with a mark (the capital of ΐ is three code points).
+    const QString plie = MettreEnMajuscules(texte, kFormeSansAccents)
+                             .normalized(QString::NormalizationForm_KD)
+                             .toCaseFolded()
+                             .normalized(QString::NormalizationForm_KD);
+    QString r;
+    r.reserve(plie.size());
+    for (char32_t c : plie.toUcs4()) {
+        const auto cat = QChar::category(c);
+        if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_Enclosing)
+            continue;
+        ajouter(r, c);
+    }
+    return r;
+}
+
 QString MettreEnTirets(const QString& texte, int mode)
 {
     const QList<uint> codes = codesGardes(texte);

@@ -45,6 +45,18 @@ inline constexpr int kAnagrammeAlphabetique = 2;
 // "Łódź": LODZ, LÓDZ, lódz; "STRAẞE": STRASSE; "Πλάτων": ΠΛΆΤΩΝ, ΠΛΆΤΩΝ, πλάτων.
 QString MettreEnMajuscules(const QString& texte, int mode);
 
+// The form in which two words are compared to tell whether they are the same
+// word written with other accents or another letter case: the letter form 0
+// (so that Œ and Æ count as OE and AE, ß as SS, Ł as L), then every letter
+// decomposed (compatibility decomposition) without its combining marks, of
+// any script (the tonos, breathings and perispomeni of Greek, the diaeresis
+// of Ё, the accents of Latin letters), and case-folded (the final sigma ς is
+// σ). Letters only: "Arc-en-ciel" and "ARCENCIEL" give the same form. An
+// empty result means the text has no letter, and is the same as nothing.
+// "École", "ecole"; "Cœur", "coeur"; "Πλάτων", "πλατων"; "Ἀθῆναι",
+// "Αθήναι"; "Ёжик", "ежик" give one form each pair.
+QString FormeComparable(const QString& texte);
+
 // The blank pattern: every letter of the text, of any alphabet, as one "_"
 // per letter that it gives in the letter form of the mode (so that the
 // blanks count the letters of the grid: Œ gives two in mode 0, ẞ and ß two

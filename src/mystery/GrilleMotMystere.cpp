@@ -24,19 +24,14 @@ int nombreMotsUtilises()
 } // namespace
 
 namespace {
-// The mystery word's capitals without accents; a table word in the same form
-// is the mystery word. An empty form (no letter at all) matches nothing.
-bool memeMotSansAccents(const QString& mot, const QString& mystereSansAccents)
+// Whether a word is the mystery word written otherwise (other accents or
+// marks, of any script, or another letter case), given the mystery word's
+// comparison form. An empty form (no letter at all) matches nothing.
+bool memeMot(const QString& mot, const QString& mystereComparable)
 {
-    return !mystereSansAccents.isEmpty() &&
-           Services::MettreEnMajuscules(mot, Services::kFormeSansAccents) == mystereSansAccents;
+    return !mystereComparable.isEmpty() && Services::FormeComparable(mot) == mystereComparable;
 }
 } // namespace
-
-bool EstMotMystere(const QString& mot, const QString& mystere)
-{
-    return memeMotSansAccents(mot, Services::MettreEnMajuscules(mystere, Services::kFormeSansAccents));
-}
 
 bool EstCaseNumero(int code, int ligne) { return ligne >= 1 && code == kCodeNumero + ligne; }
 
@@ -76,8 +71,7 @@ void AnalyserMots(TravailMoMy& t)
     Services::MotMystereMaj =
         QString::fromUcs4(reinterpret_cast<const char32_t*>(lettres.constData()), lettres.size());
 
-    const QString mystereSansAccents =
-        Services::MettreEnMajuscules(Services::MotMystere, Services::kFormeSansAccents);
+    const QString mystereComparable = Services::FormeComparable(Services::MotMystere);
     const TextTableModel& table = Services::ListeMots();
     const int n = nombreMotsUtilises();
     t.Mot.clear();
@@ -85,13 +79,13 @@ void AnalyserMots(TravailMoMy& t)
         t.Mot(i, 0) = table.cell(i - 1, Services::NumColonne);
         t.Mot(i, 1) = table.cell(i - 1, Services::kColMot);
         // The mystery word itself never crosses a row, however its accents
+        // (or the marks of another script: Πλατων is Πλάτων, ежик is Ёжик)
         // and letter case are written: its clue would give the answer away.
         // Its letter form is left empty, like a word already placed, so it is
         // neither counted nor drawn.
-        // A row whose letters spell the mystery word's grid letters is left
-        // out too, whatever its typed column holds.
-        if (memeMotSansAccents(t.Mot(i, 1), mystereSansAccents) ||
-            (!t.Mot(i, 0).isEmpty() && t.Mot(i, 0).compare(forme, Qt::CaseInsensitive) == 0))
+        // A row whose letters spell the mystery word's letters is left out
+        // too, whatever its typed column holds.
+        if (memeMot(t.Mot(i, 1), mystereComparable) || memeMot(t.Mot(i, 0), mystereComparable))
             t.Mot(i, 0).clear();
     }
 

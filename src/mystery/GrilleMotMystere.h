@@ -38,7 +38,7 @@ bool EstCaseLettre(int code, int ligne);
 struct TravailMoMy {
     // (i, 0) the letter form of table row i - 1 (column Services::NumColonne),
     // (i, 1) the word as typed (column 0), i = 1 to the word count; (i, 0) is
-    // empty for the mystery word itself (EstMotMystere), and composition
+    // empty for the mystery word itself (see AnalyserMots), and composition
     // empties it once word i is placed. Row 0 is never used.
     CheckedArray2<QString> Mot{kMaxMotsTable, 1};
     // Lettre(m): how many table words hold letter m of LettresDuMot (m = 1..30).
@@ -53,21 +53,18 @@ struct TravailMoMy {
 // without regard to letter case, counted in code points; 0 when absent.
 int PositionLettre(const QString& texte, char32_t lettre);
 
-// Whether a table word is the mystery word written with other accents or
-// another letter case: the two are equal in capitals without accents
-// (letter form 0), and that form is not empty. "Ecole" is "École", "coeur"
-// is "Cœur"; "écoles" is not "École". Such a word never crosses a row and is
-// not counted in Lettre: the printed clue would give the answer away. Either
-// text may be as typed or in any letter form.
-bool EstMotMystere(const QString& mot, const QString& mystere);
-
 // Resets the grid and its counters: 30 x 30, every cell of the 32 x 32 matrix
 // 0, no retained word, mystery column 16, the clue order back to 300 entries.
 void InitialiserMotMystere(TravailMoMy& t);
 
 // The mystery word in the grid letter form (Services::MotMystereMaj, at most
 // its first 30 letters), the working copy of the table, the distinct letters
-// and how many table words hold each (the mystery word itself left out).
+// and how many table words hold each. The mystery word itself is left out:
+// a table word equal to it once the marks of any script and the letter case
+// are folded (Services::FormeComparable: "Ecole" is "École", "coeur" is
+// "Cœur", "Πλατων" is "Πλάτων", "ежик" is "Ёжик"; "écoles" is not "École").
+// Such a word never crosses a row and is not counted in Lettre: the printed
+// clue would give the answer away.
 void AnalyserMots(TravailMoMy& t);
 
 // Composes the grid from Services::MotMystere and the word table into the

@@ -247,12 +247,35 @@ void ComposeurQuelvine::rejeter(const QString& formeDesLettres, int longueur, co
 // ---------------------------------------------------------------------------
 // Quelvine among the rejected words
 
+bool ComposeurQuelvine::estMotPlace(const QString& mot)
+{
+    auto cle = [this](const QString& m) -> const QString& {
+        auto it = formesComparables_.find(m);
+        if (it == formesComparables_.end())
+            it = formesComparables_.emplace(m, Services::FormeComparable(m)).first;
+        return it->second;
+    };
+    const QString& c = cle(mot);
+    if (c.isEmpty())
+        return false;
+    const int n = std::min(Services::NbMotsRetenus, kMaxRetenus);
+    for (int k = 1; k <= n; ++k)
+        if (cle(Services::MotRetenu(k)) == c)
+            return true;
+    return false;
+}
+
 bool ComposeurQuelvine::ChercherMotACacher()
 {
     const int n = std::min(Services::NbMotsRejetes, kMaxRejetes);
     const int libres = Services::NbCasesLibres;
     for (int r = 1; r <= n; ++r) {
         if (longueurRejetee_[static_cast<size_t>(r)] != libres)
+            continue;
+        // A list may hold a word twice (copied, or with other accents or
+        // another letter case): the copy rejected is then a word to find,
+        // and the printed list would give the hidden word away.
+        if (estMotPlace(Services::MotRejete(r)))
             continue;
         Services::Quelvine = Services::MotRejete(r);
         // The letters that go into the free cells: the word's letter form, as the

@@ -123,8 +123,10 @@ public:
 
     // Looks among the rejected words of the current attempt (those recorded by
     // PlacerMot or by the attempt loop) for the first one whose letter form has
-    // exactly Services::NbCasesLibres letters; makes it the quelvine
-    // (Services::Quelvine, Services::QuelvineMaj) and answers true.
+    // exactly Services::NbCasesLibres letters and that is no placed word, nor
+    // one written with other accents or another letter case
+    // (Services::FormeComparable); makes it the quelvine (Services::Quelvine,
+    // Services::QuelvineMaj) and answers true.
     bool ChercherMotACacher();
 
     // Writes Services::QuelvineMaj into the free cells in reading order when its
@@ -171,6 +173,9 @@ private:
                 int ligne, int dx, int dy, int index);
     void rejeter(const QString& formeDesLettres, int longueur, const QString& mot, int index);
     void testerCompletion();
+    // Whether the word is one of the placed words once accents and letter
+    // case are folded.
+    bool estMotPlace(const QString& mot);
 
     Random* hasard_;
     GrilleControle couches_;
@@ -180,6 +185,8 @@ private:
     std::vector<int> ligneRejetee_;
     std::vector<int> longueurRejetee_;
     std::vector<QString> formeRejetee_;
+    // The comparison form of each word met, computed once.
+    std::unordered_map<QString, QString> formesComparables_;
     std::vector<Mot> mots_;
     // The grid as bit masks, one bit a row (bit y for row y) and one mask a
     // column: the free cells, and for each letter of the table's words the

@@ -191,3 +191,32 @@ TEST(FormesLettres, ResultsHoldNoQuestionMarkAndBadInputIsHarmless)
     EXPECT_EQ(MettreEnMajuscules(S(u"\u0436\u0438\u0437\u043d\u044c"), 1), S(u"\u0416\u0418\u0417\u041d\u042c"));
     EXPECT_EQ(Anagramme(S(u"Ωa"), 2, rnd), S(u"aΩ"));
 }
+
+// The comparison form folds the marks of every script and the letter case;
+// a word that holds another, or differs by one letter, keeps its own form.
+TEST(FormesLettres, ComparableFormFoldsMarksOfEveryScriptAndCase)
+{
+    const struct {
+        const char16_t* a;
+        const char16_t* b;
+        bool meme;
+    } cas[] = {
+        {u"Ecole", u"École", true},     {u"ÉCOLE", u"ecole", true},    {u"coeur", u"Cœur", true},
+        {u"NOEL", u"Noël", true},       {u"arcenciel", u"Arc-en-ciel", true}, {u"STRASSE", u"straße", true},
+        {u"Lodz", u"Łódź", true},       {u"Πλατων", u"Πλάτων", true},  {u"Αθήναι", u"Ἀθῆναι", true},
+        {u"ΑΘΗΝΑΙ", u"ἀθῆναι", true},   {u"ежик", u"Ёжик", true},      {u"ЁЖИК", u"ёжик", true},
+        {u"ΣΟΦΟΣ", u"σοφός", true},     {u"σοφοσ", u"σοφός", true},    {u"ᾄδω", u"ΑΙΔΩ", true},
+        {u"ᾄδω", u"ᾀδω", true},         {u"Ὀδυσσεύς", u"οδυσσευς", true}, {u"ΐ", u"ι", true},
+        {u"écoles", u"École", false},   {u"Πλάτωνος", u"Πλάτων", false}, {u"Ёжики", u"Ёжик", false},
+        {u"ежик", u"ешик", false},      {u"Ecole", u"Ecolo", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(FormeComparable(S(c.a)) == FormeComparable(S(c.b)), c.meme)
+            << QString::fromUtf16(c.a).toStdString() << " / " << QString::fromUtf16(c.b).toStdString() << ": "
+            << FormeComparable(S(c.a)).toStdString() << " / " << FormeComparable(S(c.b)).toStdString();
+    EXPECT_EQ(FormeComparable(S(u"Ἀθῆναι")), S(u"αθηναι"));
+    EXPECT_EQ(FormeComparable(S(u"Ёжик")), S(u"ежик"));
+    EXPECT_EQ(FormeComparable(S(u"Cœur")), S(u"coeur"));
+    EXPECT_TRUE(FormeComparable(S(u"123 !")).isEmpty());
+    EXPECT_TRUE(FormeComparable(QString()).isEmpty());
+}

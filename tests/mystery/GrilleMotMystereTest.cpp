@@ -42,6 +42,14 @@ protected:
         return s;
     }
 
+    // Whether a table word is the mystery word with other marks or another
+    // letter case.
+    static bool estLeMotMystere(const QString& mot)
+    {
+        const QString cle = Services::FormeComparable(Services::MotMystere);
+        return !cle.isEmpty() && Services::FormeComparable(mot) == cle;
+    }
+
     // Every invariant of a composed grid, whatever the random draws.
     void verifierInvariants()
     {
@@ -96,7 +104,7 @@ protected:
                 // Every word that could cross it is used by another row.
                 for (int i = 0; i < Services::NbMotsEntree; ++i) {
                     const QString forme = Services::ListeMots().cell(i, Services::NumColonne);
-                    if (EstMotMystere(forme, Services::MotMystereMaj))
+                    if (estLeMotMystere(forme))
                         continue;
                     const int p = PositionLettre(forme, lettre);
                     if (p >= 1 && p <= 15 && forme.toUcs4().size() - p <= 14) {
@@ -116,7 +124,7 @@ protected:
                 EXPECT_EQ(mot, Services::ListeMots().cell(w, Services::kColMot));
                 const QString forme = Services::ListeMots().cell(w, Services::NumColonne);
                 EXPECT_EQ(lettres, forme);
-                EXPECT_FALSE(EstMotMystere(forme, Services::MotMystereMaj)) << "the mystery word crosses row " << r;
+                EXPECT_FALSE(estLeMotMystere(forme)) << "the mystery word crosses row " << r;
                 // The first occurrence of the letter falls on the mystery column.
                 EXPECT_EQ(col - debut + 1, PositionLettre(forme, lettre));
             }
@@ -287,8 +295,74 @@ TEST_F(Composition, TheMysteryWordWrittenOtherwiseNeverCrossesItself)
         }
 }
 
-// Only the whole word without accents and case is the mystery word: a word
-// that holds it, or differs by one letter, is not; an empty form never is.
+// Greek and Cyrillic words carry marks of their own (tonos, breathings,
+// perispomeni, diaeresis) and a final sigma: the same word written with other
+// marks or another letter case is still the mystery word, in every letter
+// form. It is never placed and the availability counts leave it out.
+TEST_F(Composition, TheMysteryWordInAnotherAlphabetNeverCrossesItself)
+{
+    const struct {
+        const char16_t* mystere;
+        const char16_t* ligne;  // the same word in the table, written otherwise
+    } cas[] = {
+        {u"Πλάτων", u"Πλατων --> Maître d'Aristote"},
+        {u"Ἀθῆναι", u"Αθήναι --> Capitale de la Grèce"},
+        {u"Ёжик", u"ежик --> Petit hérisson"},
+        {u"Αθήναι", u"ἈΘῆΝΑΙ --> Capitale de la Grèce"},
+        {u"ежик", u"ЁЖИК --> Petit hérisson"},
+        {u"σοφός", u"ΣΟΦΟΣ --> Qui sait"},
+    };
+    // Words that share the mystery words' letters, longer ones holding them
+    // among them: they stay candidates.
+    const QStringList autres = {
+        S(u"Πλάτωνος"), S(u"πλάτος"),  S(u"λαός"),   S(u"τώρα"),   S(u"νόμος"),  S(u"ἄνθρωπος"),
+        S(u"ἀλήθεια"),  S(u"Ἀθηνᾶ"),  S(u"ἥλιος"),  S(u"ναός"),   S(u"θάλασσα"), S(u"ἱστορία"),
+        S(u"σοφία"),    S(u"φῶς"),    S(u"ὁδός"),   S(u"Ёжики"),  S(u"жизнь"),   S(u"ёлка"),
+        S(u"кино"),     S(u"книга"),  S(u"иголка"), S(u"журнал"), S(u"ежевика"), S(u"крыжовник")};
+    for (const auto& c : cas)
+        for (int forme = 0; forme <= 2; ++forme) {
+            SCOPED_TRACE(QString::fromUtf16(c.mystere).toStdString() + " / " + std::to_string(forme));
+            const int rangee = 4;
+            QStringList lignes = autres;
+            lignes.insert(rangee, S(c.ligne));
+            momytest::remplirTable(lignes);
+            Services::TypeAccents = forme;
+            Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+
+            Services::MotMystere = S(c.mystere);
+            AnalyserMots(travail);
+            EXPECT_TRUE(travail.Mot(rangee + 1, 0).isEmpty());
+            const auto distinctes = travail.LettresDuMot.toUcs4();
+            ASSERT_GE(travail.NbLettresMoMy, 3);
+            for (int m = 1; m <= travail.NbLettresMoMy; ++m) {
+                int attendu = 0;
+                for (int i = 0; i < lignes.size(); ++i)
+                    if (i != rangee &&
+                        PositionLettre(Services::ListeMots().cell(i, Services::NumColonne), distinctes[m - 1]) > 0)
+                        ++attendu;
+                EXPECT_EQ(travail.Lettre(m), attendu) << m;
+            }
+
+            QSet<int> places;
+            for (std::uint64_t graine = 1; graine <= 100; ++graine) {
+                composer(S(c.mystere), graine);
+                for (int r = 1; r <= Services::NbCasesVert; ++r)
+                    if (Services::MotRetenu(r).toUcs4().size() > 1) {
+                        ASSERT_NE(Services::MotRetenuIndex(r), rangee) << "graine " << graine << ", ligne " << r;
+                        places.insert(Services::MotRetenuIndex(r));
+                    }
+                verifierInvariants();
+                if (HasFailure())
+                    return;
+            }
+            EXPECT_GE(places.size(), 3);
+        }
+}
+
+// Only the whole word without accents, marks and case is the mystery word: a
+// word that holds it, or differs by one letter, is not; a mystery word
+// without letters matches nothing. Such a word is left out of the working
+// table in every letter form: never counted, never drawn.
 TEST(MotMystereEcritAutrement, WholeWordWithoutAccentsAndCase)
 {
     const struct {
@@ -298,12 +372,27 @@ TEST(MotMystereEcritAutrement, WholeWordWithoutAccentsAndCase)
     } cas[] = {
         {u"Ecole", u"École", true},   {u"ÉCOLE", u"ecole", true},  {u"école", u"ÉCOLE", true},
         {u"coeur", u"Cœur", true},    {u"NOEL", u"Noël", true},    {u"arcenciel", u"arc-en-ciel", true},
+        {u"Πλατων", u"Πλάτων", true}, {u"Αθήναι", u"Ἀθῆναι", true}, {u"ежик", u"Ёжик", true},
+        {u"ΣΟΦΟΣ", u"σοφός", true},   {u"ἈΘΗΝΑΙ", u"αθηναι", true},
         {u"écoles", u"École", false}, {u"écolier", u"École", false}, {u"Écolo", u"École", false},
-        {u"", u"", false},            {u"123", u"!!!", false},     {u"école", u"", false},
+        {u"Πλάτωνος", u"Πλάτων", false}, {u"ёжики", u"Ёжик", false},
+        {u"école", u"", false},       {u"abc", u"!!!", false},
     };
-    for (const auto& c : cas)
-        EXPECT_EQ(EstMotMystere(S(c.mot), S(c.mystere)), c.meme)
-            << QString::fromUtf16(c.mot).toStdString() << " / " << QString::fromUtf16(c.mystere).toStdString();
+    for (int forme = 0; forme <= 2; ++forme)
+        for (const auto& c : cas) {
+            SCOPED_TRACE(QString::fromUtf16(c.mot).toStdString() + " / " + QString::fromUtf16(c.mystere).toStdString() +
+                         " / " + std::to_string(forme));
+            testsupport::resetSharedState();
+            Services::TypeAccents = forme;
+            Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+            momytest::remplirTable({S(c.mot) + S(u" --> indice"), S(u"zzz")});
+            Services::MotMystere = S(c.mystere);
+            TravailMoMy t;
+            AnalyserMots(t);
+            EXPECT_EQ(t.Mot(1, 1), S(c.mot));
+            EXPECT_EQ(t.Mot(1, 0).isEmpty(), c.meme);
+            EXPECT_FALSE(t.Mot(2, 0).isEmpty());
+        }
 }
 
 TEST_F(Composition, RarestLetterChoosesFirst)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <set>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "entry/FormesLettres.h"
 #include "quelvine/ComposeurQuelvine.h"
 #include "quelvine/StatistiquesQuelvine.h"
 #include "support/TestSupport.h"
@@ -254,6 +256,76 @@ TEST_F(ComposeurTest, FirstRejectedWordOfTheRightLetterCountBecomesTheQuelvine)
         Services::NbCasesLibres = k.libres;
         EXPECT_EQ(d.ChercherMotACacher(), k.trouve) << k.forme << " " << k.libres;
     }
+}
+
+// A list that holds a word twice (copied as it is, or with other accents or
+// another letter case) places one copy and rejects the other: the rejected
+// one is the placed word, and proposing it as the hidden word would print
+// the answer among the words to find. Over a thousand compositions, no
+// proposal is a placed word once accents and case are folded.
+TEST_F(ComposeurTest, AHiddenWordIsNeverAPlacedWordWrittenOtherwise)
+{
+    const QStringList banque = {
+        QStringLiteral("reforge"), QString::fromUtf16(u"forêt"), QString::fromUtf16(u"école"),
+        QStringLiteral("maison"),  QStringLiteral("jardin"),     QString::fromUtf16(u"été"),
+        QStringLiteral("arbre"),   QStringLiteral("pomme"),      QStringLiteral("livre"),
+        QStringLiteral("table"),   QStringLiteral("chaise"),     QString::fromUtf16(u"château"),
+        QStringLiteral("lune"),    QStringLiteral("soleil"),     QString::fromUtf16(u"rivière"),
+        QStringLiteral("nuage"),   QStringLiteral("orange"),     QString::fromUtf16(u"cœur"),
+        QStringLiteral("route"),   QStringLiteral("porte"),      QStringLiteral("fleur"),
+        QStringLiteral("ville"),   QString::fromUtf16(u"pêche"), QStringLiteral("tigre"),
+        QStringLiteral("zebre"),   QStringLiteral("cahier"),     QStringLiteral("crayon"),
+        QStringLiteral("gomme"),   QString::fromUtf16(u"règle"), QStringLiteral("trousse")};
+    // Another writing of a word: as it is, in capitals, capitalised, or
+    // without its accents.
+    auto autrement = [](const QString& mot, int maniere) {
+        switch (maniere) {
+        case 0:
+            return mot;
+        case 1:
+            return mot.toUpper();
+        case 2:
+            return mot.left(1).toUpper() + mot.mid(1);
+        default:
+            return Services::EnMinuscules(Services::MettreEnMajuscules(mot, Services::kFormeSansAccents));
+        }
+    };
+    int propositions = 0, jumeaux = 0;
+    for (int graine = 1; graine <= 1000; ++graine) {
+        Random gen(static_cast<std::uint64_t>(graine) + 5000);
+        formeDeLaGrille(gen.inRange(0, 2));
+        const int cote = gen.inRange(6, 10);
+        grilleVide(cote, cote);
+        QStringList mots;
+        const int n = gen.inRange(8, 24);
+        for (int i = 0; i < n; ++i)
+            mots << banque.at(gen.inRange(0, static_cast<int>(banque.size()) - 1));
+        // Repeats and twins, spread through the list.
+        const int repetes = gen.inRange(2, 8);
+        for (int i = 0; i < repetes; ++i) {
+            const QString mot = mots.at(gen.inRange(0, static_cast<int>(mots.size()) - 1));
+            mots.insert(gen.inRange(0, static_cast<int>(mots.size())), autrement(mot, gen.inRange(0, 3)));
+        }
+        remplirTable(mots);
+        Random r(static_cast<std::uint64_t>(graine));
+        ComposeurQuelvine c(r);
+        const ResultatComposition res = c.ComposerQuelvine();
+        ASSERT_TRUE(res.composee);
+        if (Services::Quelvine.isEmpty())
+            continue;
+        ++propositions;
+        const QString cle = Services::FormeComparable(Services::Quelvine);
+        for (int k = 1; k <= Services::NbMotsRetenus; ++k)
+            if (Services::FormeComparable(Services::MotRetenu(k)) == cle) {
+                ++jumeaux;
+                ADD_FAILURE() << "graine " << graine << ": " << Services::Quelvine.toStdString() << " is placed as "
+                              << Services::MotRetenu(k).toStdString();
+                break;
+            }
+    }
+    std::cout << "hidden words proposed: " << propositions << ", placed words among them: " << jumeaux << "\n";
+    EXPECT_EQ(jumeaux, 0);
+    EXPECT_GT(propositions, 200);
 }
 
 // ---------------------------------------------------------------------------

@@ -92,9 +92,11 @@ void FntrMotForce::BtnValiderMotForce_Action()
     MotACacherMaj = DessinServices::MettreEnMajuscules(MotACacher, TypeAccents);
     auto* w = FntrPlacementQuelvine::instance();
     w->ReservesDefendues() = true;
-    w->PlacementQV();
+    // The box closes before the placement: a message that the placement
+    // shows (the word could not be hidden) must not stand behind it.
     oublier(this);
     fermerDefinitivement();
+    w->PlacementQV();
 }
 
 void FntrMotForce::BtnAnnuler_Action()

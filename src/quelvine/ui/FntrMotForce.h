@@ -7,8 +7,9 @@ class QLineEdit;
 class QPushButton;
 
 // "Mot forcé": the hidden word imposed before a placement, 6 to 30 letters
-// in the grid's letter form. "Valider" places at once and closes the
-// dialog; "Annuler" unticks "Forcé" and only hides it.
+// in the grid's letter form. "Valider" closes the dialog and places at once
+// (so that what the placement says is in front); "Annuler" unticks "Forcé"
+// and only hides it.
 class FntrMotForce : public DialogueSansFermeture, public DialogueUnique<FntrMotForce> {
     Q_OBJECT
 public:

@@ -826,7 +826,8 @@ void FntrPlacementQuelvine::ComposerQuelvine()
         if (resultat.composee && !resultat.grilleComplete && !resultat.annulee && !MotACacherMaj.isEmpty())
             Dialogs::avertissement(MoteurFenetre::MotImposeAbandonne(MotACacher,
                                                                       static_cast<int>(MotACacherMaj.toUcs4().size()),
-                                                                      NbCasesLibres, resultat.essais),
+                                                                      NbCasesLibres, resultat.essais,
+                                                                      MoteurFenetre::GrilleAvecRectangleReserve()),
                                    this);
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();

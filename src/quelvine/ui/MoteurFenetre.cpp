@@ -36,7 +36,17 @@ QString MotImposeDansLaForme()
     return QString();
 }
 
-QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, int essais)
+bool GrilleAvecRectangleReserve()
+{
+    using namespace Services;
+    for (int x = 1; x <= NbCasesHoriz && x <= ContenuCase.ubound1(); ++x)
+        for (int y = 1; y <= NbCasesVert && y <= ContenuCase.ubound2(); ++y)
+            if (ContenuCase(x, y) == -1)
+                return true;
+    return false;
+}
+
+QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, int essais, bool rectangleReserve)
 {
     auto pluriel = [](int n, const QString& singulier, const QString& plurielTexte) {
         return QString::number(n) + QLatin1Char(' ') + (n > 1 ? plurielTexte : singulier);
@@ -48,12 +58,21 @@ QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, i
                         .arg(mot, pluriel(nbLettres, QStringLiteral("lettre"), QStringLiteral("lettres")),
                              tentatives,
                              pluriel(casesLibres, QStringLiteral("case libre"), QStringLiteral("cases libres")));
+    // The reserved rectangle's cells are never free: a larger one leaves
+    // fewer free cells, a smaller one more. Without one, only making one
+    // can help, and only towards fewer free cells.
     if (casesLibres > nbLettres)
-        texte += QStringLiteral(" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une "
-                                "grille plus petite ou réservez un rectangle pour une image.");
+        texte += rectangleReserve
+                     ? QStringLiteral(" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une "
+                                      "grille plus petite ou agrandissez le rectangle réservé.")
+                     : QStringLiteral(" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une "
+                                      "grille plus petite ou réservez un rectangle pour une image.");
     else
-        texte += QStringLiteral(" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une "
-                                "grille plus grande ou agrandissez le rectangle réservé.");
+        texte += rectangleReserve
+                     ? QStringLiteral(" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une "
+                                      "grille plus grande ou réduisez le rectangle réservé.")
+                     : QStringLiteral(" Pour laisser plus de cases libres, retirez des mots de la liste ou choisissez "
+                                      "une grille plus grande.");
     texte += QStringLiteral(" Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce mot.");
     return texte;
 }

@@ -30,8 +30,13 @@ QString MotImposeDansLaForme();
 // Why the imposed word was given up, in the user's terms: its letters against
 // the free cells that the best of the attempts left, and what changes that.
 // nbLettres: letters of the imposed word in the grid's letter form;
-// casesLibres: free cells of the best attempt; essais: attempts made.
-QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, int essais);
+// casesLibres: free cells of the best attempt; essais: attempts made;
+// rectangleReserve: the grid has a reserved rectangle, which the advice
+// then speaks of (enlarge it for fewer free cells, shrink it for more).
+QString MotImposeAbandonne(const QString& mot, int nbLettres, int casesLibres, int essais, bool rectangleReserve);
+// Whether the grid of the shared state (Services::NbCasesHoriz x
+// NbCasesVert) holds reserved cells.
+bool GrilleAvecRectangleReserve();
 
 // Runs the attempts of a placement with the shared random source.
 quelvine::ResultatComposition Composer(const Rappels& rappels);

@@ -397,6 +397,60 @@ TEST_F(FenetreMoMy, TheMysteryWordWrittenOtherwiseNeverCrossesItself)
     }
 }
 
+// The same in Greek and Cyrillic: the list's "Πλατων" is "Πλάτων", its
+// "ежик" is "Ёжик", its "Αθήναι" is "Ἀθῆναι". In every letter form the
+// letter list counts the twin nowhere and no composition places it.
+TEST_F(FenetreMoMy, TheMysteryWordInAnotherAlphabetNeverCrossesItself)
+{
+    const struct {
+        const char16_t* mystere;
+        QStringList table;  // the twin first, with its clue
+        // The letter list in each form; the twin would add one to each letter.
+        QVector<QStringList> attendus[3];
+    } cas[] = {
+        {u"Πλάτων",
+         {S(u"Πλατων --> Maître d'Aristote"), S(u"πλάτος"), S(u"λαός"), S(u"τώρα"), S(u"νόμος")},
+         {{{S(u"Π : 1"), S(u"Τ : 2")}, {S(u"Λ : 2"), S(u"Ω : 1")}, {S(u"Ά : 1"), S(u"Ν : 1")}},
+          {{S(u"Π : 1"), S(u"Τ : 2")}, {S(u"Λ : 2"), S(u"Ω : 1")}, {S(u"Ά : 1"), S(u"Ν : 1")}},
+          {{S(u"π : 1"), S(u"τ : 2")}, {S(u"λ : 2"), S(u"ω : 0")}, {S(u"ά : 1"), S(u"ν : 1")}}}},
+        {u"Ἀθῆναι",
+         {S(u"Αθήναι --> Capitale de la Grèce"), S(u"ἀθάνατος"), S(u"θῆρα"), S(u"ναί"), S(u"ἀνήρ")},
+         {{}, {}, {}}},
+        {u"Ёжик",
+         {S(u"ежик --> Petit hérisson"), S(u"ёлка"), S(u"жизнь"), S(u"кино"), S(u"ёжики")},
+         {{{S(u"Ё : 2"), S(u"И : 3")}, {S(u"Ж : 2"), S(u"К : 3")}},
+          {{S(u"Ё : 2"), S(u"И : 3")}, {S(u"Ж : 2"), S(u"К : 3")}},
+          {{S(u"ё : 2"), S(u"и : 3")}, {S(u"ж : 2"), S(u"к : 3")}}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(QString::fromUtf16(c.mystere).toStdString());
+        momytest::remplirTable(c.table);
+        FntrPlacementMotMystere* w = fenetre();
+        for (int forme = 0; forme <= 2; ++forme) {
+            SCOPED_TRACE(forme);
+            w->BtnAccentsMoMy->setCurrentIndex(forme);
+            ASSERT_EQ(Services::TypeAccents, forme);
+            definir(S(c.mystere));
+            if (!c.attendus[forme].isEmpty()) {
+                QVector<QStringList> infos;
+                for (int r = 0; r < w->ListeInfosMoMy->listCount(); ++r)
+                    infos.append({w->ListeInfosMoMy->cell(r, 0), w->ListeInfosMoMy->cell(r, 1)});
+                EXPECT_EQ(infos, c.attendus[forme]);
+            }
+            const QString jumeau = Services::DecouperLigne(c.table.first()).mot;
+            const QString indice = Services::DecouperLigne(c.table.first()).definition;
+            for (int i = 0; i < 100; ++i) {
+                if (i > 0)
+                    QTest::mouseClick(w->BtnPlacerMoMy, Qt::LeftButton);
+                for (int r = 1; r <= Services::NbCasesVert; ++r)
+                    ASSERT_NE(Services::MotRetenu(r), jumeau) << "composition " << i << ", ligne " << r;
+                for (const auto& l : Listes::lignesEnOrdre(Listes::Cote::Retenus, Listes::Mode::MotMystere))
+                    ASSERT_NE(l.definition, indice);
+            }
+        }
+    }
+}
+
 TEST_F(FenetreMoMy, PlacerComposesAgainAndHandsTheRowsToTheLists)
 {
     definir(S(u"maison"));

@@ -220,34 +220,55 @@ TEST_F(MotImposeForme, ABoxWhoseWordWasEmptiedIsUnticked)
 
 // When "Forcé" gives up, a message says why (the word's letters against the
 // free cells the best attempt left) and what changes it, before the
-// hidden-word dialog asks what fills the free cells instead.
+// hidden-word dialog asks what fills the free cells instead. The reserved
+// rectangle is spoken of only when the grid has one: a larger one leaves
+// fewer free cells, a smaller one more. The "Mot forcé" box is closed by
+// then, so that the message never stands behind it.
 TEST_F(MotImposeForme, AWordThatCannotBeHiddenIsExplained)
 {
     const QString debut = QString::fromUtf16(u"Le mot imposé « ");
-    const QString moins = QString::fromUtf16(
-        u" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une grille plus petite ou "
-        u"réservez un rectangle pour une image. Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce "
-        u"mot.");
-    const QString plus = QString::fromUtf16(
-        u" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une grille plus grande ou "
-        u"agrandissez le rectangle réservé. Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce mot.");
+    const QString fin = QString::fromUtf16(u" Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce mot.");
     struct Cas {
         int cotes;
         int nbMots;
         const char16_t* mot;
+        bool reserve;       // a 2 x 2 rectangle reserved in the corner
         bool tropDeCases;
+        const char16_t* conseil;
     } cas[] = {
         // 25 words on 15 x 15 always leave far more free cells than 8.
-        {15, 25, u"Mézières", true},
-        // 40 words on 6 x 6 leave fewer than 30.
-        {6, 40, u"abcdefghijklmnopqrstuvwxyzabcd", false},
+        {15, 25, u"Mézières", false, true,
+         u" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une grille plus petite ou "
+         u"réservez un rectangle pour une image."},
+        {15, 25, u"Mézières", true, true,
+         u" Pour laisser moins de cases libres, ajoutez des mots à la liste, choisissez une grille plus petite ou "
+         u"agrandissez le rectangle réservé."},
+        // 40 words on 6 x 6 leave fewer than 30 (two words already take 8
+        // cells or more: the word never fits by chance on the way).
+        {6, 40, u"abcdefghijklmnopqrstuvwxyzabcd", false, false,
+         u" Pour laisser plus de cases libres, retirez des mots de la liste ou choisissez une grille plus grande."},
+        {6, 40, u"abcdefghijklmnopqrstuvwxyzabcd", true, false,
+         u" Pour laisser plus de cases libres, retirez des mots de la liste, choisissez une grille plus grande ou "
+         u"réduisez le rectangle réservé."},
     };
     const QStringList banque = {
         QStringLiteral("chat"),  QStringLiteral("porte"), QStringLiteral("arbre"), QStringLiteral("pomme"),
         QStringLiteral("lune"),  QStringLiteral("soleil"), QStringLiteral("table"), QStringLiteral("livre"),
         QStringLiteral("fleur"), QStringLiteral("route")};
+    // Whether the "Mot forcé" box is on the screen as each message is shown.
+    std::vector<bool> boiteOuverte;
+    Dialogs::setResponder([&](const Dialogs::Demande& d) {
+        demandes.push_back(d);
+        bool ouverte = false;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            ouverte = ouverte || (qobject_cast<FntrMotForce*>(t) && t->isVisible());
+        boiteOuverte.push_back(ouverte);
+        Dialogs::Reponses r;
+        r.bouton = reponseQuestion;
+        return r;
+    });
     for (const Cas& k : cas) {
-        SCOPED_TRACE(k.cotes);
+        SCOPED_TRACE(std::to_string(k.cotes) + (k.reserve ? " avec réserve" : " sans réserve"));
         fermerTout();
         testsupport::etatDeDepart();
         QStringList liste;
@@ -256,7 +277,16 @@ TEST_F(MotImposeForme, AWordThatCannotBeHiddenIsExplained)
         mots(liste);
         MenuQuViH = MenuQuViV = k.cotes;
         auto* w = fenetre();
+        if (k.reserve) {
+            LargeurCase = HauteurCase = 20;
+            LargeurCadre = HauteurCadre = k.cotes * 20;
+            w->Canvas1_MouseUp(0, 0);
+            w->Canvas1_MouseUp(39, 39);
+            ASSERT_EQ(NbCasesLibres, k.cotes * k.cotes - 4);
+        }
         demandes.clear();
+        boiteOuverte.clear();
+        Services::NombreAuHasard.seed(7);
         imposer(w, QString::fromUtf16(k.mot));
         const int lettres = static_cast<int>(QString::fromUtf16(k.mot).size());
         ASSERT_EQ(k.tropDeCases, NbCasesLibres > lettres) << NbCasesLibres;
@@ -267,22 +297,30 @@ TEST_F(MotImposeForme, AWordThatCannotBeHiddenIsExplained)
                              QString::number(lettres) +
                              QString::fromUtf16(u" lettres, alors que la meilleure des 10 tentatives laisse ") +
                              QString::number(NbCasesLibres) + QStringLiteral(" cases libres.") +
-                             (k.tropDeCases ? moins : plus));
+                             QString::fromUtf16(k.conseil) + fin);
+        EXPECT_EQ(texte.contains(QString::fromUtf16(u"rectangle réservé")), k.reserve);
+        EXPECT_FALSE(boiteOuverte.at(0)) << "the message stands behind the \"Mot forcé\" box";
         // The hidden-word dialog follows, as after any placement without a fill.
         ASSERT_TRUE(FntrMotACacher::exists());
         EXPECT_TRUE(FntrMotACacher::instance()->isVisible());
+        EXPECT_FALSE(FntrMotForce::exists());
     }
 }
 
 TEST(MotImposeAbandonne, NumbersAndAttemptsAreWrittenOut)
 {
-    EXPECT_EQ(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 1, 1),
+    EXPECT_EQ(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 1, 1, true),
               QString::fromUtf16(u"Le mot imposé « portes » n'a pas pu être caché dans la grille : il compte "
                                  u"6 lettres, alors que la tentative laisse 1 case libre. Pour laisser plus de "
                                  u"cases libres, retirez des mots de la liste, choisissez une grille plus grande "
-                                 u"ou agrandissez le rectangle réservé. Vous pouvez aussi décocher « Forcé » pour "
+                                 u"ou réduisez le rectangle réservé. Vous pouvez aussi décocher « Forcé » pour "
                                  u"placer la grille sans ce mot."));
-    EXPECT_TRUE(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 57, 10)
+    EXPECT_EQ(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 1, 1, false),
+              QString::fromUtf16(u"Le mot imposé « portes » n'a pas pu être caché dans la grille : il compte "
+                                 u"6 lettres, alors que la tentative laisse 1 case libre. Pour laisser plus de "
+                                 u"cases libres, retirez des mots de la liste ou choisissez une grille plus grande. "
+                                 u"Vous pouvez aussi décocher « Forcé » pour placer la grille sans ce mot."));
+    EXPECT_TRUE(MoteurFenetre::MotImposeAbandonne(QStringLiteral("portes"), 6, 57, 10, false)
                     .contains(QStringLiteral("la meilleure des 10 tentatives laisse 57 cases libres. Pour laisser "
                                              "moins de cases libres")));
 }
