@@ -215,7 +215,7 @@ public:
     }
     // The letter of cell (c, r) at its letter anchor; in a cell of the hidden
     // word, below the part its number takes, except on the answer on paper.
-    void lettre(int c, int r, double A, const QColor& couleur)
+    void lettre(int c, int r, const QColor& couleur)
     {
         const QString l = lettreDeCase(c, r);
         if (l.isEmpty())
@@ -300,7 +300,6 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
     // Main pass: shadows, squares, hidden-word marks, number cells, letters.
     for (int r = 1; r <= h; ++r)
         for (int c = 1; c <= w; ++c) {
-            const double A = d.ascent(T);
             const int code = ContenuCase(c, r);
             const double gauche = d.gauche(c), haut = d.haut(r), bas = d.bas(r);
             if (estLettre(code)) {
@@ -321,9 +320,9 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 if (cache)
                     d.numeroCache(c, r);
                 if (mode.toutes)
-                    d.lettre(c, r, A, Qt::black);
+                    d.lettre(c, r, Qt::black);
                 if (mode.motsEntiers && !ImpressionEnCours)
-                    d.lettre(c, r, A, QColor(180, 180, 180));
+                    d.lettre(c, r, QColor(180, 180, 180));
                 continue;
             }
             if (SansNumerosMoCr)
@@ -374,20 +373,19 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
         for (int r = 1; r <= h + 1; ++r)
             for (int c = 1; c <= w + 1; ++c)
                 if (premieres.contains({c, r}))
-                    d.lettre(c, r, d.ascent(T), Qt::black);
+                    d.lettre(c, r, Qt::black);
     }
 
     // Letters at the crossing of an across and a down word (and lone letters).
     if (mode.croisements)
         for (int r = 1; r <= h; ++r)
             for (int c = 1; c <= w; ++c) {
-                const double A = d.ascent(T);
                 if (!lettreEn(c, r))
                     continue;
                 const int somme = (lettreEn(c - 1, r) ? 1 : 0) + (lettreEn(c, r - 1) ? 2 : 0) +
                                   (lettreEn(c + 1, r) ? 4 : 0) + (lettreEn(c, r + 1) ? 8 : 0);
                 if (somme > 10 || somme == 7 || somme % 3 == 0)
-                    d.lettre(c, r, A, Qt::black);
+                    d.lettre(c, r, Qt::black);
             }
 
     // Words shown whole.
@@ -399,7 +397,7 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 continue;
             int c = CoordMotsEntiers(i, 1), r = CoordMotsEntiers(i, 2);
             while (lettreEn(c, r)) {
-                d.lettre(c, r, d.ascent(T), Qt::black);
+                d.lettre(c, r, Qt::black);
                 if (dir == kHorizontal)
                     ++c;
                 else
