@@ -2,6 +2,9 @@
 #include <QPair>
 #include <QPolygonF>
 #include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 #include "crossword/GrilleMCr.h"
@@ -22,10 +25,13 @@ constexpr double kPartNumeroCache = 0.45;
 // On paper (and in the clipboard picture, which is pasted into documents to
 // be printed) that number is at least this size wherever its cell holds it:
 // the part grows, up to two thirds of the cell, to hold it.
-constexpr double kTailleNumeroCacheLisible = 4.5;
+constexpr double kTailleNumeroCacheLisible = kTailleEtiquetteLisible;
 constexpr double kPartNumeroCacheMax = 2.0 / 3;
 // There the number keeps this gap from the cell's outline and from the letter.
 constexpr double kEcartNumeroCache = 0.25;
+// On paper the two labels of a cell keep this gap between them and from
+// their arrows.
+constexpr double kEcartEtiquettes = 0.25;
 
 bool lettreEn(int c, int r)
 {
@@ -71,20 +77,103 @@ public:
     // and of the letter.
     // With a least size, a text that holds in its zone only below it is
     // left out.
-    void texte(const QString& t, double taille, double x, double y, const QColor& couleur, const QRectF& zone = {},
-               double tailleMin = 0)
+    // Returns the size drawn; 0 when the text is left out.
+    double texte(const QString& t, double taille, double x, double y, const QColor& couleur, const QRectF& zone = {},
+                 double tailleMin = 0)
     {
         g_.setTextFont(police);
         g_.setTextSize(taille);
         g_.setForeColor(couleur);
+        double dessinee = taille;
         if (zone.isValid() || tailleMin > 0) {
             const Services::TexteEnZone p = Services::PlacerDansZone(g_, t, taille, x, y, zone);
+            dessinee = p.taille;
             if (tailleMin <= 0 || (p.tient && p.taille >= tailleMin))
                 g_.drawTextLine(t, p.x, p.y + dy_);
+            else
+                dessinee = 0;
         } else {
             g_.drawTextLine(t, x - g_.stringWidth(t) / 2, y + dy_);
         }
         g_.setTextSize(T);
+        return dessinee;
+    }
+
+    // The smallest size of the labels, the hidden word's numbers and the
+    // letters shown in its cells drawn so far; a text left out counts as 0.
+    double plusPetiteEtiquette = std::numeric_limits<double>::infinity();
+    void noterEtiquette(double taille) { plusPetiteEtiquette = std::min(plusPetiteEtiquette, taille); }
+
+    // The two labels of a cell that starts an across and a down word, on
+    // paper: the across label at the top, left of its arrow, the down label
+    // below it, above its own arrow, either left of the across arrow too or,
+    // where that lets it be larger, below that arrow over the cell's width.
+    // The height is shared so that the smaller of the two is as large as the
+    // cell allows, then the other takes what is left; neither goes beyond
+    // three quarters of the grid's letters. They keep BordNumero from the
+    // cell's edges, or half a point where that is what brings them to
+    // kTailleEtiquetteLisible.
+    void etiquettesDoublesPapier(double gauche, double haut, const QString& tH, const QString& tV, const QColor& cH,
+                                 const QColor& cV)
+    {
+        // The box of each label (its visible characters' advances across,
+        // their ink up and down) per point of size.
+        g_.setTextFont(police);
+        g_.setTextSize(100);
+        auto boite = [&](const QString& t) {
+            const QString v = t.trimmed();
+            return QSizeF(g_.stringWidth(v) / 100, g_.inkBounds(v).height() / 100);
+        };
+        const QSizeF bH = boite(tH), bV = boite(tV);
+        g_.setTextSize(T);
+        const double plafond = 0.75 * T;
+        const double y1 = haut + 7.0 / 8 * L - kEcartEtiquettes;  // clear of the down arrow
+        const double xFleche = gauche + 5.0 / 6 * L - kEcartEtiquettes;
+        const double sousFleche = haut + L / 2 + kEcartEtiquettes;  // below the across arrow
+        struct Choix {
+            double b = 0, sH = 0, sV = 0;
+            bool large = false;
+            double petite() const { return std::min(sH, sV); }
+        };
+        auto essayer = [&](double b, bool large) {
+            Choix k;
+            k.b = b;
+            k.large = large;
+            const double y0 = std::max(haut + b, hautMin);
+            const double hauteur = y1 - y0 - kEcartEtiquettes;
+            if (!(hauteur > 0) || bH.isEmpty() || bV.isEmpty())
+                return k;
+            const double maxH = std::min(plafond, (xFleche - gauche - b) / bH.width());
+            double maxV = std::min(plafond, ((large ? gauche + L - b : xFleche) - gauche - b) / bV.width());
+            if (large)
+                maxV = std::min(maxV, (y1 - sousFleche) / bV.height());
+            const double s = std::min({maxH, maxV, hauteur / (bH.height() + bV.height())});
+            k.sH = std::min(maxH, (hauteur - s * bV.height()) / bH.height());
+            k.sV = std::min(maxV, (hauteur - k.sH * bH.height()) / bV.height());
+            return k;
+        };
+        auto meilleur = [&](double b) {
+            const Choix etroit = essayer(b, false), large = essayer(b, true);
+            return large.petite() > etroit.petite() ? large : etroit;
+        };
+        Choix k = meilleur(Services::BordNumero(L));
+        if (k.petite() < kTailleEtiquetteLisible) {
+            const Choix serre = meilleur(std::min(Services::BordNumero(L), 0.5));
+            if (serre.petite() > k.petite())
+                k = serre;
+        }
+        if (!(k.sH > 0) || !(k.sV > 0)) {
+            noterEtiquette(0);
+            return;
+        }
+        const double y0 = std::max(haut + k.b, hautMin);
+        const QRectF zoneH(QPointF(gauche + k.b, y0), QPointF(xFleche, y0 + k.sH * bH.height()));
+        const QRectF zoneV(QPointF(gauche + k.b, std::max(zoneH.bottom() + kEcartEtiquettes, k.large ? sousFleche : y0)),
+                           QPointF(k.large ? gauche + L - k.b : xFleche, y1));
+        // Each text starts at its size, the across label at the top of the
+        // cell, the down label just above its arrow.
+        noterEtiquette(texte(tH, std::floor(k.sH * 100) / 100, zoneH.center().x(), zoneH.bottom(), cH, zoneH));
+        noterEtiquette(texte(tV, std::floor(k.sV * 100) / 100, zoneV.center().x(), zoneV.bottom(), cV, zoneV));
     }
     // The part of cell (gauche, haut) between the fractions x0..x1 of its
     // width and y0..y1 of its height, kept from those edges as a number cell's
@@ -98,6 +187,30 @@ public:
         return QRectF(QPointF(gauche + x0 * L + b, dessus), QPointF(gauche + x1 * L - b, haut + y1 * L - b));
     }
     double hautMin = -1e9;  // the highest a text may reach, in the grid's coordinates
+
+    // The zone of the label of a cell with one arrow, from its top left
+    // corner to the fractions x1, y1 of its side, where the arrow starts. On
+    // paper the label keeps only a small gap from its arrow, and where it
+    // would still be under kTailleEtiquetteLisible, half a point from the
+    // cell's edges.
+    QRectF zoneEtiquette(const QString& t, double x, double y, double gauche, double haut, double x1, double y1)
+    {
+        const QRectF z = zone(gauche, haut, 0, 0, x1, y1);
+        if (!papier)
+            return z;
+        auto zonePapier = [&](double b) {
+            const double droite = x1 < 1 ? gauche + x1 * L - kEcartEtiquettes : gauche + L - b;
+            const double bas = y1 < 1 ? haut + y1 * L - kEcartEtiquettes : haut + L - b;
+            return QRectF(QPointF(gauche + b, std::max(haut + b, hautMin)), QPointF(droite, bas));
+        };
+        const QRectF large = zonePapier(Services::BordNumero(L));
+        g_.setTextFont(police);
+        const Services::TexteEnZone p = Services::PlacerDansZone(g_, t, T, x, y, large);
+        g_.setTextSize(T);
+        if (p.taille >= kTailleEtiquetteLisible)
+            return large;
+        return zonePapier(std::min(Services::BordNumero(L), 0.5));
+    }
 
     // A hidden word's cell. On screen its number takes the top part of the
     // cell and the letter, when shown, the rest below it, smaller than the
@@ -119,7 +232,7 @@ public:
         // The size search of a text in its zone stops a little under the size
         // that fills it: the part is made for a slightly larger number.
         g_.setTextFont(police);
-        g_.setTextSize(kTailleNumeroCacheLisible * 1.03);
+        g_.setTextSize(kTailleNumeroCacheLisible * 1.02);
         const double encre = g_.inkBounds(QStringLiteral("0123456789")).height();
         g_.setTextSize(T);
         const double voulue = (Services::BordCase(L) + 2 * kEcartNumeroCache + encre) / L;
@@ -146,9 +259,15 @@ public:
         }
         const QRectF z = zoneNumeroPapier(c, r, dessous);
         // A cell of a point or two holds no text at all.
-        if (!z.isValid())
+        if (!z.isValid()) {
+            if (!reponse)
+                noterEtiquette(0);
             return;
-        texte(t, T, x, y, Qt::black, z, tailleMin);
+        }
+        const double taille = texte(t, T, x, y, Qt::black, z, tailleMin);
+        // On the answer a number that does not hold above its letter is left out.
+        if (!reponse)
+            noterEtiquette(taille);
     }
     // On paper, the zone of the number of cell (c, r): the cell's top, clear
     // of its outline, down to `dessous`.
@@ -215,7 +334,7 @@ public:
     }
     // The letter of cell (c, r) at its letter anchor; in a cell of the hidden
     // word, below the part its number takes, except on the answer on paper.
-    void lettre(int c, int r, double A, const QColor& couleur)
+    void lettre(int c, int r, const QColor& couleur)
     {
         const QString l = lettreDeCase(c, r);
         if (l.isEmpty())
@@ -235,7 +354,10 @@ public:
     // of one digit), beside it on its left over the cell's whole height.
     void lettreCachePapier(int c, int r, const QString& l, double baseline, const QColor& couleur)
     {
-        const QRectF interieur = zone(gauche(c), haut(r), 0, 0, 1, 1, false);
+        // Clear of the outline by the gap the number keeps.
+        const double b = Services::BordCase(L) + kEcartNumeroCache;
+        const QRectF interieur(QPointF(gauche(c) + b, std::max(haut(r) + b, hautMin)),
+                               QPointF(gauche(c) + L - b, bas(r) - b));
         const QRectF numero = encreNumeroCachePapier(c, r);
         QRectF dessous = interieur, cote = interieur;
         if (!numero.isEmpty()) {
@@ -257,6 +379,7 @@ public:
         g_.setTextSize(choisi.taille);
         g_.setForeColor(couleur);
         g_.drawTextLine(l, choisi.x, choisi.y + dy_);
+        noterEtiquette(choisi.tient ? choisi.taille : 0);
         g_.setTextSize(T);
     }
 
@@ -267,7 +390,7 @@ private:
 
 } // namespace
 
-void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx)
+double DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx)
 {
     using namespace Services;
     if (!ctx.transfertPressePapier)
@@ -300,7 +423,6 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
     // Main pass: shadows, squares, hidden-word marks, number cells, letters.
     for (int r = 1; r <= h; ++r)
         for (int c = 1; c <= w; ++c) {
-            const double A = d.ascent(T);
             const int code = ContenuCase(c, r);
             const double gauche = d.gauche(c), haut = d.haut(r), bas = d.bas(r);
             if (estLettre(code)) {
@@ -321,9 +443,9 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 if (cache)
                     d.numeroCache(c, r);
                 if (mode.toutes)
-                    d.lettre(c, r, A, Qt::black);
+                    d.lettre(c, r, Qt::black);
                 if (mode.motsEntiers && !ImpressionEnCours)
-                    d.lettre(c, r, A, QColor(180, 180, 180));
+                    d.lettre(c, r, QColor(180, 180, 180));
                 continue;
             }
             if (SansNumerosMoCr)
@@ -338,24 +460,34 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 d.triangle({gauche + 5 * L / 6, bas - 3 * L / 4}, {gauche + 5 * L / 6, bas - L / 4}, {gauche + L, bas - L / 2},
                            couleurHoriz);
                 // The number keeps clear of its arrow and of the next cell.
-                d.texte(TexteNumero(LibelleHoriz(hn)), T, hn >= 10 ? gauche + 5 * L / 12 : gauche + L / 2, bas - dd,
-                        couleurHoriz, d.zone(gauche, haut, 0, 0, 5.0 / 6, 1));
+                const QString t = TexteNumero(LibelleHoriz(hn));
+                const double x = hn >= 10 ? gauche + 5 * L / 12 : gauche + L / 2;
+                d.noterEtiquette(d.texte(t, T, x, bas - dd, couleurHoriz,
+                                         d.zoneEtiquette(t, x, bas - dd, gauche, haut, 5.0 / 6, 1)));
             } else if (vert) {
                 const int v = code - kBaseVert;
                 d.triangle({gauche + L / 4, bas - L / 6}, {gauche + 3 * L / 4, bas - L / 6}, {gauche + L / 2, bas},
                            couleurVert);
-                d.texte(TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz)), T, gauche + L / 2, bas - dd, couleurVert,
-                        d.zone(gauche, haut, 0, 0, 1, 5.0 / 6));
+                const QString t = TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz));
+                d.noterEtiquette(d.texte(t, T, gauche + L / 2, bas - dd, couleurVert,
+                                         d.zoneEtiquette(t, gauche + L / 2, bas - dd, gauche, haut, 1, 5.0 / 6)));
             } else {
                 const int hn = horizDuCombine(code), v = vertDuCombine(code);
                 d.triangle({gauche + 5 * L / 6, bas - L / 2}, {gauche + 5 * L / 6, haut}, {gauche + L, bas - 3 * L / 4},
                            couleurHoriz);
+                // On paper the down arrow is flatter there, leaving the labels more height.
+                const double fleche = d.papier ? L / 8 : L / 6;
+                d.triangle({gauche, bas - fleche}, {gauche + L / 2, bas - fleche}, {gauche + L / 4, bas}, couleurVert);
+                const QString tH = TexteNumero(LibelleHoriz(hn));
+                const QString tV = TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz));
+                if (d.papier) {
+                    d.etiquettesDoublesPapier(gauche, haut, tH, tV, couleurHoriz, couleurVert);
+                    continue;
+                }
                 // The two numbers in two parts of the cell, one above the other.
-                d.texte(TexteNumero(LibelleHoriz(hn)), 0.75 * T, gauche + 2 * L / 3, bas - 0.6 * L, couleurHoriz,
+                d.texte(tH, 0.75 * T, gauche + 2 * L / 3, bas - 0.6 * L, couleurHoriz,
                         d.zone(gauche, haut, 0, 0, 5.0 / 6, 0.42));
-                d.triangle({gauche, bas - L / 6}, {gauche + L / 2, bas - L / 6}, {gauche + L / 4, bas}, couleurVert);
-                d.texte(TexteNumero(LibelleVert(v, NumerationMCr, NbMotsHoriz)), 0.75 * T, gauche + L / 4, bas - L / 4,
-                        couleurVert, d.zone(gauche, haut, 0, 0.4, 5.0 / 6, 5.0 / 6));
+                d.texte(tV, 0.75 * T, gauche + L / 4, bas - L / 4, couleurVert, d.zone(gauche, haut, 0, 0.4, 5.0 / 6, 5.0 / 6));
             }
         }
 
@@ -374,20 +506,19 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
         for (int r = 1; r <= h + 1; ++r)
             for (int c = 1; c <= w + 1; ++c)
                 if (premieres.contains({c, r}))
-                    d.lettre(c, r, d.ascent(T), Qt::black);
+                    d.lettre(c, r, Qt::black);
     }
 
     // Letters at the crossing of an across and a down word (and lone letters).
     if (mode.croisements)
         for (int r = 1; r <= h; ++r)
             for (int c = 1; c <= w; ++c) {
-                const double A = d.ascent(T);
                 if (!lettreEn(c, r))
                     continue;
                 const int somme = (lettreEn(c - 1, r) ? 1 : 0) + (lettreEn(c, r - 1) ? 2 : 0) +
                                   (lettreEn(c + 1, r) ? 4 : 0) + (lettreEn(c, r + 1) ? 8 : 0);
                 if (somme > 10 || somme == 7 || somme % 3 == 0)
-                    d.lettre(c, r, A, Qt::black);
+                    d.lettre(c, r, Qt::black);
             }
 
     // Words shown whole.
@@ -399,7 +530,7 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
                 continue;
             int c = CoordMotsEntiers(i, 1), r = CoordMotsEntiers(i, 2);
             while (lettreEn(c, r)) {
-                d.lettre(c, r, d.ascent(T), Qt::black);
+                d.lettre(c, r, Qt::black);
                 if (dir == kHorizontal)
                     ++c;
                 else
@@ -409,6 +540,7 @@ void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres&
     }
     g.setTextFont(PoliceGrille);
     g.setTextSize(T);
+    return d.plusPetiteEtiquette;
 }
 
 } // namespace MotsCroises

@@ -38,8 +38,23 @@ struct ContexteDessin {
 // shown (the answer) the letter keeps the size and place of the grid's other
 // letters, its number then shown only where it holds above the letter at
 // that size.
+// A cell that starts an across and a down word shows its two labels one
+// above the other; on paper and in the clipboard picture they share its
+// height so that the smaller is as large as the cell lets it be, over a
+// flatter down arrow, and a label keeps only a small gap from its arrow
+// (and half a point from the cell's edges where that brings it to
+// kTailleEtiquetteLisible).
 // Leaves OmbreDroite and OmbreBas at 8 and the surface at the grid font.
-void DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx);
+// Returns the smallest size at which it drew a label, a number of the hidden
+// word or a letter shown in one of its cells, a text left out counting as 0
+// (a number left out above its letter on the answer excepted); infinity when
+// the grid has none.
+double DessinerMotCroise(int largeur, int hauteur, Graphics& g, const ModeLettres& mode, const ContexteDessin& ctx);
+
+// The least size, in points, of a label, a number of the hidden word or a
+// letter given in one of its cells that a class reads on paper: the printed
+// grid takes more of the page until its texts reach it.
+inline constexpr double kTailleEtiquetteLisible = 4.5;
 
 // Label text of a number cell: the label with one space before and after it.
 QString TexteNumero(const QString& libelle);

@@ -35,6 +35,49 @@ void policeDefinitions(Graphics& g)
     g.setItalic(false);
     g.setForeColor(Qt::black);
 }
+// The height of the printed grid's area, below the title band, on a page of
+// W x P whose title takes `decalage` beyond its band, the line under the grid
+// taking `dessous`: the height the grid's letters ask for; where the puzzle
+// page (in `mode`) would show a label, a number of the hidden word or a letter
+// given in one of its cells under kTailleEtiquetteLisible there, the page
+// below the title less that line, then the whole page below the title (the
+// line then starting the next page), as the letters do. As for the letters
+// the choice does not depend on the title: a longer one never makes the grid
+// larger.
+int hauteurGrille(int W, int P, int decalage, int dessous, const ModeLettres& mode, int nbMotsEntiers)
+{
+    using namespace Services;
+    const int lettres = HauteurGrilleImprimee(W, P, decalage, dessous);
+    RecordingGraphics mesure(W, P);
+    mesure.setTextFont(PoliceGrille);
+    mesure.setTextSize(kTailleTitre);
+    const int bandeTitre = static_cast<int>(2 * mesure.textHeight());
+    mesure.setTextSize(kTailleTirets);
+    const int uneLigne = static_cast<int>(2 * mesure.textHeight()) + 1;
+    const int ligne = std::min(dessous, uneLigne) + 1;
+    const int page = std::max(0, P - bandeTitre - ligne);
+    const int tout = std::max(0, P - bandeTitre - 1 - kLignesOmbre);
+    // The grid drawn aside at that height, as the page draws it.
+    auto lisible = [&](int hauteur) {
+        const int haut = HauteurImprimee, ga = OffsetGa, ha = OffsetHa;
+        const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? kLignesOmbre : 0);
+        RecordingGraphics essai(std::max(1, W - 2 * marge), P);
+        ContexteDessin ctx;
+        ctx.nbMotsEntiers = nbMotsEntiers;
+        const double plusPetite = DessinerMotCroise(W - 2 * marge, hauteur, essai, mode, ctx);
+        HauteurImprimee = haut;
+        OffsetGa = ga;
+        OffsetHa = ha;
+        return plusPetite >= kTailleEtiquetteLisible;
+    };
+    const int sansTitre = HauteurGrilleImprimee(W, P, 0, dessous);
+    if (lisible(sansTitre))
+        return lettres;
+    for (int h : {page, tout})
+        if (h > sansTitre && lisible(h))
+            return std::max(lettres, h - decalage);
+    return std::max(lettres, tout - decalage);
+}
 } // namespace
 
 ColonnesDefinitions CalculerColonnes(int largeur, int hauteur, int nbHoriz, int nbVert)
@@ -210,6 +253,9 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
         HauteurImprimee = imprimerTitre(g).hauteur;
         return static_cast<double>(HauteurImprimee);
     };
+    // Both pages give the grid the height the puzzle page asks for.
+    ModeLettres modeEnigme = modeFenetre;
+    modeEnigme.toutes = false;
     auto page = [&](bool reponses) {
         HauteurImprimee = 0;
         const int plus = imprimerTitre(g).enPlus;
@@ -225,7 +271,7 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
         // A title on several lines pushes the grid down by what it takes. A
         // grid as wide as the page leaves room for its shadow at the right.
         const int decalage = plus;
-        // Half the page, or more when the cells would be too small to read.
+        // Half the page, or more when the letters or the labels would be too small to read.
         for (bool tirets : {true, false}) {
             RecordingGraphics mesure(W, P);
             const int hauteurImprimee = HauteurImprimee;
@@ -235,7 +281,7 @@ void ImprimerPagesMCr(Graphics& g, const ModeLettres& modeFenetre, int nbMotsEnt
             dessous = std::max(dessous, HauteurImprimee);
             HauteurImprimee = hauteurImprimee;
         }
-        const int hauteur = HauteurGrilleImprimee(W, P, decalage, dessous);
+        const int hauteur = hauteurGrille(W, P, decalage, dessous, modeEnigme, nbMotsEntiers);
         const int marge = TextePage::MargeOmbre(W, hauteur, OmbrePortee ? Services::kLignesOmbre : 0);
         if (decalage > 0 || marge > 0) {
             TextePage::SurfaceDecalee sous(g, marge, decalage);

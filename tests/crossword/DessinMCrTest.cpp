@@ -1,4 +1,5 @@
 #include <optional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <QSet>
 #include "app/ServicesGrille.h"
@@ -577,3 +578,89 @@ TEST_P(CasesCachees, ScreenKeepsNumberAboveASmallerLetter)
 
 INSTANTIATE_TEST_SUITE_P(Cotes, CasesCachees, ::testing::Values(8, 9, 11, 14, 20, 32, 48),
                          [](const ::testing::TestParamInfo<int>& i) { return "cote" + std::to_string(i.param); });
+
+// ---------------------------------------------------------------- two labels in a cell on paper
+
+namespace {
+struct DeuxEtiquettes {
+    int cote;
+    int horiz, vert;  // the across number and the down word's index
+    int numeration;
+};
+
+class EtiquettesDoubles : public ::testing::TestWithParam<DeuxEtiquettes> {
+protected:
+    void SetUp() override
+    {
+        testsupport::resetSharedState();
+        Services::PoliceGrille = kPolice;
+        testmcr::petiteGrille();
+        Services::NbMotsHoriz = 150;
+    }
+    void TearDown() override { Services::ImpressionEnCours = false; }
+};
+} // namespace
+
+// On paper a cell that starts an across and a down word shows its two labels
+// one above the other at 4.5 points at least in cells of 10 points and more
+// (12 with a down number of three digits), inside the cell, apart, and clear
+// of both arrows; the drawing reports the smallest label it drew.
+TEST_P(EtiquettesDoubles, BothLabelsReadableInsideTheirCell)
+{
+    const DeuxEtiquettes k = GetParam();
+    Services::NumerationMCr = k.numeration;
+    Services::ContenuCase(7, 7) = codeCombine(k.horiz, k.vert);
+    const int w = 11 * k.cote + 4;
+    RecordingGraphics g(w, w + 60);
+    Services::ImpressionEnCours = true;
+    const double plusPetite = DessinerMotCroise(w, w, g, ModeLettres{}, ContexteDessin{});
+    Services::ImpressionEnCours = false;
+    ASSERT_EQ(Services::LargeurCase, k.cote);
+    const double L = k.cote;
+    const QRectF cellule(Services::OffsetGa + 6 * L, Services::OffsetHa + 6 * L - L / 3, L, L);
+    const auto h = etiquette(g, TexteNumero(LibelleHoriz(k.horiz)), Services::kCouleurNumHorizDefaut);
+    const auto v = etiquette(g, TexteNumero(LibelleVert(k.vert, k.numeration, 150)), Services::kCouleurNumVertDefaut);
+    ASSERT_TRUE(h && v);
+    const double exigee = LibelleVert(k.vert, k.numeration, 150).size() >= 3 ? 12 : 10;
+    if (L >= exigee) {
+        EXPECT_GE(h->size, 4.5);
+        EXPECT_GE(v->size, 4.5);
+    }
+    const QRectF bh = verifpages::boiteTexte(*h), bv = verifpages::boiteTexte(*v);
+    // Half a point from the cell's edges at least.
+    const double b = std::min(Services::BordNumero(L), 0.5);
+    for (const QRectF& r : {bh, bv}) {
+        EXPECT_GE(r.left(), cellule.left() + b - 1e-6);
+        EXPECT_LE(r.right(), cellule.right() - b + 1e-6);
+        EXPECT_GE(r.top(), cellule.top() + b - 1e-6);
+        EXPECT_LE(r.bottom(), cellule.bottom() - b + 1e-6);
+    }
+    EXPECT_LE(bh.bottom(), bv.top());
+    int fleches = 0;
+    for (const Op& op : g.opsOf(Kind::Polygon)) {
+        if (!cellule.contains(op.polygon.boundingRect().center()))
+            continue;
+        ++fleches;
+        EXPECT_FALSE(op.polygon.intersects(QPolygonF(bh))) << h->size;
+        EXPECT_FALSE(op.polygon.intersects(QPolygonF(bv))) << v->size;
+    }
+    EXPECT_EQ(fleches, 2);
+    // The smallest of every label of the grid, these two included.
+    double attendue = std::numeric_limits<double>::infinity();
+    for (const Op& op : etiquettes(g))
+        attendue = std::min(attendue, op.size);
+    EXPECT_DOUBLE_EQ(plusPetite, attendue);
+    EXPECT_LE(plusPetite, std::min(h->size, v->size));
+    const QStringList d = verifpages::defauts(g);
+    EXPECT_TRUE(d.isEmpty()) << d.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cotes, EtiquettesDoubles,
+                         ::testing::Values(DeuxEtiquettes{10, 21, 3, 1}, DeuxEtiquettes{10, 4, 6, 3},
+                                           DeuxEtiquettes{10, 28, 37, 2}, DeuxEtiquettes{11, 21, 12, 1},
+                                           DeuxEtiquettes{12, 28, 37, 2}, DeuxEtiquettes{14, 21, 3, 1},
+                                           DeuxEtiquettes{20, 99, 27, 3}, DeuxEtiquettes{32, 28, 37, 2}),
+                         [](const ::testing::TestParamInfo<DeuxEtiquettes>& i) {
+                             return "cote" + std::to_string(i.param.cote) + "_" + std::to_string(i.param.horiz) +
+                                    "_" + std::to_string(i.param.vert) + "_n" + std::to_string(i.param.numeration);
+                         });

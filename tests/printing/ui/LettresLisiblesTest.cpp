@@ -21,6 +21,7 @@
 #include "app/Services.h"
 #include "app/ServicesGrille.h"
 #include "crossword/DessinMCr.h"
+#include "crossword/CompositionMCr.h"
 #include "crossword/GrilleMCr.h"
 #include "mystery/DessinMotMystere.h"
 #include "mystery/GrilleMotMystere.h"
@@ -757,6 +758,156 @@ TEST_P(MotCacheSurLaPage, NumbersAndAnswerLettersOfTheHiddenWord)
         f.write(table.toUtf8());
     std::cout << table.toStdString();
 }
+
+// ---------------------------------------------------------------- the crossword's labels
+
+// What the puzzle page of a PDF shows in the crossword's cells, sizes read
+// back from pdftotext: the labels alone in their cell, the two labels of a
+// cell that starts an across and a down word, the numbers of the hidden word
+// and the letters given in its cells. Letters of neighbouring cells may come
+// as one word: each character counts in its share of the word's box.
+struct EtiquettesPdf {
+    std::vector<double> seules, doubles, numerosCaches, lettresDonnees;
+};
+
+EtiquettesPdf etiquettesDuPdf(const std::vector<MotPdf>& mots, int page, const QRectF& cadre, double cote)
+{
+    static const QRegularExpression lettres(QStringLiteral("^\\p{L}+$"));
+    static const QRegularExpression chiffres(QStringLiteral("^\\d+$"));
+    EtiquettesPdf k;
+    for (const MotPdf& m : mots) {
+        if (m.page != page)
+            continue;
+        const bool mot = lettres.match(m.texte).hasMatch();
+        const bool nombre = chiffres.match(m.texte).hasMatch();
+        if (!mot && !nombre)
+            continue;
+        const double taille = m.boite.height() / hauteurParPoint();
+        const int n = mot ? static_cast<int>(m.texte.toUcs4().size()) : 1;
+        for (int i = 0; i < n; ++i) {
+            const QPointF centre(m.boite.left() + (i + 0.5) * m.boite.width() / n, m.boite.center().y());
+            if (!cadre.contains(centre))
+                continue;
+            const int c = static_cast<int>(std::floor((centre.x() - cadre.left()) / cote)) + 1;
+            const int r = static_cast<int>(std::floor((centre.y() - cadre.top()) / cote)) + 1;
+            const int code = ContenuCase(c, r);
+            if (MotsCroises::estNumeroCombine(code))
+                k.doubles.push_back(taille);
+            else if (MotsCroises::estNumeroHoriz(code) || MotsCroises::estNumeroVert(code))
+                k.seules.push_back(taille);
+            else if (MotsCroises::estLettre(code) && MotsCroises::MarqueCache(c, r))
+                (nombre ? k.numerosCaches : k.lettresDonnees).push_back(taille);
+        }
+    }
+    return k;
+}
+
+// A crossword of 20 x 21 cells, number column and row included, with a
+// hidden word of 10 letters (one in every other row).
+void motsCroisesMoyens()
+{
+    testmcr::remplirTable(testmcr::motsFrancais(200, 9));
+    Random rnd(5);
+    MotsCroises::ParametresComposition p;
+    p.nbCasesHoriz = 20;
+    p.nbCasesVert = 21;
+    MotsCroises::ComposerGrilleMCr(Services::ListeMots(), Services::NbMotsEntree, rnd, p);
+    marquerMotCache(14);
+    TitreMoCr = QStringLiteral("Grille");
+    TitreColMcrH = QStringLiteral("Horizontalement");
+    TitreColMcrV = QStringLiteral("Verticalement");
+    TronquerLigne = false;
+}
+
+class EtiquettesSurLesPapiers : public PagesImprimees<size_t> {};
+
+// On every paper, in both orientations and with the three numbering schemes
+// (one number per direction, down words after the across ones, letters for
+// the down words), read from the PDF of the puzzle page: the labels, the two
+// labels of a cell that starts two words, the hidden word's numbers and the
+// letters given in its cells are at least 4.5 points on A4, Letter, Legal and
+// A5, where the grid takes the page below the title if need be; on A5 a
+// crossword of about 19 x 20 cells too. A6 is only measured. The sizes read
+// are kept in the test output folder, one small table per paper.
+TEST_P(EtiquettesSurLesPapiers, LabelsAndGivenLettersOfThePuzzlePage)
+{
+    const Papier& p = kPapiers[GetParam()];
+    const bool exigee = p.plusPetiteTaille > 0;
+    QString table;
+    QTextStream out(&table);
+    auto plage = [](const std::vector<double>& v) {
+        if (v.empty())
+            return QStringLiteral("aucune");
+        return QStringLiteral("%1 à %2 pt (%3)")
+            .arg(*std::min_element(v.begin(), v.end()), 0, 'f', 1)
+            .arg(*std::max_element(v.begin(), v.end()), 0, 'f', 1)
+            .arg(v.size());
+    };
+    int doubles = 0, donnees = 0;
+    auto mesurer = [&](const QString& grille, const std::function<void()>& preparerGrille, bool paysage,
+                       int numeration) {
+        const QString nom = QStringLiteral("etiquettes-%1-%2-%3-n%4")
+                                .arg(grille, QString::fromLatin1(p.nom),
+                                     paysage ? QStringLiteral("paysage") : QStringLiteral("portrait"))
+                                .arg(numeration);
+        SCOPED_TRACE(nom.toStdString());
+        FormatDePage = miseEnPage(p, paysage);
+        auto preparerTout = [&] {
+            preparerGrille();
+            NumerationMCr = numeration;
+        };
+        preparerTout();
+        RecordingGraphics rg = surfacePage();
+        dessinerPages(Sorte::MotsCroises, rg);
+        const int cote = LargeurCase;
+        const QRectF cadre = cadreSurLaPage(Sorte::MotsCroises);
+        const int largeur = NbCasesHoriz, hauteur = NbCasesVert;
+
+        preparerTout();
+        const QString pdf = testsupport::outputPath(nom + QStringLiteral(".pdf"));
+        QFile::remove(pdf);
+        Printing::setPdfOutput(pdf);
+        QPageRanges premiere;
+        premiere.addRange(1, 1);
+        Printing::setPageRange(premiere);
+        ASSERT_TRUE(imprimer(nom, [](Graphics& g) { dessinerPages(Sorte::MotsCroises, g); }));
+        Printing::setPageRange({});
+        ASSERT_EQ(LargeurCase, cote);
+        const EtiquettesPdf e = etiquettesDuPdf(motsDuPdf(pdf), 1, cadre, cote);
+        EXPECT_FALSE(e.seules.empty());
+        EXPECT_EQ(e.numerosCaches.size(), static_cast<size_t>(QuelvineMoCr.size()));
+        doubles += static_cast<int>(e.doubles.size());
+        donnees += static_cast<int>(e.lettresDonnees.size());
+        if (exigee) {
+            for (const auto* v : {&e.seules, &e.doubles, &e.numerosCaches, &e.lettresDonnees})
+                for (double t : *v) {
+                    EXPECT_GE(t, 4.495) << "cases de " << cote << " pt";
+                }
+        }
+        out << p.nom << (paysage ? " paysage" : " portrait") << ", " << largeur << " x " << hauteur
+            << " cases, numérotation " << numeration << " : cases de " << cote << " pt ; étiquettes seules "
+            << plage(e.seules) << " ; étiquettes doubles " << plage(e.doubles) << " ; numéros du mot caché "
+            << plage(e.numerosCaches) << " ; lettres données dans ses cases " << plage(e.lettresDonnees) << "\n";
+    };
+    for (bool paysage : {false, true})
+        for (int numeration : {1, 2, 3})
+            mesurer(QStringLiteral("29x29"), preparerMotCache, paysage, numeration);
+    // The grid holds cells with two labels and letters given under the
+    // hidden word's numbers.
+    EXPECT_GT(doubles, 0);
+    EXPECT_GT(donnees, 0);
+    if (p.id == QPageSize::A5)
+        for (bool paysage : {false, true})
+            for (int numeration : {1, 2, 3})
+                mesurer(QStringLiteral("moyenne"), motsCroisesMoyens, paysage, numeration);
+    QFile f(testsupport::outputPath(QStringLiteral("tailles-etiquettes-%1.txt").arg(QString::fromLatin1(p.nom))));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(table.toUtf8());
+    std::cout << table.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(MotsCroises, EtiquettesSurLesPapiers, ::testing::Range<size_t>(0, std::size(kPapiers)),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(kPapiers[i.param].nom); });
 
 INSTANTIATE_TEST_SUITE_P(MotsCroises, MotCacheSurLaPage, ::testing::Range<size_t>(0, std::size(kPapiers)),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(kPapiers[i.param].nom); });
