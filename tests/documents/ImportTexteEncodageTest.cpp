@@ -226,3 +226,25 @@ TEST(ImportTexteEncodage, ZeroBytesThatEndAFileAreDropped)
     for (const auto& c : cas)
         EXPECT_EQ(Documents::TexteDepuisOctets(c.octets), QString::fromUtf8(c.attendu)) << c.octets.toHex().constData();
 }
+
+// Lists of Greek, Cyrillic or other words saved in UTF-8 (a teacher's
+// vocabulary for another language, or a French list with a few such words)
+// read as they were written: the weighing of 8-bit readings never takes
+// valid UTF-8 letters of another script for French.
+TEST(ImportTexteEncodage, Utf8InOtherScriptsReadsAsWritten)
+{
+    const char* textes[] = {
+        "Πλάτων\nἈθῆναι\nΣωκράτης\n",
+        "Πλάτων --> philosophe grec\nΑθήναι --> la capitale\n",
+        "Ёжик\nежик\nМосква\nкошка\n",
+        "Ёжик --> le hérisson\nкошка --> le chat, l’animal\n",
+        "Le mot grec λόγος veut dire « parole » ; l’été, en russe, se dit лето.\n",
+        "Ծառ\nשלום\nمرحبا\n日本語\nΩμέγα\n",
+        "λ\n",
+        "ж",
+    };
+    for (const char* t : textes) {
+        const QString texte = QString::fromUtf8(t);
+        EXPECT_EQ(Documents::TexteDepuisOctets(Encodings::toUtf8(texte)), texte) << t;
+    }
+}
