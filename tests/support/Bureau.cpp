@@ -239,8 +239,16 @@ Actions actionsPermises(QWidget* fenetre)
 
 void cliquerEcran(const QPoint& point)
 {
-    outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-                                      QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // The pointer is moved, waited for where the X server has it, then
+    // clicked. xdotool's own wait (--sync) waits for the pointer to move: made
+    // again after a call that did not answer, it finds the pointer already
+    // there and waits for ever.
+    outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    const QString ici = QStringLiteral("x:%1 y:%2 ").arg(point.x()).arg(point.y());
+    const bool arrive = attendre(
+        [&] { return essayer(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).startsWith(ici); });
+    EXPECT_TRUE(arrive) << "le pointeur n'arrive pas en " << ici.toStdString();
+    outil(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void amenerALaVue(QWidget* widget, const QPoint& point)
