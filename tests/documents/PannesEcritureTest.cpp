@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
-#include <iostream>
+#include <tuple>
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
 #include "documents/ExportQuelvine.h"
@@ -172,12 +172,15 @@ QString refuserDossier(bool parFiltre)
     return parFiltre ? pannes::refuserNouveauxFichiersHors(QDir::homePath()) : pannes::devenirUtilisateurOrdinaire();
 }
 
-class PannesEcriture : public ::testing::TestWithParam<int> {
+// A writer's file in a folder of its own, beside the other files.
+class FichierDUnEcrivain : public ::testing::Test {
 protected:
+    // The writer's number in ecrivains().
+    virtual int numero() const = 0;
     void SetUp() override
     {
         ASSERT_TRUE(dossier.isValid());
-        ecrivain = ecrivains()[static_cast<size_t>(GetParam())];
+        ecrivain = ecrivains()[static_cast<size_t>(numero())];
         ecrivain.preparer();
         cible = QDir(dossier.path()).filePath(ecrivain.fichier);
         ASSERT_TRUE(pannes::ecrire(cible, anterieur));
@@ -193,10 +196,38 @@ protected:
     QStringList avant;
 };
 
-std::string nomEcrivain(const ::testing::TestParamInfo<int>& info)
+class PannesEcriture : public FichierDUnEcrivain, public ::testing::WithParamInterface<int> {
+protected:
+    int numero() const override { return GetParam(); }
+};
+
+// Each writer meets the fault twice: made for real where this system allows
+// it (a mount of its own, a folder of another user), and by a filter of the
+// system calls that answers as the system would. Each way is a test of its
+// own: one that this system cannot make skips and says why.
+class PannesEcritureDeuxVoies : public FichierDUnEcrivain,
+                                public ::testing::WithParamInterface<std::tuple<int, bool>> {
+protected:
+    int numero() const override { return std::get<0>(GetParam()); }
+    bool parFiltre() const { return std::get<1>(GetParam()); }
+};
+// The fault made by mounting (read-only, a small disk) or by the filter.
+class PannesEcritureMontage : public PannesEcritureDeuxVoies {};
+// A folder that refuses new files: a folder of another user, or the filter.
+class PannesEcritureSurPlace : public PannesEcritureDeuxVoies {};
+
+const char* const kNomsEcrivains[] = {"Document", "TextExport", "PreferenceFile", "PageSetupFile"};
+
+std::string nomEcrivain(const ::testing::TestParamInfo<int>& info) { return kNomsEcrivains[info.param]; }
+
+std::string nomMontage(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
 {
-    static const char* noms[] = {"Document", "TextExport", "PreferenceFile", "PageSetupFile"};
-    return noms[info.param];
+    return std::string(kNomsEcrivains[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "_Filter" : "_Mount");
+}
+
+std::string nomSurPlace(const ::testing::TestParamInfo<std::tuple<int, bool>>& info)
+{
+    return std::string(kNomsEcrivains[std::get<0>(info.param)]) + (std::get<1>(info.param) ? "_Filter" : "_OtherUser");
 }
 
 } // namespace
@@ -277,24 +308,21 @@ TEST_P(PannesEcriture, LockedFile)
 // system lets a child process mount its own (a bind mount, a small tmpfs), and
 // each also answered by a seccomp filter, which every system allows: the
 // filter stands in for the mount where there is none, and is tried here too.
-TEST_P(PannesEcriture, ReadOnlyFileSystem)
+TEST_P(PannesEcritureMontage, ReadOnlyFileSystem)
 {
     const Ecrivain& e = ecrivain;
     const QString d = dossier.path();
-    for (const bool parFiltre : {false, true}) {
-        SCOPED_TRACE(parFiltre ? "seccomp filter" : "read-only mount");
-        const pannes::Rapport r = pannes::dansUnEnfant(
-            [&] { return parFiltre ? pannes::refuserCommeLectureSeule() : pannes::monterEnLectureSeule(d); },
-            [&] { return constat(e, d); });
-        if (!parFiltre && !r.termine)
-            continue;  // no mount namespace here
-        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
-        verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")), anterieur,
-                      avant);
-    }
+    const bool filtre = parFiltre();
+    const pannes::Rapport r = pannes::dansUnEnfant(
+        [&] { return filtre ? pannes::refuserCommeLectureSeule() : pannes::monterEnLectureSeule(d); },
+        [&] { return constat(e, d); });
+    if (!filtre && !r.termine)
+        GTEST_SKIP() << "no read-only mount here: " << r.probleme.toStdString();
+    ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+    verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")), anterieur, avant);
 }
 
-TEST_P(PannesEcriture, FullDisk)
+TEST_P(PannesEcritureMontage, FullDisk)
 {
     const Ecrivain& e = ecrivain;
     const QString d = dossier.path();
@@ -305,8 +333,8 @@ TEST_P(PannesEcriture, FullDisk)
         if (!dossierPlein.contains(nom))
             dossierPlein << nom;
     dossierPlein.sort();
-    for (const bool parFiltre : {false, true}) {
-        SCOPED_TRACE(parFiltre ? "seccomp filter" : "small tmpfs");
+    {
+        const bool parFiltre = this->parFiltre();
         const pannes::Rapport r = pannes::dansUnEnfant(
             [&] {
                 if (!parFiltre)
@@ -322,7 +350,7 @@ TEST_P(PannesEcriture, FullDisk)
             },
             [&] { return constat(e, d); });
         if (!parFiltre && !r.termine)
-            continue;  // no mount namespace here
+            GTEST_SKIP() << "no small disk can be mounted here: " << r.probleme.toStdString();
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est plein")), anterieurPetit,
                       dossierPlein);
@@ -334,7 +362,7 @@ TEST_P(PannesEcriture, FullDisk)
 // written a new one, and nothing else appears in the folder. The refusal is
 // made by the filter that answers as such a folder does, and for real by a
 // folder that an ordinary user may not write to.
-TEST_P(PannesEcriture, SharedFolderGetsTheFileWrittenInPlace)
+TEST_P(PannesEcritureSurPlace, SharedFolderGetsTheFileWrittenInPlace)
 {
     const Ecrivain& e = ecrivain;
     // What the writer writes in a folder of its own.
@@ -347,15 +375,13 @@ TEST_P(PannesEcriture, SharedFolderGetsTheFileWrittenInPlace)
     const QString d = dossier.path();
     const pannes::DossierPartage partage(d);
     ASSERT_TRUE(partage.actif());
-    for (const bool parFiltre : {true, false}) {
-        SCOPED_TRACE(parFiltre ? "filter refusing new files" : "folder of another user");
+    {
+        const bool parFiltre = this->parFiltre();
         ASSERT_TRUE(pannes::ecrire(cible, anterieur));
         const pannes::Rapport r = pannes::dansUnEnfant([&] { return refuserDossier(parFiltre); },
                                                        [&] { return constat(e, d); });
-        if (pannes::sansLandlock(r)) {
-            std::cout << "Case skipped: " << r.probleme.toStdString() << std::endl;
-            continue;
-        }
+        if (pannes::sansLandlock(r))
+            GTEST_SKIP() << r.probleme.toStdString();
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         ASSERT_EQ(r.valeurs.size(), 5);
         EXPECT_EQ(r.valeurs[0], QStringLiteral("1")) << r.valeurs[1].toStdString();
@@ -373,24 +399,23 @@ TEST_P(PannesEcriture, SharedFolderGetsTheFileWrittenInPlace)
 // earlier content and its note (which holds the file's path), the write
 // itself is refused; where it does not, nothing is written for want of the
 // copy. On a disk too full for the copy, nothing is written either.
-TEST_P(PannesEcriture, SharedFolderFailureKeepsTheEarlierContent)
+TEST_P(PannesEcritureSurPlace, SharedFolderFailureKeepsTheEarlierContent)
 {
     const Ecrivain& e = ecrivain;
     const QString d = dossier.path();
     // The earlier file exactly as long as the limit lets a file be: the new
     // content goes past it. The page-setup file alone is over its limit of
     // 200 bytes: the preference file is written.
-    const rlim_t limite = GetParam() == 3 ? 200 : 16;
+    const rlim_t limite = numero() == 3 ? 200 : 16;
     const QByteArray court = anterieur.left(static_cast<qsizetype>(limite));
     const bool placePourLaCopie = QFile::encodeName(cible).size() <= qsizetype(limite);
     const pannes::DossierPartage partage(d);
     ASSERT_TRUE(partage.actif());
-    for (const bool parFiltre : {true, false}) {
+    {
+        const bool parFiltre = this->parFiltre();
         const QString copies = copiesDe([&] { return refuserDossier(parFiltre); });
-        if (copies.isEmpty()) {
-            std::cout << "Case skipped: no Landlock here" << std::endl;
-            continue;
-        }
+        if (copies.isEmpty())
+            GTEST_SKIP() << "no Landlock here";
         const struct {
             const char* nom;
             std::function<QString()> panne;
@@ -422,19 +447,17 @@ TEST_P(PannesEcriture, SharedFolderFailureKeepsTheEarlierContent)
 // Written in place, where the earlier content cannot be copied first (a file
 // has taken the place of the copies folder): nothing is written, and the
 // message says why and that the file is untouched.
-TEST_P(PannesEcriture, SharedFolderWithoutRoomForTheCopyIsLeftUntouched)
+TEST_P(PannesEcritureSurPlace, SharedFolderWithoutRoomForTheCopyIsLeftUntouched)
 {
     const Ecrivain& e = ecrivain;
     const QString d = dossier.path();
     const pannes::DossierPartage partage(d);
     ASSERT_TRUE(partage.actif());
-    for (const bool parFiltre : {true, false}) {
+    {
+        const bool parFiltre = this->parFiltre();
         const QString copies = copiesDe([&] { return refuserDossier(parFiltre); });
-        if (copies.isEmpty()) {
-            std::cout << "Case skipped: no Landlock here" << std::endl;
-            continue;
-        }
-        SCOPED_TRACE(parFiltre ? "filter refusing new files" : "folder of another user");
+        if (copies.isEmpty())
+            GTEST_SKIP() << "no Landlock here";
         QDir(copies).removeRecursively();
         ASSERT_TRUE(pannes::ecrire(cible, anterieur));
         const pannes::Rapport r = pannes::dansUnEnfant(
@@ -455,6 +478,10 @@ TEST_P(PannesEcriture, SharedFolderWithoutRoomForTheCopyIsLeftUntouched)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrivains, PannesEcriture, ::testing::Values(0, 1, 2, 3), nomEcrivain);
+INSTANTIATE_TEST_SUITE_P(Ecrivains, PannesEcritureMontage,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Bool()), nomMontage);
+INSTANTIATE_TEST_SUITE_P(Ecrivains, PannesEcritureSurPlace,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Bool()), nomSurPlace);
 
 // Failures of the preference files reach the user through the reporter that
 // the program installs (a message box); success reports nothing.

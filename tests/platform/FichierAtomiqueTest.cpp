@@ -11,7 +11,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
-#include <iostream>
+#include <iterator>
 #include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -155,8 +155,15 @@ struct RefusDossier {
 // The filter lets new files be made in the user's home alone, where the
 // earlier content of a file written in place is copied first.
 const RefusDossier kRefusDossier[] = {
-    {"filter refusing new files", [] { return pannes::refuserNouveauxFichiersHors(QDir::homePath()); }},
-    {"folder of another user", [] { return pannes::devenirUtilisateurOrdinaire(); }},
+    {"Filter", [] { return pannes::refuserNouveauxFichiersHors(QDir::homePath()); }},
+    {"OtherUser", [] { return pannes::devenirUtilisateurOrdinaire(); }},
+};
+
+// Each way of refusing new files is a test of its own: one that this system
+// cannot make skips and says why.
+class FichierAtomiqueSurPlace : public ::testing::TestWithParam<size_t> {
+protected:
+    const RefusDossier& refus() const { return kRefusDossier[GetParam()]; }
 };
 
 uid_t proprietaire(const QString& chemin)
@@ -170,10 +177,10 @@ uid_t proprietaire(const QString& chemin)
 // A shared class folder: the folder refuses a temporary file, the file
 // itself may be written. It is written in place, longer or shorter than it
 // was, keeping its owner and permissions, and nothing else appears.
-TEST(FichierAtomique, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
+TEST_P(FichierAtomiqueSurPlace, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
 {
-    for (const RefusDossier& refus : kRefusDossier) {
-        SCOPED_TRACE(refus.nom);
+    {
+        const RefusDossier& refus = this->refus();
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("classe.Kz1"));
         ASSERT_TRUE(pannes::ecrire(chemin, QByteArray(5000, 'a')));
@@ -192,10 +199,8 @@ TEST(FichierAtomique, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
                 return QStringList{fd < 0 ? QString::number(refus) : QStringLiteral("created"),
                                    QString::number(int(e.echec)), e.cause};
             });
-            if (pannes::sansLandlock(r)) {
-                std::cout << "Case skipped: " << r.probleme.toStdString() << std::endl;
-                continue;
-            }
+            if (pannes::sansLandlock(r))
+                GTEST_SKIP() << r.probleme.toStdString();
             ASSERT_TRUE(r.termine) << r.probleme.toStdString();
             EXPECT_EQ(r.valeurs, (QStringList{QString::number(EACCES), QString::number(int(EchecEcriture::Aucun)),
                                               QString()}));
@@ -211,7 +216,7 @@ TEST(FichierAtomique, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
 // earlier length) puts the earlier content back, byte for byte; on a disk
 // so full that not even the copy of the earlier content fits, nothing is
 // written at all.
-TEST(FichierAtomique, FailedWriteInPlacePutsTheEarlierContentBack)
+TEST_P(FichierAtomiqueSurPlace, FailedWriteInPlacePutsTheEarlierContentBack)
 {
     const struct {
         const char* nom;
@@ -225,9 +230,10 @@ TEST(FichierAtomique, FailedWriteInPlacePutsTheEarlierContentBack)
     QByteArray ancien(5000, '\0');
     for (qsizetype i = 0; i < ancien.size(); ++i)
         ancien[i] = static_cast<char>('A' + i % 26);
-    for (const RefusDossier& refus : kRefusDossier) {
+    {
+        const RefusDossier& refus = this->refus();
         for (const auto& p : pannes_) {
-            SCOPED_TRACE(std::string(refus.nom) + ", " + p.nom);
+            SCOPED_TRACE(p.nom);
             QTemporaryDir dossier;
             const QString chemin = dossier.filePath(QStringLiteral("classe.Kz1"));
             ASSERT_TRUE(pannes::ecrire(chemin, ancien));
@@ -246,10 +252,9 @@ TEST(FichierAtomique, FailedWriteInPlacePutsTheEarlierContentBack)
                                                                            : QString::number(e.codeErreur),
                                        e.cause};
                 });
-            if (pannes::sansLandlock(r)) {
-                std::cout << "Case skipped: " << r.probleme.toStdString() << std::endl;
-                continue;
-            }
+            // Each fault meets the same refusal: the first one says it cannot be made.
+            if (pannes::sansLandlock(r))
+                GTEST_SKIP() << r.probleme.toStdString();
             ASSERT_TRUE(r.termine) << r.probleme.toStdString();
             ASSERT_EQ(r.valeurs.size(), 3);
             EXPECT_EQ(r.valeurs[0], QString::number(int(p.echec)));
@@ -265,6 +270,9 @@ TEST(FichierAtomique, FailedWriteInPlacePutsTheEarlierContentBack)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Refus, FichierAtomiqueSurPlace, ::testing::Range<size_t>(0, std::size(kRefusDossier)),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(kRefusDossier[i.param].nom); });
 
 // A file-size limit never ends the program: the signal it sends is ignored
 // for the whole run, from start-up on. The real program is started with the

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <csignal>
 #include "support/TestSupport.h"
 
@@ -29,13 +30,56 @@ pid_t gestionnaire()
     return ok && pid > 0 ? static_cast<pid_t>(pid) : 0;
 }
 
+// One call of a tool: whether it started and answered, its status and what
+// it printed.
+struct Reponse {
+    bool demarre = false, repondu = false;
+    int code = -1;
+    QString sortie, erreurs;
+};
+
+// Runs a tool. A call that has not answered after a while of its own (a third
+// of delaiAttente()) is stopped and made again, until delaiAttente() has
+// passed: on a loaded machine the X server, the window manager or the tool
+// itself may be slow to answer, and a call may hang where another answers.
+Reponse lancer(const QString& programme, const QStringList& arguments)
+{
+    const int total = delaiAttente();
+    const int parAppel = std::max(20000, total / 3);
+    QElapsedTimer t;
+    t.start();
+    Reponse r;
+    for (;;) {
+        QProcess p;
+        p.start(programme, arguments);
+        if (!p.waitForStarted(parAppel)) {
+            // A tool that is missing fails at once; one slow to start is tried again.
+            if (p.error() == QProcess::FailedToStart || t.elapsed() + parAppel > total)
+                return r;
+            p.kill();
+            p.waitForFinished();
+            continue;
+        }
+        r.demarre = true;
+        // The tool talks to the X server only; our own events wait meanwhile.
+        if (p.waitForFinished(parAppel)) {
+            r.repondu = true;
+            r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            r.sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
+            r.erreurs = QString::fromLocal8Bit(p.readAllStandardError());
+            return r;
+        }
+        p.kill();
+        p.waitForFinished();
+        if (t.elapsed() + parAppel > total)
+            return r;
+    }
+}
+
 // The numbers of an X property as xprop prints them ("NAME(CARDINAL) = 1, 2").
 QList<long> nombresPropriete(QWidget* fenetre, const QString& propriete)
 {
-    QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), idX(fenetre), propriete});
-    p.waitForFinished(10000);
-    const QString sortie = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString sortie = lancer(QStringLiteral("xprop"), {QStringLiteral("-id"), idX(fenetre), propriete}).sortie;
     QList<long> nombres;
     const qsizetype egal = sortie.indexOf(QLatin1Char('='));
     if (egal < 0)
@@ -51,8 +95,22 @@ bool present()
     return QGuiApplication::platformName() == QLatin1String("xcb") && gestionnaire() != 0;
 }
 
+int delaiAttente()
+{
+    bool ok = false;
+    const int entree = qEnvironmentVariableIntValue("QUELVINE_DELAI_ENTREE", &ok);
+    if (!ok || entree <= 0)
+        return 60000;
+    // A third of the entry's time limit less a margin: a test that waits for
+    // something that never comes fails by itself, naming what it waited for,
+    // well before ctest stops it.
+    return std::max(20000, (entree - 30) * 1000 / 3);
+}
+
 bool attendre(const std::function<bool()>& condition, int ms)
 {
+    if (ms < 0)
+        ms = delaiAttente();
     QElapsedTimer t;
     t.start();
     while (!condition()) {
@@ -67,23 +125,26 @@ void patienter(int ms) { QTest::qWait(ms); }
 
 QString outil(const QString& programme, const QStringList& arguments)
 {
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForStarted(10000)) {
+    const Reponse r = lancer(programme, arguments);
+    if (!r.demarre) {
         ADD_FAILURE() << programme.toStdString() << " ne démarre pas (scripts/setup l'installe)";
         return {};
     }
-    // The tool talks to the X server only; our own events wait meanwhile.
-    if (!p.waitForFinished(20000)) {
-        p.kill();
-        p.waitForFinished();
-        ADD_FAILURE() << programme.toStdString() << " ne répond pas";
+    if (!r.repondu) {
+        ADD_FAILURE() << programme.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
+                      << " ne répond pas en " << delaiAttente() / 1000 << " s";
         return {};
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (r.code != 0)
         ADD_FAILURE() << programme.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
-                      << " : " << p.readAllStandardError().toStdString();
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
+                      << " : " << r.erreurs.toStdString();
+    return r.sortie;
+}
+
+QString essayer(const QString& programme, const QStringList& arguments)
+{
+    const Reponse r = lancer(programme, arguments);
+    return r.repondu && r.code == 0 ? r.sortie.trimmed() : QString();
 }
 
 Bords bords(QWidget* fenetre)
@@ -115,10 +176,8 @@ bool visibleALEcran(QWidget* fenetre)
 {
     if (!fenetre || !fenetre->window()->testAttribute(Qt::WA_WState_Created))
         return false;
-    QProcess p;
-    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idX(fenetre)});
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).contains(QStringLiteral("Map State: IsViewable"));
+    return lancer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), idX(fenetre)})
+        .sortie.contains(QStringLiteral("Map State: IsViewable"));
 }
 
 bool attendreCadre(QWidget* fenetre, int ms)
@@ -132,6 +191,29 @@ bool attendreCadre(QWidget* fenetre, int ms)
             const QRect r = rectangleClient(fenetre);
             stable = r == avant ? stable + 1 : 0;
             avant = r;
+            // Unchanged over a few turns: the window manager is done with it.
+            return stable >= 3;
+        },
+        ms);
+}
+
+bool attendreCadreX(const QString& id, int ms)
+{
+    static const QRegularExpression place(QStringLiteral("(Absolute upper-left [XY]|Width|Height):\\s*-?\\d+"));
+    QString avant;
+    int stable = 0;
+    return attendre(
+        [&] {
+            const QString info = essayer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+            if (!info.contains(QStringLiteral("Map State: IsViewable")) ||
+                !essayer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
+                     .contains(QLatin1Char('=')))
+                return false;
+            QString ici;
+            for (auto it = place.globalMatch(info); it.hasNext();)
+                ici += it.next().captured() + QLatin1Char(';');
+            stable = ici == avant ? stable + 1 : 0;
+            avant = ici;
             // Unchanged over a few turns: the window manager is done with it.
             return stable >= 3;
         },
@@ -157,8 +239,16 @@ Actions actionsPermises(QWidget* fenetre)
 
 void cliquerEcran(const QPoint& point)
 {
-    outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(point.x()),
-                                      QString::number(point.y()), QStringLiteral("click"), QStringLiteral("1")});
+    // The pointer is moved, waited for where the X server has it, then
+    // clicked. xdotool's own wait (--sync) waits for the pointer to move: made
+    // again after a call that did not answer, it finds the pointer already
+    // there and waits for ever.
+    outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y())});
+    const QString ici = QStringLiteral("x:%1 y:%2 ").arg(point.x()).arg(point.y());
+    const bool arrive = attendre(
+        [&] { return essayer(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).startsWith(ici); });
+    EXPECT_TRUE(arrive) << "le pointeur n'arrive pas en " << ici.toStdString();
+    outil(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
 }
 
 void amenerALaVue(QWidget* widget, const QPoint& point)

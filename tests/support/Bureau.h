@@ -18,16 +18,28 @@ namespace bureau {
 // ASSERT_TRUE(bureau::present()): outside scripts/bureau it fails, never skips.
 bool present();
 
+// The longest a desktop test waits for what it expects of the program, the
+// window manager or a tool, in milliseconds: a share of its entry's own time
+// limit (QUELVINE_DELAI_ENTREE, in seconds, which ctest gives each entry), so
+// that on a loaded machine a window slow to appear is waited for, and a wait
+// that never ends still fails before the entry's time is up. A minute when
+// the test program runs outside ctest.
+int delaiAttente();
+
 // Pumps the event loop until the condition holds or `ms` milliseconds have
-// passed; returns the condition's last value. The window manager answers in
-// its own time: a test waits for what it expects, with a wide margin.
-bool attendre(const std::function<bool()>& condition, int ms = 10000);
+// passed (delaiAttente() when not given); returns the condition's last value.
+// The window manager answers in its own time: a test waits for what it
+// expects, never for a fixed time.
+bool attendre(const std::function<bool()>& condition, int ms = -1);
 // Pumps the event loop for `ms` milliseconds.
 void patienter(int ms);
 
 // Waits until the window is mapped, framed by the window manager and shown at
 // a position that no longer changes (the frame's extents are known).
-bool attendreCadre(QWidget* fenetre, int ms = 10000);
+bool attendreCadre(QWidget* fenetre, int ms = -1);
+// The same for an X window of another program, by its id: mapped, framed and
+// still.
+bool attendreCadreX(const QString& id, int ms = -1);
 
 // The window manager's frame around a window: left, right, top and bottom
 // widths, read from _NET_FRAME_EXTENTS. All zero when it has no frame.
@@ -88,8 +100,14 @@ QWidget* poserPanneau(int hauteur = 30);
 
 
 // Runs a tool (xdotool, wmctrl, xprop) and returns its standard output; a tool
-// that is missing or fails fails the current test.
+// that is missing or fails fails the current test. A call that does not
+// answer (a loaded machine, an X server or window manager slow to answer) is
+// stopped and made again, until delaiAttente() has passed.
 QString outil(const QString& programme, const QStringList& arguments);
+// The same for a question whose answer may be "not yet" (xdotool's search
+// fails while no window matches): the tool's output, trimmed, or an empty
+// text when it fails or never answers; the test goes on.
+QString essayer(const QString& programme, const QStringList& arguments);
 }
 
 namespace bureau {

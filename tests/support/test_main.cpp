@@ -5,7 +5,12 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
 #include "support/TestSupport.h"
 #include "app/ui/Cablage.h"
 #include "platform/ui/Dialogs.h"
@@ -40,6 +45,56 @@ class Nettoyage : public ::testing::EmptyTestEventListener {
         Printing::setPdfOutput(QString());
     }
 };
+
+// Each test that skips itself is named with its reason in the file that
+// QUELVINE_TESTS_SAUTES names (scripts/test sets it and lists the file at the
+// end of a run): ctest counts an entry whose tests all skipped as passed, and
+// shows the reasons only with -V. Test programs running side by side append
+// to the one file, each line in a single write.
+class Sautes : public ::testing::EmptyTestEventListener {
+public:
+    explicit Sautes(std::string fichier) : fichier_(std::move(fichier)) {}
+
+private:
+    void OnTestEnd(const ::testing::TestInfo& test) override
+    {
+        const ::testing::TestResult* resultat = test.result();
+        if (!resultat || !resultat->Skipped())
+            return;
+        std::string raison;
+        for (int i = 0; i < resultat->total_part_count(); ++i) {
+            const ::testing::TestPartResult& partie = resultat->GetTestPartResult(i);
+            if (partie.skipped())
+                raison = partie.message();
+        }
+        // Skipped by its suite's set-up: the reason is the suite's.
+        if (raison.empty()) {
+            if (const ::testing::TestSuite* suite = ::testing::UnitTest::GetInstance()->current_test_suite()) {
+                const ::testing::TestResult& commun = suite->ad_hoc_test_result();
+                for (int i = 0; i < commun.total_part_count(); ++i)
+                    if (commun.GetTestPartResult(i).skipped())
+                        raison = commun.GetTestPartResult(i).message();
+            }
+        }
+        for (char& c : raison)
+            if (c == '\n' || c == '\r' || c == '\t')
+                c = ' ';
+        while (!raison.empty() && raison.back() == ' ')
+            raison.pop_back();
+        std::string ligne = std::string(test.test_suite_name()) + "." + test.name();
+        // A desktop test run again on a screen of another size is named with it.
+        if (const char* ecran = std::getenv("QUELVINE_ECRAN"); ecran && *ecran)
+            ligne += std::string(" (écran ") + ecran + ")";
+        ligne += " — " + (raison.empty() ? std::string("sans raison donnée") : raison) + "\n";
+        const int fd = ::open(fichier_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return;
+        [[maybe_unused]] const ssize_t n = ::write(fd, ligne.data(), ligne.size());
+        ::close(fd);
+    }
+
+    std::string fichier_;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -59,5 +114,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Demarrage);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Nettoyage);
+    if (const char* sautes = std::getenv("QUELVINE_TESTS_SAUTES"); sautes && *sautes)
+        ::testing::UnitTest::GetInstance()->listeners().Append(new Sautes(sautes));
     return RUN_ALL_TESTS();
 }

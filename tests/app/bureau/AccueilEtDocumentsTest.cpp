@@ -149,25 +149,25 @@ TEST_P(AccueilEtDocuments, LaFenetreActiveOuCliqueeVientDevant)
     ASSERT_TRUE(w);
     ASSERT_TRUE(accueil) << "l'accueil reste ouvert après sa commande";
     ASSERT_TRUE(accueil->isVisible());
-    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil); }, 3000))
+    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil); }))
         << d.nom << " : l'accueil cache le document qu'il a ouvert";
     bureau::capture(QStringLiteral("accueil-et-%1.png").arg(QLatin1String(d.nom)));
 
     // The start window activated comes forward...
     activer(accueil);
-    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(accueil, w); }, 3000)) << d.nom;
+    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(accueil, w); })) << d.nom;
     // ...and the document's window, activated in turn, goes in front of it.
     activer(w);
-    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil) && bureau::activeALEcran(w); }, 3000))
+    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil) && bureau::activeALEcran(w); }))
         << d.nom << " : wmctrl -a n'amène pas le document devant l'accueil";
 
     // A real click on the title bar of each in turn.
     activer(accueil);
-    ASSERT_TRUE(bureau::attendre([&] { return bureau::devant(accueil, w); }, 3000)) << d.nom;
+    ASSERT_TRUE(bureau::attendre([&] { return bureau::devant(accueil, w); })) << d.nom;
     const QPoint titre = titreDegage(w, accueil);
     ASSERT_FALSE(titre.isNull()) << d.nom << " : la barre de titre est toute couverte";
     bureau::cliquerEcran(titre);
-    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil); }, 3000))
+    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil); }))
         << d.nom << " : un clic n'amène pas le document devant l'accueil";
     bureau::capture(QStringLiteral("accueil-et-%1-clic.png").arg(QLatin1String(d.nom)));
 }
@@ -188,7 +188,7 @@ TEST_P(AccueilEtDocuments, LaCaseDeFermetureDeLAccueilLaisseLeDocument)
     seance::repondreNon(&questions, &chemin);
 
     bureau::fermerParLeGestionnaire(accueil);
-    EXPECT_TRUE(bureau::attendre([&] { return !FntrAccueil_old::exists(); }, 5000)) << d.nom << " : l'accueil reste";
+    EXPECT_TRUE(bureau::attendre([&] { return !FntrAccueil_old::exists(); })) << d.nom << " : l'accueil reste";
     bureau::patienter(300);
     EXPECT_FALSE(quitte) << d.nom << " : le programme a quitté";
     ASSERT_TRUE(w) << d.nom << " : la fenêtre du document a été fermée";
@@ -208,14 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Bureau, AccueilEtDocuments, ::testing::Range<size_t>(0,
 
 namespace {
 // A tool's standard output; an empty text when it fails.
-QString sortie(const QString& programme, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
+QString sortie(const QString& programme, const QStringList& arguments) { return bureau::essayer(programme, arguments); }
 
 // The windows of the desktop from the bottom to the top, as the window
 // manager stacks them.
@@ -268,7 +261,7 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
     programme.setProcessEnvironment(env);
     programme.setProcessChannelMode(QProcess::ForwardedChannels);
     programme.start(QStringLiteral(QUELVINE_PROGRAMME), {chemin});
-    ASSERT_TRUE(programme.waitForStarted(20000));
+    ASSERT_TRUE(programme.waitForStarted(bureau::delaiAttente()));
 
     // The grid's window and the message about its picture (titled after the
     // program), on the screen together.
@@ -292,8 +285,7 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
                     grille = id.toULongLong();
             }
             return grille != 0 && message != 0;
-        },
-        20000);
+        });
     ASSERT_TRUE(vus) << "ni la grille ni le message";
     bureau::patienter(500);
     const qulonglong accueil = fenetreDuProgramme(programme.processId(), QStringLiteral("Accueil"));
@@ -310,8 +302,7 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
             [&] {
                 const QList<qulonglong> q = pile();
                 return q.indexOf(grille) > q.indexOf(accueil);
-            },
-            3000))
+            }))
             << "wmctrl -a n'amène pas la grille devant l'accueil";
     }
     programme.kill();

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -220,11 +221,22 @@ public:
             EXPECT_TRUE(vue(f).contains(r.center())) << quoi << " hors de la vue " << texte(vue(f));
             EXPECT_TRUE(zone().contains(r.center())) << quoi << " hors de l'écran " << texte(r);
             bureau::cliquer(b, b->rect().center());
-            EXPECT_TRUE(bureau::attendre([&] { return capteur.relache; }, 5000)) << quoi << " : le clic n'arrive pas";
+            EXPECT_TRUE(bureau::attendre([&] { return capteur.relache; })) << quoi << " : le clic n'arrive pas";
             b->removeEventFilter(&capteur);
             b->setDown(false);
         }
     }
+
+    // Sees the Tab key's release reach any widget of the program.
+    struct RelacheTab : QObject {
+        bool vue = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+                vue = true;
+            return false;
+        }
+    };
 
     // Tab from each control of the window to the next brings the next one
     // into the window's view.
@@ -245,9 +257,15 @@ public:
             if (!depart || garderTab(depart))
                 continue;
             depart->setFocus(Qt::TabFocusReason);
-            bureau::patienter(20);
+            // The key's release has reached the program: its press, handled
+            // before it, has moved the focus on, or never will.
+            RelacheTab tab;
+            qApp->installEventFilter(&tab);
             bureau::touches(QStringLiteral("Tab"));
-            if (!bureau::attendre([&] { return QApplication::focusWidget() != depart.data(); }, 3000))
+            const bool arrivee = bureau::attendre([&] { return tab.vue; });
+            qApp->removeEventFilter(&tab);
+            EXPECT_TRUE(arrivee) << nom.toStdString() << " : la touche Tab n'arrive pas";
+            if (!arrivee || QApplication::focusWidget() == depart.data())
                 continue;
             QWidget* suivant = QApplication::focusWidget();
             if (!suivant || !f->contenu()->isAncestorOf(suivant))
@@ -351,7 +369,7 @@ TEST_F(PetitEcranNavigation, DISABLED_LAideTientALEcranEtSeFerme)
         bureau::capture(QStringLiteral("petit-ecran-Aide.png"));
         eloignerPointeur();
         bureau::cliquer(a->PushButton9, a->PushButton9->rect().center());
-        if (!bureau::attendre([&] { return !a->isVisible(); }, 5000)) {
+        if (!bureau::attendre([&] { return !a->isVisible(); })) {
             ADD_FAILURE() << "« Fermer » n'atteint pas l'aide";
             a->hide();
         }
@@ -403,7 +421,7 @@ TEST_F(PetitEcranNavigation, DISABLED_LeCoinHautGaucheResteQuandOnTireLeCoinBasD
     const QSize avant = e->tailleContenu();
 
     tirerLeCoinBasDroit(e, -120, -90);
-    ASSERT_TRUE(bureau::attendre([&] { return e->tailleContenu() != avant; }, 5000)) << "pas redimensionnée";
+    ASSERT_TRUE(bureau::attendre([&] { return e->tailleContenu() != avant; })) << "pas redimensionnée";
     bureau::patienter(300);
     const QSize choisie = e->tailleContenu();
     EXPECT_EQ(texte(bureau::coinClient(e)), texte(coin)) << "pendant le redimensionnement";

@@ -19,14 +19,7 @@ namespace {
 
 // A tool's standard output; an empty text when it fails (xdotool's search
 // fails while no window matches yet).
-QString sortie(const QString& programme, const QStringList& arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
+QString sortie(const QString& programme, const QStringList& arguments) { return bureau::essayer(programme, arguments); }
 
 // The visible windows of a process whose title starts with `titre`.
 QString fenetre(qint64 pid, const QString& titre)
@@ -88,16 +81,27 @@ QString demarrerJusquALaSaisie(QProcess& programme, const QString& maison)
     programme.setProcessEnvironment(env);
     programme.setProcessChannelMode(QProcess::ForwardedChannels);
     programme.start(QStringLiteral(QUELVINE_PROGRAMME), {});
-    if (!programme.waitForStarted(20000))
+    if (!programme.waitForStarted(bureau::delaiAttente())) {
+        ADD_FAILURE() << "le programme ne démarre pas";
         return {};
+    }
     const QString accueil = fenetre(programme.processId(), QStringLiteral("Accueil"));
-    if (accueil.isEmpty())
+    if (accueil.isEmpty()) {
+        ADD_FAILURE() << "pas de fenêtre d'accueil";
         return {};
-    bureau::patienter(500);
+    }
+    // Clicked once the window manager has put it in its place.
+    if (!bureau::attendreCadreX(accueil)) {
+        ADD_FAILURE() << "l'accueil n'est pas encadré";
+        return {};
+    }
     // The picture button "Créer une nouvelle grille", at (55, 68), 164 pixels wide and high.
     bureau::cliquerEcran(coin(accueil) + QPoint(55 + 82, 68 + 82));
     const QString saisie = fenetre(programme.processId(), QStringLiteral("Sans titre"));
-    bureau::patienter(500);
+    if (!saisie.isEmpty() && !bureau::attendreCadreX(saisie)) {
+        ADD_FAILURE() << "la fenêtre de saisie n'est pas encadrée";
+        return {};
+    }
     return saisie;
 }
 
@@ -105,7 +109,7 @@ void quitter(QProcess& programme, const QString& id)
 {
     sortie(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
     bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
-    if (!programme.waitForFinished(20000)) {
+    if (!programme.waitForFinished(bureau::delaiAttente())) {
         ADD_FAILURE() << "le programme ne quitte pas";
         programme.kill();
         programme.waitForFinished();
@@ -130,7 +134,6 @@ QSize laisserLaFenetre(const QString& maison, QPoint laissee)
     const bool deplacee = bureau::attendre([&] { return coin(saisie) == laissee; });
     EXPECT_TRUE(deplacee) << texte(coin(saisie));
     const QSize t = taille(saisie);
-    bureau::patienter(500);
     quitter(programme, saisie);
     return deplacee ? t : QSize();
 }
@@ -142,7 +145,7 @@ void verifierRetour(const QString& maison, QPoint laissee, const QString& captur
     QProcess programme;
     const QString saisie = demarrerJusquALaSaisie(programme, maison);
     ASSERT_FALSE(saisie.isEmpty()) << "pas de fenêtre de saisie";
-    bureau::attendre([&] { return coin(saisie) == laissee; }, 3000);
+    bureau::attendre([&] { return coin(saisie) == laissee; });
     EXPECT_EQ(texte(coin(saisie)), texte(laissee));
     bureau::capture(capture);
     quitter(programme, saisie);
@@ -217,8 +220,7 @@ TEST(Redemarrage, UneFenetreLaisseeSurUnEcranDisparuRevientEntiere)
             [&] {
                 fenetre = QRect(coin(deNouveau), taille(deNouveau)).marginsAdded(cadre(deNouveau));
                 return ecran.contains(fenetre);
-            },
-            3000);
+            });
         EXPECT_TRUE(ecran.contains(fenetre)) << nom << " : (" << fenetre.x() << ", " << fenetre.y() << ") "
                                              << fenetre.width() << " x " << fenetre.height();
         // The width the user gave it (the menu bar adds to the height).
@@ -302,8 +304,7 @@ TEST(DeuxEcrans, DISABLED_LaFenetreRevientSurLEcranOuElleAEteLaissee)
         [&] {
             r = fenetreEncadree(seule);
             return gauche.contains(r);
-        },
-        3000);
+        });
     EXPECT_TRUE(gauche.contains(r)) << texte(r);
     EXPECT_EQ(taille(seule), tailleLaissee);
     bureau::capture(QStringLiteral("deux-ecrans-un-seul-reste.png"));

@@ -151,6 +151,7 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
          "FichierEnregistrersous", u"absent/Autre",
          u"Le document « Autre.Kz1 » n'a pas pu être enregistré : le dossier n'existe pas."},
     };
+    QStringList sautes;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         testsupport::fermerUneAUne();
@@ -182,7 +183,8 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
         if (!r.termine && r.probleme.startsWith(QLatin1String("no real way"))) {
             // The writers meet a locked file in the logic tests, on a folder
             // the system mounted read-only; the window cannot be sent there.
-            std::cout << "[   NOTE   ] " << c.nom << ": " << r.probleme.toStdString() << '\n';
+            // The other cases still run; the test then says which it left out.
+            sautes << QStringLiteral("%1 : %2").arg(QLatin1String(c.nom), r.probleme);
             continue;
         }
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
@@ -205,6 +207,8 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
             EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant) << "a file was left in the folder";
         }
     }
+    if (!sautes.isEmpty())
+        GTEST_SKIP() << "cases left out: " << sautes.join(QStringLiteral(" ; ")).toStdString();
 }
 
 // "Enregistrer" after the saved file vanished (its folder removed, or the
@@ -488,8 +492,7 @@ TEST_F(EnregistrementFenetres, TextExportNamesAndFailures)
         false);
     if (!essai.rapport.termine && essai.rapport.probleme.startsWith(QLatin1String("no real way"))) {
         // The logic tests meet a locked export on a folder the system mounted read-only.
-        std::cout << "[   NOTE   ] " << essai.rapport.probleme.toStdString() << '\n';
-        return;
+        GTEST_SKIP() << "locked export: " << essai.rapport.probleme.toStdString();
     }
     ASSERT_TRUE(essai.rapport.termine) << essai.rapport.probleme.toStdString();
     EXPECT_EQ(essai.rapport.valeurs,
