@@ -323,15 +323,18 @@ TEST_F(ListesTest, ReviewedClueReachesTheWordTableThroughValider)
     EXPECT_EQ(imprimables, (QVector<Mode>{Mode::Quelvine, Mode::Quelvine}));
     EXPECT_EQ(polices, (QVector<QPair<Mode, int>>{qMakePair(Mode::Quelvine, 5)}));
 
-    // Under the lists window's own key nothing but the font and the mark changes.
+    // Under the lists window's own key (after its Préférences, or back from a
+    // game) the clue still goes to the puzzle the lists hold, and the key
+    // stays as it was.
     Services::FenetreParent = Services::NomFenetre11();
-    gauche.setCell(0, 1, QStringLiteral("jamais écrit"));
+    gauche.setCell(0, 1, QStringLiteral("écrit quand même"));
     Services::Dirty = false;
     Listes::validerRevue(QString(), 0);
-    EXPECT_EQ(Services::ListeMots().cell(0, 3), u(u"Végétal"));
+    EXPECT_EQ(Services::ListeMots().cell(0, 3), u(u"écrit quand même"));
     EXPECT_TRUE(Services::Dirty);
     EXPECT_EQ(Services::PoliceTexte, "");
-    EXPECT_EQ(polices.size(), 1);
+    EXPECT_EQ(polices, (QVector<QPair<Mode, int>>{qMakePair(Mode::Quelvine, 5), qMakePair(Mode::Quelvine, 0)}));
+    EXPECT_EQ(Services::FenetreParent, Services::NomFenetre11());
 }
 
 TEST_F(ListesTest, ColumnNumbersAreCutTowardZero)

@@ -63,7 +63,10 @@ class Temoin {
 public:
     explicit Temoin(bool avecProprietaire = false)
     {
-        platform::setSuiviEcriture([this, avecProprietaire](platform::EtapeEcriture, const QString& nomme) {
+        platform::setSuiviEcriture([this, avecProprietaire](platform::EtapeEcriture etape, const QString& nomme) {
+            // Only the naming of a file: the other steps name the document.
+            if (etape != platform::EtapeEcriture::FichierNomme)
+                return;
             const std::optional<struct stat> s = etatDe(nomme);
             QString vu = genre(nomme) + QLatin1Char(' ') + (s ? octal(s->st_mode) : QStringLiteral("absent"));
             if (s && avecProprietaire)
