@@ -54,14 +54,11 @@ QString titreFenetrePuzzle(const QString& nomFenetre, const QString& typeFichier
 void titrerFenetresPuzzle()
 {
     if (FntrPlacementQuelvine::exists())
-        FntrPlacementQuelvine::instance()->setWindowTitle(
-            titreFenetrePuzzle(Services::NomFenetre1(), QStringLiteral("Type2")));
+        FntrPlacementQuelvine::instance()->titrer();
     if (FntrPlacementMotCroise::exists())
-        FntrPlacementMotCroise::instance()->setWindowTitle(
-            titreFenetrePuzzle(Services::NomFenetre2(), QStringLiteral("Type3")));
+        FntrPlacementMotCroise::instance()->titrer();
     if (FntrPlacementMotMystere::exists())
-        FntrPlacementMotMystere::instance()->setWindowTitle(
-            titreFenetrePuzzle(Services::NomFenetre3(), QStringLiteral("Type4")));
+        FntrPlacementMotMystere::instance()->titrer();
 }
 
 } // namespace Documents
