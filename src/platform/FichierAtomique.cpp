@@ -230,27 +230,6 @@ bool dossierEnAjoutSeul(const QByteArray& dossier)
     return ajoutSeul;
 }
 
-// The names in a folder.
-QList<QByteArray> nomsDuDossier(const QByteArray& dossier)
-{
-    QList<QByteArray> noms;
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return noms;
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
-        return noms;
-    }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray nom(e->d_name);
-        if (nom != "." && nom != "..")
-            noms << nom;
-    }
-    ::closedir(d);
-    return noms;
-}
-
 // The names in the folder open at `dossier` (never found again by its path).
 QList<QByteArray> nomsDuDossier(int dossier)
 {
@@ -269,6 +248,17 @@ QList<QByteArray> nomsDuDossier(int dossier)
             noms << nom;
     }
     ::closedir(d);
+    return noms;
+}
+
+// The names in a folder.
+QList<QByteArray> nomsDuDossier(const QByteArray& dossier)
+{
+    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    QList<QByteArray> noms = nomsDuDossier(fd);
+    ::close(fd);
     return noms;
 }
 
