@@ -204,7 +204,7 @@ protected:
 // Each writer meets the fault twice: made for real where this system allows
 // it (a mount of its own, a folder of another user), and by a filter of the
 // system calls that answers as the system would. Each way is a test of its
-// own: one that this system cannot make skips and says why.
+// own: one that needs root (a mount) skips and says so where the account has none.
 class PannesEcritureDeuxVoies : public FichierDUnEcrivain,
                                 public ::testing::WithParamInterface<std::tuple<int, bool>> {
 protected:
@@ -316,8 +316,8 @@ TEST_P(PannesEcritureMontage, ReadOnlyFileSystem)
     const pannes::Rapport r = pannes::dansUnEnfant(
         [&] { return filtre ? pannes::refuserCommeLectureSeule() : pannes::monterEnLectureSeule(d); },
         [&] { return constat(e, d); });
-    if (!filtre && !r.termine)
-        GTEST_SKIP() << "no read-only mount here: " << r.probleme.toStdString();
+    if (!filtre && !r.termine && ::geteuid() != 0)
+        GTEST_SKIP() << "needs root: a read-only mount is made by the super-user (" << r.probleme.toStdString() << ")";
     ASSERT_TRUE(r.termine) << r.probleme.toStdString();
     verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est en lecture seule")), anterieur, avant);
 }
@@ -349,8 +349,8 @@ TEST_P(PannesEcritureMontage, FullDisk)
                 return pannes::remplirDisque(plein) ? QString() : QStringLiteral("filling");
             },
             [&] { return constat(e, d); });
-        if (!parFiltre && !r.termine)
-            GTEST_SKIP() << "no small disk can be mounted here: " << r.probleme.toStdString();
+        if (!parFiltre && !r.termine && ::geteuid() != 0)
+            GTEST_SKIP() << "needs root: a small disk is mounted by the super-user (" << r.probleme.toStdString() << ")";
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         verifierEchec(e, r.valeurs, e.messageDossier(QStringLiteral("le disque est plein")), anterieurPetit,
                       dossierPlein);
@@ -380,8 +380,6 @@ TEST_P(PannesEcritureSurPlace, SharedFolderGetsTheFileWrittenInPlace)
         ASSERT_TRUE(pannes::ecrire(cible, anterieur));
         const pannes::Rapport r = pannes::dansUnEnfant([&] { return refuserDossier(parFiltre); },
                                                        [&] { return constat(e, d); });
-        if (pannes::sansLandlock(r))
-            GTEST_SKIP() << r.probleme.toStdString();
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         ASSERT_EQ(r.valeurs.size(), 5);
         EXPECT_EQ(r.valeurs[0], QStringLiteral("1")) << r.valeurs[1].toStdString();
@@ -414,8 +412,7 @@ TEST_P(PannesEcritureSurPlace, SharedFolderFailureKeepsTheEarlierContent)
     {
         const bool parFiltre = this->parFiltre();
         const QString copies = copiesDe([&] { return refuserDossier(parFiltre); });
-        if (copies.isEmpty())
-            GTEST_SKIP() << "no Landlock here";
+        ASSERT_FALSE(copies.isEmpty()) << "the folder could not be made to refuse new files";
         const struct {
             const char* nom;
             std::function<QString()> panne;
@@ -456,8 +453,7 @@ TEST_P(PannesEcritureSurPlace, SharedFolderWithoutRoomForTheCopyIsLeftUntouched)
     {
         const bool parFiltre = this->parFiltre();
         const QString copies = copiesDe([&] { return refuserDossier(parFiltre); });
-        if (copies.isEmpty())
-            GTEST_SKIP() << "no Landlock here";
+        ASSERT_FALSE(copies.isEmpty()) << "the folder could not be made to refuse new files";
         QDir(copies).removeRecursively();
         ASSERT_TRUE(pannes::ecrire(cible, anterieur));
         const pannes::Rapport r = pannes::dansUnEnfant(

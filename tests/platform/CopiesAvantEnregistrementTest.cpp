@@ -75,8 +75,6 @@ protected:
         const pannes::Rapport r = pannes::dansUnEnfant([this] { return refuser(); }, [] {
             return QStringList{platform::dossierCopiesAvantEnregistrement()};
         });
-        if (pannes::sansLandlock(r))
-            GTEST_SKIP() << r.probleme.toStdString();
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         copies = r.valeurs.value(0);
         ASSERT_FALSE(copies.isEmpty());

@@ -216,12 +216,6 @@ protected:
             return [n] { return devenirUtilisateur(n == 0 ? 65534 : 65533); };
         return [] { return pannes::refuserNouveauxFichiersHors(QDir::homePath()); };
     }
-    // Skips the case where the system has no Landlock; true then.
-    static bool sansLandlock(const QStringList& premiere)
-    {
-        return premiere.value(0) == QLatin1String("erreur") &&
-               premiere.value(1).startsWith(QLatin1String("no Landlock"));
-    }
 
     QTemporaryDir racine;
     QString partage;
@@ -252,8 +246,6 @@ TEST_P(DeuxEcrivains, AWriterThatHoldsTheDocumentMakesTheOtherWaitItsTurn)
 
     Ecrivain a(preparation(0), true, [&] { return resultatDe(platform::ecrireFichierAtomique(chemin, deA)); });
     QStringList l = a.suivante();
-    if (sansLandlock(l))
-        GTEST_SKIP() << l.value(1).toStdString();
     ASSERT_EQ(l.value(0), QStringLiteral("pret")) << l.join(u' ').toStdString();
     a.lacher();
     ASSERT_EQ(a.suivante().value(0), QStringLiteral("retenu"));
@@ -300,8 +292,6 @@ TEST_P(DeuxEcrivains, AWriterThatReplacesTheDocumentWaitsForTheOneWritingInPlace
 
     Ecrivain a(preparation(0), true, [&] { return resultatDe(platform::ecrireFichierAtomique(chemin, deA)); });
     QStringList l = a.suivante();
-    if (sansLandlock(l))
-        GTEST_SKIP() << l.value(1).toStdString();
     ASSERT_EQ(l.value(0), QStringLiteral("pret")) << l.join(u' ').toStdString();
     a.lacher();
     ASSERT_EQ(a.suivante().value(0), QStringLiteral("retenu"));
@@ -364,8 +354,6 @@ TEST_P(DeuxEcrivains, TwoWritersSavingTheSameDocumentsManyTimesLoseNoSave)
     Ecrivain b(preparation(1), false, travail(2));
     const QStringList pretA = a.suivante();
     const QStringList pretB = b.suivante();
-    if (sansLandlock(pretA))
-        GTEST_SKIP() << pretA.value(1).toStdString();
     ASSERT_EQ(pretA.value(0), QStringLiteral("pret")) << pretA.join(u' ').toStdString();
     ASSERT_EQ(pretB.value(0), QStringLiteral("pret")) << pretB.join(u' ').toStdString();
     a.lacher();

@@ -199,8 +199,6 @@ TEST_P(FichierAtomiqueSurPlace, FolderRefusingNewFilesGetsTheFileWrittenInPlace)
                 return QStringList{fd < 0 ? QString::number(refus) : QStringLiteral("created"),
                                    QString::number(int(e.echec)), e.cause};
             });
-            if (pannes::sansLandlock(r))
-                GTEST_SKIP() << r.probleme.toStdString();
             ASSERT_TRUE(r.termine) << r.probleme.toStdString();
             EXPECT_EQ(r.valeurs, (QStringList{QString::number(EACCES), QString::number(int(EchecEcriture::Aucun)),
                                               QString()}));
@@ -252,9 +250,6 @@ TEST_P(FichierAtomiqueSurPlace, FailedWriteInPlacePutsTheEarlierContentBack)
                                                                            : QString::number(e.codeErreur),
                                        e.cause};
                 });
-            // Each fault meets the same refusal: the first one says it cannot be made.
-            if (pannes::sansLandlock(r))
-                GTEST_SKIP() << r.probleme.toStdString();
             ASSERT_TRUE(r.termine) << r.probleme.toStdString();
             ASSERT_EQ(r.valeurs.size(), 3);
             EXPECT_EQ(r.valeurs[0], QString::number(int(p.echec)));

@@ -188,8 +188,6 @@ TEST_F(RangementCopies, AnInPlaceWriteRefusesALinkedCopiesFolder)
             const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, "après");
             return QStringList{QString::number(int(e.echec)), e.cause};
         });
-    if (pannes::sansLandlock(r))
-        GTEST_SKIP() << r.probleme.toStdString();
     ASSERT_TRUE(r.termine) << r.probleme.toStdString();
     EXPECT_EQ(r.valeurs.value(0), QString::number(int(platform::EchecEcriture::SansCopie)));
     EXPECT_TRUE(r.valeurs.value(1).contains(QStringLiteral("(ce dossier est un lien vers un autre)")))

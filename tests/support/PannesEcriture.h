@@ -417,13 +417,6 @@ inline QString sansFichiersSansNom()
     return p.installer();
 }
 
-// Where the system has no Landlock (refuserNouveauxFichiersHors), the case
-// that needs it cannot run: the child said so.
-inline bool sansLandlock(const Rapport& r)
-{
-    return !r.termine && r.probleme.startsWith(QLatin1String("no Landlock"));
-}
-
 // The file's times go back that many seconds, as if it had been left there
 // that long ago (a link is not followed).
 inline bool vieillir(const QString& chemin, qint64 secondes)

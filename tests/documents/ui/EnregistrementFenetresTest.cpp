@@ -16,6 +16,7 @@
 #include <functional>
 #include <iostream>
 #include <vector>
+#include <unistd.h>
 #include "app/Services.h"
 #include "app/ui/Cablage.h"
 #include "app/ui/FenetrePrincipale.h"
@@ -180,7 +181,7 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
                                QString::number(nombre(Demande::Genre::EnregistrerFichier))};
         };
         const pannes::Rapport r = c.panne(enregistrer, chemin(QStringLiteral("Liste.Kz1")));
-        if (!r.termine && r.probleme.startsWith(QLatin1String("no real way"))) {
+        if (!r.termine && r.probleme.startsWith(QLatin1String("no real way")) && ::geteuid() != 0) {
             // The writers meet a locked file in the logic tests, on a folder
             // the system mounted read-only; the window cannot be sent there.
             // The other cases still run; the test then says which it left out.
@@ -208,7 +209,7 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
         }
     }
     if (!sautes.isEmpty())
-        GTEST_SKIP() << "cases left out: " << sautes.join(QStringLiteral(" ; ")).toStdString();
+        GTEST_SKIP() << "needs root (a locked file, a read-only mount), cases left out: " << sautes.join(QStringLiteral(" ; ")).toStdString();
 }
 
 // "Enregistrer" after the saved file vanished (its folder removed, or the
@@ -490,9 +491,9 @@ TEST_F(EnregistrementFenetres, TextExportNamesAndFailures)
             return messages();
         },
         false);
-    if (!essai.rapport.termine && essai.rapport.probleme.startsWith(QLatin1String("no real way"))) {
+    if (!essai.rapport.termine && essai.rapport.probleme.startsWith(QLatin1String("no real way")) && ::geteuid() != 0) {
         // The logic tests meet a locked export on a folder the system mounted read-only.
-        GTEST_SKIP() << "locked export: " << essai.rapport.probleme.toStdString();
+        GTEST_SKIP() << "needs root (a locked file, a read-only mount) for a locked export: " << essai.rapport.probleme.toStdString();
     }
     ASSERT_TRUE(essai.rapport.termine) << essai.rapport.probleme.toStdString();
     EXPECT_EQ(essai.rapport.valeurs,
