@@ -175,23 +175,48 @@ QString MettreEnMajuscules(const QString& texte, int mode)
     return r;
 }
 
-QString FormeComparable(const QString& texte)
+namespace {
+// The text decomposed (compatibility decomposition) without its combining
+// marks (Mn, Me): the accents of Latin letters, the tonos, breathings,
+// perispomeni and iota subscript of Greek, the diaeresis of Ё.
+QString sansMarques(const QString& texte)
 {
-    // Decomposed before and after the case folding: a folded letter may
-    // compose again with a mark (the capital of ΐ is three code points).
-    const QString plie = MettreEnMajuscules(texte, kFormeSansAccents)
-                             .normalized(QString::NormalizationForm_KD)
-                             .toCaseFolded()
-                             .normalized(QString::NormalizationForm_KD);
+    const QString decompose = texte.normalized(QString::NormalizationForm_KD);
     QString r;
-    r.reserve(plie.size());
-    for (char32_t c : plie.toUcs4()) {
+    r.reserve(decompose.size());
+    for (char32_t c : decompose.toUcs4()) {
         const auto cat = QChar::category(c);
         if (cat == QChar::Mark_NonSpacing || cat == QChar::Mark_Enclosing)
             continue;
         ajouter(r, c);
     }
     return r;
+}
+
+// Enough passes for every letter: the longest chain (a capital folding to a
+// letter that the equivalents rule writes otherwise) takes three.
+constexpr int kPassesComparable = 6;
+} // namespace
+
+QString FormeComparable(const QString& texte)
+{
+    // The marks go before any change of case: the iota subscript (U+0345) is
+    // a mark, which upper case and case folding would make the letter ι, so
+    // that ᾠ and its capital ᾨ would give ωι while ω gives ω. Then the letter
+    // form 0 (Œ OE, ß SS, Ł L), the case folding, and the marks out again: a
+    // capital or a folded letter may bring marks of its own (the capital of ΐ
+    // is three code points). A pass may give a letter that a further pass
+    // changes again (Ƀ folds to ƀ, which the equivalents rule writes b): the
+    // passes go on until nothing changes, so the form of a form is itself.
+    QString forme = texte;
+    for (int passe = 0; passe < kPassesComparable; ++passe) {
+        const QString suivante =
+            sansMarques(sansMarques(MettreEnMajuscules(sansMarques(forme), kFormeSansAccents)).toCaseFolded());
+        if (suivante == forme)
+            break;
+        forme = suivante;
+    }
+    return forme;
 }
 
 QString MettreEnTirets(const QString& texte, int mode)

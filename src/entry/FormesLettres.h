@@ -46,15 +46,20 @@ inline constexpr int kAnagrammeAlphabetique = 2;
 QString MettreEnMajuscules(const QString& texte, int mode);
 
 // The form in which two words are compared to tell whether they are the same
-// word written with other accents or another letter case: the letter form 0
-// (so that Œ and Æ count as OE and AE, ß as SS, Ł as L), then every letter
+// word written with other accents or another letter case: every letter
 // decomposed (compatibility decomposition) without its combining marks, of
-// any script (the tonos, breathings and perispomeni of Greek, the diaeresis
-// of Ё, the accents of Latin letters), and case-folded (the final sigma ς is
-// σ). Letters only: "Arc-en-ciel" and "ARCENCIEL" give the same form. An
-// empty result means the text has no letter, and is the same as nothing.
-// "École", "ecole"; "Cœur", "coeur"; "Πλάτων", "πλατων"; "Ἀθῆναι",
-// "Αθήναι"; "Ёжик", "ежик" give one form each pair.
+// any script (the tonos, breathings, perispomeni and iota subscript of Greek,
+// the diaeresis of Ё, the accents of Latin letters), taken before any change
+// of case; then the letter form 0 (so that Œ and Æ count as OE and AE, ß as
+// SS, Ł as L), case-folded (the final sigma ς is σ) and without the marks
+// that the case change brought. Letters only: "Arc-en-ciel" and "ARCENCIEL"
+// give the same form. Every letter gives the form of its capital, of its
+// small letter and of its title-case letter, and the form of a form is that
+// form. An empty result means the text has no letter, and is the same as
+// nothing. "École", "ecole"; "Cœur", "coeur"; "Πλάτων", "πλατων"; "Ἀθῆναι",
+// "Αθήναι"; "Ёжик", "ежик"; "ζῷον", "ζωον"; "ᾠδή", "ᾨΔΗ" give one form each
+// pair (a word in capitals that writes the iota subscript as a letter, ΑΙΔΩ
+// for ᾄδω, keeps that letter).
 QString FormeComparable(const QString& texte);
 
 // The blank pattern: every letter of the text, of any alphabet, as one "_"

@@ -3,7 +3,9 @@
 #include "entry/Nettoyage.h"
 #include "platform/Encodings.h"
 #include "platform/Random.h"
+#include <QStringList>
 #include <algorithm>
+#include <iostream>
 
 using namespace Services;
 
@@ -205,8 +207,10 @@ TEST(FormesLettres, ComparableFormFoldsMarksOfEveryScriptAndCase)
         {u"NOEL", u"Noël", true},       {u"arcenciel", u"Arc-en-ciel", true}, {u"STRASSE", u"straße", true},
         {u"Lodz", u"Łódź", true},       {u"Πλατων", u"Πλάτων", true},  {u"Αθήναι", u"Ἀθῆναι", true},
         {u"ΑΘΗΝΑΙ", u"ἀθῆναι", true},   {u"ежик", u"Ёжик", true},      {u"ЁЖИК", u"ёжик", true},
-        {u"ΣΟΦΟΣ", u"σοφός", true},     {u"σοφοσ", u"σοφός", true},    {u"ᾄδω", u"ΑΙΔΩ", true},
-        {u"ᾄδω", u"ᾀδω", true},         {u"Ὀδυσσεύς", u"οδυσσευς", true}, {u"ΐ", u"ι", true},
+        {u"ΣΟΦΟΣ", u"σοφός", true},     {u"σοφοσ", u"σοφός", true},    {u"ᾄδω", u"αδω", true},
+        {u"ᾄδω", u"ᾀδω", true},         {u"ᾌΔΩ", u"ᾄδω", true},        {u"ζῷον", u"ζωον", true},
+        {u"τραγῳδία", u"τραγωδία", true}, {u"Θρᾴκη", u"Θράκη", true},  {u"ᾠδή", u"ωδή", true},
+        {u"ᾨΔΗ", u"ᾠδή", true},         {u"ῼΔΗ", u"ῳδη", true},        {u"Ƀƚ", u"ƀȽ", true},         {u"Ὀδυσσεύς", u"οδυσσευς", true}, {u"ΐ", u"ι", true},
         {u"écoles", u"École", false},   {u"Πλάτωνος", u"Πλάτων", false}, {u"Ёжики", u"Ёжик", false},
         {u"ежик", u"ешик", false},      {u"Ecole", u"Ecolo", false},
     };
@@ -215,8 +219,36 @@ TEST(FormesLettres, ComparableFormFoldsMarksOfEveryScriptAndCase)
             << QString::fromUtf16(c.a).toStdString() << " / " << QString::fromUtf16(c.b).toStdString() << ": "
             << FormeComparable(S(c.a)).toStdString() << " / " << FormeComparable(S(c.b)).toStdString();
     EXPECT_EQ(FormeComparable(S(u"Ἀθῆναι")), S(u"αθηναι"));
+    EXPECT_EQ(FormeComparable(S(u"ζῷον")), S(u"ζωον"));   // the iota subscript is a mark
+    EXPECT_EQ(FormeComparable(S(u"ΣΟΦΟΣ")), S(u"σοφοσ"));
     EXPECT_EQ(FormeComparable(S(u"Ёжик")), S(u"ежик"));
     EXPECT_EQ(FormeComparable(S(u"Cœur")), S(u"coeur"));
     EXPECT_TRUE(FormeComparable(S(u"123 !")).isEmpty());
     EXPECT_TRUE(FormeComparable(QString()).isEmpty());
+}
+
+// Over every letter of Unicode (every code point that QChar takes for a
+// letter): the letter, its capital, its small letter and its title-case
+// letter give one comparison form, and the form of a form is that form.
+TEST(FormesLettres, ComparableFormAlikeForEveryLetterAndItsTwins)
+{
+    auto texte = [](char32_t c) { return QStringView(QChar::fromUcs4(c)).toString(); };
+    int lettres = 0;
+    QStringList fautes;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (!QChar::isLetter(c))
+            continue;
+        ++lettres;
+        const QString forme = FormeComparable(texte(c));
+        bool faute = FormeComparable(forme) != forme;
+        for (char32_t jumeau : {QChar::toUpper(c), QChar::toLower(c), QChar::toTitleCase(c)})
+            if (jumeau != c && FormeComparable(texte(jumeau)) != forme)
+                faute = true;
+        if (faute)
+            fautes << QStringLiteral("U+%1 %2").arg(uint(c), 4, 16, QLatin1Char('0')).arg(texte(c));
+    }
+    std::cout << "letters: " << lettres << ", folding apart from a twin or changing again: " << fautes.size()
+              << "\n";
+    EXPECT_GT(lettres, 100000);
+    EXPECT_TRUE(fautes.isEmpty()) << fautes.size() << ": " << fautes.mid(0, 40).join(QStringLiteral(", ")).toStdString();
 }

@@ -311,6 +311,13 @@ TEST_F(Composition, TheMysteryWordInAnotherAlphabetNeverCrossesItself)
         {u"Αθήναι", u"ἈΘῆΝΑΙ --> Capitale de la Grèce"},
         {u"ежик", u"ЁЖИК --> Petit hérisson"},
         {u"σοφός", u"ΣΟΦΟΣ --> Qui sait"},
+        // The iota subscript is a mark like the others: the word written
+        // without it, or in capitals with the iota as a mark, is the same word.
+        {u"ζῷον", u"ζωον --> Être vivant"},
+        {u"τραγῳδία", u"τραγωδία --> Tragédie"},
+        {u"Θρᾴκη", u"Θράκη --> Thrace"},
+        {u"ᾠδή", u"ωδή --> Chant"},
+        {u"ᾠδή", u"ᾨΔΗ --> Chant"},
     };
     // Words that share the mystery words' letters, longer ones holding them
     // among them: they stay candidates.
@@ -374,6 +381,8 @@ TEST(MotMystereEcritAutrement, WholeWordWithoutAccentsAndCase)
         {u"coeur", u"Cœur", true},    {u"NOEL", u"Noël", true},    {u"arcenciel", u"arc-en-ciel", true},
         {u"Πλατων", u"Πλάτων", true}, {u"Αθήναι", u"Ἀθῆναι", true}, {u"ежик", u"Ёжик", true},
         {u"ΣΟΦΟΣ", u"σοφός", true},   {u"ἈΘΗΝΑΙ", u"αθηναι", true},
+        {u"ζωον", u"ζῷον", true},     {u"ωδή", u"ᾠδή", true},      {u"ᾨΔΗ", u"ᾠδή", true},
+        {u"τραγωδία", u"τραγῳδία", true}, {u"Θράκη", u"Θρᾴκη", true},
         {u"écoles", u"École", false}, {u"écolier", u"École", false}, {u"Écolo", u"École", false},
         {u"Πλάτωνος", u"Πλάτων", false}, {u"ёжики", u"Ёжик", false},
         {u"école", u"", false},       {u"abc", u"!!!", false},

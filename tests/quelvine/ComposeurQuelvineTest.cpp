@@ -258,6 +258,38 @@ TEST_F(ComposeurTest, FirstRejectedWordOfTheRightLetterCountBecomesTheQuelvine)
     }
 }
 
+// A Greek word written with its iota subscript and the same word written
+// without it, or in capitals with the subscript as a mark, are one word: the
+// rejected one is never proposed while the other is placed, in any letter
+// form. Another rejected word of the same letter count is.
+TEST_F(ComposeurTest, AWordWrittenWithoutItsIotaSubscriptIsNoHiddenWord)
+{
+    const struct {
+        const char16_t* place;
+        const char16_t* rejete;
+    } cas[] = {{u"ζωον", u"ζῷον"},         {u"ζῷον", u"ζωον"}, {u"τραγωδία", u"τραγῳδία"},
+               {u"Θράκη", u"Θρᾴκη"},       {u"ωδή", u"ᾠδή"},   {u"ᾠδή", u"ᾨΔΗ"}};
+    for (int forme = 0; forme <= 2; ++forme)
+        for (const auto& k : cas) {
+            const QString place = QString::fromUtf16(k.place), rejete = QString::fromUtf16(k.rejete);
+            SCOPED_TRACE(place.toStdString() + " / " + rejete.toStdString() + " / " + std::to_string(forme));
+            testsupport::resetSharedState();
+            formeDeLaGrille(forme);
+            grilleVide(10, 10);
+            ComposeurQuelvine c(hasard);
+            c.PlacerMot(formeDesLettres(place, forme), place, 1, 1, 1, 0, true, 0);
+            ASSERT_EQ(Services::NbMotsRetenus, 1);
+            c.PlacerMot(formeDesLettres(rejete, forme), rejete, 0, 0, 0, 0, false, 1);
+            Services::NbCasesLibres = formeDesLettres(rejete, forme).toUcs4().size();
+            EXPECT_FALSE(c.ChercherMotACacher()) << Services::Quelvine.toStdString();
+            // A word of other letters, of that letter count, is proposed.
+            const QString autre = QString(Services::NbCasesLibres, QChar(u'λ'));
+            c.PlacerMot(formeDesLettres(autre, forme), autre, 0, 0, 0, 0, false, 2);
+            EXPECT_TRUE(c.ChercherMotACacher());
+            EXPECT_EQ(Services::Quelvine, autre);
+        }
+}
+
 // A list that holds a word twice (copied as it is, or with other accents or
 // another letter case) places one copy and rejects the other: the rejected
 // one is the placed word, and proposing it as the hidden word would print

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
@@ -84,25 +85,32 @@ QPushButton* nouveauBouton(const char* nom, const QString& texte, QWidget* paren
     return b;
 }
 
-// Fills a font pop-up with the installed fonts and selects the row of the
-// staged font (the selection runs the change handler). An empty staged font
-// first becomes the first installed font.
+// Fills a font pop-up with the installed fonts; no row is selected. An empty
+// staged font first becomes the first installed font.
 void remplirPolices(QComboBox* menu, QString& policePrefs)
 {
     const QStringList polices = Listes::policesInstallees();
     if (policePrefs.isEmpty())
         policePrefs = polices.value(0);
-    {
-        // Appending selects no row (Qt would select the first one).
-        const QSignalBlocker bloque(menu);
-        const bool vide = menu->count() == 0;
-        menu->addItems(polices);
-        if (vide)
-            menu->setCurrentIndex(-1);
-    }
-    const int i = Polices::indexFamille(polices, policePrefs);
-    if (i >= 0)
+    // Appending selects no row (Qt would select the first one).
+    const QSignalBlocker bloque(menu);
+    const bool vide = menu->count() == 0;
+    menu->addItems(polices);
+    if (vide)
+        menu->setCurrentIndex(-1);
+}
+
+// Selects the row of the staged font (the selection runs the change handler
+// when the row changes); a font that no row names leaves none selected.
+void selectionnerPolice(QComboBox* menu, const QString& policePrefs)
+{
+    const int i = Polices::indexFamille(Listes::policesInstallees(), policePrefs);
+    if (i >= 0 && i < menu->count()) {
         menu->setCurrentIndex(i);
+        return;
+    }
+    const QSignalBlocker bloque(menu);
+    menu->setCurrentIndex(-1);
 }
 
 // The pangram of a sample in a font at 12 points, ending with a line end.
@@ -343,6 +351,7 @@ void FntrPreferences::Open()
 
     setWindowTitle(Services::NomFenetre10());
     Services::CentrerFenetreDialogue(this);
+    retenirPrefsEnVigueur();
 }
 
 void FntrPreferences::closeEvent(QCloseEvent* event)
@@ -353,12 +362,48 @@ void FntrPreferences::closeEvent(QCloseEvent* event)
         QTimer::singleShot(0, this, [this] { BtnAnnulerPrefs_Action(); });
 }
 
+void FntrPreferences::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A showing asked by the program begins a visit; the window system's own
+    // (a desktop switched back) does not.
+    if (!event->spontaneous())
+        retenirPrefsEnVigueur();
+}
+
+void FntrPreferences::retenirPrefsEnVigueur()
+{
+    enVigueur_ = {Services::PoliceGrillePrefs, Services::PoliceTextePrefs, Services::CoulCasesPrefs,
+                  Services::CoulMoMyPrefs,     Services::CoulNumHPrefs,     Services::CoulNumVPrefs,
+                  Services::NumerationMCr,     Services::TronquerLigne,     Services::Voir10Etapes,
+                  ChangerPoliceGrille};
+}
+
+void FntrPreferences::montrerPreferences()
+{
+    montrerPoliceGrille();
+    montrerPoliceListe();
+    montrerCouleurs();
+    montrerVoir10Etapes();
+    montrerNumerotation(BtnNumStandard, 1);
+    montrerNumerotation(BtnNumContinu, 2);
+    montrerNumerotation(BtnNumLettres, 3);
+    montrerTronquerLignes();
+    BtnChoixDemarrage_Open();
+}
+
 // ---------------------------------------------------------------------------
 // Fonts
 
 void FntrPreferences::MenuPolicesGrilles_Open()
 {
     remplirPolices(MenuPolicesGrilles, Services::PoliceGrillePrefs);
+    montrerPoliceGrille();
+}
+
+void FntrPreferences::montrerPoliceGrille()
+{
+    selectionnerPolice(MenuPolicesGrilles, Services::PoliceGrillePrefs);
     TexteGrille();
 }
 
@@ -375,6 +420,12 @@ void FntrPreferences::MenuPolicesGrilles_Change()
 void FntrPreferences::MenuPoliceListes_Open()
 {
     remplirPolices(MenuPoliceListes, Services::PoliceTextePrefs);
+    montrerPoliceListe();
+}
+
+void FntrPreferences::montrerPoliceListe()
+{
+    selectionnerPolice(MenuPoliceListes, Services::PoliceTextePrefs);
     TexteListe();
 }
 
@@ -436,7 +487,23 @@ void FntrPreferences::BtnEnregistrerPrefs_Action()
 
 void FntrPreferences::BtnAnnulerPrefs_Open() { BtnAnnulerPrefs->setText(Services::TxtAnnuler()); }
 
-void FntrPreferences::BtnAnnulerPrefs_Action() { hide(); }
+void FntrPreferences::BtnAnnulerPrefs_Action()
+{
+    // The preferences in force come back, and every control shows them.
+    Services::PoliceGrillePrefs = enVigueur_.policeGrille;
+    Services::PoliceTextePrefs = enVigueur_.policeTexte;
+    Services::CoulCasesPrefs = enVigueur_.cases;
+    Services::CoulMoMyPrefs = enVigueur_.motMyst;
+    Services::CoulNumHPrefs = enVigueur_.numHoriz;
+    Services::CoulNumVPrefs = enVigueur_.numVert;
+    Services::NumerationMCr = enVigueur_.numeration;
+    Services::TronquerLigne = enVigueur_.tronquerLigne;
+    Services::Voir10Etapes = enVigueur_.voir10Etapes;
+    montrerPreferences();
+    // Selecting the font's row again is no new choice of grid font.
+    ChangerPoliceGrille = enVigueur_.changerPoliceGrille;
+    hide();
+}
 
 void FntrPreferences::BtnAppliquerprefs_Open()
 {
@@ -454,6 +521,9 @@ void FntrPreferences::AppliquerPrefs()
 {
     Preferences::rendreVives();
     AppliquerPreferences::appliquerAuxFenetres(ChangerPoliceGrille);
+    // What is applied is in force, also while the dialog stays up after a
+    // save that failed.
+    retenirPrefsEnVigueur();
 }
 
 // ---------------------------------------------------------------------------
@@ -540,6 +610,11 @@ void FntrPreferences::BtnCouleursOriginales_Open()
 void FntrPreferences::BtnCouleursOriginales_Action()
 {
     Preferences::couleursOriginales();
+    montrerCouleurs();
+}
+
+void FntrPreferences::montrerCouleurs()
+{
     PrefCouleurCases->redessiner();
     PrefCouleurMotMyst->redessiner();
     PrefCouleurNumHoriz->redessiner();
@@ -551,10 +626,12 @@ void FntrPreferences::BtnCouleursOriginales_Action()
 
 void FntrPreferences::BtnVoir10Etapes_Open()
 {
-    BtnVoir10Etapes->setChecked(Services::Voir10Etapes);
+    montrerVoir10Etapes();
     BtnVoir10Etapes->setText(Services::TxtPrefs11());
     BtnVoir10Etapes->setToolTip(Aides::HelpTPrefs11());
 }
+
+void FntrPreferences::montrerVoir10Etapes() { BtnVoir10Etapes->setChecked(Services::Voir10Etapes); }
 
 void FntrPreferences::BtnVoir10Etapes_Action() { Services::Voir10Etapes = BtnVoir10Etapes->isChecked(); }
 
@@ -577,13 +654,18 @@ void selectionnerRadio(QRadioButton* radio, bool selectionne)
 }
 }  // namespace
 
+void FntrPreferences::montrerNumerotation(QRadioButton* radio, int numeration)
+{
+    selectionnerRadio(radio, Services::NumerationMCr == numeration);
+}
+
 void FntrPreferences::BtnNumStandard_Action() { Services::NumerationMCr = 1; }
 
 void FntrPreferences::BtnNumStandard_Open()
 {
     BtnNumStandard->setText(Services::TxtPrefs14());
     BtnNumStandard->setToolTip(Aides::HelpTPrefs08());
-    selectionnerRadio(BtnNumStandard, Services::NumerationMCr == 1);
+    montrerNumerotation(BtnNumStandard, 1);
 }
 
 void FntrPreferences::BtnNumContinu_Action() { Services::NumerationMCr = 2; }
@@ -592,23 +674,25 @@ void FntrPreferences::BtnNumContinu_Open()
 {
     BtnNumContinu->setText(Services::TxtPrefs15());
     BtnNumContinu->setToolTip(Aides::HelpTPrefs09());
-    selectionnerRadio(BtnNumContinu, Services::NumerationMCr == 2);
+    montrerNumerotation(BtnNumContinu, 2);
 }
 
 void FntrPreferences::BtnNumLettres_Open()
 {
     BtnNumLettres->setText(Services::TxtPrefs16());
     BtnNumLettres->setToolTip(Aides::HelpTPrefs10());
-    selectionnerRadio(BtnNumLettres, Services::NumerationMCr == 3);
+    montrerNumerotation(BtnNumLettres, 3);
 }
 
 void FntrPreferences::BtnNumLettres_Action() { Services::NumerationMCr = 3; }
 
 void FntrPreferences::BtnTronquerLignes_Action() { Services::TronquerLigne = BtnTronquerLignes->isChecked(); }
 
+void FntrPreferences::montrerTronquerLignes() { BtnTronquerLignes->setChecked(Services::TronquerLigne); }
+
 void FntrPreferences::BtnTronquerLignes_Open()
 {
-    BtnTronquerLignes->setChecked(Services::TronquerLigne);
+    montrerTronquerLignes();
     BtnTronquerLignes->setText(Services::TxtPrefs17());
     BtnTronquerLignes->setToolTip(Aides::HelpTPrefs12());
 }

@@ -9,7 +9,10 @@
 // CoulNumVPrefs, which "Appliquer" and "Enregistrer" copy into the live values
 // and which the preference file stores. The numbering, the truncation and the
 // display of every attempt have one value, written the moment the control
-// changes. The dialog keeps no copy of anything: "Annuler" only hides it.
+// changes. Each visit keeps the preferences in force when it began (and
+// again once they are applied): "Annuler" puts them back, in the shared state
+// and in every control, so that nothing of a cancelled visit is applied or
+// stored later.
 //
 // One instance for the run (instance()), built on first use, then only hidden
 // and shown again: the controls are filled once and keep their state. Windows
@@ -170,10 +173,40 @@ public Q_SLOTS:
     void reject() override {}
 
 protected:
-    // No close box: the window manager's close is refused too.
+    // No close box: a close that the window manager offers all the same does
+    // what "Annuler" does.
     void closeEvent(QCloseEvent* event) override;
+    // Each showing starts a visit: the preferences in force are kept.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // What "Annuler" puts back: the staged fonts and colours, the options and
+    // the flag of a grid-font change, as they were in force.
+    struct PrefsEnVigueur {
+        QString policeGrille;
+        QString policeTexte;
+        QColor cases;
+        QColor motMyst;
+        QColor numHoriz;
+        QColor numVert;
+        int numeration = 1;
+        bool tronquerLigne = true;
+        bool voir10Etapes = true;
+        bool changerPoliceGrille = false;
+    };
+    PrefsEnVigueur enVigueur_;
+    void retenirPrefsEnVigueur();
+
+    // Every control shows the staged values and options of the shared state:
+    // the parts of the Open handlers that read them, run again by "Annuler".
+    void montrerPreferences();
+    void montrerPoliceGrille();
+    void montrerPoliceListe();
+    void montrerCouleurs();
+    void montrerVoir10Etapes();
+    void montrerNumerotation(QRadioButton* radio, int numeration);
+    void montrerTronquerLignes();
+
     void creerControles();
     // Opens the picker on a staged colour; stores the choice and redraws the well.
     void choisirCouleur(QColor& couleurPrefs, const QString& invite, PuitsCouleur* puits);

@@ -1,5 +1,5 @@
 // The preferences dialog driven offscreen, as a user would: fonts and colours
-// staged, applied by "Appliquer" and "Enregistrer", left alone by "Annuler";
+// staged, applied by "Appliquer" and "Enregistrer", put back by "Annuler";
 // numbering and options written at once; the window that opened the dialog
 // brought up to date through the registry of preferences/ui/AppliquerPreferences.h.
 #include <gtest/gtest.h>
@@ -8,12 +8,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QCloseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <functional>
 #include "app/Aides.h"
 #include "app/Localisation.h"
 #include "app/Services.h"
@@ -199,7 +204,7 @@ TEST_F(FntrPreferencesTest, UneSeuleInstanceRemplieUneFois)
     d->BtnNumLettres->click();
     d->move(d->pos() + QPoint(30, 40));
     const QPoint deplace = d->pos();
-    d->BtnAnnulerPrefs->click();
+    d->BtnAppliquerprefs->click();
     EXPECT_FALSE(d->isVisible());
 
     // Another window, another key: the same dialog, neither refilled nor centred again.
@@ -360,15 +365,20 @@ TEST_F(FntrPreferencesTest, CouleursOriginalesStageesPuisAnnuler)
         EXPECT_EQ(p->redessins(), redessins + 1);
     EXPECT_TRUE(d->isVisible()) << "the button neither applies nor hides";
 
-    // "Annuler" hides and undoes nothing: the grids keep their colours, the
-    // built-in ones stay staged for the next visit and the next save.
+    // "Annuler" puts the colours in force back: the grids keep their colours,
+    // the wells show them again, and nothing is saved.
     d->BtnAnnulerPrefs->click();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(Services::CouleurCases, QColor(1, 1, 1));
     EXPECT_EQ(Services::CouleurMotMyst, QColor(2, 2, 2));
     EXPECT_EQ(Services::CouleurNumHoriz, QColor(3, 3, 3));
     EXPECT_EQ(Services::CouleurNumVert, QColor(4, 4, 4));
-    EXPECT_EQ(Services::CoulCasesPrefs, kCases);
+    EXPECT_EQ(Services::CoulCasesPrefs, QColor(1, 1, 1));
+    EXPECT_EQ(Services::CoulMoMyPrefs, QColor(2, 2, 2));
+    EXPECT_EQ(Services::CoulNumHPrefs, QColor(3, 3, 3));
+    EXPECT_EQ(Services::CoulNumVPrefs, QColor(4, 4, 4));
+    for (PuitsCouleur* p : {d->PrefCouleurCases, d->PrefCouleurMotMyst, d->PrefCouleurNumHoriz, d->PrefCouleurNumVert})
+        EXPECT_EQ(p->redessins(), redessins + 2);
     EXPECT_FALSE(QFile::exists(QDir(dossier.path()).filePath(Preferences::kNomFichierPrefs)));
 }
 
@@ -457,6 +467,200 @@ TEST_F(FntrPreferencesTest, EnregistrerImpossibleLeDitEtGardeLeDialogue)
 }
 
 // ---------------------------------------------------------------------------
+// "Annuler" puts every control back to the preferences in force
+
+namespace {
+// What the controls show, as the preference file would hold it; the fields
+// that no control shows are taken from base.
+Preferences::Contenu affiche(FntrPreferences* d, Preferences::Contenu base)
+{
+    auto couleur = [](PuitsCouleur* p) { return p->grab().toImage().pixelColor(p->width() / 2, p->height() / 2); };
+    base.policeGrille = d->MenuPolicesGrilles->currentText();
+    base.policeTexte = d->MenuPoliceListes->currentText();
+    base.couleurCases = couleur(d->PrefCouleurCases);
+    base.couleurMotMyst = couleur(d->PrefCouleurMotMyst);
+    base.couleurNumHoriz = couleur(d->PrefCouleurNumHoriz);
+    base.couleurNumVert = couleur(d->PrefCouleurNumVert);
+    base.numerationMCr = d->BtnNumStandard->isChecked()  ? 1
+                         : d->BtnNumContinu->isChecked() ? 2
+                         : d->BtnNumLettres->isChecked() ? 3
+                                                         : 0;
+    base.tronquerLigne = d->BtnTronquerLignes->isChecked();
+    base.voir10Etapes = d->BtnVoir10Etapes->isChecked();
+    return base;
+}
+
+std::string decrire(const Preferences::Contenu& c)
+{
+    auto rvb = [](const QColor& q) { return q.name().toStdString(); };
+    return c.policeGrille.toStdString() + " / " + c.policeTexte.toStdString() + " / " + rvb(c.couleurCases) + " " +
+           rvb(c.couleurMotMyst) + " " + rvb(c.couleurNumHoriz) + " " + rvb(c.couleurNumVert) + " / numérotation " +
+           std::to_string(c.numerationMCr) + " / tronquer " + std::to_string(c.tronquerLigne) + " / étapes " +
+           std::to_string(c.voir10Etapes) + " / démarrage " + std::to_string(c.fntrDemarrage);
+}
+}  // namespace
+
+// Each kind of control is changed as a user would, then "Annuler": the shared
+// state and every control are back to the preferences in force, also at the
+// next visit. Another control is then changed and "Enregistrer" pressed: the
+// file holds that change alone, and only it is applied.
+TEST_F(FntrPreferencesTest, AnnulerRemetChaqueControleAuxPreferencesEnVigueur)
+{
+    struct Cas {
+        const char* nom;
+        std::function<void(FntrPreferences*)> changer;
+        std::function<void(Preferences::Contenu&)> attendu;
+    };
+    const QList<Cas> cas = {
+        {"police de grille", [](FntrPreferences* d) { d->MenuPolicesGrilles->setCurrentIndex(2); },
+         [this](Preferences::Contenu& c) { c.policeGrille = polices[2]; }},
+        {"police de listes", [](FntrPreferences* d) { d->MenuPoliceListes->setCurrentIndex(2); },
+         [this](Preferences::Contenu& c) { c.policeTexte = polices[2]; }},
+        {"couleur des cases",
+         [this](FntrPreferences* d) {
+             reponseCouleur = QColor(10, 20, 30);
+             QTest::mouseClick(d->PrefCouleurCases, Qt::LeftButton);
+         },
+         [](Preferences::Contenu& c) { c.couleurCases = QColor(10, 20, 30); }},
+        {"couleur du mot mystere",
+         [this](FntrPreferences* d) {
+             reponseCouleur = QColor(40, 50, 60);
+             QTest::mouseClick(d->PrefCouleurMotMyst, Qt::LeftButton);
+         },
+         [](Preferences::Contenu& c) { c.couleurMotMyst = QColor(40, 50, 60); }},
+        {"couleur des numeros horizontaux",
+         [this](FntrPreferences* d) {
+             reponseCouleur = QColor(70, 80, 90);
+             QTest::mouseClick(d->PrefCouleurNumHoriz, Qt::LeftButton);
+         },
+         [](Preferences::Contenu& c) { c.couleurNumHoriz = QColor(70, 80, 90); }},
+        {"couleur des numeros verticaux",
+         [this](FntrPreferences* d) {
+             reponseCouleur = QColor(100, 110, 120);
+             QTest::mouseClick(d->PrefCouleurNumVert, Qt::LeftButton);
+         },
+         [](Preferences::Contenu& c) { c.couleurNumVert = QColor(100, 110, 120); }},
+        {"couleurs originales", [](FntrPreferences* d) { d->BtnCouleursOriginales->click(); },
+         [](Preferences::Contenu& c) {
+             c.couleurCases = kCases;
+             c.couleurMotMyst = kMotMyst;
+             c.couleurNumHoriz = kNumH;
+             c.couleurNumVert = kNumV;
+         }},
+        {"numerotation", [](FntrPreferences* d) { QTest::mouseClick(d->BtnNumLettres, Qt::LeftButton); },
+         [](Preferences::Contenu& c) { c.numerationMCr = 3; }},
+        {"tronquer les definitions",
+         [](FntrPreferences* d) { QTest::mouseClick(d->BtnTronquerLignes, Qt::LeftButton); },
+         [](Preferences::Contenu& c) { c.tronquerLigne = false; }},
+        {"tous les placements (case cachee)",
+         [](FntrPreferences* d) {
+             d->BtnVoir10Etapes->setChecked(false);
+             d->BtnVoir10Etapes_Action();
+         },
+         [](Preferences::Contenu& c) { c.voir10Etapes = false; }},
+    };
+    const QString fichier = QDir(dossier.path()).filePath(Preferences::kNomFichierPrefs);
+    for (int i = 0; i < cas.size(); ++i) {
+        const Cas& c = cas[i];
+        const Cas& autre = cas[(i + 1) % cas.size()];
+        SCOPED_TRACE(std::string(c.nom) + ", puis " + autre.nom);
+        detruireDialogue();
+        QFile::remove(fichier);
+        // Preferences in force that no case gives back by chance.
+        Services::PoliceGrillePrefs = Services::PoliceGrille = polices[0];
+        Services::PoliceTextePrefs = Services::PoliceTexte = polices[1];
+        Services::CoulCasesPrefs = Services::CouleurCases = QColor(1, 1, 1);
+        Services::CoulMoMyPrefs = Services::CouleurMotMyst = QColor(2, 2, 2);
+        Services::CoulNumHPrefs = Services::CouleurNumHoriz = QColor(3, 3, 3);
+        Services::CoulNumVPrefs = Services::CouleurNumVert = QColor(4, 4, 4);
+        Services::NumerationMCr = 1;
+        Services::TronquerLigne = true;
+        Services::Voir10Etapes = true;
+        Services::FntrDemarrage = 2;
+        // Applied from the lists window: no grid-font choice is pending.
+        FntrPreferences* d = ouvrir(Services::NomFenetre11());
+        d->BtnAppliquerprefs->click();
+        ASSERT_FALSE(d->ChangerPoliceGrille);
+        const Preferences::Contenu enVigueur = Preferences::depuisServices();
+
+        ouvrir(Services::NomFenetre0());
+        ASSERT_EQ(affiche(d, enVigueur), enVigueur) << decrire(affiche(d, enVigueur));
+        c.changer(d);
+        ASSERT_NE(affiche(d, enVigueur), enVigueur) << "the control shows the change";
+        d->BtnAnnulerPrefs->click();
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(Preferences::depuisServices(), enVigueur) << decrire(Preferences::depuisServices());
+        EXPECT_FALSE(d->ChangerPoliceGrille) << "no grid font was chosen";
+        EXPECT_FALSE(QFile::exists(fichier));
+
+        // The next visit shows the preferences in force.
+        ouvrir(Services::NomFenetre2());
+        EXPECT_EQ(affiche(d, enVigueur), enVigueur) << decrire(affiche(d, enVigueur));
+        EXPECT_EQ(d->ExemplePoliceGrille->font().family(), enVigueur.policeGrille);
+        EXPECT_EQ(d->ExemplePoliceListe->font().family(), enVigueur.policeTexte);
+
+        // Another change, saved: the file holds it alone, and only it is live.
+        Preferences::Contenu attendu = enVigueur;
+        autre.attendu(attendu);
+        autre.changer(d);
+        d->BtnEnregistrerPrefs->click();
+        EXPECT_FALSE(d->isVisible());
+        QFile f(fichier);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const std::optional<Preferences::Contenu> lu = Preferences::decoder(f.readAll());
+        ASSERT_TRUE(lu.has_value());
+        EXPECT_EQ(*lu, attendu) << decrire(*lu) << "\n  attendu : " << decrire(attendu);
+        EXPECT_EQ(Services::PoliceGrille, attendu.policeGrille);
+        EXPECT_EQ(Services::PoliceTexte, attendu.policeTexte);
+        EXPECT_EQ(Services::CouleurCases, attendu.couleurCases);
+        EXPECT_EQ(Services::CouleurMotMyst, attendu.couleurMotMyst);
+        EXPECT_EQ(Services::CouleurNumHoriz, attendu.couleurNumHoriz);
+        EXPECT_EQ(Services::CouleurNumVert, attendu.couleurNumVert);
+        if (HasFailure())
+            return;
+    }
+}
+
+// The dialog has no close box, but a window manager may offer one: its close
+// does what "Annuler" does, putting back the preferences in force. Escape
+// dismisses nothing and undoes nothing.
+TEST_F(FntrPreferencesTest, LaFermetureDuGestionnaireAnnuleAussi)
+{
+    FntrPreferences* d = ouvrir(Services::NomFenetre0());
+    const Preferences::Contenu enVigueur = Preferences::depuisServices();
+    d->MenuPolicesGrilles->setCurrentIndex(2);
+    d->BtnNumContinu->click();
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Services::PoliceGrillePrefs, polices[2]);
+    EXPECT_EQ(Services::NumerationMCr, 2);
+
+    QCloseEvent fermeture;
+    QSpontaneKeyEvent::setSpontaneous(&fermeture);
+    QApplication::instance()->notify(d, &fermeture);
+    EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); }));
+    EXPECT_EQ(Preferences::depuisServices(), enVigueur) << decrire(Preferences::depuisServices());
+    EXPECT_EQ(d->MenuPolicesGrilles->currentText(), enVigueur.policeGrille);
+    EXPECT_TRUE(d->BtnNumStandard->isChecked());
+}
+
+// A grid font whose name no installed font has shows no row; a row chosen
+// and cancelled leaves none selected again, and the staged name as it was.
+TEST_F(FntrPreferencesTest, AnnulerRendUnePoliceNonInstallee)
+{
+    const QString inconnue = QStringLiteral("Police Introuvable 123");
+    Services::PoliceGrillePrefs = inconnue;
+    FntrPreferences* d = ouvrir(Services::NomFenetre0());
+    ASSERT_EQ(d->MenuPolicesGrilles->currentIndex(), -1);
+    d->MenuPolicesGrilles->setCurrentIndex(1);
+    EXPECT_EQ(Services::PoliceGrillePrefs, polices[1]);
+    d->BtnAnnulerPrefs->click();
+    EXPECT_EQ(Services::PoliceGrillePrefs, inconnue);
+    EXPECT_EQ(d->MenuPolicesGrilles->currentIndex(), -1);
+    EXPECT_EQ(d->ExemplePoliceGrille->font().family(), inconnue);
+}
+
+// ---------------------------------------------------------------------------
 // Numbering and options
 
 TEST_F(FntrPreferencesTest, NumerotationALOuvertureEtAuClic)
@@ -477,7 +681,8 @@ TEST_F(FntrPreferencesTest, NumerotationALOuvertureEtAuClic)
         EXPECT_EQ(Services::NumerationMCr, c.numeration) << "opening writes nothing back";
     }
 
-    // Each choice is in force at once and survives "Annuler".
+    // Each choice is in force at once; "Annuler" puts back the numbering of
+    // the visit's start (7 here: no button on).
     FntrPreferences* d = ouvrir(Services::NomFenetre2());
     const QList<QPair<QRadioButton*, int>> clics = {
         {d->BtnNumLettres, 3}, {d->BtnNumContinu, 2}, {d->BtnNumStandard, 1}, {d->BtnNumLettres, 3}};
@@ -487,7 +692,8 @@ TEST_F(FntrPreferencesTest, NumerotationALOuvertureEtAuClic)
         EXPECT_EQ(d->BtnNumStandard->isChecked() + d->BtnNumContinu->isChecked() + d->BtnNumLettres->isChecked(), 1);
     }
     d->BtnAnnulerPrefs->click();
-    EXPECT_EQ(Services::NumerationMCr, 3);
+    EXPECT_EQ(Services::NumerationMCr, 7);
+    EXPECT_FALSE(d->BtnNumStandard->isChecked() || d->BtnNumContinu->isChecked() || d->BtnNumLettres->isChecked());
 }
 
 TEST_F(FntrPreferencesTest, OptionsEcritesAussitot)
