@@ -21,7 +21,8 @@ namespace {
 // « Annuler », Escape and the window manager's close give the wait up.
 class DialogueAttente : public QDialog {
 public:
-    DialogueAttente(const QString& nomFichier, QWidget* parent) : QDialog(parent)
+    DialogueAttente(const QString& nomFichier, QWidget* parent)
+        : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     {
         setObjectName(kNomDialogueAttente);
         setWindowTitle(QStringLiteral("Enregistrement en attente"));
