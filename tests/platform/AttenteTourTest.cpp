@@ -16,8 +16,11 @@
 #include <functional>
 #include <memory>
 #include <sys/file.h>
+#include "app/Services.h"
 #include "platform/FichierAtomique.h"
+#include "preferences/FichierPreferences.h"
 #include "support/PannesEcriture.h"
+#include "support/TestSupport.h"
 #include "support/VerrouAutreProgramme.h"
 
 namespace {
@@ -182,4 +185,50 @@ TEST(AttenteTour, ASaveWaitsForAnotherProgramsLockThroughTheProgramsWait)
         // folder keeps no copy either once the write is over.
         EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant);
     }
+}
+
+// The preferences go through the same writer: given up while another program
+// holds their file, they leave it as it was and say nothing (the user chose
+// it); a wait that runs out says that the file is held.
+TEST(AttenteTour, PreferencesWaitForAnotherProgramsLockTheSameWay)
+{
+    struct Cas {
+        const char* nom;
+        bool abandon;
+        const char16_t* message;
+    };
+    const Cas cas[] = {
+        {"given up", true, u""},
+        {"bound runs out", false,
+         u"Les préférences n'ont pas pu être enregistrées : un autre programme le tient ouvert et verrouillé ; il "
+         u"n'a pas été modifié."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::resetSharedState();
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        Services::PrefsFolder = dossier.path();
+        ASSERT_EQ(Preferences::ecrireFichiers(), QString());
+        const QString prefs = QDir(dossier.path()).filePath(Preferences::kNomFichierPrefs);
+        const QString impression = QDir(dossier.path()).filePath(Preferences::kNomFichierImpression);
+        const QByteArray avant = pannes::lire(prefs);
+        ASSERT_TRUE(pannes::ecrire(impression, "autre"));
+        Services::LargeurFenetre = Services::LargeurFenetre + 17;
+        testsupport::VerrouAutreProgramme autre(prefs, LOCK_SH);
+        ASSERT_TRUE(autre.tenu()) << autre.probleme.toStdString();
+        Journal j;
+        QString message;
+        {
+            const AttenteInstallee installee(j, [&c](int appel) { return !c.abandon || appel < 2; }, 200);
+            message = Preferences::ecrireFichiers();
+        }
+        EXPECT_EQ(message, S(c.message));
+        EXPECT_EQ(j.debuts, 1);
+        EXPECT_EQ(j.fins, 1);
+        EXPECT_EQ(pannes::lire(prefs), avant);
+        // The other file, which nobody holds, is written all the same.
+        EXPECT_NE(pannes::lire(impression), QByteArray("autre"));
+    }
+    testsupport::resetSharedState();
 }
