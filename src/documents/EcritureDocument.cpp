@@ -38,6 +38,9 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
 QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier, ObjetEcrit objet)
 {
     switch (e.echec) {
+    case platform::EchecEcriture::Annule:
+        // The user gave the save up himself: nothing to tell him.
+        return QString();
     case platform::EchecEcriture::Verrouille:
         return QStringLiteral("Le fichier est verrouillé !");
     case platform::EchecEcriture::PasUnFichier:
@@ -100,7 +103,11 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     // The puzzle is now the one of the file written.
     if (e.ecrit)
         puzzleDuFichierOuvert(typeFichier);
-    res.issue = e.ecrit ? IssueEnregistrement::Enregistre : IssueEnregistrement::Refuse;
+    // A save given up while it waited for another program is cancelled,
+    // like one whose dialog was.
+    res.issue = e.ecrit                ? IssueEnregistrement::Enregistre
+                : e.message.isEmpty() ? IssueEnregistrement::Annule
+                                      : IssueEnregistrement::Refuse;
     res.message = e.message;
     return res;
 }

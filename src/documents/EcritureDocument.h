@@ -16,7 +16,7 @@ namespace Documents {
 
 struct ResultatEcriture {
     bool ecrit = false;
-    QString message;   // French, to show when nothing was written
+    QString message;   // French, to show when nothing was written; empty when the user gave the save up
 };
 
 // Writes the shared state as a document of the kind ("Type1" to "Type4",
@@ -33,7 +33,9 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
 // text export ("Le fichier « … » n'a pas pu être écrit : …").
 enum class ObjetEcrit { Document, Fichier };
 
-// The message of a failed write, naming the file and the cause.
+// The message of a failed write, naming the file and the cause; none (an
+// empty text) for a write that the user gave up while it waited for another
+// program (platform::EchecEcriture::Annule).
 QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const QString& nomFichier,
                              ObjetEcrit objet = ObjetEcrit::Document);
 
@@ -51,7 +53,7 @@ using DemanderRemplacement = std::function<ChoixRemplacement(const QString& nomF
 
 enum class IssueEnregistrement {
     Enregistre,   // the file is written
-    Annule,       // the dialog was cancelled: nothing changed
+    Annule,       // the dialog was cancelled, or the wait for another program's lock: nothing changed
     Refuse,       // nothing written; `message` says why
 };
 struct ResultatEnregistrement {

@@ -38,6 +38,18 @@ void signaler(EtapeEcriture etape, const QByteArray& chemin)
         suivi()(etape, QFile::decodeName(chemin));
 }
 
+DebutAttenteTour& debutAttente()
+{
+    static DebutAttenteTour d;
+    return d;
+}
+
+int& limiteAttente()
+{
+    static int millisecondes = kSecondesAttenteTour * 1000;
+    return millisecondes;
+}
+
 void signalerNom(const QByteArray& chemin)
 {
     signaler(EtapeEcriture::FichierNomme, chemin);
@@ -702,10 +714,12 @@ ResultatEcritureFichier nonRestaure(int code, const QString& copie)
 // Holds the file for a write: an exclusive lock on it (flock, bound to this
 // open file, seen by every process of every user that locks the same file,
 // and let go when the descriptor closes, also when the program ends). While
-// another program holds it, this one waits its turn, up to
-// kSecondesAttenteTour seconds, trying again and again: nothing here can
-// wait for ever. errno when it cannot be had (EWOULDBLOCK: the other program
-// kept it all that time).
+// another program holds it (any lock, shared too), this one waits its turn,
+// up to kSecondesAttenteTour seconds, trying again and again: nothing here
+// can wait for ever. Between two attempts the program's wait lets its
+// windows live, and may give the wait up. errno when it cannot be had
+// (EWOULDBLOCK: the other program kept it all that time; ECANCELED: the wait
+// was given up).
 int prendreTour(int fd, const QByteArray& chemin)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
@@ -713,18 +727,28 @@ int prendreTour(int fd, const QByteArray& chemin)
     if (errno != EWOULDBLOCK && errno != EINTR)
         return errno;
     signaler(EtapeEcriture::AttenteTour, chemin);
+    std::unique_ptr<AttenteTour> attente;
+    if (debutAttente())
+        attente = debutAttente()(QFile::decodeName(chemin));
     struct timespec debut {}, maintenant {};
     ::clock_gettime(CLOCK_MONOTONIC, &debut);
     long pause = 1000000;   // nanoseconds
     for (;;) {
-        const struct timespec attente {0, pause};
-        ::nanosleep(&attente, nullptr);
+        if (attente) {
+            if (!attente->patienter(static_cast<int>(pause / 1000000)))
+                return ECANCELED;
+        } else {
+            const struct timespec t {0, pause};
+            ::nanosleep(&t, nullptr);
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
             return 0;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return errno;
         ::clock_gettime(CLOCK_MONOTONIC, &maintenant);
-        if (maintenant.tv_sec - debut.tv_sec >= kSecondesAttenteTour)
+        const long long ecoule =
+            (maintenant.tv_sec - debut.tv_sec) * 1000LL + (maintenant.tv_nsec - debut.tv_nsec) / 1000000;
+        if (ecoule >= limiteAttente())
             return EWOULDBLOCK;
         pause = std::min(pause * 2, 20000000L);
     }
@@ -735,7 +759,12 @@ ResultatEcritureFichier sansTour(int code)
 {
     ResultatEcritureFichier r = echecSysteme(code);
     if (code == EWOULDBLOCK)
-        r.cause = QStringLiteral("un autre programme est en train de l'enregistrer ; il n'a pas été modifié");
+        r.cause = QStringLiteral("un autre programme le tient ouvert et verrouillé ; il n'a pas été modifié");
+    if (code == ECANCELED) {
+        r.echec = EchecEcriture::Annule;
+        r.cause = QStringLiteral("l'enregistrement a été annulé pendant qu'un autre programme le tenait verrouillé ; il "
+                                 "n'a pas été modifié");
+    }
     return r;
 }
 
@@ -1003,6 +1032,16 @@ SuiviEcriture setSuiviEcriture(SuiviEcriture s)
     return std::exchange(suivi(), std::move(s));
 }
 
+DebutAttenteTour setAttenteTour(DebutAttenteTour debut)
+{
+    return std::exchange(debutAttente(), std::move(debut));
+}
+
+int setLimiteAttenteTour(int millisecondes)
+{
+    return std::exchange(limiteAttente(), millisecondes);
+}
+
 QString dossierCopiesAvantEnregistrement()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -1243,8 +1282,9 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     Descripteur tenu(-1);
     if (existe) {
         tenu.fd = ::open(cible.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (tenu.fd >= 0 && prendreTour(tenu.fd, cible) == EWOULDBLOCK)
-            return sansTour(EWOULDBLOCK);
+        const int tour = tenu.fd >= 0 ? prendreTour(tenu.fd, cible) : 0;
+        if (tour == EWOULDBLOCK || tour == ECANCELED)
+            return sansTour(tour);
     }
     if (::rename(tmp.chemin().constData(), cible.constData()) != 0) {
         const int e = errno;

@@ -19,7 +19,9 @@
 // any programs of any users, never mix: each holds the file (an exclusive
 // lock on it) from before its copy until its new content is checked or the
 // earlier one is back, and the other waits for its turn, up to
-// kSecondesAttenteTour seconds, after which it fails and says why. Where the earlier content cannot be put
+// kSecondesAttenteTour seconds, after which it fails and says why; a program
+// with windows lets them live meanwhile, and lets the user give the wait up
+// (setAttenteTour). Where the earlier content cannot be put
 // back, the failure says so at once and names the copy (NonRestaure); where
 // the program ends mid-way, the next start says where the copy is.
 //
@@ -41,6 +43,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -53,6 +56,8 @@ enum class EchecEcriture {
     SansCopie,     // written in place only, and its earlier content could not be copied first: untouched
     NonRestaure,   // the in-place write failed part way and the earlier content could not be put back:
                    // the file is incomplete, its earlier content is whole in `copieGardee`
+    Annule,        // another program held the file and the wait for it was given up (AttenteTour):
+                   // untouched
 };
 
 struct ResultatEcritureFichier {
@@ -106,9 +111,31 @@ QString causeEnFrancais(int codeErreur);
 QString dossierCopiesAvantEnregistrement();
 inline const QString kSuffixeNoteCopie = QStringLiteral(".document");
 inline const QString kSuffixeCopieSignalee = QStringLiteral(".signalee");
-// How long an in-place write waits while another program writes the same
-// file in place, in seconds.
+// How long a write waits while another program holds the file (an in-place
+// write of it, or any lock on it), in seconds.
 inline constexpr int kSecondesAttenteTour = 30;
+// While another program holds the file (a lock on it, even one it took
+// through a descriptor open only for reading), a write waits for its turn,
+// trying again and again. A program with windows must not freeze meanwhile:
+// it installs its way to wait, which the writer starts when a wait begins,
+// asks to let time go by between two attempts, and ends (destroys) when the
+// wait ends, whichever way. Without one the writer sleeps between attempts.
+class AttenteTour {
+public:
+    virtual ~AttenteTour() = default;
+    // Lets about `millisecondes` go by before the next attempt (the windows
+    // live meanwhile). False when the wait is given up: the write ends at
+    // once with EchecEcriture::Annule, nothing written.
+    virtual bool patienter(int millisecondes) = 0;
+};
+// Starts the wait for the file at this path.
+using DebutAttenteTour = std::function<std::unique_ptr<AttenteTour>(const QString& chemin)>;
+// Installs it for every write (empty: none); returns the one it replaces.
+DebutAttenteTour setAttenteTour(DebutAttenteTour debut);
+// For the tests: how long a write waits for its turn, in milliseconds
+// (kSecondesAttenteTour seconds until changed); returns the bound it
+// replaces.
+int setLimiteAttenteTour(int millisecondes);
 // How long a copy that the user was told about stays, in days.
 inline constexpr int kJoursCopiesGardees = 30;
 

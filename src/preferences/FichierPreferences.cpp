@@ -247,11 +247,16 @@ QString ecrireFichiers()
     const platform::ResultatEcritureFichier prefs = ecrireFichier(d.filePath(kNomFichierPrefs), encoder(depuisServices()));
     const platform::ResultatEcritureFichier impression =
         ecrireFichier(d.filePath(kNomFichierImpression), Services::FormatDePage.toSettingsString().toUtf8());
+    // A write that the user gave up, while another program held its file,
+    // is no failure to tell him about.
+    const auto echoue = [](const platform::ResultatEcritureFichier& r) {
+        return !r.ok() && r.echec != platform::EchecEcriture::Annule;
+    };
     QStringList messages;
-    if (!prefs.ok())
+    if (echoue(prefs))
         messages << QStringLiteral("Les préférences n'ont pas pu être enregistrées : %1.").arg(prefs.cause);
     // The same cause for both files (a full disk, a missing folder) is said once.
-    if (!impression.ok() && (prefs.ok() || impression.cause != prefs.cause))
+    if (echoue(impression) && (!echoue(prefs) || impression.cause != prefs.cause))
         messages << QStringLiteral("Les réglages d'impression n'ont pas pu être enregistrés : %1.").arg(impression.cause);
     return messages.join(QLatin1Char('\n'));
 }

@@ -18,6 +18,7 @@
 #include "platform/FichierAtomique.h"
 #include "platform/Polices.h"
 #include "platform/Random.h"
+#include "platform/ui/AttenteTourFenetre.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
 #include "platform/ui/TraductionQt.h"
@@ -261,6 +262,9 @@ int runQuelvine(int argc, char** argv)
 
     Preferences::setDialogueMiseEnPage([](PageSetup& setup) { return Printing::pageSetupDialog(setup); });
     Preferences::setSignalementEchec([](const QString& message) { Dialogs::avertissement(message, QApplication::activeWindow()); });
+    // A save that waits for another program's lock on its file leaves the
+    // windows alive, and the user may give it up.
+    Dialogs::installerAttenteTour();
 
     Quelvine3 quelvine;
     quelvine.installer();

@@ -54,7 +54,8 @@ void terminerImpression(PrintJob& job, QWidget* fenetre)
         Dialogs::avertissement(MessagePlageSansPage(job.plageChoisie(), job.pagesDessinees()), fenetre);
         return;
     }
-    if (r.ok())
+    // Given up by the user while another program held the file: nothing to say.
+    if (r.ok() || r.echec == platform::EchecEcriture::Annule)
         return;
     Dialogs::avertissement(Documents::MessageEchecEcriture(r, QFileInfo(job.fichier()).fileName(),
                                                            Documents::ObjetEcrit::Fichier),
