@@ -344,4 +344,22 @@ TEST(MotsComposes, LigaturesAndApostrophesMatchEitherSpelling)
     EXPECT_FALSE(m.garderTrait(u"belle", u"s\u0153urs"));
     EXPECT_EQ(JoindreCoupures(S(u"sa belle-\ns\u0153ur, ex-\n\u00e6quo"), m).toStdString(),
               S(u"sa belle-s\u0153ur, ex-\u00e6quo").toStdString());
+
+    // The list is read in blocks: a line longer than a block, and words on
+    // either side of each block's end.
+    const QString q = QDir(dossier.path()).filePath(QStringLiteral("longue"));
+    {
+        QFile f(q);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("porte-avions\r\n" + QByteArray(300000, 'x') + "\r\n");
+        for (int i = 0; i < 20000; ++i)
+            f.write("arri\xC3\xA8re-pens\xC3\xA9" "e\nweek-end\nweekend\n");
+        f.write("belle-soeur");
+    }
+    const MotsComposes longue = MotsComposes::lire(q);
+    EXPECT_EQ(longue.nombreComposes(), 4);
+    EXPECT_TRUE(longue.garderTrait(u"porte", u"avions"));
+    EXPECT_TRUE(longue.garderTrait(u"arri\u00e8re", u"pens\u00e9e"));
+    EXPECT_TRUE(longue.garderTrait(u"belle", u"s\u0153ur"));
+    EXPECT_FALSE(longue.garderTrait(u"week", u"end"));
 }
