@@ -1,7 +1,9 @@
 #include "entry/MotsComposes.h"
+#include <QByteArrayView>
 #include <QFile>
-#include <QStringDecoder>
-#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
 
 namespace Services {
 namespace {
@@ -9,82 +11,249 @@ namespace {
 // Larger than any word list a system ships (Debian's French one is 4 MB).
 constexpr qint64 kTailleMaxListe = 64 * 1024 * 1024;
 
-// A word whose key is itself: Latin-1 letters and signs other than
-// capitals and the micro sign (which folds to mu) are composed already, and
-// case folding leaves them as they are. Most words of a French list are.
-bool dejaCle(QStringView mot)
+// The form under which words are compared: composed, every hyphen the
+// hyphen-minus, every apostrophe the ASCII one, letter case folded, the
+// ligatures œ and æ written as two letters.
+QString cle(QStringView mot)
 {
-    for (QChar ch : mot) {
-        const char16_t u = ch.unicode();
-        if (u >= 0x100 || u == 0xB5 || ch.isUpper())
+    QString c = mot.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
+    QString r;
+    r.reserve(c.size() + 2);
+    for (QChar ch : c) {
+        switch (ch.unicode()) {
+        case 0x2010:
+        case 0x2011:
+            r.append(QLatin1Char('-'));
+            break;
+        case 0x2019:
+        case 0x02BC:
+            r.append(QLatin1Char('\''));
+            break;
+        case 0x0153:
+            r.append(QLatin1String("oe"));
+            break;
+        case 0x00E6:
+            r.append(QLatin1String("ae"));
+            break;
+        default:
+            r.append(ch);
+        }
+    }
+    return r;
+}
+
+// A line of the list whose UTF-8 bytes are their key already: ASCII other
+// than capitals, and the lower-case letters of Latin-1 other than æ, which
+// are composed and which case folding leaves as they are. Most words of a
+// French list are.
+bool dejaCle(QByteArrayView ligne)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(ligne.data());
+    const qsizetype n = ligne.size();
+    for (qsizetype k = 0; k < n; ++k) {
+        const unsigned char b = o[k];
+        if (b < 0x80) {
+            if (b >= 'A' && b <= 'Z')
+                return false;
+            continue;
+        }
+        // U+00DF to U+00FF: ß, à ... ÿ (and ÷).
+        if (b != 0xC3 || k + 1 >= n || o[k + 1] < 0x9F || o[k + 1] > 0xBF || o[k + 1] == 0xA6)
             return false;
+        ++k;
     }
     return true;
 }
 
-// The form under which words are compared: composed, every hyphen the
-// hyphen-minus, letter case folded.
-QString cle(QStringView mot)
+QByteArray cleUtf8(QByteArrayView ligne)
 {
-    if (dejaCle(mot))
-        return mot.toString();
-    QString c = mot.toString().normalized(QString::NormalizationForm_C);
-    for (QChar& ch : c)
-        if (ch.unicode() == 0x2010 || ch.unicode() == 0x2011)
-            ch = QLatin1Char('-');
-    return c.toCaseFolded();
+    return cle(QString::fromUtf8(ligne).trimmed()).toUtf8();
 }
 
-QString texteDeLaListe(const QByteArray& octets)
+// Each line of a block of whole lines, without the blanks at its ends;
+// empty lines skipped.
+template <typename F>
+void lignesDuBloc(QByteArrayView bloc, F& f)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString texte = utf8.decode(octets);
-    if (!utf8.hasError())
-        return texte;
-    // Older lists were written in Latin-1.
-    return QString::fromLatin1(octets);
+    const char* p = bloc.data();
+    const char* const fin = p + bloc.size();
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (p < fin) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(fin - p)));
+        const char* e = nl ? nl : fin;
+        const char* d = p;
+        while (d < e && blanc(*d))
+            ++d;
+        const char* g = e;
+        while (g > d && blanc(g[-1]))
+            --g;
+        if (g > d)
+            f(QByteArrayView(d, g - d));
+        p = e + 1;
+    }
+}
+
+// Each line of the file (in UTF-8: a Latin-1 file is converted), read from
+// its start in blocks into one buffer: a 4 MB list is never held whole,
+// which spares the time that the pages of a fresh 4 MB buffer cost. False
+// when the file cannot be read to its end, or is larger than
+// kTailleMaxListe (it may be no regular file and never end).
+template <typename F>
+bool pourChaqueLigne(QFile& fichier, bool latin1, F&& f)
+{
+    constexpr qsizetype kBloc = 64 * 1024;
+    if (!fichier.seek(0))
+        return false;
+    QByteArray tampon(kBloc, Qt::Uninitialized);
+    qsizetype garde = 0;   // tampon[0, garde): the start of a line that the last block cut
+    qint64 lu = 0;
+    for (;;) {
+        if (garde == tampon.size())
+            tampon.resize(tampon.size() * 2);   // a line longer than a block
+        const qint64 n = fichier.read(tampon.data() + garde, tampon.size() - garde);
+        if (n < 0)
+            return false;
+        lu += n;
+        if (lu > kTailleMaxListe)
+            return false;
+        const qsizetype fin = garde + n;
+        // The whole lines; at the end of the file, all that is left.
+        const qsizetype entieres = n == 0 ? fin : QByteArrayView(tampon.constData(), fin).lastIndexOf('\n') + 1;
+        if (entieres == 0 && n > 0) {
+            garde = fin;
+            continue;
+        }
+        const QByteArrayView bloc(tampon.constData(), entieres);
+        if (latin1)
+            lignesDuBloc(QString::fromLatin1(bloc).toUtf8(), f);
+        else
+            lignesDuBloc(bloc, f);
+        if (n == 0)
+            return true;
+        std::memmove(tampon.data(), tampon.constData() + entieres, static_cast<size_t>(fin - entieres));
+        garde = fin - entieres;
+    }
+}
+
+// A sieve of the joined forms sought (a Bloom filter): a line of the list is
+// looked up in the set only when the two bits of its hash are set, which
+// spares the lookup to all but a few lines that are no joined form.
+class Tamis {
+public:
+    void ajouter(QByteArrayView c)
+    {
+        const quint64 h = hache(c);
+        bits_[(h & kMasque) / 64] |= quint64(1) << (h % 64);
+        bits_[(h >> 32 & kMasque) / 64] |= quint64(1) << (h >> 32) % 64;
+    }
+    bool peutEtre(QByteArrayView c) const
+    {
+        const quint64 h = hache(c);
+        return (bits_[(h & kMasque) / 64] >> (h % 64) & 1) && (bits_[(h >> 32 & kMasque) / 64] >> ((h >> 32) % 64) & 1);
+    }
+
+private:
+    static constexpr quint64 kBits = quint64(1) << 20;
+    static constexpr quint64 kMasque = kBits - 1;
+    // FNV-1a: a few cycles a byte, enough for a sieve.
+    static quint64 hache(QByteArrayView c)
+    {
+        quint64 h = 14695981039346656037ull;
+        for (char o : c) {
+            h ^= static_cast<unsigned char>(o);
+            h *= 1099511628211ull;
+        }
+        return h ^ (h >> 29);
+    }
+    std::array<quint64, kBits / 64> bits_{};
+};
+
+// What the first reading of the list finds.
+struct Lecture {
+    QSet<QByteArray> composes;    // the hyphenated words
+    QSet<QByteArray> candidats;   // each of them with one hyphen left out
+    Tamis tamis;                  // of the candidates
+    // The numbers of the lines whose key is not their bytes, in order.
+    QList<qsizetype> lentes;
+    bool pasUtf8 = false;
+};
+
+bool lireComposes(QFile& fichier, bool latin1, Lecture& l)
+{
+    qsizetype numero = 0;
+    return pourChaqueLigne(fichier, latin1, [&](QByteArrayView ligne) {
+        if (l.pasUtf8)
+            return;
+        // A line of plain lower-case Latin-1 letters is valid UTF-8.
+        const bool deja = dejaCle(ligne);
+        if (!deja) {
+            if (!latin1 && !ligne.isValidUtf8()) {
+                l.pasUtf8 = true;
+                return;
+            }
+            l.lentes.append(numero);
+        }
+        ++numero;
+        const auto tient = [&](char c) { return std::memchr(ligne.data(), c, static_cast<size_t>(ligne.size())); };
+        if (!tient('-') && !tient('\xE2'))
+            return;
+        const QByteArray c = deja ? ligne.toByteArray() : cleUtf8(ligne);
+        if (!c.contains('-'))
+            return;
+        for (qsizetype i = c.indexOf('-'); i >= 0; i = c.indexOf('-', i + 1)) {
+            QByteArray soude = c.left(i) + c.mid(i + 1);
+            if (soude.isEmpty())
+                continue;
+            l.tamis.ajouter(soude);
+            l.candidats.insert(std::move(soude));
+        }
+        l.composes.insert(c);
+    });
 }
 
 } // namespace
 
 MotsComposes MotsComposes::lire(const QString& chemin)
 {
-    MotsComposes m;
     QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kTailleMaxListe)
-        return m;
-    const QByteArray octets = f.read(kTailleMaxListe + 1);
-    if (octets.size() > kTailleMaxListe)
-        return m;
-    const QString texte = texteDeLaListe(octets);
-    const QList<QStringView> lignes = QStringView(texte).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || f.size() > kTailleMaxListe)
+        return {};
 
-    // First the hyphenated words, and each of them with one of its hyphens
-    // left out; then which of those joined forms the list holds too. The
-    // whole list is never kept: only its few thousand compounds are.
-    QSet<QString> candidats;
-    const auto estTrait = [](QChar ch) {
-        return ch == QLatin1Char('-') || ch.unicode() == 0x2010 || ch.unicode() == 0x2011;
-    };
-    for (QStringView ligne : lignes) {
-        ligne = ligne.trimmed();
-        if (ligne.isEmpty() || std::none_of(ligne.begin(), ligne.end(), estTrait))
-            continue;
-        const QString c = cle(ligne);
-        for (qsizetype i = c.indexOf(QLatin1Char('-')); i >= 0; i = c.indexOf(QLatin1Char('-'), i + 1))
-            candidats.insert(c.left(i) + c.mid(i + 1));
-        m.composes_.insert(c);
+    // First the hyphenated words (a hyphen of any kind: U+2010 and U+2011
+    // begin with the byte E2), and each of them with one of its hyphens left
+    // out; then which of those joined forms the list holds too. The whole
+    // list is never kept: only its few thousand compounds are. A list that
+    // is not UTF-8 is read again as Latin-1, which older lists were written in.
+    bool latin1 = false;
+    auto l = std::make_unique<Lecture>();
+    if (!lireComposes(f, latin1, *l))
+        return {};
+    if (l->pasUtf8) {
+        latin1 = true;
+        l = std::make_unique<Lecture>();
+        if (!lireComposes(f, latin1, *l))
+            return {};
     }
-    if (candidats.isEmpty())
+    MotsComposes m;
+    m.composes_ = std::move(l->composes);
+    if (l->candidats.isEmpty())
         return m;
-    for (QStringView ligne : lignes) {
-        ligne = ligne.trimmed();
-        if (ligne.isEmpty())
-            continue;
-        QString c = cle(ligne);
-        if (candidats.contains(c))
-            m.soudes_.insert(std::move(c));
-    }
+    qsizetype numero = 0;
+    qsizetype lente = 0;   // the next of l->lentes
+    const bool lu = pourChaqueLigne(f, latin1, [&](QByteArrayView ligne) {
+        if (lente < l->lentes.size() && l->lentes[lente] == numero++) {
+            ++lente;
+            QByteArray c = cleUtf8(ligne);
+            if (l->candidats.contains(c))
+                m.soudes_.insert(std::move(c));
+            return;
+        }
+        // Compared where it lies, copied only when it is one of them.
+        if (l->tamis.peutEtre(ligne) && l->candidats.contains(QByteArray::fromRawData(ligne.data(), ligne.size())))
+            m.soudes_.insert(ligne.toByteArray());
+    });
+    if (!lu)
+        return {};
     return m;
 }
 
@@ -100,7 +269,19 @@ bool MotsComposes::garderTrait(QStringView avant, QStringView apres) const
         return false;
     const QString a = cle(avant);
     const QString b = cle(apres);
-    return composes_.contains(a + QLatin1Char('-') + b) && !soudes_.contains(a + b);
+    // The first half whole, then from after each of its apostrophes; the
+    // second half whole, then up to each of its apostrophes, the last first.
+    for (qsizetype debut = 0; debut >= 0 && debut < a.size();) {
+        const QByteArray ka = QStringView(a).mid(debut).toUtf8();
+        for (qsizetype fin = b.size(); fin > 0; fin = b.lastIndexOf(QLatin1Char('\''), fin - 1)) {
+            const QByteArray kb = QStringView(b).left(fin).toUtf8();
+            if (composes_.contains(ka + '-' + kb))
+                return !soudes_.contains(ka + kb);
+        }
+        const qsizetype k = a.indexOf(QLatin1Char('\''), debut);
+        debut = k < 0 ? -1 : k + 1;
+    }
+    return false;
 }
 
 } // namespace Services

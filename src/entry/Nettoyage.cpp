@@ -281,23 +281,58 @@ bool dansUnMot(char32_t c)
     return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining;
 }
 
+// An apostrophe, straight or typographic: between two letters it belongs to
+// the word ("chef-d'œuvre", "jusqu'au-boutiste").
+bool estApostrophe(char32_t c) { return c == U'\'' || c == 0x2019; }
+
+// A letter, or the accent of a letter in a text not yet composed.
+bool lettreOuAccent(char32_t c) { return dansUnMot(c) && !EstTrait(c); }
+
+// A lower-case letter in the word part of a half, leaving out the words
+// elided before or after it ("l'", "d'"): only the compound's own letters
+// tell whether it is in capitals.
+bool minusculeDans(QStringView moitie, bool derniere)
+{
+    qsizetype debut = 0;
+    qsizetype fin = moitie.size();
+    for (qsizetype k = 0; k < moitie.size(); ++k) {
+        if (!estApostrophe(moitie[k].unicode()))
+            continue;
+        if (derniere) {
+            debut = k + 1;
+        } else {
+            fin = k;
+            break;
+        }
+    }
+    for (qsizetype k = debut; k < fin;) {
+        const PointCode p = pointA(moitie, k);
+        if (QChar::category(p.c) == QChar::Letter_Lowercase)
+            return true;
+        k += p.taille;
+    }
+    return false;
+}
+
 // The hyphen at texte[i] of a word cut at a line end (the second half begins
 // at texte[j]) is the compound's own: see JoindreCoupures.
 template <typename Liste>
 bool traitDuCompose(QStringView texte, qsizetype i, qsizetype j, Liste&& liste)
 {
-    const char32_t suivante = pointA(texte, j).c;
-    const QChar::Category cat = QChar::category(suivante);
-    if (cat == QChar::Letter_Uppercase || cat == QChar::Letter_Titlecase)
-        return true;
-    // The halves: the runs of letters and hyphens on either side, without
-    // the hyphens at their outer ends.
+    const qsizetype n = texte.size();
+    // The halves: the runs of letters, hyphens and apostrophes between two
+    // letters on either side, without the hyphens at their outer ends.
     qsizetype fin = j;
-    while (fin < texte.size()) {
+    while (fin < n) {
         const PointCode p = pointA(texte, fin);
-        if (!dansUnMot(p.c))
+        if (dansUnMot(p.c)) {
+            fin += p.taille;
+        } else if (estApostrophe(p.c) && fin > j && lettreOuAccent(pointAvant(texte, fin).c) && fin + 1 < n &&
+                   EstLettre(pointA(texte, fin + 1).c)) {
+            fin += p.taille;
+        } else {
             break;
-        fin += p.taille;
+        }
     }
     while (fin > j && EstTrait(texte[fin - 1].unicode()))
         --fin;
@@ -308,13 +343,26 @@ bool traitDuCompose(QStringView texte, qsizetype i, qsizetype j, Liste&& liste)
     qsizetype debut = i;
     while (debut > 0) {
         const PointCode p = pointAvant(texte, debut);
-        if (!dansUnMot(p.c))
+        if (dansUnMot(p.c)) {
+            debut -= p.taille;
+        } else if (estApostrophe(p.c) && debut < i && EstLettre(pointA(texte, debut).c) && debut >= 2 &&
+                   lettreOuAccent(pointAvant(texte, debut - 1).c)) {
+            debut -= p.taille;
+        } else {
             break;
-        debut -= p.taille;
+        }
     }
     while (debut < i && EstTrait(texte[debut].unicode()))
         ++debut;
-    return liste().garderTrait(texte.mid(debut, i - debut), apres);
+    const QStringView avant = texte.mid(debut, i - debut);
+    // A capital after the break begins a part of a name ("Jean-Pierre",
+    // "Saint-Étienne"), unless the whole word is in capitals: that one is
+    // looked up as if in lower case ("DIFFÉ-RENCE", "PORTE-AVIONS").
+    const QChar::Category cat = QChar::category(pointA(texte, j).c);
+    if ((cat == QChar::Letter_Uppercase || cat == QChar::Letter_Titlecase) &&
+        (minusculeDans(avant, true) || minusculeDans(apres, false)))
+        return true;
+    return liste().garderTrait(avant, apres);
 }
 
 template <typename Liste>

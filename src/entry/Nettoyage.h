@@ -53,14 +53,18 @@ QString OterMajuscules(const QString& texte);
 // blanks, one line end (LF, CR LF or CR), blanks, then a letter become the
 // two halves joined, without the hyphen ("diffé-\nrence" gives "différence").
 // The hyphen stays where the break is a compound's own hyphen:
-//  - the second half begins with a capital, which begins a part of a
-//    compound ("Saint-\nÉtienne" gives "Saint-Étienne");
+//  - the second half begins with a capital and the word is not all in
+//    capitals: the capital begins a part of a name ("Saint-\nÉtienne" gives
+//    "Saint-Étienne"); a word in capitals follows the other rules, as in
+//    lower case ("DIFFÉ-\nRENCE" gives "DIFFÉRENCE");
 //  - the second half holds another hyphen between two of its letters
 //    ("arc-\nen-ciel", "c'est-\nà-dire");
 //  - the word list knows the halves joined by a hyphen and not joined
-//    without it (MotsComposes::garderTrait: "porte-\navions", "week-\nend").
+//    without it (MotsComposes::garderTrait: "porte-\navions", "week-\nend",
+//    "belle-\nsœur", "chef-\nd'œuvre").
 // The halves are the runs of letters and hyphens on either side of the
-// break. A soft hyphen never stays. The first form uses the system's French
+// break, with the apostrophes (' and ’) that stand between two letters
+// ("trompe-\nl’œil"). A soft hyphen never stays. The first form uses the system's French
 // word list, read the first time it decides a break; without that file the
 // word-list rule keeps no hyphen.
 QString JoindreCoupures(const QString& texte);

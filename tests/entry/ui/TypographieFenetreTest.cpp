@@ -125,3 +125,34 @@ TEST_F(TypographieFenetre, CopiedLinesPlaceLettersOnlyInTheGrid)
         EXPECT_FALSE(Services::MotRetenu(i).contains(QLatin1Char('?'))) << Services::MotRetenu(i).toStdString();
     q->grab().save(testsupport::outputPath(QStringLiteral("typographie-quelvine-accents.png")));
 }
+
+// A page copied from a PDF, its words cut at line ends: « Extraire » gives
+// the words the same page gives uncut, compounds written with œ or an
+// apostrophe and words in capitals too.
+TEST_F(TypographieFenetre, WordsCutAtALineEndAreExtractedAsUncut)
+{
+    FntrEntreeMots* e = FntrEntreeMots::instance();
+    FntrEntreeMots::montrer();
+    QApplication::processEvents();
+    const auto extraits = [&](const QString& texte) {
+        Clipboard::setText(texte);
+        QTest::keyClick(e->ChampTexte, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e->ChampTexte, Qt::Key_V, Qt::ControlModifier);
+        e->BtnExtraire->click();
+        QStringList mots;
+        for (const QStringList& l : Services::ListeMots().allRows())
+            mots << l[Services::kColMot];
+        return mots;
+    };
+    const QStringList entiers =
+        extraits(S(u"Sa belle-s\u0153ur admire le Sacr\u00e9-C\u0153ur, un chef-d\u2019\u0153uvre en trompe-l'\u0153il.\n"
+                   u"LA DIFF\u00c9RENCE de Jean-Pierre : un porte-avions sous l'arc-en-ciel."));
+    const QStringList coupes =
+        extraits(S(u"Sa belle-\ns\u0153ur admire le Sacr\u00e9-\nC\u0153ur, un chef-\nd\u2019\u0153uvre en trompe-\nl'\u0153il.\n"
+                   u"LA DIFF\u00c9-\nRENCE de Jean-\nPierre : un porte-\navions sous l'arc-\nen-ciel."));
+    e->grab().save(testsupport::outputPath(QStringLiteral("mots-coupes-extraits.png")));
+    EXPECT_EQ(coupes.join(u'|').toStdString(), entiers.join(u'|').toStdString());
+    for (const char16_t* attendu : {u"belle-s\u0153ur", u"sacr\u00e9-c\u0153ur", u"chef-d", u"trompe-l",
+                                    u"diff\u00e9rence", u"jean-pierre", u"porte-avions", u"arc-en-ciel"})
+        EXPECT_TRUE(coupes.contains(S(attendu))) << S(attendu).toStdString() << " in " << coupes.join(u'|').toStdString();
+}
