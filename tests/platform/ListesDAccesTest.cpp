@@ -374,7 +374,8 @@ bool faireDocument(const QString& chemin, uid_t uid, gid_t gid, mode_t mode, con
 
 } // namespace
 
-// A document carries an access list, user attributes, or both. Its owner,
+// A document carries an access list, user attributes, or both (or neither,
+// in a folder whose default list would give a new file more). Its owner,
 // or the super-user, saves it (a new file takes its name): the document
 // keeps its list and attributes, so that who may open it stays as it was;
 // the temporary file is open to nobody else as it gets its name, and once
@@ -390,6 +391,7 @@ TEST_F(ListesDAcces, TheDocumentsAccessListAndAttributesComeThroughItsSave)
         std::vector<Attr> attrs;
         const char* regards;           // what 1002 and 1003 may open, before and after
         std::optional<Personne> ensuite;   // who saves it next
+        const char* defaut = nullptr;      // the folder's default list, given once the document is made
     } cas[] = {
         {"a list that shuts the group out, saved by its owner", kProprietaire, 0640,
          "u::rw-,u:1003:r--,g::---,m::r--,o::---", {}, "1002 refused, 1003 reads", std::nullopt},
@@ -402,6 +404,8 @@ TEST_F(ListesDAcces, TheDocumentsAccessListAndAttributesComeThroughItsSave)
         {"a list and user attributes, saved by the super-user", std::nullopt, 0600,
          "u::rw-,u:1003:r--,g::---,m::r--,o::---", {{"user.classe", "CM2 B"}}, "1002 refused, 1003 reads",
          std::nullopt},
+        {"no list beyond its mode, in a folder whose default list names a user, saved by its owner", kProprietaire,
+         0640, nullptr, {}, "1002 reads, 1003 refused", std::nullopt, "u::rwx,u:1003:rwx,g::r-x,m::rwx,o::---"},
     };
     for (const disques::Genre genre : kGenres) {
         for (const auto& c : cas) {
@@ -411,6 +415,8 @@ TEST_F(ListesDAcces, TheDocumentsAccessListAndAttributesComeThroughItsSave)
             QString pourquoi;
             ASSERT_TRUE(faireDocument(chemin, kProprietaire.uid, kGroupeClasse, c.mode, c.liste, c.attrs, pourquoi))
                 << texte(pourquoi);
+            if (c.defaut)
+                ASSERT_EQ(donnerListe(classe, c.defaut, ACL_TYPE_DEFAULT), 0);
             const QString listeAvant = liste(chemin);
             const QString attrsAvant = attributs(chemin);
             const QString identiteAvant = identite(chemin);
