@@ -22,9 +22,9 @@ mode_t umaskDuProcessus();
 // its mode. The file is never more open than the document on the way, nor
 // open to anyone before it carries the document's list. False when the
 // system does not let it carry them all (an ordinary user may not give a
-// file to another user, nor to a group he is not in; a file system may
-// refuse the list or the attributes): the document must then be written in
-// place.
+// file to another user, nor to a group he is not in; a set-group-ID bit goes
+// when the group is not his; a file system may refuse the list or the
+// attributes): the document must then be written in place.
 //
 // Without `etat`, the file is a new document in the folder `dossier`: where
 // the folder has a default access list, it gets what the system gives a file

@@ -3,7 +3,8 @@
 // for the life of the object and unmounted at its end: a tmpfs, or an ext4
 // file system made in an image file and mounted through a loop device. The
 // super-user alone may mount; where the system refuses, `probleme` says why
-// (the mount is seen by the whole system, under the test's temporary folder).
+// and the folder stays a plain one (the mount is seen by the whole system,
+// under the test's temporary folder).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
