@@ -354,10 +354,12 @@ struct Attr {
 
 // The document of a case, made by the super-user with its owner, group,
 // mode, list and attributes; false (with the reason) where the disk refuses
-// one of them.
+// one of them, with `sansAttributs` where it keeps no user attributes (a
+// tmpfs before Linux 6.6).
 bool faireDocument(const QString& chemin, uid_t uid, gid_t gid, mode_t mode, const char* texteListe,
-                   const std::vector<Attr>& attrs, QString& pourquoi)
+                   const std::vector<Attr>& attrs, QString& pourquoi, bool& sansAttributs)
 {
+    sansAttributs = false;
     if (!pannes::ecrire(chemin, "avant") || ::chown(nomSysteme(chemin).constData(), uid, gid) != 0 ||
         ::chmod(nomSysteme(chemin).constData(), mode) != 0) {
         pourquoi = QStringLiteral("document: errno %1").arg(errno);
@@ -365,6 +367,7 @@ bool faireDocument(const QString& chemin, uid_t uid, gid_t gid, mode_t mode, con
     }
     for (const Attr& a : attrs)
         if (::setxattr(nomSysteme(chemin).constData(), a.nom, a.valeur, std::strlen(a.valeur), 0) != 0) {
+            sansAttributs = errno == EOPNOTSUPP;
             pourquoi = QStringLiteral("this disk keeps no user attributes (errno %1)").arg(errno);
             return false;
         }
@@ -417,8 +420,14 @@ TEST_F(ListesDAcces, TheDocumentsAccessListAndAttributesComeThroughItsSave)
             const QString probleme = preparerDisque(genre);
             ASSERT_TRUE(probleme.isEmpty()) << texte(probleme);
             QString pourquoi;
-            ASSERT_TRUE(faireDocument(chemin, kProprietaire.uid, kGroupeClasse, c.mode, c.liste, c.attrs, pourquoi))
-                << texte(pourquoi);
+            bool sansAttributs = false;
+            const bool fait =
+                faireDocument(chemin, kProprietaire.uid, kGroupeClasse, c.mode, c.liste, c.attrs, pourquoi, sansAttributs);
+            if (!fait && sansAttributs && genre == disques::Genre::Tmpfs) {
+                std::cout << "[   NOTE   ] " << texte(pourquoi) << ": this case runs on the ext4 disk only\n";
+                continue;
+            }
+            ASSERT_TRUE(fait) << texte(pourquoi);
             if (c.defaut) {
                 ASSERT_EQ(donnerListe(classe, c.defaut, ACL_TYPE_DEFAULT), 0);
             }
@@ -538,8 +547,14 @@ TEST_F(ListesDAcces, WhereTheListCannotBeCarriedTheDocumentIsWrittenInPlace)
             const QString probleme = preparerDisque(genre);
             ASSERT_TRUE(probleme.isEmpty()) << texte(probleme);
             QString pourquoi;
-            ASSERT_TRUE(faireDocument(chemin, kProprietaire.uid, kGroupeClasse, 0640, c.liste, c.attrs, pourquoi))
-                << texte(pourquoi);
+            bool sansAttributs = false;
+            const bool fait =
+                faireDocument(chemin, kProprietaire.uid, kGroupeClasse, 0640, c.liste, c.attrs, pourquoi, sansAttributs);
+            if (!fait && sansAttributs && genre == disques::Genre::Tmpfs) {
+                std::cout << "[   NOTE   ] " << texte(pourquoi) << ": this case runs on the ext4 disk only\n";
+                continue;
+            }
+            ASSERT_TRUE(fait) << texte(pourquoi);
             const QString listeAvant = liste(chemin);
             const QString attrsAvant = attributs(chemin);
             const QString identiteAvant = identite(chemin);
