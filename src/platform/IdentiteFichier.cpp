@@ -231,9 +231,12 @@ bool porterIdentite(int fd, const QByteArray& document, const struct stat* etat,
     // group's bits are its mask): the file opens to the document's list and
     // to no one else. A list that the file got from its folder's default
     // one gives way to the document's too.
-    Liste actuelle(::acl_get_fd(fd));
+    acl_t aLui = ::acl_get_fd(fd);
+    if (!aLui && !sansPriseEnCharge(errno))
+        return false;
+    const Liste actuelle(aLui);
     if (liste.etendue() || actuelle.etendue()) {
-        Liste duMode(liste ? nullptr : ::acl_from_mode(etat->st_mode));
+        const Liste duMode(liste ? nullptr : ::acl_from_mode(etat->st_mode));
         const acl_t voulue = liste ? liste.get() : duMode.get();
         if (!voulue || ::acl_set_fd(fd, voulue) != 0)
             return false;
