@@ -1,4 +1,5 @@
 #include "platform/FichierAtomique.h"
+#include "platform/IdentiteFichier.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -925,51 +926,6 @@ QByteArray nomTemporaireAuHasard(const QString& nomCible)
            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
 }
 
-// The process's umask, read where the system shows it without changing it
-// (another thread may be making a file meanwhile).
-mode_t umaskDuProcessus()
-{
-    QFile etat(QStringLiteral("/proc/self/status"));
-    if (etat.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& ligne : etat.readAll().split('\n')) {
-            if (ligne.startsWith("Umask:")) {
-                bool ok = false;
-                const uint masque = ligne.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return static_cast<mode_t>(masque & 0777);
-            }
-        }
-    }
-    const mode_t masque = ::umask(022);
-    ::umask(masque);
-    return masque;
-}
-
-// The new file of a save, private to its maker until now, takes the owner,
-// group and mode of the document it replaces (of a new document: the usual
-// mode, 0666 less the umask). False when the system does not let it carry
-// them all (an ordinary user may not give a file to another user, nor to a
-// group he is not in; a set-group-ID bit goes when the group is not his):
-// the document must then be written in place.
-bool porterIdentite(int fd, const struct stat* document)
-{
-    struct stat etat {};
-    if (::fstat(fd, &etat) != 0)
-        return false;
-    mode_t mode = 0666 & ~umaskDuProcessus();
-    if (document) {
-        if ((etat.st_uid != document->st_uid || etat.st_gid != document->st_gid) &&
-            ::fchown(fd, document->st_uid, document->st_gid) != 0)
-            return false;
-        mode = document->st_mode & 07777;
-    }
-    // The mode comes after the owner: a change of owner clears the set-ID bits.
-    if (::fchmod(fd, mode) != 0 || ::fstat(fd, &etat) != 0)
-        return !document;
-    return !document ||
-           (etat.st_uid == document->st_uid && etat.st_gid == document->st_gid && (etat.st_mode & 07777) == mode);
-}
-
 // Where a save of a path that is a symbolic link writes: the file the link
 // leads to, through any chain of links. Where that file does not exist yet,
 // it is made where the last link points, when that folder exists. 0, or
@@ -1254,11 +1210,12 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
         tmp.abandonner();
         return refus(code);
     }
-    // The new file takes the owner, group and mode of the one it replaces.
+    // The new file takes the owner, group, access list, user attributes and
+    // mode of the one it replaces, while it is still open to its maker alone.
     // Where it cannot (the document is another user's, or of a group that is
-    // not ours), the document is written in place: a save never gives it
-    // away.
-    if (!porterIdentite(tmp.fd(), existe ? &avant : nullptr)) {
+    // not ours; the system refuses its list or its attributes), the document
+    // is written in place: a save never gives it away, nor opens it wider.
+    if (!porterIdentite(tmp.fd(), cible, existe ? &avant : nullptr, dossier)) {
         tmp.abandonner();
         return ecrireEnPlace(cible, octets, EPERM);
     }

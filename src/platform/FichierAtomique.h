@@ -28,7 +28,8 @@
 // Every file the writer makes (temporary file, copy, note, mark) is made open
 // to its maker alone (0600; a temporary file as narrow as the document where
 // that is narrower) before it has a name; a temporary file takes the
-// document's owner, group and mode only once named. Another user watching a
+// document's owner, group, access list, user attributes and mode only once
+// named (IdentiteFichier.h). Another user watching a
 // shared folder never reads a private document through the writer's files.
 //
 // Temporary files and copies get their name only once this program holds
@@ -73,10 +74,13 @@ struct ResultatEcritureFichier {
 // (but for NonRestaure, which says where the earlier content is). The folder
 // must exist.
 //
-// An existing file keeps its owner, group and mode: where the new file
-// cannot be given them (the file is another user's, or of a group the user
-// is not in; only the super-user may give a file away), the file is written
-// in place instead. A new file gets the usual mode (0666 less the umask).
+// An existing file keeps its owner, group, mode, access list and user.*
+// attributes: where the new file cannot be given them (the file is another
+// user's, or of a group the user is not in; only the super-user may give a
+// file away; the system refuses the list or the attributes), the file is
+// written in place instead. A new file gets what the system gives any file
+// made there: the folder's default access list where it has one, the usual
+// mode (0666 less the umask) elsewhere.
 // Written in place too when the folder refuses a temporary file but the
 // existing file may be written. Before a file is written in place its
 // earlier content is copied (SansCopie where it cannot be).
