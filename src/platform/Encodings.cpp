@@ -300,16 +300,19 @@ bool parmi(QChar c, const char16_t* bases)
     return false;
 }
 
-// Where a letter stands in its word, by the rules that every language of the
-// script keeps: ç before a, o, u or ending its word (Catalan feliç); ù and ì
-// end their word (où, più, così); à ends its word or stands inside a Catalan
-// one (àvia); è before a consonant or ending its word, beginning one only in
-// "ère", "Ève" or alone (Italian è); ê, â, ô, î, û before a consonant or ending
-// their word (você, allô), never before a vowel, and ô ends no word after a
-// vowel; ï, ë after a vowel or beginning a word (ïambe); ÿ after a; œ before
-// the letters it stands before (cœur, œil, œnologie, fœtus); ñ before a vowel;
-// ß never begins a word; ú never before u. Above 0 where it stands as
-// written, below where no language writes it.
+// Where a letter stands in its word, by the rules that the languages of the
+// script keep: ç before a, o, u or ending its word (Catalan feliç); ù and ì
+// end their word (où, più, così, costruì); à ends its word (là, città), or
+// stands inside a Catalan one after a consonant (màquina); è before a
+// consonant or ending its word, beginning one in "ère" or alone (Italian è);
+// ê, â, ô, î, û never before a vowel (but crûe), â begins âge, âme, âpre;
+// û ends dû, ô ends allô or avô after a consonant, never after a vowel; ï, ë
+// after a vowel or beginning a word (ïambe); ÿ after a; œ before u, never
+// after q, beginning œil, Œdipe, œnologie, œsophage, before n, d, t, s, c
+// inside a word (fœtus); ñ before a vowel; ã ends no word after a vowel; ß
+// begins no word; å and ú stand before no u (nor å before i, o, y). Above 0
+// where it stands as written, below where no language writes it. apres2 is
+// the character after apres.
 int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
 {
     const bool debut = !lettre(avant), fin = !lettre(apres);
@@ -323,7 +326,7 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
         return voyelle(avant) ? -4 : -1;
     case u'è':
         if (debut)
-            return fin ? 0 : apres == u'r' || apres == u'R' ? 1 : parmi(apres, u"v") ? 0 : -4;
+            return fin ? 0 : parmi(apres, u"r") ? 1 : parmi(apres, u"v") ? 0 : -4;
         return consonne(apres) || fin ? 0 : -4;
     case u'ê': return voyelle(apres) ? -3 : 0;
     case u'â':   // âge, âme, âpre
