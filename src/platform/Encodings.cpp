@@ -309,7 +309,8 @@ bool parmi(QChar c, const char16_t* bases)
 // û ends dû, ô ends allô or avô after a consonant, never after a vowel; ï, ë
 // after a vowel or beginning a word (ïambe); ÿ after a; œ before u, never
 // after q, beginning œil, Œdipe, œnologie, œsophage, before n, d, t, s, c
-// inside a word (fœtus); ñ before a vowel; ã ends no word after a vowel; ß
+// inside a word (fœtus); ñ before a vowel; ã before o or e more than ending
+// a word, never after a vowel; ß
 // begins no word; å and ú stand before no u (nor å before i, o, y). Above 0
 // where it stands as written, below where no language writes it. apres2 is
 // the character after apres.
@@ -319,7 +320,7 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
     switch (l) {
     case u'ç': return parmi(apres, u"aou") ? 1 : fin ? 0 : -4;
     case u'ù': return !fin ? -5 : base(avant) == u'o' ? 1 : 0;
-    case u'ì': return !fin ? -4 : voyelle(avant) && base(avant) != u'u' ? -2 : 0;   // così, costruì
+    case u'ì': return !fin ? -4 : consonne(avant) ? 1 : base(avant) != u'u' ? -2 : 0;   // così, costruì
     case u'à':
         if (fin)
             return debut || parmi(avant, u"ljc") ? 1 : voyelle(avant) ? -2 : 0;
@@ -356,7 +357,10 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
             return base(apres) == u'i' || (parmi(apres, u"dns") && voyelle(apres2)) ? 2 : -5;
         return parmi(apres, u"indtsc") ? 0 : -5;
     case u'ñ': return voyelle(apres) ? 0 : -3;
-    case u'ã': return fin && voyelle(avant) ? -2 : 0;   // irmã, lã, but no "uã"
+    case u'ã':   // não, mãe, irmã, but no "uã"
+        if (fin)
+            return voyelle(avant) ? -2 : -1;
+        return parmi(apres, u"oe") ? 1 : 0;
     case u'ß': return debut ? -4 : 0;
     case u'å': return parmi(apres, u"iouy") ? -3 : 0;   // blåa, åen, but no "åi", "åu"
     case u'ú': return base(apres) == u'u' ? -4 : 0;
