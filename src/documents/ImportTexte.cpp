@@ -27,12 +27,29 @@ QByteArray sansZerosFinaux16(const QByteArray& octets)
     return octets.left(std::min(n + n % 2, octets.size()));
 }
 
+// Whether a character is a letter of another script than Latin.
+bool horsLatin(QChar c)
+{
+    return c.unicode() >= 0x0250 && c.isLetter() && c.script() != QChar::Script_Latin &&
+           c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited;
+}
+
+bool latine(QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }
+
 // Whether the text holds a letter of another script than Latin.
 bool lettresHorsLatin(const QString& texte)
 {
-    for (QChar c : texte) {
-        if (c.unicode() >= 0x0250 && c.isLetter() && c.script() != QChar::Script_Latin &&
-            c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited)
+    return std::any_of(texte.cbegin(), texte.cend(), horsLatin);
+}
+
+// Whether a letter of another script stands inside a word of Latin letters,
+// beside one of them ("lՉge"): what 8-bit text that happens to be valid UTF-8
+// reads as, never a word of that script.
+bool lettreHorsLatinDansUnMotLatin(const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (horsLatin(texte[i]) &&
+            ((i > 0 && latine(texte[i - 1])) || (i + 1 < texte.size() && latine(texte[i + 1]))))
             return true;
     }
     return false;
@@ -62,11 +79,12 @@ QString TexteDepuisOctets(const QByteArray& octets)
         const QByteArray corps = sansZerosFinaux(octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets);
         QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         texte = d(corps);
-        if (d.hasError() || lettresHorsLatin(texte)) {
-            // Valid UTF-8 that reads as letters of another script may be
-            // 8-bit French: Mac OS Roman's ’ before â or è ("l’âge") makes
-            // a two-byte sequence (Armenian "Չ"). The 8-bit reading wins
-            // when it reads as French in Latin letters.
+        if (d.hasError() || lettreHorsLatinDansUnMotLatin(texte)) {
+            // Valid UTF-8 is UTF-8, in any script, but where a letter of
+            // another script stands inside a word of Latin letters: 8-bit
+            // text may be valid UTF-8, as Mac OS Roman's ’ before â or è
+            // ("l’âge") makes a two-byte sequence (Armenian "Չ"). The 8-bit
+            // reading wins then when it reads as text in Latin letters.
             const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
             const QString huitBits = Encodings::fromEightBit(corps, e);
             if (d.hasError() || (Encodings::frenchLikelihood(corps, e) > 0 && !lettresHorsLatin(huitBits)))

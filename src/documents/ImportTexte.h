@@ -10,9 +10,12 @@ namespace Documents {
 
 // The text of a file's bytes: UTF-16 after a UTF-16 byte-order mark, or
 // without one when its zero bytes show it (Encodings::likelyUtf16); else
-// UTF-8 (its byte-order mark dropped) when the bytes are valid UTF-8; else
-// Windows-1252, Mac OS Roman or ISO-8859-15, whichever reads as the most
-// French (Encodings::likelyEightBitEncoding). Zero bytes that end the file,
+// UTF-8 (its byte-order mark dropped) when the bytes are valid UTF-8, in any
+// script, but where a letter of another script than Latin stands inside a
+// word of Latin letters (8-bit text that happens to be valid UTF-8, "lՉge")
+// and the 8-bit reading is likely text; else Windows-1252, Mac OS Roman or
+// ISO-8859-15, whichever reads as the most likely text of the Latin script
+// (Encodings::likelyEightBitEncoding). Zero bytes that end the file,
 // an end marker, are dropped (in UTF-16, the U+0000 that end it). CR LF and
 // lone CR become LF.
 QString TexteDepuisOctets(const QByteArray& octets);

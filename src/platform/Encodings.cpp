@@ -5,6 +5,9 @@
 #include "platform/Encodings.h"
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace Encodings {
 namespace {
@@ -144,64 +147,150 @@ const QHash<char32_t, char>& winReverse()
     static const QHash<char32_t, char> h = reverseTable(kWindows1252);
     return h;
 }
-// How often French text uses a letter outside A-Z, in either case: 6 for é,
-// down to 1 for the rare ones; 0 for any other character.
-int poidsLettreFrancaise(char16_t c)
+// How often the languages written in the Latin script use a letter outside
+// A-Z (French, German, Spanish, Italian, Portuguese, Catalan, Dutch, the
+// Nordic languages...), in either case: 6 for é, down to 1 for the rare ones
+// (ÿ, š, ž, ý, ð, þ); below 0 for a letter that none of them writes in text
+// (the ligatures ﬁ ﬂ, the dotless ı, the florin ƒ, the Greek letters of Mac OS
+// Roman's signs of mathematics π Ω, the micro sign µ).
+int poidsLettre(char16_t c)
 {
     switch (QChar(c).toLower().unicode()) {
     case u'é': return 6;
-    case u'è': case u'à': return 4;
-    case u'ê': case u'ç': case u'â': case u'î': case u'ô': return 3;
-    case u'û': case u'ù': case u'ï': case u'œ': return 2;
-    case u'ë': case u'ü': case u'æ': case u'ÿ': return 1;
-    default: return 0;
+    case u'è': case u'à': case u'ä': case u'ö': case u'ü': return 5;
+    case u'á': case u'í': case u'ó': case u'ú': case u'ñ': case u'ç': case u'ß':
+    case u'ø': case u'æ': case u'ã':
+        return 4;
+    case u'å': case u'ê': case u'â': case u'ô': case u'î': case u'û': case u'ò': case u'ì': case u'ù':
+    case u'õ': case u'œ':
+        return 3;
+    case u'ï': case u'ë': return 2;
+    case u'ÿ': case u'š': case u'ž': case u'ý': case u'ð': case u'þ': return 1;
+    default: return -4;
     }
 }
 
 QChar caractere(unsigned char b, const char16_t* high) { return b < 0x80 ? QChar(b) : QChar(high[b - 0x80]); }
 
 // Letters, without the modifier letters (ˆ ˜ ˇ) and the ordinal indicators
-// (ª º), which stand as signs.
-bool lettre(QChar c)
+// (ª º), which stand as signs, and without the florin ƒ, a sign of money.
+bool lettreCalculee(QChar c)
 {
+    if (c.unicode() < 0x80)
+        return (c.unicode() | 0x20) >= u'a' && (c.unicode() | 0x20) <= u'z';
     return c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&
-           c.unicode() != 0x00BA;
+           c.unicode() != 0x00BA && c.unicode() != 0x0192;
 }
-bool majuscule(QChar c) { return lettre(c) && c.isUpper(); }
-bool minuscule(QChar c) { return lettre(c) && c.isLower(); }
+
+// The letter under a letter's accent, in lower case (É e, ç c, œ o, ø o, å a);
+// any other character lower-cased.
+char16_t baseCalculee(QChar c)
+{
+    const char16_t l = c.toLower().unicode();
+    if (l < 0x80)
+        return l;
+    switch (l) {
+    case u'æ': return u'a';
+    case u'œ': case u'ø': return u'o';
+    default: break;
+    }
+    const char32_t b = baseLatinLetter(l);
+    return b ? static_cast<char16_t>(b) : l;
+}
+
+// What the weighing asks of a character, worked out once for ASCII and the
+// characters of the three tables (the only ones the readings give), so that
+// the weighing of 16 MiB stays a matter of table look-ups.
+struct Proprietes {
+    char16_t base = 0;         // baseCalculee
+    char16_t minuscule = 0;    // the character lower-cased
+    std::uint8_t drapeaux = 0;
+    std::int8_t poids = 0;     // poidsLettre, for a letter
+};
+enum : std::uint8_t { kLettre = 1, kMajuscule = 2, kMinuscule = 4, kVoyelle = 8, kConsonne = 16 };
+
+const Proprietes* proprietes();
+
+Proprietes calculer(char16_t u)
+{
+    const QChar c(u);
+    Proprietes p;
+    p.base = baseCalculee(c);
+    p.minuscule = c.toLower().unicode();
+    if (lettreCalculee(c)) {
+        p.drapeaux |= kLettre;
+        if (c.isUpper())
+            p.drapeaux |= kMajuscule;
+        if (c.isLower())
+            p.drapeaux |= kMinuscule;
+        switch (p.base) {
+        case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': p.drapeaux |= kVoyelle; break;
+        default:
+            if (p.base >= u'a' && p.base <= u'z')
+                p.drapeaux |= kConsonne;
+            break;
+        }
+        p.poids = static_cast<std::int8_t>(poidsLettre(u));
+    }
+    return p;
+}
+
+// Looked up once, when the program starts.
+extern const Proprietes* const kProprietes;
+const Proprietes& prop(QChar c) { return kProprietes[c.unicode()]; }
+bool lettre(QChar c) { return prop(c).drapeaux & kLettre; }
+bool majuscule(QChar c) { return prop(c).drapeaux & kMajuscule; }
+bool minuscule(QChar c) { return prop(c).drapeaux & kMinuscule; }
 bool chiffre(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
 bool blanc(QChar c) { return c.isSpace(); }
 bool ponctuation(QChar c) { return c == u'.' || c == u'!' || c == u'?' || c == u',' || c == u';' || c == u':'; }
+char16_t base(QChar c) { return prop(c).base; }
+bool voyelle(QChar c) { return prop(c).drapeaux & kVoyelle; }
+bool consonne(QChar c) { return prop(c).drapeaux & kConsonne; }
+// Whether the capital of a small letter begins words often: É, À, È, Ç, Œ,
+// Â in French, Ä, Ö, Ü in German, Å, Ä, Ö, Æ, Ø in the Nordic languages. The
+// others (Ó, Í, Û, Ï...) mostly stand in words in capitals.
+bool capitaleInitiale(char16_t l)
+{
+    return QStringView(u"éàèçœâäöüåæø").contains(QChar(l));
+}
 
-// The letter under a French letter's accent, in lower case (É e, ç c, œ o);
-// any other character lower-cased.
-char16_t base(QChar c)
+// Whether the character at i begins a sentence: the first of the text, or
+// after the end of a sentence (. ! ?) and spaces.
+bool debutDePhrase(const QByteArray& bytes, qsizetype i)
 {
-    const char16_t l = c.toLower().unicode();
-    switch (l) {
-    case u'à': case u'â': case u'ä': case u'æ': return u'a';
-    case u'é': case u'è': case u'ê': case u'ë': return u'e';
-    case u'î': case u'ï': return u'i';
-    case u'ô': case u'ö': case u'œ': return u'o';
-    case u'ù': case u'û': case u'ü': return u'u';
-    case u'ç': return u'c';
-    case u'ÿ': return u'y';
-    default: return l;
+    // A few spaces or line ends back at most: the weighing stays linear.
+    for (qsizetype j = i - 1; j >= i - 4; --j) {
+        if (j < 0)
+            return true;
+        const char c = bytes[j];
+        if (c == '.' || c == '!' || c == '?')
+            return true;
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            return false;
     }
+    return false;
 }
-bool voyelle(QChar c)
+
+// Whether only spaces and line ends stand before the character at i (a few
+// at most).
+bool debutDeTexte(const QByteArray& bytes, qsizetype i)
 {
-    if (!lettre(c))
-        return false;
-    switch (base(c)) {
-    case u'a': case u'e': case u'i': case u'o': case u'u': case u'y': return true;
-    default: return false;
+    for (qsizetype j = i - 1; j >= i - 4; --j) {
+        if (j < 0)
+            return true;
+        const char c = bytes[j];
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            return false;
     }
+    return false;
 }
-bool consonne(QChar c)
+
+// Whether a word begins after the character: not after a letter, a digit, a
+// hyphen or an apostrophe, which join the parts of one word.
+bool debutDeMot(QChar avant)
 {
-    const char16_t b = base(c);
-    return lettre(c) && b >= u'a' && b <= u'z' && !voyelle(c);
+    return !lettre(avant) && !chiffre(avant) && avant != u'-' && avant != u'\'' && avant != QChar(0x2019);
 }
 bool parmi(QChar c, const char16_t* bases)
 {
@@ -211,135 +300,341 @@ bool parmi(QChar c, const char16_t* bases)
     return false;
 }
 
-// Where a French letter stands in its word, as French spells: ç before a, o,
-// u; ù in "où" only; à ends its word; è before a consonant, and begins a word
-// only in "ère" and "Ève"; à alone or after l, j, ç; ê, â, î, ô before a consonant (î before the few
-// that follow it: île, dîner, maître, abîme); ï, ë, ü, ÿ after a vowel; œ
-// before the letters it stands before (cœur, œil, œnologie, Œdipe, fœtus,
-// œsophage). Above 0 where it stands as in French, below where it never does.
-int placeFrancaise(char16_t l, QChar avant, QChar apres)
+// Where a letter stands in its word, by the rules that the languages of the
+// script keep: ç before a, o, u or ending its word (Catalan feliç); ù and ì
+// end their word (où, più, così, costruì); à ends its word (là, città), or
+// stands inside a Catalan one after a consonant (màquina); è before a
+// consonant or ending its word, beginning one in "ère" or alone (Italian è);
+// ê, â, ô, î, û never before a vowel (but crûe), â begins âge, âme, âpre;
+// û ends dû, ô ends allô or avô after a consonant, never after a vowel; ï, ë
+// after a vowel or beginning a word (ïambe); ÿ after a; œ before u, never
+// after q, beginning œil, Œdipe, œnologie, œsophage, before n, d, t, s, c
+// inside a word (fœtus); ñ before a vowel; ã before o or e more than ending
+// a word, never after a vowel; ß
+// begins no word; å and ú stand before no u (nor å before i, o, y). Above 0
+// where it stands as written, below where no language writes it. apres2 is
+// the character after apres.
+int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
 {
+    const bool debut = !lettre(avant), fin = !lettre(apres);
     switch (l) {
-    case u'ç': return parmi(apres, u"aou") ? 1 : -6;
-    case u'ù': return base(avant) == u'o' && !lettre(apres) ? 1 : -6;
-    case u'à':   // alone, or ending là, déjà, voilà, holà, çà
-        if (lettre(apres))
-            return -6;
-        return !lettre(avant) || parmi(avant, u"ljc") ? 0 : -3;
+    case u'ç': return parmi(apres, u"aou") ? 1 : fin ? 0 : -4;
+    case u'ù': return !fin ? -5 : base(avant) == u'o' ? 1 : 0;
+    case u'ì': return !fin ? -4 : consonne(avant) ? 1 : base(avant) != u'u' ? -2 : 0;   // così, costruì
+    case u'à':
+        if (fin)
+            return debut || parmi(avant, u"ljc") ? 1 : voyelle(avant) ? -2 : 0;
+        return voyelle(avant) ? -4 : -1;
     case u'è':
-        if (!lettre(avant))
-            return parmi(apres, u"rv") ? 1 : -5;
-        return consonne(apres) ? 0 : !lettre(apres) ? -2 : -5;   // koinè
-    case u'ê': case u'â': return consonne(apres) ? 0 : -3;
-    case u'ô': return voyelle(apres) || !lettre(apres) ? -3 : 0;
-    case u'û': return voyelle(apres) ? -3 : 0;
-    case u'î': return parmi(apres, u"tlnmcrs") ? 0 : voyelle(apres) ? -4 : -3;
-    case u'ï': case u'ë': case u'ü': return voyelle(avant) ? 1 : -5;
-    case u'ÿ': return base(avant) == u'a' ? 0 : -5;
-    case u'œ': return base(apres) == u'u' ? 2 : parmi(apres, u"indtsc") ? 1 : -5;
-    case u'æ': return parmi(apres, u"qctn") ? 0 : -4;
+        if (debut)
+            return fin ? 0 : parmi(apres, u"r") ? 1 : parmi(apres, u"v") ? 0 : -4;
+        return consonne(apres) || fin ? 0 : -4;
+    case u'ê': return voyelle(apres) ? -3 : 0;
+    case u'â':   // âge, âme, âpre
+        if (debut)
+            return consonne(apres) && lettre(apres2) ? 1 : -2;
+        return voyelle(apres) ? -3 : 0;
+    case u'û':   // dû, mû, crû, crûe
+        if (fin)
+            return consonne(avant) ? 2 : 0;
+        return apres == u'e' || apres == u'E' ? 0 : voyelle(apres) ? -3 : 0;
+    case u'ô':
+        if (fin)
+            return voyelle(avant) ? -3 : 1;
+        return voyelle(apres) ? -3 : 0;
+    case u'î':
+        if (fin)
+            return -1;
+        return parmi(apres, u"tlnmcrs") ? 0 : voyelle(apres) ? -4 : -3;
+    case u'ï': case u'ë': return voyelle(avant) ? 1 : debut ? 0 : -4;
+    case u'ÿ': return base(avant) == u'a' ? 0 : -4;
+    case u'œ':
+        if (base(avant) == u'q')
+            return -5;
+        if (base(apres) == u'u')
+            return 2;
+        if (debut)   // œil, Œdipe, œnologie, œsophage
+            return base(apres) == u'i' || (parmi(apres, u"dns") && voyelle(apres2)) ? 2 : -5;
+        return parmi(apres, u"indtsc") ? 0 : -5;
+    case u'ñ': return voyelle(apres) ? 0 : -3;
+    case u'ã':   // não, mãe, irmã, but no "uã"
+        if (fin)
+            return voyelle(avant) ? -2 : -1;
+        return parmi(apres, u"oe") ? 1 : 0;
+    case u'ß': return debut ? -4 : 0;
+    case u'å': return parmi(apres, u"iouy") ? -3 : 0;   // blåa, åen, but no "åi", "åu"
+    case u'ú': return base(apres) == u'u' ? -4 : 0;
     default: return 0;
     }
 }
 
-// How French a sign outside ASCII stands: the guillemets « » with a space
-// inside, quotes around words, the apostrophe after a letter, dashes between
-// spaces, the ellipsis after a word, € after a number, ™ after a name, ½
-// after a digit, the no-break space beside a sign; any sign between two
-// letters, and the C1 control characters, count against.
-int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres)
+// The weight of a sign, a symbol or a control character that stands between
+// two letters: the strongest evidence against a reading. Beside one letter
+// only, it still counts against.
+constexpr int kDansLeMot = -10, kContre = -6;
+
+// How a sign outside ASCII stands: the guillemets « » with a space inside,
+// quotes around words („ “ as German sets them), the apostrophe after a
+// letter, dashes between spaces, the ellipsis after a word, € after a number,
+// ™ after a name, ½ after a digit, ° after a number or before C and F, ¡ and ¿
+// before a word, the middle dot of Catalan l·l, the ordinal indicators after a
+// digit, the no-break space beside a sign or a digit. Any sign between two
+// letters counts as kDansLeMot, beside one as kContre; the C1 control
+// characters count against.
+int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bool motCapitale,
+               bool guillemetOuvert)
 {
-    constexpr int kContre = -6;
     const bool autourLettres = lettre(avant) || lettre(apres);
+    const int contre = lettre(avant) && lettre(apres) ? kDansLeMot : kContre;
     switch (c.unicode()) {
-    case 0x00A0: return lettre(avant) && lettre(apres) ? kContre : 1;
+    case 0x00A0:
+        if (lettre(avant) && lettre(apres))
+            return kDansLeMot;
+        return autourLettres && !(ponctuation(apres) || chiffre(apres) || chiffre(avant)) ? 0 : 1;
     case 0x00AB:   // «
         if (lettre(avant))
-            return kContre;
+            return contre;
         return blanc(apres) ? 3 : lettre(apres) ? 1 : -3;
     case 0x00BB:   // »
         if (lettre(apres))
-            return kContre;
+            return contre;
         return blanc(avant) ? 3 : lettre(avant) || ponctuation(avant) ? 1 : -3;
-    case 0x201C: return !lettre(avant) && (lettre(apres) || blanc(apres)) ? 3 : kContre;
-    case 0x201D:
-        return !lettre(apres) && (lettre(avant) || blanc(avant) || ponctuation(avant)) ? 3 : kContre;
-    case 0x2018: return !lettre(avant) && lettre(apres) ? 2 : kContre;
-    case 0x2019: return lettre(avant) ? 3 : -4;
+    case 0x2039: case 0x203A:   // ‹ ›
+        if (lettre(avant) && lettre(apres))
+            return kDansLeMot;
+        return blanc(avant) || blanc(apres) ? 0 : -3;
+    case 0x201E: case 0x201A:   // „ ‚ open a quotation
+        return !lettre(avant) && lettre(apres) ? 2 : contre;
+    case 0x201C:   // “ opens a quotation, or closes one in German
+        if (!lettre(avant) && (lettre(apres) || blanc(apres)))
+            return 3;
+        if ((lettre(avant) || ponctuation(avant)) && !lettre(apres))
+            return guillemetOuvert ? 1 : 0;
+        return contre;
+    case 0x201D:   // ” closes a quotation opened before it
+        if (lettre(apres))
+            return contre;
+        return lettre(avant) || blanc(avant) || ponctuation(avant) ? (guillemetOuvert ? 3 : 0) : contre;
+    case 0x2018: return !lettre(avant) && lettre(apres) ? 1 : (lettre(avant) && !lettre(apres) ? 0 : contre);
+    case 0x2019:   // ’ after a letter; eliding a word of one letter (l’, d’, qu’) or in ’s, ’t
+        if (lettre(avant))
+            return (voyelle(apres) || parmi(apres, u"h") || parmi(avant, u"ld")) &&
+                           ((!lettre(avant2) && parmi(avant, u"ldsnjmtc")) ||
+                            (base(avant) == u'u' && base(avant2) == u'q'))
+                       ? 5
+                       : 3;
+        return parmi(apres, u"stn") && !lettre(apres2) ? 5 : -4;
     case 0x2013: case 0x2014:
         if (blanc(avant) && blanc(apres))
             return 2;
-        return lettre(avant) && lettre(apres) ? kContre : -1;
-    case 0x2026: return lettre(apres) ? kContre : lettre(avant) || ponctuation(avant) ? 2 : -1;
+        return lettre(avant) && lettre(apres) ? kDansLeMot : -1;
+    case 0x2026:
+        return lettre(apres) ? contre : lettre(avant) || ponctuation(avant) ? 2 : chiffre(avant) ? 1 : -1;
     case 0x20AC:
         if (chiffre(avant) || (blanc(avant) && chiffre(avant2)))
             return 3;
         if (chiffre(apres))
             return 0;
-        return autourLettres ? kContre : -2;
-    case 0x2122: case 0x00AE: return lettre(avant) && !lettre(apres) ? 3 : kContre;
+        return autourLettres ? contre : -2;
+    case 0x2122: case 0x00AE:
+        if (!lettre(avant) || lettre(apres))
+            return contre;
+        return motCapitale ? 3 : 0;
     case 0x00BD: case 0x00BC: case 0x00BE:
-        return chiffre(avant) || !autourLettres ? 1 : kContre;
-    case 0x00A4: return autourLettres ? kContre : 0;
-    case 0x2022: return !autourLettres ? 1 : kContre;
-    case 0x00B0: return chiffre(avant) || avant == u'n' || avant == u'N' ? 1 : autourLettres ? kContre : -3;
+        return chiffre(avant) || !autourLettres ? 1 : contre;
+    case 0x00A4: return autourLettres ? contre : 0;
+    case 0x00B4: return lettre(avant) && lettre(apres) ? 1 : contre;   // ´ typed as an apostrophe
+    case 0x2022: return !autourLettres ? 1 : contre;
+    case 0x00B0:   // °: 20 °C, 12°, n°
+        if ((parmi(apres, u"cf") && (chiffre(avant) || (blanc(avant) && chiffre(avant2)))))
+            return 3;
+        return chiffre(avant) || avant == u'n' || avant == u'N' ? 1 : autourLettres ? contre : -3;
+    case 0x00A1: case 0x00BF:   // ¡ ¿ open a Spanish sentence
+        if (lettre(avant))
+            return contre;
+        if (parmi(apres, u"cf") && !lettre(apres2) && (chiffre(avant2) || chiffre(avant)))
+            return -3;   // 20 °C read otherwise
+        return lettre(apres) ? 2 : -3;
+    case 0x00B7:   // ·: Catalan l·l
+        if (base(avant) == u'l' && base(apres) == u'l')
+            return 5;
+        return lettre(avant) && lettre(apres) ? kDansLeMot : autourLettres ? kContre : 0;
+    case 0x00AA: case 0x00BA:   // ª º after a number
+        if (chiffre(avant) || (avant == u'.' && chiffre(avant2)))
+            return 1;
+        return lettre(avant) && lettre(apres) ? kDansLeMot : autourLettres ? kContre : -3;
     default:
         if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
-            return -10;
-        return autourLettres ? kContre : -3;
+            return kDansLeMot;
+        return autourLettres ? contre : -3;
     }
 }
 
-// How French the bytes read through the given table: the sum of the weights
-// of the characters above 0x7F. A French letter counts by how often French
-// uses it and by whether it stands where French spells it (placeFrancaise);
-// a letter French never uses (ì ò ñ ƒ Ω Ž...) counts against, and so does a
-// letter that breaks the letter case of its word ("cafÈ", "FORæT", "ÇÊmaison")
-// or a capital standing alone ("Ç mot È", "12 Û": only À and Ô stand alone).
-// A sign counts as it stands (placeSigne).
-long vraisemblance(const QByteArray& bytes, const char16_t* high)
+// Classes of the ASCII characters, for the weighing's pass over them.
+enum : std::uint8_t { kAsciiLettre = 1, kAsciiChiffre = 2, kAsciiJoint = 4, kAsciiFinDePhrase = 8 };
+constexpr std::array<std::uint8_t, 128> kClassesAscii = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        t[c] = t[c - 'a' + 'A'] = kAsciiLettre;
+    for (int c = '0'; c <= '9'; ++c)
+        t[c] = kAsciiChiffre;
+    t['-'] = t['\''] = kAsciiJoint;
+    t['.'] = t['!'] = t['?'] = kAsciiFinDePhrase;
+    return t;
+}();
+
+// How the words of a text begin, whatever its reading: the words begun by a
+// letter A to Z, in capital or in small letter (not after a hyphen or an
+// apostrophe, which join the parts of a word), and whether the text ends a
+// sentence somewhere (. ! ?), as prose does and a list of words does not.
+struct CasseDesMots {
+    long motsCapitales = 0, motsMinuscules = 0;
+    bool prose = false;
+};
+
+CasseDesMots casseDesMots(const QByteArray& bytes)
 {
-    constexpr int kCasseRompue = 8, kEtrangere = -8;
+    CasseDesMots casse;
+    bool dansUnMot = false;   // after a letter, a digit, a hyphen, an apostrophe or a byte above 0x7F
+    for (char o : bytes) {
+        const auto b = static_cast<unsigned char>(o);
+        if (b >= 0x80) {
+            dansUnMot = true;
+            continue;
+        }
+        const std::uint8_t k = kClassesAscii[b];
+        if (k & kAsciiLettre) {
+            if (!dansUnMot)
+                ++(b < 'a' ? casse.motsCapitales : casse.motsMinuscules);
+            dansUnMot = true;
+        } else {
+            dansUnMot = k & (kAsciiChiffre | kAsciiJoint);
+            casse.prose = casse.prose || (k & kAsciiFinDePhrase);
+        }
+    }
+    return casse;
+}
+
+const Proprietes* proprietes()
+{
+    static const std::vector<Proprietes> table = [] {
+        std::vector<Proprietes> t(0x10000);
+        for (char16_t u = 0; u < 0x80; ++u)
+            t[u] = calculer(u);
+        for (const char16_t* high : {kWindows1252, kMacRoman, kLatin9})
+            for (int i = 0; i < 128; ++i)
+                t[high[i]] = calculer(high[i]);
+        return t;
+    }();
+    return table.data();
+}
+
+const Proprietes* const kProprietes = proprietes();
+
+// How likely the bytes read as text through the given table: the sum of the
+// weights of the characters above 0x7F. A letter counts by how often the
+// languages of the Latin script use it (poidsLettre; a capital a little less)
+// and by whether it stands where they spell it (placeLettre); a letter that
+// breaks the letter case of its word ("cafÈ", "FORæT", "ÇÊmaison", "ÑWort")
+// counts as kDansLeMot, and a capital standing alone ("Ç mot È", "12 Û": only
+// À, Ô, È and É stand alone) against. A sign counts as it stands (placeSigne).
+long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDesMots& casse)
+{
+    constexpr int kCasseRompue = -kDansLeMot, kSeule = 8;
     long score = 0;
     const qsizetype n = bytes.size();
     const auto a = [&](qsizetype i) {
         return i >= 0 && i < n ? caractere(static_cast<unsigned char>(bytes[i]), high) : QChar(u' ');
     };
+    bool guillemetOuvert = false;
+    // Words begun by a letter outside ASCII and followed by small letters.
+    long capitalesEnTete = 0, minusculesEnTete = 0,
+         capitalesRaresEnTete = 0, capitalesDansLaPhrase = 0;
+    // A capital that begins the text begins a sentence in prose only, a text
+    // with an end of sentence (. ! ?); not in a list of words.
+    bool capitaleEnTeteDuTexte = false;
     for (qsizetype i = 0; i < n; ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80)
+        if (b < 0x80) {
+            if (b == '"')
+                guillemetOuvert = !guillemetOuvert;
             continue;
+        }
         const QChar c = caractere(b, high);
         const QChar avant = a(i - 1), apres = a(i + 1);
         int s = 0;
         if (lettre(c)) {
-            const int poids = poidsLettreFrancaise(c.unicode());
-            if (poids == 0) {
-                s = kEtrangere;
+            const int poids = prop(c).poids;
+            if (poids < 0) {
+                s = poids;
             } else {
-                const char16_t l = c.toLower().unicode();
-                s = poids + placeFrancaise(l, avant, apres);
-                if (c.isUpper() && !lettre(avant) && !lettre(apres) && l != u'à' && l != u'ô')
-                    s -= kCasseRompue;
+                const char16_t l = prop(c).minuscule;
+                s = poids + placeLettre(l, avant, apres, a(i + 2));
+                const bool seule = !lettre(avant) && !lettre(apres);
+                if (majuscule(c)) {
+                    // "9É": a capital glued to a digit.
+                    if (seule && (chiffre(avant) || chiffre(apres)))
+                        s -= kSeule + 2;
+                    else if (seule && l != u'à' && l != u'ô' && l != u'è' && l != u'é')
+                        s -= kSeule + 2;
+                } else if (seule && !QStringView(u"àèéåøö").contains(c)) {
+                    s -= 4;   // no other accented letter is a word by itself
+                }
                 // "Ère" and "Ève", whole words: no word begins with "ére" or "éve".
                 if (c.unicode() == u'È' && !lettre(avant) && parmi(apres, u"rv") && a(i + 2) == u'e' &&
                     !lettre(a(i + 3)))
                     s += 3;
+                // A word begun by this letter, in small letters after it:
+                // weighed at the end against the case the other words begin with.
+                if (minuscule(apres) && debutDeMot(avant)) {
+                    ++(majuscule(c) ? capitalesEnTete : minusculesEnTete);
+                    if (majuscule(c) && !capitaleInitiale(l))
+                        ++capitalesRaresEnTete;
+                    if (majuscule(c) && !debutDePhrase(bytes, i))
+                        ++capitalesDansLaPhrase;
+                    else if (majuscule(c) && debutDeTexte(bytes, i))
+                        capitaleEnTeteDuTexte = true;
+                } else if (minuscule(apres) && majuscule(c) && !lettre(avant) && !capitaleInitiale(l)) {
+                    s -= 2;   // after a hyphen or an apostrophe: presqu'île, not presqu'Óle
+                }
             }
-            if (c.isUpper()) {
-                if (minuscule(avant) || (majuscule(avant) && minuscule(apres)))
+            if (majuscule(c)) {
+                if (minuscule(avant) || (majuscule(avant) && minuscule(apres)) ||
+                    (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2))))
                     s -= kCasseRompue;
-            } else if (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))) {
+            } else if (c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2))))) {
                 s -= kCasseRompue;
             }
         } else {
-            s = placeSigne(c, a(i - 2), avant, apres);
+            // The first character of the word the sign ends (a few back at most).
+            qsizetype debutMot = i;
+            while (debutMot > 0 && debutMot > i - 64 && (lettre(a(debutMot - 1)) || chiffre(a(debutMot - 1))))
+                --debutMot;
+            const QChar premier = a(debutMot);
+            s = placeSigne(c, a(i - 2), avant, apres, a(i + 2), majuscule(premier) || chiffre(premier),
+                           guillemetOuvert);
+            if (c.unicode() == 0x201C || c.unicode() == 0x201E)
+                guillemetOuvert = true;
+            else if (c.unicode() == 0x201D)
+                guillemetOuvert = false;
         }
         score += s;
     }
+    // In a text whose words mostly begin with a capital (a list of names, of
+    // capitalised words), a capital begins a word rather than a small letter;
+    // elsewhere a capital that seldom begins a word (Ó, Í, Û...) weighs less
+    // than its small letter.
+    // In a text whose words mostly begin with a small letter, a capital
+    // begins a sentence.
+    if (casse.motsCapitales >= 3 && casse.motsCapitales > 2 * casse.motsMinuscules)
+        score += capitalesEnTete - 2 * minusculesEnTete;
+    else if (casse.motsMinuscules >= 3 && casse.motsMinuscules > 2 * casse.motsCapitales)
+        score -= 2 * std::max(capitalesRaresEnTete,
+                              capitalesDansLaPhrase + (capitaleEnTeteDuTexte && !casse.prose ? 1 : 0));
+    else
+        score -= 2 * capitalesRaresEnTete;
     return score;
 }
-
 // Whether a byte is one of the eight that ISO-8859-15 reads otherwise than
 // Windows-1252 (and Latin-1) in 0xA0 to 0xFF.
 bool octetLatin9(unsigned char b)
@@ -370,11 +665,12 @@ EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes)
         c1 = c1 || (b >= 0x80 && b <= 0x9F);
         differents = differents || octetLatin9(b);
     }
-    const long windows = vraisemblance(bytes, kWindows1252), mac = vraisemblance(bytes, kMacRoman);
+    const CasseDesMots casse = casseDesMots(bytes);
+    const long windows = vraisemblance(bytes, kWindows1252, casse), mac = vraisemblance(bytes, kMacRoman, casse);
     EightBitEncoding choix = mac > windows ? EightBitEncoding::MacRoman : EightBitEncoding::Windows1252;
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.
-    if (!c1 && differents && vraisemblance(bytes, kLatin9) > std::max(windows, mac))
+    if (!c1 && differents && vraisemblance(bytes, kLatin9, casse) > std::max(windows, mac))
         choix = EightBitEncoding::Latin9;
     return choix;
 }
@@ -382,11 +678,11 @@ EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes)
 long frenchLikelihood(const QByteArray& bytes, EightBitEncoding encoding)
 {
     switch (encoding) {
-    case EightBitEncoding::MacRoman: return vraisemblance(bytes, kMacRoman);
-    case EightBitEncoding::Latin9: return vraisemblance(bytes, kLatin9);
+    case EightBitEncoding::MacRoman: return vraisemblance(bytes, kMacRoman, casseDesMots(bytes));
+    case EightBitEncoding::Latin9: return vraisemblance(bytes, kLatin9, casseDesMots(bytes));
     case EightBitEncoding::Windows1252: break;
     }
-    return vraisemblance(bytes, kWindows1252);
+    return vraisemblance(bytes, kWindows1252, casseDesMots(bytes));
 }
 
 QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding)
@@ -445,7 +741,8 @@ bool likelyMacRoman(const QByteArray& bytes)
 {
     if (std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return octetMacSeul(static_cast<unsigned char>(c)); }))
         return true;
-    return vraisemblance(bytes, kMacRoman) > vraisemblance(bytes, kWindows1252);
+    const CasseDesMots casse = casseDesMots(bytes);
+    return vraisemblance(bytes, kMacRoman, casse) > vraisemblance(bytes, kWindows1252, casse);
 }
 
 QString fromMacRoman(const QByteArray& bytes) { return decode8(bytes, kMacRoman); }

@@ -29,28 +29,45 @@ QString fromLatin9(const QByteArray& bytes);
 enum class EightBitEncoding { Windows1252, MacRoman, Latin9 };
 
 // Which 8-bit encoding wrote bytes that are not UTF-8: the one whose reading
-// is the most French. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, unassigned
-// in Windows-1252 and common letters in Mac OS Roman (Å ç è ê ù), decide for
-// Mac OS Roman. Otherwise each reading is weighed by its characters above
-// 0x7F: a French letter counts for it by how often French uses it and by
-// whether it stands where French spells it (ç before a, o, u; ù in "où"; ï ë
-// after a vowel; œ before u, i, n...); against it count the letters French
-// never uses ("ìmotî", "Ž", "ƒ"), a letter that breaks the letter case of its
-// word ("cafÈ", "FORæT"), a capital alone between spaces ("Ç mot È", "12 Û";
-// À and Ô excepted), a sign between two letters ("GAR‚ON"), and the C1
-// control characters. The signs of typography count for it where French sets
-// them: « » with a space inside, quotes around words, ’ after a letter, dashes
-// between spaces, … after a word, € after a number, ™ after a name, ½ after a
-// digit. Windows-1252 wins a tie, then Mac OS Roman: text without any byte
-// above 0x7F is Windows-1252, and ISO-8859-15 (which reads as Windows-1252
-// but for eight bytes, and has nothing from 0x80 to 0x9F) is chosen only when
-// its reading is the most French (œ inside a word, € after a number, rather
-// than ½ or ¤). Latin-1 text reads as Windows-1252.
+// is the most likely text in a language of the Latin script (French, German,
+// Spanish, Italian, Portuguese, Catalan, Dutch, the Nordic languages...). The
+// bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, unassigned in Windows-1252 and common
+// letters in Mac OS Roman (Å ç è ê ù), decide for Mac OS Roman. Otherwise each
+// reading is weighed by its characters above 0x7F, in one pass over them:
+// - a letter counts for it by how often these languages use it (é, ä, ö, ü,
+//   ñ, å, ø... many; š, ž, ÿ few) and by whether it stands where they spell it
+//   (ç before a, o, u or ending a word; ù, ì ending one; ô ending one after a
+//   consonant, as in allô; ï, ë after a vowel or beginning a word, as in
+//   ïambe; œ before u, i, n...); a letter that none of them writes in text
+//   (ﬁ ﬂ ı π Ω µ) counts against;
+// - the strongest evidence against it is a sign, a symbol or a control
+//   character between two letters ("M‰dchen", "GAR‚ON", "ni–o") and a letter
+//   that breaks the letter case of its word ("cafÈ", "FORæT", "MŠdchen");
+//   against it count too a sign beside one letter, a capital alone or glued
+//   to a digit ("Ç mot È", "9É"; À, Ô, È and É stand alone), and a capital
+//   that begins a word where the other words of the text begin with a small
+//   letter outside a sentence's start, or one that seldom begins a word (Ó,
+//   Í, Û, Ï... rather than É, À, Ä, Ö, Å, Œ), unless the text's words begin
+//   with capitals;
+// - a sign counts for it where the languages set it: « » with a space inside,
+//   quotes around words (German „ “ too; ” only after its opening quote), ’
+//   after a letter (most of all eliding l’, d’, qu’) and in ’s, dashes between
+//   spaces, … after a word, € after a number, ™ after a name begun by a
+//   capital, ½ after a digit, ° after a number or before C and F, ¡ ¿ before a
+//   word, the middle dot of l·l, ª º after a digit, ´ between letters as an
+//   apostrophe.
+// Windows-1252 wins a tie, then Mac OS Roman: text without any byte above
+// 0x7F is Windows-1252, and ISO-8859-15 (which reads as Windows-1252 but for
+// eight bytes, and has nothing from 0x80 to 0x9F) is chosen only when its
+// reading is the most likely (œ inside a word, € after a number, š in a word,
+// rather than ½ or ¤). Latin-1 text reads as Windows-1252. The weighing takes
+// a time in proportion to the number of bytes.
 EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes);
 QString fromEightBit(const QByteArray& bytes, EightBitEncoding encoding);
 
-// How French the bytes read in the encoding, as likelyEightBitEncoding weighs
-// it: above 0 when their characters above 0x7F read as French.
+// How likely the bytes read as text in the encoding, as likelyEightBitEncoding
+// weighs it: above 0 when their characters above 0x7F read as letters and
+// signs of the Latin script standing where its languages set them.
 long frenchLikelihood(const QByteArray& bytes, EightBitEncoding encoding);
 
 // Whether 8-bit text was written in Mac OS Roman rather than Windows-1252,

@@ -85,3 +85,42 @@ TEST_F(ImportTexteFenetre, ListsFromOtherSystemsShowTheirWordsAndForms)
         EXPECT_EQ(colonne(Services::kColSansAccents), c.formes);
     }
 }
+
+// A teacher's vocabulary list in another language of the Latin script, saved
+// in an 8-bit encoding: the field shows its words as written, and "Extraire"
+// makes them the words of the table (in small letters), not "dchen" or
+// "strafle".
+TEST_F(ImportTexteFenetre, ListsInOtherLatinLanguagesGiveTheirWordsToExtraire)
+{
+    const QString allemand = S(u"M\u00e4dchen\nsch\u00f6n\nGr\u00f6\u00dfe\nStra\u00dfe\n");
+    const QString espagnol = S(u"ni\u00f1o\nlim\u00f3n\nma\u00f1ana\ncanci\u00f3n\n");
+    const QString suedois = S(u"Malm\u00f6\n\u00e4pple\nsj\u00f6n\nm\u00e5nga\n");
+    const struct {
+        const char* fichier;
+        QString texte;
+        const char* codage;   // as iconv names it
+    } cas[] = {
+        {"allemand-windows1252.txt", allemand, "WINDOWS-1252"},
+        {"allemand-mac.txt", allemand, "MACINTOSH"},
+        {"espagnol-mac.txt", espagnol, "MACINTOSH"},
+        {"espagnol-windows1252.txt", espagnol, "WINDOWS-1252"},
+        {"suedois-latin1.txt", suedois, "ISO-8859-1"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const QByteArray octets = testsupport::parIconv(c.texte, c.codage);
+        ASSERT_FALSE(octets.isEmpty());
+        testsupport::fermerUneAUne();
+        ouvrir(QString::fromLatin1(c.fichier), octets);
+        FntrEntreeMots* e = FntrEntreeMots::instance();
+        EXPECT_EQ(e->texte(), c.texte);
+        e->BtnExtraire->click();
+        // Extraire gives its words in small letters.
+        QStringList attendus = c.texte.toLower().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(colonne(Services::kColMot).join(u' ').toStdString(), attendus.join(u' ').toStdString());
+        e->resize(700, 450);
+        const QString nom = QString::fromLatin1(c.fichier).section(u'.', 0, 0);
+        EXPECT_TRUE(e->grab().toImage().save(testsupport::outputPath(QStringLiteral("extraire_%1.png").arg(nom))));
+    }
+}
