@@ -2,7 +2,7 @@
 // its name in a shared folder, leading to a file of the teacher's own: the
 // save is refused before anything is asked about that file, with a message
 // that names the link and where it leads; nothing is written, and the
-// document stays changed.
+// document stays changed. The text export is refused the same way.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
+#include "documents/ExportQuelvine.h"
 #include "support/ExemplesDocuments.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
@@ -123,5 +124,39 @@ TEST(LiensPlantesDocument, SaveIsRefusedWithoutAQuestionAndTheDocumentStaysChang
             EXPECT_EQ(texte(pannes::contenuDossier(partage)), "classe.Kz1");
         }
     }
+    testsupport::resetSharedState();
+}
+
+// The text export of a grid into the folder of the group, where a colleague
+// left a link under the export's name: refused the same way, its message
+// naming the link, nothing written where it leads.
+TEST(LiensPlantesDocument, TextExportRefusesALinkThatAColleaguePlanted)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folder and the link must belong to other users (1002 of group 2000) than "
+                        "the one who exports";
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QString base = QFileInfo(racine.path()).canonicalFilePath();
+    ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+    const QString maison = base + QStringLiteral("/maison");
+    const QString partage = base + QStringLiteral("/partage");
+    ASSERT_TRUE(dossier(maison, 0, 0, 0700));
+    ASSERT_TRUE(dossier(partage, kCoordinateur, kGroupe, 02775));
+    const QString export_ = partage + QStringLiteral("/Grille.txt");
+    const QString vers = maison + QStringLiteral("/.bash_aliases");
+    ASSERT_EQ(planter(kCollegue, export_, vers).toStdString(), "");
+    exemples::etatQuelvine();
+
+    const ResultatEcriture e = ExporterQuelvineVers(export_);
+
+    EXPECT_FALSE(e.ecrit);
+    EXPECT_EQ(e.message.toStdString(),
+              S(u"Le fichier « Grille.txt » n'a pas pu être écrit : « Grille.txt » est un lien symbolique vers « %1 », "
+                u"posé par un autre utilisateur dans un dossier partagé ; il n'a pas été suivi.")
+                  .arg(vers)
+                  .toStdString());
+    EXPECT_EQ(texte(pannes::contenuDossier(maison)), "");
+    EXPECT_EQ(versDuLien(export_).toStdString(), vers.toStdString());
     testsupport::resetSharedState();
 }
