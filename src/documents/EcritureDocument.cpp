@@ -8,6 +8,7 @@
 #include "documents/FichierPuzzle.h"
 #include "documents/TypesFichiers.h"
 #include "platform/FichierAtomique.h"
+#include "platform/LiensFichier.h"
 
 namespace Documents {
 
@@ -43,6 +44,13 @@ QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const Q
         return QString();
     case platform::EchecEcriture::Verrouille:
         return QStringLiteral("Le fichier est verrouillé !");
+    case platform::EchecEcriture::LienRefuse:
+        // Nothing was written anywhere: the user may save elsewhere.
+        if (objet == ObjetEcrit::Document)
+            return QStringLiteral("Le document « %1 » n'a pas été enregistré : %2. Rien n'a été écrit ; "
+                                  "enregistrez-le sous un autre nom ou dans un autre dossier.")
+                .arg(nomFichier, e.cause);
+        break;
     case platform::EchecEcriture::PasUnFichier:
         // A document says so in its own words; the export names the cause
         // ("un dossier porte ce nom") like any other failure.
@@ -86,6 +94,16 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
         cible = choisir(nomPropose, nomType);
     if (cible.isEmpty())
         return res;
+    // A link that another user put under the document's name is refused
+    // before anything is asked about the file it leads to (the question
+    // would name the document, and offer to replace a file of the user's
+    // own).
+    if (const platform::ResultatEcritureFichier l = platform::verifierLiens(cible);
+        l.echec == platform::EchecEcriture::LienRefuse) {
+        res.issue = IssueEnregistrement::Refuse;
+        res.message = MessageEchecEcriture(l, QFileInfo(cible).fileName());
+        return res;
+    }
     // Another program wrote the file since it was read or saved here.
     if (modifieParAilleurs(cible)) {
         const ChoixRemplacement choix =

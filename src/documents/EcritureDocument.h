@@ -23,9 +23,10 @@ struct ResultatEcriture {
 // letter case ignored; written as given) to the path. On success records the
 // file as the open document's (Services::CheminFichierOuvert, NomFichierOuvert)
 // and clears Services::Dirty. A file there that cannot be written is refused
-// with "Le fichier est verrouillé !"; any other failure says its cause in
-// French (disk full, access refused, read-only disk, missing folder, file too
-// large).
+// with "Le fichier est verrouillé !"; a symbolic link that another user may
+// have planted in a shared folder is not followed, and the message names it
+// and where it leads; any other failure says its cause in French (disk full,
+// access refused, read-only disk, missing folder, file too large).
 ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page);
 
 // What a failed write was writing, which its message names: a document
@@ -73,7 +74,9 @@ namespace Services {
 // window's puzzle is the one that file holds (Documents::
 // fichierEnregistrementDirect); otherwise the dialog opens, proposing the
 // document's name, and the file there is left alone. After a save, the
-// puzzle of that kind is the written file's. When the file
+// puzzle of that kind is the written file's. A path through a symbolic link
+// that another user may have planted (platform/LiensFichier.h) is refused
+// before anything is asked, nothing written. When the file
 // to write is the one last read or saved and another program changed it
 // since (Documents::modifieParAilleurs), `demanderRemplacement` decides; without
 // it nothing is written. After a save

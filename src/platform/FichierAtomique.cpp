@@ -1,5 +1,6 @@
 #include "platform/FichierAtomique.h"
 #include "platform/IdentiteFichier.h"
+#include "platform/LiensFichier.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <utility>
 #include <dirent.h>
@@ -926,61 +925,6 @@ QByteArray nomTemporaireAuHasard(const QString& nomCible)
            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
 }
 
-// Where a save of a path that is a symbolic link writes: the file the link
-// leads to, through any chain of links. Where that file does not exist yet,
-// it is made where the last link points, when that folder exists. 0, or
-// errno; ENOENT with `manquant` set to where the last link points when its
-// folder does not exist.
-int suivreLiens(QByteArray& cible, QByteArray& manquant)
-{
-    struct stat etat {};
-    if (::lstat(cible.constData(), &etat) != 0 || !S_ISLNK(etat.st_mode))
-        return 0;
-    if (char* reel = ::realpath(cible.constData(), nullptr)) {
-        cible = QByteArray(reel);
-        std::free(reel);
-        return 0;
-    }
-    if (errno != ENOENT)
-        return errno;
-    // A dangling link: its chain is followed to the name that is missing.
-    QByteArray chemin = cible;
-    for (int liens = 0;; ++liens) {
-        if (::lstat(chemin.constData(), &etat) != 0) {
-            if (errno != ENOENT)
-                return errno;
-            break;
-        }
-        if (!S_ISLNK(etat.st_mode))
-            return ENOENT;   // the chain changed meanwhile
-        if (liens == 40)
-            return ELOOP;
-        QByteArray vers(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(chemin.constData(), vers.data(), static_cast<size_t>(vers.size()));
-        if (n < 0)
-            return errno;
-        if (n >= vers.size())
-            return ENAMETOOLONG;
-        vers.truncate(n);
-        chemin = vers.startsWith('/') ? vers : chemin.left(chemin.lastIndexOf('/') + 1) + vers;
-    }
-    const qsizetype barre = chemin.lastIndexOf('/');
-    const QByteArray nom = chemin.mid(barre + 1);
-    manquant = chemin;
-    if (nom.isEmpty() || nom == "." || nom == "..")
-        return ENOENT;
-    char* dossier = ::realpath(barre <= 0 ? "/" : chemin.left(barre).constData(), nullptr);
-    if (!dossier)
-        return ENOENT;
-    const QByteArray reel(dossier);
-    std::free(dossier);
-    if (::stat(reel.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode))
-        return ENOENT;
-    cible = (reel == "/" ? QByteArray() : reel) + '/' + nom;
-    manquant.clear();
-    return 0;
-}
-
 } // namespace
 
 SuiviEcriture setSuiviEcriture(SuiviEcriture s)
@@ -1130,15 +1074,9 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
 
     // A symbolic link keeps pointing at the file it names, which is replaced
     // or, where it does not exist yet, made; the link itself never becomes a
-    // file.
-    QByteArray manquant;
-    if (const int code = suivreLiens(cible, manquant)) {
-        ResultatEcritureFichier r = echecSysteme(code);
-        if (!manquant.isEmpty())
-            r.cause = QStringLiteral("c'est un lien symbolique vers « %1 », dont le dossier n'existe pas")
-                          .arg(QDir::toNativeSeparators(QFile::decodeName(manquant)));
+    // file. A link that another user may have planted is never followed.
+    if (ResultatEcritureFichier r = suivreLiens(cible); !r.ok())
         return r;
-    }
 
     // What is there now: nothing, a file that may be replaced, or a refusal.
     struct stat avant {};

@@ -59,6 +59,8 @@ enum class EchecEcriture {
                    // the file is incomplete, its earlier content is whole in `copieGardee`
     Annule,        // another program held the file and the wait for it was given up (AttenteTour):
                    // untouched
+    LienRefuse,    // a symbolic link on the way may have been planted by another user: not followed,
+                   // nothing written anywhere (`cause` names the link and where it points)
 };
 
 struct ResultatEcritureFichier {
@@ -88,7 +90,10 @@ struct ResultatEcritureFichier {
 // A symbolic link, or a chain of them, is followed: the file it leads to is
 // replaced, or made where it does not exist yet and its folder does; where
 // that folder does not exist, nothing is written and the cause says so. The
-// link itself stays a link. A file with other hard links is replaced under
+// link itself stays a link. In a folder that other users may write, a link
+// is followed only when it belongs to the user saving or to the folder's
+// owner: any other is refused (LienRefuse) and nothing is written anywhere
+// (platform/LiensFichier.h). A file with other hard links is replaced under
 // this name only: its other names keep the earlier content (unless it is
 // written in place).
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);

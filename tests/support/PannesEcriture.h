@@ -478,6 +478,17 @@ inline QString devenirUtilisateurOrdinaire()
     return QString();
 }
 
+// In a child process: the super-user becomes the user `uid` (primary group
+// `gid`, member of `groupes` too), whose home folder is `maison`, as a
+// colleague of a school shares folders with the others of her group.
+inline QString devenirMembre(uid_t uid, gid_t gid, const std::vector<gid_t>& groupes, const QString& maison)
+{
+    if (::setgroups(groupes.size(), groupes.data()) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+        return QStringLiteral("setuid %1: errno %2").arg(uid).arg(errno);
+    ::setenv("HOME", QFile::encodeName(maison).constData(), 1);
+    return QString();
+}
+
 // In a child process: no new file, folder or name may be made, nor any name
 // removed, anywhere but beneath `permis` (the user's home, where the program
 // keeps its own files), while existing files may still be written: the

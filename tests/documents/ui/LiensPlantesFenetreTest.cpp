@@ -1,0 +1,108 @@
+// The word-entry window's Save and Save As of a document in a folder of the
+// group, whose name a colleague took away and gave to a symbolic link to a
+// file of the user's own: no question about replacing "classe.Kz1" comes,
+// the refusal says what the link is and where it leads, nothing is written
+// and the document stays changed. The window runs as the super-user, who
+// saves; the link is another user's (planted by him, in a process of his
+// own), in a folder of a third.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "app/Services.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "support/FixtureFenetres.h"
+#include "support/LiensPlantes.h"
+#include "support/ListeTapee.h"
+#include "support/PannesEcriture.h"
+
+using namespace liens;
+
+namespace {
+
+QString S(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// A list as the failures show it.
+std::string texte(const QStringList& l)
+{
+    return l.join(QStringLiteral(" | ")).toStdString();
+}
+
+class LiensPlantesFenetre : public testsupport::FixtureFenetres {
+protected:
+    LiensPlantesFenetre() : FixtureFenetres(0, true) {}
+};
+
+} // namespace
+
+TEST_F(LiensPlantesFenetre, SaveRefusesALinkThatAColleaguePlantedWithoutAskingToReplace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folder and the link must belong to other users (1002, 1003 of group "
+                        "2000) than the one who saves";
+    const struct {
+        const char* nom;
+        bool existe;        // the link leads to a file of the user's
+        const char* menu;
+        int dialogues;      // save dialogs shown
+    } cas[] = {
+        {"Ctrl+S, link to a file of hers", true, "FichierEnregistrer", 0},
+        {"Ctrl+S, link to a missing file of hers", false, "FichierEnregistrer", 1},
+        {"Save As, link to a file of hers", true, "FichierEnregistrersous", 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
+        const QString base = QFileInfo(dossier.path()).canonicalFilePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        const QString maison = base + QStringLiteral("/maison");
+        const QString partage = base + QStringLiteral("/partage");
+        ASSERT_TRUE(QDir(partage).removeRecursively());
+        ASSERT_TRUE(liens::dossier(maison, 0, 0, 0700));
+        ASSERT_TRUE(liens::dossier(partage, kCoordinateur, kGroupe, 02775));
+        const QString these = maison + QStringLiteral("/these.odt");
+        const QString profil = maison + QStringLiteral("/.profile");
+        ASSERT_TRUE(liens::fichier(these, "la thèse", 0, 0, 0600));
+        QFile::remove(profil);
+        const QString document = partage + QStringLiteral("/classe.Kz1");
+
+        // The document saved in the folder of the group.
+        FntrEntreeMots* e = testsupport::listeTapee();
+        cheminSauver = document;
+        e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+        ASSERT_TRUE(QFileInfo(document).isFile());
+        ASSERT_FALSE(Services::ModificationsNonEnregistrees());
+
+        // A colleague puts a link in its place; one more word is typed here.
+        const QString vers = c.existe ? these : profil;
+        ASSERT_EQ(planter(kCollegue, document, vers).toStdString(), "");
+        e->setTexte(e->texte() + QStringLiteral("girafe\n"));
+        e->BtnRecopier->click();
+        ASSERT_TRUE(Services::ModificationsNonEnregistrees());
+        demandes.clear();
+        bouton = 0;   // "Remplacer", were it asked
+        e->chooseMenu(QString::fromLatin1(c.menu));
+
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+        EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), c.dialogues);
+        const QString message =
+            S(u"Le document « classe.Kz1 » n'a pas été enregistré : « classe.Kz1 » est un lien symbolique vers "
+              u"« %1 », posé par un autre utilisateur dans un dossier partagé ; il n'a pas été suivi. Rien n'a été "
+              u"écrit ; enregistrez-le sous un autre nom ou dans un autre dossier.")
+                .arg(vers);
+        EXPECT_EQ(texte(messages()), message.toStdString());
+        EXPECT_TRUE(Services::ModificationsNonEnregistrees());
+        EXPECT_EQ(pannes::lire(these), QByteArray("la thèse"));
+        EXPECT_FALSE(QFileInfo::exists(profil));
+        EXPECT_EQ(texte(pannes::contenuDossier(maison)), "these.odt");
+        EXPECT_EQ(versDuLien(document).toStdString(), vers.toStdString());
+        EXPECT_EQ(texte(pannes::contenuDossier(partage)), "classe.Kz1");
+    }
+}

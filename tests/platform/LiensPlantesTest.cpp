@@ -1,0 +1,231 @@
+// Symbolic links that another user puts in a shared folder: a colleague
+// takes away the teacher's document and leaves a link of its name to a file
+// of the teacher's own. Her next save follows no such link, whatever the
+// system's fs.protected_symlinks says: nothing is written anywhere, and the
+// cause names the link. Links of her own, or of the folder's owner, lead the
+// save as before.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "platform/FichierAtomique.h"
+#include "support/LiensPlantes.h"
+#include "support/PannesEcriture.h"
+
+using namespace liens;
+
+namespace {
+
+QString S(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// A list as the failures show it.
+std::string texte(const QStringList& l)
+{
+    return l.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every name beneath the folder (links and files, not folders), relative
+// to it, sorted.
+QStringList nomsSous(const QString& dossier)
+{
+    QStringList noms;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink() || !it.fileInfo().isDir())
+            noms << QDir(dossier).relativeFilePath(it.filePath());
+    }
+    noms.sort();
+    return noms;
+}
+
+// The teacher's save of the path, in a process of her own: the kind of
+// failure (its number) and its cause.
+QStringList sauverCommeProfesseur(const QString& chemin, const QString& maison)
+{
+    const pannes::Rapport r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, maison); }, [&] {
+        const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, "nouveau texte");
+        return QStringList{QString::number(static_cast<int>(e.echec)), e.cause};
+    });
+    return r.termine ? r.valeurs : QStringList{QStringLiteral("?"), r.probleme};
+}
+
+const QString kEcrit = QString::number(static_cast<int>(platform::EchecEcriture::Aucun));
+const QString kRefuse = QString::number(static_cast<int>(platform::EchecEcriture::LienRefuse));
+
+struct LiensPlantes : ::testing::Test {
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root: the folders, files and links must belong to other users (1001, 1002, 1003 "
+                            "of group 2000) than the one who runs the tests";
+        ASSERT_TRUE(racine.isValid());
+        base = QFileInfo(racine.path()).canonicalFilePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        maison = base + QStringLiteral("/maison");
+        ASSERT_TRUE(dossier(maison, kProfesseur, kProfesseur, 0700));
+        these = maison + QStringLiteral("/these.odt");
+        ASSERT_TRUE(fichier(these, "la thèse de la professeure", kProfesseur, kProfesseur, 0600));
+    }
+    QTemporaryDir racine;
+    QString base;     // the canonical path of the test's folder
+    QString maison;   // the teacher's home folder
+    QString these;    // a file of hers
+};
+
+} // namespace
+
+// The school's folders: a folder of the group (root:2000, 2775, not sticky),
+// where the colleague takes the teacher's document away, and a sticky folder
+// open to all (1777), where he takes its name before she first saves it. His
+// link leads to a file of hers that does not exist yet (her shell's start-up
+// file), or to one that does (her thesis). Her save is refused: the link
+// stays, nothing is made or changed in her home nor in the folder.
+TEST_F(LiensPlantes, ALinkThatAColleaguePlantsIsNotFollowedBySave)
+{
+    const struct {
+        const char* nom;
+        uid_t proprietaire;
+        mode_t mode;
+        bool documentAvant;   // the teacher saved the document before the colleague came
+    } dossiers[] = {{"folder of the group, 2775", 0, 02775, true},
+                    {"sticky folder open to all, 1777", 0, 01777, false}};
+    for (const auto& d : dossiers) {
+        for (const bool existe : {false, true}) {
+            SCOPED_TRACE(std::string(d.nom) + (existe ? ", link to her thesis" : ", link to a missing file of hers"));
+            const QString partage = base + QStringLiteral("/partage");
+            ASSERT_TRUE(QDir(partage).removeRecursively());
+            QFile::remove(maison + QStringLiteral("/.profile"));
+            ASSERT_TRUE(dossier(partage, d.proprietaire, kGroupe, d.mode));
+            const QString document = partage + QStringLiteral("/classe.Kz1");
+            if (d.documentAvant) {
+                ASSERT_EQ(texte(sauverCommeProfesseur(document, maison)), texte({kEcrit, QString()}));
+                ASSERT_EQ(QFileInfo(document).ownerId(), kProfesseur);
+            }
+            const QString vers = existe ? these : maison + QStringLiteral("/.profile");
+            ASSERT_EQ(planter(kCollegue, document, vers).toStdString(), "");
+            const QStringList maisonAvant = nomsSous(maison);
+
+            const QStringList r = sauverCommeProfesseur(document, maison);
+
+            const QString cause = S(u"« classe.Kz1 » est un lien symbolique vers « %1 », posé par un autre "
+                                    u"utilisateur dans un dossier partagé ; il n'a pas été suivi")
+                                      .arg(vers);
+            EXPECT_EQ(texte(r), texte({kRefuse, cause}));
+            EXPECT_TRUE(pannes::sansTexteAnglais(r.value(1)));
+            EXPECT_EQ(versDuLien(document).toStdString(), vers.toStdString());
+            EXPECT_EQ(pannes::lire(these), QByteArray("la thèse de la professeure"));
+            EXPECT_FALSE(QFileInfo::exists(maison + QStringLiteral("/.profile")));
+            EXPECT_EQ(texte(nomsSous(maison)), texte(maisonAvant));
+            EXPECT_EQ(texte(pannes::contenuDossier(partage)), "classe.Kz1");
+        }
+    }
+}
+
+// Whose link is followed where: each link is judged in the folder where it
+// stands, at every step of a chain and for a folder of the path too. The
+// teacher (1001) saves "partage/classe.Kz1" (or what the case names).
+TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItsFolderTrustsItsOwner)
+{
+    struct Lien {
+        const char* chemin;   // in the test's folder
+        const char* vers;     // "@" is the test's folder
+        uid_t proprietaire;
+    };
+    const struct {
+        const char* nom;
+        uid_t proprietaire;   // of "partage"
+        mode_t mode;
+        bool acces;           // the colleague may write "partage" through its access list
+        std::vector<Lien> liens;
+        const char* ecrit;    // the file written; none: refused
+        const char* lienRefuse = nullptr;   // the name the cause gives the refused link
+        const char* versRefuse = nullptr;
+        const char* document = "partage/classe.Kz1";
+    } cas[] = {
+        {"her own link, in the folder of the group", 0, 02775, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kProfesseur}}, "maison/vrai.Kz1"},
+        {"the link of the folder's owner", kCoordinateur, 02775, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCoordinateur}}, "maison/vrai.Kz1"},
+        {"the super-user's link in his sticky folder", 0, 01777, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", 0}}, "maison/vrai.Kz1"},
+        {"a colleague's link, in the folder of the group", 0, 02775, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, nullptr, "classe.Kz1", "@/maison/vrai.Kz1"},
+        {"a colleague's link, in a sticky folder", 0, 01777, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, nullptr, "classe.Kz1", "@/maison/vrai.Kz1"},
+        {"a colleague's link, in a folder that he may write through its access list only", 0, 0755, true,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, nullptr, "classe.Kz1", "@/maison/vrai.Kz1"},
+        {"a colleague's link, in a folder that nobody else may write", 0, 0755, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, "maison/vrai.Kz1"},
+        {"a chain whose second link is a colleague's", 0, 02775, false,
+         {{"partage/classe.Kz1", "@/autre/relais.Kz1", kProfesseur},
+          {"autre/relais.Kz1", "../maison/vrai.Kz1", kCollegue}},
+         nullptr, "@/autre/relais.Kz1", "@/maison/vrai.Kz1"},
+        {"a chain through her link and the link of the second folder's owner", 0, 02775, false,
+         {{"partage/classe.Kz1", "@/autre/relais.Kz1", kProfesseur}, {"autre/relais.Kz1", "../maison/vrai.Kz1", 0}},
+         "maison/vrai.Kz1"},
+        {"a folder of the path that is a colleague's link", 0, 02775, false,
+         {{"partage/sous", "@/maison", kCollegue}}, nullptr, "@/partage/sous", "@/maison", "partage/sous/classe.Kz1"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (const char* d : {"partage", "autre"})
+            ASSERT_TRUE(QDir(base + QLatin1Char('/') + QLatin1String(d)).removeRecursively());
+        QFile::remove(maison + QStringLiteral("/vrai.Kz1"));
+        ASSERT_TRUE(dossier(base + QStringLiteral("/partage"), c.proprietaire, kGroupe, c.mode));
+        if (c.acces) {
+            ASSERT_TRUE(accesPourUtilisateur(base + QStringLiteral("/partage"), kCollegue));
+            ASSERT_EQ(QFileInfo(base + QStringLiteral("/partage")).permissions() & QFile::WriteGroup,
+                      QFile::WriteGroup)
+                << "the access list's mask shows in the group bits";
+        }
+        // A second folder of the group, the super-user's.
+        ASSERT_TRUE(dossier(base + QStringLiteral("/autre"), 0, kGroupe, 02775));
+        const auto avecBase = [this](const char* s) { return QString::fromUtf8(s).replace(QLatin1Char('@'), base); };
+        for (const Lien& l : c.liens) {
+            const QByteArray lien = QFile::encodeName(base + QLatin1Char('/') + QLatin1String(l.chemin));
+            ASSERT_EQ(::symlink(QFile::encodeName(avecBase(l.vers)).constData(), lien.constData()), 0);
+            ASSERT_EQ(::lchown(lien.constData(), l.proprietaire, l.proprietaire), 0);
+        }
+        const QString document = base + QLatin1Char('/') + QLatin1String(c.document);
+
+        const QStringList r = sauverCommeProfesseur(document, maison);
+
+        if (c.ecrit) {
+            EXPECT_EQ(texte(r), texte({kEcrit, QString()}));
+            EXPECT_EQ(pannes::lire(base + QLatin1Char('/') + QLatin1String(c.ecrit)), QByteArray("nouveau texte"));
+        } else {
+            const QString cause = S(u"« %1 » est un lien symbolique vers « %2 », posé par un autre utilisateur "
+                                    u"dans un dossier partagé ; il n'a pas été suivi")
+                                      .arg(avecBase(c.lienRefuse), avecBase(c.versRefuse));
+            EXPECT_EQ(texte(r), texte({kRefuse, cause}));
+            EXPECT_FALSE(QFileInfo::exists(maison + QStringLiteral("/vrai.Kz1")));
+            EXPECT_FALSE(QFileInfo::exists(maison + QStringLiteral("/classe.Kz1")));
+        }
+        for (const Lien& l : c.liens) {
+            const QString lien = base + QLatin1Char('/') + QLatin1String(l.chemin);
+            EXPECT_EQ(versDuLien(lien).toStdString(), avecBase(l.vers).toStdString()) << l.chemin;
+        }
+        // No other file anywhere: her home holds her thesis (and what was written).
+        QStringList attendus{QStringLiteral("these.odt")};
+        if (c.ecrit)
+            attendus << QStringLiteral("vrai.Kz1");
+        attendus.sort();
+        EXPECT_EQ(texte(nomsSous(maison)), texte(attendus));
+        for (const char* d : {"partage", "autre"}) {
+            for (const QString& nom : nomsSous(base + QLatin1Char('/') + QLatin1String(d))) {
+                EXPECT_FALSE(nom.startsWith(platform::kPrefixeTemporaire)) << nom.toStdString();
+            }
+        }
+    }
+}
