@@ -650,6 +650,12 @@ QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreR
 
 void FntrPlacementQuelvine::BtnImage_Action()
 {
+    // A picture goes only into the reserve: without one, "Image" takes
+    // nothing (the button is disabled then).
+    if (!FenetreReserve::ReserveDefinie()) {
+        BtnImage->setEnabled(false);
+        return;
+    }
     // The chooser opens in the folder of the grid's picture when it has one.
     const QString chemin = Documents::demanderFichierAOuvrir(
         QStringLiteral("Choisir une image"), FileTypes::kFiltreImages, this,
