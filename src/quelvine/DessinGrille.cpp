@@ -50,6 +50,7 @@ void DessinGrilleQuelvine::Peindre(int etat, int width, int height, Graphics& g,
 
 void DessinGrilleQuelvine::DessinerGrilleVierge(int width, int height, Graphics& g)
 {
+    derniereAvecLettres_ = false;
     DessinServices::DimensionCases(width, height, g, false);
     effacer(g, 0, 0, g.width(), g.height());
     if (apparence.sombre) {
@@ -72,6 +73,7 @@ void DessinGrilleQuelvine::DessinerGrilleVierge(int width, int height, Graphics&
 
 void DessinGrilleQuelvine::DessinerGrilleAvecReserves(int width, int height, Graphics& g)
 {
+    derniereAvecLettres_ = false;
     DessinServices::DimensionCases(width, height, g, false);
     effacer(g, 0, 0, g.width(), g.height());
     if (apparence.sombre) {
@@ -250,23 +252,29 @@ void DessinGrilleQuelvine::DessinerGrilleAvecLettres(int width, int height, Grap
     }
     GrilleQuViVect->append(LettresQuViVect);
 
-    if (ImageQuVi.isNull())
-        Shapes::drawOn(g, *GrilleQuViVect);
-    // With a picture, PlacerImage adds it to the tree and draws the whole.
+    // The grid is drawn whatever the picture: a picture only ever covers its
+    // reserve, which PlacerImage draws over the grid afterwards.
+    Shapes::drawOn(g, *GrilleQuViVect);
+    derniereAvecLettres_ = true;
 }
 
 void DessinGrilleQuelvine::PlacerImage(Graphics& g)
 {
-    if (ImageQuVi.isNull())
+    // A picture without a reserve (a document saved so) has no place in the
+    // grid: it is not drawn at all.
+    if (ImageQuVi.isNull() || !FenetreReserve::ReserveDefinie())
         return;
     const int L = LargeurCase;
     const int left = OffsetGa + (NumCaseHorizDep(1) - 1) * L;
     const int top = OffsetHa + (NumCaseVertDep(1) - 1) * L;
     const int w = (NumCaseHorizArr(1) - NumCaseHorizDep(1) + 1) * L - 1;
     const int h = (NumCaseVertArr(1) - NumCaseVertDep(1) + 1) * L - 1;
-    if ((ImageAvecFichier || PlacementEffectue) && GrilleQuViVect) {
-        GrilleQuViVect->add<Shapes::Picture>(ImageQuVi, QPointF(left + w * 0.5, top + h * 0.5), w, h);
-        Shapes::drawOn(g, *GrilleQuViVect);
+    if (derniereAvecLettres_ && GrilleQuViVect) {
+        // The picture is the last shape of the letters' tree, over everything
+        // else; the rest of the tree is on the surface already.
+        auto& image =
+            GrilleQuViVect->add<Shapes::Picture>(ImageQuVi, QPointF(left + w * 0.5, top + h * 0.5), w, h);
+        Shapes::drawOn(g, image);
         return;
     }
     if (left < 3 || top < 3 || w <= 0 || h <= 0)

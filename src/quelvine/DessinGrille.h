@@ -33,7 +33,9 @@ public:
 
     // The paint of the canvas, by placement state: 0 empty grid (with the
     // reserve's corner mark when asked), 1 grid with reserve and picture,
-    // 2 placed grid and picture; anything else draws nothing.
+    // 2 placed grid and picture; anything else draws nothing. The grid is
+    // drawn whatever the picture; the picture is drawn only into a reserve
+    // (FenetreReserve::ReserveDefinie), never without one.
     void Peindre(int etatPlacement, int width, int height, Graphics& g, bool lignes, bool marques);
 
     void DessinerGrilleVierge(int width, int height, Graphics& g);
@@ -43,4 +45,9 @@ public:
 
     // The corner mark's colour.
     static QColor couleurCoin() { return QColor(94, 105, 255); }
+
+private:
+    // The last drawing was the placed grid's: PlacerImage adds the picture
+    // to its tree (over the letters), rather than into the bare reserve.
+    bool derniereAvecLettres_ = false;
 };

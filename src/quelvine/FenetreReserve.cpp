@@ -66,6 +66,13 @@ Resultat Clic(Etat& e, int x, int y)
     return Resultat::ReserveFaite;
 }
 
+bool ReserveDefinie()
+{
+    const int c0 = NumCaseHorizDep(1), c1 = NumCaseHorizArr(1);
+    const int r0 = NumCaseVertDep(1), r1 = NumCaseVertArr(1);
+    return c0 >= 1 && c0 <= c1 && c1 <= NbCasesHoriz && r0 >= 1 && r0 <= r1 && r1 <= NbCasesVert;
+}
+
 ImageLue LireImage(const QString& chemin)
 {
     ImageLue lue;

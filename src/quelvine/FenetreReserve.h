@@ -27,6 +27,12 @@ enum class Resultat {
 // second click and updates Services::NbCasesReservees and NbCasesLibres.
 Resultat Clic(Etat& etat, int x, int y);
 
+// True while the grid has its reserve: the bounds of reserve 1 (Services'
+// arrays at index 1) name a rectangle of at least one cell inside the grid.
+// A picture belongs only there: without a reserve, none is taken, drawn,
+// printed or kept with the grid.
+bool ReserveDefinie();
+
 // The refusal message.
 inline const char* kMessageRefus = "Désolé, pas plus d'une seule réserve!";
 

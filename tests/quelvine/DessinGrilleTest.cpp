@@ -206,7 +206,7 @@ TEST_F(DessinGrilleTest, ShapesReachTheSurfaceWithoutPicture)
     EXPECT_EQ(g.foreColor(), QColor(Qt::black));
 }
 
-TEST_F(DessinGrilleTest, WithPictureTheGridWaitsForPlacerImage)
+TEST_F(DessinGrilleTest, WithPictureTheGridIsDrawnAndThePictureOverIt)
 {
     ImageQuVi = QImage(8, 8, QImage::Format_RGB32);
     ImageQuVi.fill(Qt::red);
@@ -214,9 +214,11 @@ TEST_F(DessinGrilleTest, WithPictureTheGridWaitsForPlacerImage)
     NumCaseHorizArr(1) = 4;
     NumCaseVertDep(1) = 2;
     NumCaseVertArr(1) = 3;
+    // The grid is on the surface whatever the picture.
     dessin.DessinerGrilleAvecLettres(404, 404, g, false, false);
-    EXPECT_TRUE(g.opsOf(Kind::Line).empty());
-    dessin.PlacementEffectue = true;
+    EXPECT_EQ(g.opsOf(Kind::Line).size(), 40u);
+    EXPECT_TRUE(g.opsOf(Kind::Picture).empty());
+    // The picture comes last, over it; the grid is not drawn again.
     dessin.PlacerImage(g);
     EXPECT_EQ(g.opsOf(Kind::Line).size(), 40u);
     auto pics = g.opsOf(Kind::Picture);
@@ -228,6 +230,22 @@ TEST_F(DessinGrilleTest, WithPictureTheGridWaitsForPlacerImage)
     EXPECT_EQ(pics[0].h, 79);
     // The picture shape is the last of the tree.
     EXPECT_TRUE(dessin.GrilleQuViVect->itemAs<Shapes::Picture>(dessin.GrilleQuViVect->count() - 1));
+}
+
+// A picture without a reserve (a document saved so) is never drawn, and the
+// grid is, on every surface.
+TEST_F(DessinGrilleTest, APictureWithoutAReserveIsNotDrawnAndTheGridIs)
+{
+    remplir(U'A');
+    ImageQuVi = QImage(8, 8, QImage::Format_RGB32);
+    ImageQuVi.fill(Qt::red);
+    dessin.PlacementEffectue = true;
+    dessin.DessinerGrilleAvecLettres(404, 404, g, false, false);
+    dessin.PlacerImage(g);
+    EXPECT_EQ(g.opsOf(Kind::Text).size(), 100u);
+    EXPECT_EQ(g.opsOf(Kind::Line).size(), 40u);
+    EXPECT_TRUE(g.opsOf(Kind::Picture).empty());
+    EXPECT_EQ(dessin.GrilleQuViVect->all<Shapes::Picture>().size(), 0u);
 }
 
 TEST_F(DessinGrilleTest, DirectPictureNeedsRoomForTheOutline)

@@ -20,6 +20,15 @@ public:
     // The window starts a new puzzle (a blank grid, a grid of another size, a
     // new mystery word): no file holds it any more, and the title says so.
     void nouveauPuzzle();
+    // A control of the window is about to empty its puzzle (a new blank
+    // grid, a grid of another size). A finished puzzle (`fini`) with unsaved
+    // changes is asked about first, with the question of the window's other
+    // commands, « Enregistrer les modifications ? »: true to go on ("Oui"
+    // with the puzzle saved, or "Non", after which its changes are given
+    // up), false to leave the puzzle as it is ("Annuler", or a "Oui" whose
+    // save was cancelled or failed). Nothing unsaved, or nothing finished:
+    // true without a question.
+    bool demanderAvantVider(bool fini);
 
 protected:
     // The window's document when it opens: the puzzle of the document just

@@ -928,8 +928,12 @@ void FntrPlacementMotCroise::changerTaille(QComboBox* menu, int& nbCases, int& m
     if (menu->currentIndex() < 0)
         return;
     const int taille = menu->currentIndex() + kTailleMinimale;
-    nbCases = taille;
     memoire = taille;
+    // The pop-ups choose the size of the next crossword ("Placer" reads
+    // them): a finished crossword keeps its own size, on the screen and in
+    // its document.
+    if (!BtnImprimer->isEnabled())
+        nbCases = taille;
 }
 
 void FntrPlacementMotCroise::MenuCasesHoriz_Change() { changerTaille(MenuCasesHoriz, NbCasesHoriz, MenuMoCrH); }

@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "play/ui/FntrJeuQuelvine.h"
+#include "quelvine/FenetreReserve.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "quelvine/ui/MoteurFenetre.h"
 #include "quelvine/ui/NavigationQuelvine.h"
@@ -154,8 +155,17 @@ QWidget* chargerQuelvine(bool jeu)
     q->ReservesDefendues() = true;
     q->BtnLignes->setEnabled(true);
     q->BtnEffacerReserves->setEnabled(true);
-    if (ImageAvecFichier)
-        q->BtnImage->setEnabled(true);
+    // "Image" fills the reserve: it is offered only when the grid has one. A
+    // picture that a grid without a reserve names (saved so by an earlier
+    // version) has no place in it and is dropped: the grid is shown and
+    // printed whole, and saved again without it.
+    const bool reserve = FenetreReserve::ReserveDefinie();
+    q->BtnImage->setEnabled(reserve);
+    if (!reserve) {
+        ImageQuVi = QImage();
+        CheminFichierImage.clear();
+        ImageAvecFichier = false;
+    }
     q->BtnPlacerQV->setEnabled(true);
     q->BtnMontrerQV->setEnabled(true);
     if (!Quelvine.isEmpty())
@@ -286,7 +296,11 @@ bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
     if (puzzle)
         e->hide();
 
-    if (!r.message.isEmpty())
+    // A picture that a grid without a reserve names was dropped with its
+    // path: that it could not be opened is no news for the user.
+    const bool imageSansReserve = (r.fenetre == Fenetre::Quelvine || r.fenetre == Fenetre::Jeu) &&
+                                  r.imageIntrouvable && !FenetreReserve::ReserveDefinie();
+    if (!r.message.isEmpty() && !imageSansReserve)
         Dialogs::message(messageLecture(r), fenetreDocument);
 
     // A window that existed before the load ran no opening: no flag may stay

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include "app/Aides.h"
 #include "app/Services.h"
@@ -492,6 +493,14 @@ void FntrPlacementQuelvine::changerTaille(QComboBox* menu, int& nb, int& memoire
     if (OuvertureFichierQuVi)
         return;
     const int n = menu->currentIndex() + 6;
+    // Another size is a new empty grid: a finished grid with unsaved changes
+    // is asked about first, and "Annuler" leaves it, the pop-up back on the
+    // size in force.
+    if (!demanderAvantVider(BtnImprimer->isEnabled())) {
+        const QSignalBlocker bloque(menu);
+        menu->setCurrentIndex(qBound(0, nb - 6, 24));
+        return;
+    }
     nb = n;
     memoire = n;
     InitialiserGrilleQuVi();
@@ -639,6 +648,10 @@ void FntrPlacementQuelvine::Canvas1_MouseUp(int x, int y)
 
 void FntrPlacementQuelvine::BtnEffacerReserves_Action()
 {
+    // A finished grid with unsaved changes is asked about first; "Annuler"
+    // leaves it as it was.
+    if (!demanderAvantVider(BtnImprimer->isEnabled()))
+        return;
     BtnEffacerReserves->setEnabled(false);
     DessinServices::InitialiserTableau();
     InitialiserGrilleQuVi();
@@ -650,6 +663,12 @@ QImage FntrPlacementQuelvine::lireImage(const QString& chemin) { return FenetreR
 
 void FntrPlacementQuelvine::BtnImage_Action()
 {
+    // A picture goes only into the reserve: without one, "Image" takes
+    // nothing (the button is disabled then).
+    if (!FenetreReserve::ReserveDefinie()) {
+        BtnImage->setEnabled(false);
+        return;
+    }
     // The chooser opens in the folder of the grid's picture when it has one.
     const QString chemin = Documents::demanderFichierAOuvrir(
         QStringLiteral("Choisir une image"), FileTypes::kFiltreImages, this,

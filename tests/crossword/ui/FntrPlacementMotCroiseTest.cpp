@@ -302,9 +302,11 @@ TEST_F(FenetreMCr, DisplayOptionsChangeSettingsNotTheDocument)
     EXPECT_TRUE(Services::QuelvineMoCr.isEmpty());
     EXPECT_FALSE(MarqueCache(2, 2));
     EXPECT_FALSE(Services::Dirty);
-    // The size menus set the next grid size without touching the grid.
+    // The size menus set the next grid size without touching the grid: the
+    // finished crossword keeps its own size.
+    const int largeur = Services::NbCasesHoriz;
     w->MenuCasesHoriz->setCurrentIndex(3);
-    EXPECT_EQ(Services::NbCasesHoriz, 14);
+    EXPECT_EQ(Services::NbCasesHoriz, largeur);
     EXPECT_EQ(Services::MenuMoCrH, 14);
     EXPECT_EQ(Services::ContenuCase.values(), grille);
     EXPECT_FALSE(Services::Dirty);
@@ -812,4 +814,37 @@ TEST_F(FenetreMCr, AppliedPreferencesSelectTheLiveFonts)
     EXPECT_EQ(w->MenuPolices->currentIndex(), 1);
     EXPECT_EQ(w->MenuPoliceListes2->currentIndex(), 0);
     EXPECT_EQ(w->ExemplePoliceListe2->font().family(), QFont(familles[0]).family());
+}
+
+// The size pop-ups choose the size of the next crossword: a finished one
+// keeps its own, on the screen and in its document, and nothing is asked.
+TEST_F(FenetreMCr, SizePopupsLeaveAFinishedCrosswordAsItIs)
+{
+    W* w = composee(60);
+    ASSERT_TRUE(w->BtnImprimer->isEnabled());
+    const int largeur = Services::NbCasesHoriz, hauteur = Services::NbCasesVert;
+    const auto cases = [] {
+        QList<int> v;
+        for (int c = 0; c <= Services::ContenuCase.ubound1(); ++c)
+            for (int r = 0; r <= Services::ContenuCase.ubound2(); ++r)
+                v << Services::ContenuCase(c, r);
+        return v;
+    };
+    const QList<int> grille = cases();
+    Services::Dirty = false;
+    questions.clear();
+    for (QComboBox* menu : {w->MenuCasesHoriz, w->MenuCasesVert}) {
+        menu->setCurrentIndex(0);
+        EXPECT_EQ(Services::NbCasesHoriz, largeur);
+        EXPECT_EQ(Services::NbCasesVert, hauteur);
+        EXPECT_EQ(cases(), grille);
+        EXPECT_FALSE(Services::Dirty);
+        EXPECT_TRUE(w->BtnImprimer->isEnabled());
+    }
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(QLatin1Char('|')).toStdString();
+    // The next crossword takes the sizes chosen: 10 letters a side, the
+    // number cells' row and column besides.
+    w->BtnPlacerMCr_Action();
+    EXPECT_LE(Services::NbCasesHoriz, 11);
+    EXPECT_LE(Services::NbCasesVert, 11);
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Dialogs.h"
 #include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/ReserveQuelvine.h"
 #include "support/DialoguesReels.h"
 #include "support/TestSupport.h"
 
@@ -116,7 +117,11 @@ TEST_F(DialoguesFichiers, EveryOpenDialogListsEveryKindItsWindowAccepts)
          "Documents Quelvine et fichiers texte", "Ouvrir", nullptr},
         {"jeu", [] { FntrJeuQuelvine::instance()->FichierOuvrir_Action(); }, jeu, "Grilles Quelvine", "Ouvrir",
          nullptr},
-        {"image", [] { FntrPlacementQuelvine::instance()->BtnImage_Action(); }, images, "Images",
+        {"image", [] {
+             FntrPlacementQuelvine* q = FntrPlacementQuelvine::instance();
+             testsupport::faireReserve(q);
+             q->BtnImage_Action();
+         }, images, "Images",
          "Choisir une image", "dialogue-image.png"},
     };
     for (const auto& c : cas) {

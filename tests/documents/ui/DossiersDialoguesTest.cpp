@@ -16,6 +16,7 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "platform/ui/Dialogs.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/ReserveQuelvine.h"
 #include "support/DialoguesReels.h"
 #include "support/EtatFenetres.h"
 #include "support/ReponsesDialogues.h"
@@ -237,9 +238,14 @@ TEST_F(DossiersDialogues, RealDialogsShowTheDocumentsFolder)
         {"Enregistrer sous", [] { FntrEntreeMots::instance()->FichierEnregistrersous_Action(); }, "A", "Liste.Kz1",
          "dialogue-enregistrer-dossier-document.png"},
         {"Ouvrir", [] { FntrEntreeMots::instance()->FichierOuvrir_Action(); }, "A", nullptr, nullptr},
-        {"Image", [] { FntrPlacementQuelvine::instance()->BtnImage_Action(); }, "A", nullptr, nullptr},
+        {"Image", [] {
+             FntrPlacementQuelvine* q = FntrPlacementQuelvine::instance();
+             testsupport::faireReserve(q);
+             q->BtnImage_Action();
+         }, "A", nullptr, nullptr},
         {"Image beside the grid's picture", [this] {
              FntrPlacementQuelvine* q = FntrPlacementQuelvine::instance();
+             testsupport::faireReserve(q);
              Services::CheminFichierImage = fichier("B", "dessin.png");
              q->BtnImage_Action();
          }, "B", nullptr, nullptr},

@@ -118,8 +118,11 @@ TEST_F(FenetreQuelvine, SizeChangeDiscardsTheGridWithoutMarkingIt)
     w->EtatPlacement = 2;
     w->BtnImprimer->setEnabled(true);
     w->BtnEffacerReserves->setEnabled(true);
-    Dirty = true;
+    // Saved: nothing is asked (a finished grid with unsaved changes is asked
+    // about first, see ViderGrille).
+    Dirty = false;
     w->MenuCasesHoriz->setCurrentIndex(14);  // 20
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(NbCasesHoriz, 20);
     EXPECT_EQ(MenuQuViH, 20);
     EXPECT_EQ(w->EtatPlacement, 0);
@@ -128,7 +131,7 @@ TEST_F(FenetreQuelvine, SizeChangeDiscardsTheGridWithoutMarkingIt)
     EXPECT_TRUE(Quelvine.isEmpty());
     EXPECT_EQ(ContenuCase(1, 1), 0);
     EXPECT_EQ(NbMotsRetenus, 0);
-    EXPECT_TRUE(Dirty);
+    EXPECT_FALSE(Dirty);
     EXPECT_TRUE(w->ChampInfos->toPlainText().endsWith(QStringLiteral("Nombre de cases libres: 320")));
 }
 

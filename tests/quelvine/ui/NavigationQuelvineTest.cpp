@@ -6,6 +6,7 @@
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "app/Services.h"
 #include "documents/ui/ChargementDocument.h"
+#include "support/ReserveQuelvine.h"
 #include "support/ExemplesDocuments.h"
 
 using namespace Services;
@@ -260,6 +261,7 @@ TEST_F(PlacementFenetre, PicturesThatAreNotImagesOrHugeAreHandled)
     // Through the "Image" button: a readable picture after a reserve, then a
     // file that is not one.
     auto* w = fenetre();
+    testsupport::faireReserve(w);
     const QString bonne = dir.filePath(QStringLiteral("bonne.jpg"));
     QImage petite(30, 20, QImage::Format_RGB32);
     petite.fill(Qt::red);
