@@ -55,15 +55,6 @@ void signalerNom(const QByteArray& chemin)
     signaler(EtapeEcriture::FichierNomme, chemin);
 }
 
-ResultatEcritureFichier echecSysteme(int code)
-{
-    ResultatEcritureFichier r;
-    r.echec = EchecEcriture::Systeme;
-    r.codeErreur = code;
-    r.cause = causeEnFrancais(code);
-    return r;
-}
-
 // The first bytes of a name, at most `octets`, cut between two characters.
 QByteArray debutDuNom(const QString& nom, int octets)
 {
@@ -926,6 +917,15 @@ QByteArray nomTemporaireAuHasard(const QString& nomCible)
 }
 
 } // namespace
+
+ResultatEcritureFichier echecSysteme(int code)
+{
+    ResultatEcritureFichier r;
+    r.echec = EchecEcriture::Systeme;
+    r.codeErreur = code;
+    r.cause = causeEnFrancais(code);
+    return r;
+}
 
 SuiviEcriture setSuiviEcriture(SuiviEcriture s)
 {

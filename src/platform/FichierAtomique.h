@@ -98,6 +98,10 @@ struct ResultatEcritureFichier {
 // written in place).
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
 
+// The failure of a step that the system refused with this error number,
+// its cause in French.
+ResultatEcritureFichier echecSysteme(int codeErreur);
+
 // From now on, a write past the process's file-size limit fails (EFBIG, "le
 // fichier est trop grand") instead of ending the process with SIGXFSZ and
 // the user's unsaved work. The application calls it first thing at start-up;

@@ -16,15 +16,6 @@ namespace {
 // The most links one path may go through, as the system counts them.
 constexpr int kLiensAuPlus = 40;
 
-ResultatEcritureFichier echec(int code)
-{
-    ResultatEcritureFichier r;
-    r.echec = EchecEcriture::Systeme;
-    r.codeErreur = code;
-    r.cause = causeEnFrancais(code);
-    return r;
-}
-
 // Whether users other than its owner may add names to the folder or take
 // them away. With an access list, the mode's group bits are the list's mask,
 // which bounds every entry but the owner's and "other": whoever else the
@@ -106,7 +97,7 @@ ResultatEcritureFichier suivreLiens(QByteArray& cible)
                 fait = ici;
                 break;
             }
-            ResultatEcritureFichier r = echec(code);
+            ResultatEcritureFichier r = echecSysteme(code);
             if (code == ENOENT && !versDernier.isEmpty())
                 r.cause = QStringLiteral("c'est un lien symbolique vers « %1 », dont le dossier n'existe pas")
                               .arg(QDir::toNativeSeparators(QFile::decodeName(versDernier)));
@@ -115,14 +106,14 @@ ResultatEcritureFichier suivreLiens(QByteArray& cible)
         if (S_ISLNK(etat.st_mode)) {
             QByteArray vers;
             if (!lireLien(ici, vers))
-                return echec(errno);
+                return echecSysteme(errno);
             struct stat dossier {};
             if (::stat(fait.isEmpty() ? "/" : fait.constData(), &dossier) != 0)
-                return echec(errno);
+                return echecSysteme(errno);
             if (ouvertAuxAutres(dossier) && etat.st_uid != ::geteuid() && etat.st_uid != dossier.st_uid)
                 return lienRefuse(ici, depuis(fait, vers), cible);
             if (++liens > kLiensAuPlus)
-                return echec(ELOOP);
+                return echecSysteme(ELOOP);
             suivi = true;
             if (dernier)
                 versDernier = depuis(fait, vers);
@@ -132,7 +123,7 @@ ResultatEcritureFichier suivreLiens(QByteArray& cible)
             continue;
         }
         if (!dernier && !S_ISDIR(etat.st_mode))
-            return echec(ENOTDIR);
+            return echecSysteme(ENOTDIR);
         fait = ici;
     }
     if (suivi)
@@ -144,7 +135,7 @@ ResultatEcritureFichier verifierLiens(const QString& chemin)
 {
     QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
     if (cible.isEmpty())
-        return echec(ENOENT);
+        return echecSysteme(ENOENT);
     return suivreLiens(cible);
 }
 

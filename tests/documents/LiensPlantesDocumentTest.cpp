@@ -22,21 +22,6 @@
 using namespace Documents;
 using namespace liens;
 
-namespace {
-
-QString S(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
-// A list as the failures show it.
-std::string texte(const QStringList& l)
-{
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
-
-} // namespace
-
 // In a folder of the group (2775), the teacher saved "classe.Kz1", then a
 // colleague took it away and left a link of its name: her plain Save
 // (Ctrl+S) neither asks whether to replace "classe.Kz1" (which would be her

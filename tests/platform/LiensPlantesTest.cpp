@@ -22,33 +22,6 @@ using namespace liens;
 
 namespace {
 
-QString S(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
-// A list as the failures show it.
-std::string texte(const QStringList& l)
-{
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
-
-// Every name beneath the folder (links and files, not folders), relative
-// to it, sorted.
-QStringList nomsSous(const QString& dossier)
-{
-    QStringList noms;
-    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileInfo().isSymLink() || !it.fileInfo().isDir())
-            noms << QDir(dossier).relativeFilePath(it.filePath());
-    }
-    noms.sort();
-    return noms;
-}
-
 // The teacher's save of the path, in a process of her own: the kind of
 // failure (its number) and its cause.
 QStringList sauverCommeProfesseur(const QString& chemin, const QString& maison)
@@ -114,7 +87,7 @@ TEST_F(LiensPlantes, ALinkThatAColleaguePlantsIsNotFollowedBySave)
             }
             const QString vers = existe ? these : maison + QStringLiteral("/.profile");
             ASSERT_EQ(planter(kCollegue, document, vers).toStdString(), "");
-            const QStringList maisonAvant = nomsSous(maison);
+            const QStringList maisonAvant = pannes::fichiersSous(maison);
 
             const QStringList r = sauverCommeProfesseur(document, maison);
 
@@ -126,7 +99,7 @@ TEST_F(LiensPlantes, ALinkThatAColleaguePlantsIsNotFollowedBySave)
             EXPECT_EQ(versDuLien(document).toStdString(), vers.toStdString());
             EXPECT_EQ(pannes::lire(these), QByteArray("la thèse de la professeure"));
             EXPECT_FALSE(QFileInfo::exists(maison + QStringLiteral("/.profile")));
-            EXPECT_EQ(texte(nomsSous(maison)), texte(maisonAvant));
+            EXPECT_EQ(texte(pannes::fichiersSous(maison)), texte(maisonAvant));
             EXPECT_EQ(texte(pannes::contenuDossier(partage)), "classe.Kz1");
         }
     }
@@ -221,9 +194,9 @@ TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItsFolderTrustsItsOwner)
         if (c.ecrit)
             attendus << QStringLiteral("vrai.Kz1");
         attendus.sort();
-        EXPECT_EQ(texte(nomsSous(maison)), texte(attendus));
+        EXPECT_EQ(texte(pannes::fichiersSous(maison)), texte(attendus));
         for (const char* d : {"partage", "autre"}) {
-            for (const QString& nom : nomsSous(base + QLatin1Char('/') + QLatin1String(d))) {
+            for (const QString& nom : pannes::fichiersSous(base + QLatin1Char('/') + QLatin1String(d))) {
                 EXPECT_FALSE(nom.startsWith(platform::kPrefixeTemporaire)) << nom.toStdString();
             }
         }

@@ -89,21 +89,6 @@ const Facon kFacons[] = {
     {"files made under their name", [] { return pannes::sansFichiersSansNom(); }},
 };
 
-// Every name beneath the folder but those of folders, relative to it, sorted.
-QStringList fichiersSous(const QString& dossier)
-{
-    QStringList noms;
-    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileInfo().isSymLink() || !it.fileInfo().isDir())
-            noms << QDir(dossier).relativeFilePath(it.filePath());
-    }
-    noms.sort();
-    return noms;
-}
-
 } // namespace
 
 // While a document is saved, its new content is in a temporary file beside
@@ -386,6 +371,6 @@ TEST(ProprietaireEtModes, ASymbolicLinkToAMissingFileGetsItsTargetMadeOrTheSaveR
             attendus << lien.first;
         attendus.removeAll(QString());
         attendus.sort();
-        EXPECT_EQ(texte(fichiersSous(base).join(QLatin1String(", "))), texte(attendus.join(QLatin1String(", "))));
+        EXPECT_EQ(texte(pannes::fichiersSous(base).join(QLatin1String(", "))), texte(attendus.join(QLatin1String(", "))));
     }
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cerrno>
 #include <cstdint>
+#include <string>
 #include <vector>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -18,6 +19,17 @@
 #include "support/PannesEcriture.h"
 
 namespace liens {
+
+inline QString S(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
+
+// A list as the failures show it.
+inline std::string texte(const QStringList& l)
+{
+    return l.join(QStringLiteral(" | ")).toStdString();
+}
 
 inline constexpr uid_t kProfesseur = 1001;
 inline constexpr uid_t kCollegue = 1002;

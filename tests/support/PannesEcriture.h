@@ -15,6 +15,7 @@
 // a window's save command, which opens no window) and leave with _exit(),
 // reporting through a pipe: nothing is shown there, and nothing of the test
 // program runs twice.
+#include <QDirIterator>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,22 @@
 #include <unistd.h>
 
 namespace pannes {
+
+// Every name beneath the folder but those of folders (links and files),
+// relative to it, sorted.
+inline QStringList fichiersSous(const QString& dossier)
+{
+    QStringList noms;
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (it.fileInfo().isSymLink() || !it.fileInfo().isDir())
+            noms << QDir(dossier).relativeFilePath(it.filePath());
+    }
+    noms.sort();
+    return noms;
+}
 
 // What a child process reported, or why it reported nothing.
 struct Rapport {

@@ -23,17 +23,6 @@ using namespace liens;
 
 namespace {
 
-QString S(const char16_t* s)
-{
-    return QString::fromUtf16(s);
-}
-
-// A list as the failures show it.
-std::string texte(const QStringList& l)
-{
-    return l.join(QStringLiteral(" | ")).toStdString();
-}
-
 class LiensPlantesFenetre : public testsupport::FixtureFenetres {
 protected:
     LiensPlantesFenetre() : FixtureFenetres(0, true) {}
