@@ -241,8 +241,9 @@ MotsComposes MotsComposes::lire(const QString& chemin)
 
     // First the hyphenated words (a hyphen of any kind: U+2010 and U+2011
     // begin with the byte E2), and each of them with one of its hyphens left
-    // out; then which of those joined forms the list holds too. The whole
-    // list is never kept: only its few thousand compounds are. A list that
+    // out, and the words with an apostrophe; then which of those joined forms
+    // the list holds too. The whole list is never kept: only its few
+    // thousand compounds and few hundred words with an apostrophe are. A list that
     // is not UTF-8 is read again as Latin-1, which older lists were written in.
     bool latin1 = false;
     auto l = std::make_unique<Lecture>();

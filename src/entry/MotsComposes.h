@@ -23,9 +23,10 @@ public:
     // The list of a file of one word a line (UTF-8; Latin-1 when the bytes
     // are not UTF-8). A missing or unreadable file, or one larger than
     // 64 MiB, gives an empty list. Reading Debian's French list (4 MB) takes
-    // some 10 to 25 ms, on the window's thread the first time a break needs
-    // it: the bytes are scanned as they are, and only the compounds and the
-    // lines that are not plain lower-case Latin-1 letters are decoded.
+    // some 10 to 25 ms, on the window's thread the first time a break or an
+    // apostrophe needs it: the bytes are scanned as they are, and only the
+    // compounds, the words with an apostrophe and the lines that are not
+    // plain lower-case Latin-1 letters are decoded.
     static MotsComposes lire(const QString& chemin);
     // The system's French word list (kCheminListeFrancaise), read on first
     // use only, once for the whole run.

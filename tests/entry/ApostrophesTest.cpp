@@ -5,7 +5,9 @@
 // « trompe-l », « entr ») and no word that begins or ends with a hyphen is
 // ever offered.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QSet>
 #include <algorithm>
 #include "app/Localisation.h"
@@ -353,4 +355,47 @@ TEST_F(Apostrophes, NoWordOfARandomTextBeginsOrEndsWithAHyphenOrAnApostrophe)
         }
     }
     EXPECT_GT(mots, 3000);
+}
+
+// A list of any spelling: either apostrophe, capitals, œ or "oe", UTF-8 or
+// Latin-1; its words with an apostrophe are looked up in any of them.
+TEST(ApostrophesListe, WordsWithAnApostropheOfAListOfAnySpelling)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const auto ecrire = [&](const char* nom, const QByteArray& octets) {
+        const QString p = QDir(dossier.path()).filePath(QString::fromLatin1(nom));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return p;
+    };
+    const MotsComposes utf8 = MotsComposes::lire(
+        ecrire("utf8", "aujourd\xE2\x80\x99hui\r\nPresqu'\xC3\xAEle\r\nl'\r\nchef-d'oeuvre\r\nsoleil\r\n"));
+    const MotsComposes latin1 = MotsComposes::lire(ecrire("latin1", "aujourd'hui\nPresqu'\xEEle\nl'\nchef-d'oeuvre\n"));
+    for (const MotsComposes* m : {&utf8, &latin1}) {
+        EXPECT_EQ(m->nombreApostrophes(), 4);
+        EXPECT_EQ(m->nombreComposes(), 1);
+        EXPECT_TRUE(m->connaitAvecApostrophe(u"aujourd'hui"));
+        EXPECT_TRUE(m->connaitAvecApostrophe(u"AUJOURD\u2019HUI"));
+        EXPECT_TRUE(m->connaitAvecApostrophe(u"presqu\u2019\u00eele"));
+        EXPECT_TRUE(m->connaitAvecApostrophe(u"Chef-D\u2019\u0152uvre"));
+        EXPECT_TRUE(m->connaitAvecApostrophe(u"l'"));   // the extraction looks up words ending with a letter
+        EXPECT_FALSE(m->connaitAvecApostrophe(u"soleil"));
+        EXPECT_TRUE(m->connaitElision(u"L"));
+        EXPECT_FALSE(m->connaitElision(u"aujourd"));
+        EXPECT_TRUE(m->commenceUnMot(u"CHEF"));
+        EXPECT_TRUE(m->commenceUnMot(u"presqu"));
+        EXPECT_FALSE(m->commenceUnMot(u"l"));
+        EXPECT_EQ(OterDoubleEspace(OterPonctuation(S(u"L'AUJOURD\u2019HUI d'un chef-d'\u0153uvre, presqu'\u00eele"), *m)),
+                  S(u"AUJOURD\u2019HUI un chef-d'\u0153uvre presqu'\u00eele"));
+    }
+    // The longest word bounds the spans looked up: a longer text is none.
+    EXPECT_EQ(utf8.longueurMaxApostrophes(), qsizetype(sizeof("chef-d'oeuvre") - 1));
+    EXPECT_FALSE(utf8.connaitAvecApostrophe(u"aujourd'huiaujourd'hui"));
+    const MotsComposes aucune;
+    EXPECT_EQ(aucune.longueurMaxApostrophes(), 0);
+    EXPECT_FALSE(aucune.connaitAvecApostrophe(u"aujourd'hui"));
+    EXPECT_FALSE(aucune.connaitElision(u"l"));
+    EXPECT_FALSE(aucune.commenceUnMot(u"chef"));
 }
