@@ -29,10 +29,12 @@ void pourChaqueMot(QStringView texte, F&& f)
     }
 }
 
-// A key equal for two words that differ only by letter case: every code
-// point folded with the simple Unicode case folding, which is what QString's
-// case-insensitive comparison uses.
-QString cleSansCasse(QStringView mot)
+// A key equal for two words that differ only by letter case or by the kind
+// of apostrophe: every code point folded with the simple Unicode case
+// folding, which is what QString's case-insensitive comparison uses, and ’
+// written ' (a word kept whole with its apostrophe is the same word
+// whichever apostrophe the text used).
+QString cleDeMot(QStringView mot)
 {
     QString cle;
     cle.reserve(mot.size());
@@ -43,6 +45,8 @@ QString cleSansCasse(QStringView mot)
             const auto paire = QChar::fromUcs4(cp);
             cle.append(QStringView(paire.chars, paire.size()));
             ++i;
+        } else if (c.unicode() == 0x2019) {
+            cle.append(QLatin1Char('\''));
         } else {
             cle.append(c.toCaseFolded());
         }
@@ -51,15 +55,6 @@ QString cleSansCasse(QStringView mot)
 }
 
 bool estCourt(QStringView mot) { return NombreCaracteres(mot) < 3; }
-
-// The key of a word whose apostrophes are all written ' : a word kept whole
-// with its apostrophe is the same word whichever apostrophe the text used.
-QString cleDeMot(QStringView mot)
-{
-    QString cle = cleSansCasse(mot);
-    cle.replace(QChar(0x2019), QLatin1Char('\''));
-    return cle;
-}
 
 // The words of the list of useless words as case-insensitive keys.
 QSet<QString> clesDeListe(const QString& liste)
@@ -279,22 +274,18 @@ void traiterApostrophes(QString& r, Liste&& liste)
     QList<Suite> suites;
     QList<bool> gardee;    // the character right after a run is inside a word kept
     QList<bool> gardees;   // for each character of the current word: an apostrophe kept
-    qsizetype i = 0;
-    while (i < n) {
-        if (r[i] == QChar(kEspace)) {
-            ++i;
+    // Each word that holds an apostrophe: the text is scanned for them, and
+    // only their words are looked at.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!estApostrophe(r[i].unicode()))
             continue;
-        }
-        qsizetype finMot = i;
-        bool apostrophe = false;
-        while (finMot < n && r[finMot] != QChar(kEspace)) {
-            apostrophe = apostrophe || estApostrophe(r[finMot].unicode());
+        qsizetype debutMot = i;
+        while (debutMot > 0 && r[debutMot - 1] != QChar(kEspace))
+            --debutMot;
+        qsizetype finMot = i + 1;
+        while (finMot < n && r[finMot] != QChar(kEspace))
             ++finMot;
-        }
-        const qsizetype debutMot = i;
         i = finMot;
-        if (!apostrophe)
-            continue;
 
         suites.clear();
         for (qsizetype k = debutMot; k < finMot;) {
@@ -364,8 +355,7 @@ template <typename Liste>
 QString ponctuationAvecListe(const QString& texte, Liste&& liste)
 {
     QString r = lettresEtTraits(texte, true);
-    if (std::any_of(r.cbegin(), r.cend(), [](QChar c) { return estApostrophe(c.unicode()); }))
-        traiterApostrophes(r, liste);
+    traiterApostrophes(r, liste);
     oterTraitsDesBords(r);
     return r;
 }
@@ -628,7 +618,7 @@ QString OterMotsInutiles(const QString& texte, const QString& motsAEliminer)
         const QString cle = cleDeMot(mot);
         if (cles.contains(cle))
             return true;
-        if (!cle.contains(QLatin1Char('\'')))
+        if (std::none_of(cle.cbegin(), cle.cend(), [](QChar c) { return c == QLatin1Char('\''); }))
             return false;
         const QList<QStringView> morceaux = QStringView(cle).split(QLatin1Char('\''));
         return std::all_of(morceaux.cbegin(), morceaux.cend(),
