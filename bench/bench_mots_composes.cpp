@@ -111,9 +111,10 @@ namespace {
 // hundreds of elided words each ("l'l'l'…l-" on one line, "l'l'…l" on the
 // next), of `taille` characters in all. The join once looked up every
 // apostrophe of one half against every apostrophe of the other, each time
-// with a copy of both halves (12.8 KB: 12 s; 25.6 KB: about two minutes);
-// it now looks up only the ends of the halves that the longest compound of
-// the list can reach, so the time grows as the text does.
+// with a copy of both halves: the time grew as the cube of the length
+// (12.8 KB: 9 s; 25.6 KB: 91 s). It now looks up only the ends of the halves
+// that the longest compound of the list can reach, so the time grows as the
+// text does (12.8 KB: 0.2 ms; 25.6 KB: 0.35 ms).
 QString moitiesElidees(qsizetype taille)
 {
     const qsizetype paires = (taille - 3) / 4;   // "l'" in each half
