@@ -104,3 +104,67 @@ void BM_LireListeFrancaise(benchmark::State& state)
 BENCHMARK(BM_LireListeFrancaise)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The worst case of the join: a word cut at a line end whose halves hold
+// hundreds of elided words each ("l'l'l'…l-" on one line, "l'l'…l" on the
+// next), of `taille` characters in all. The join once looked up every
+// apostrophe of one half against every apostrophe of the other, each time
+// with a copy of both halves: the time grew as the cube of the length
+// (12.8 KB: 9 s; 25.6 KB: 91 s). It now looks up only the ends of the halves
+// that the longest compound of the list can reach, so the time grows as the
+// text does (12.8 KB: 0.2 ms; 25.6 KB: 0.35 ms).
+QString moitiesElidees(qsizetype taille)
+{
+    const qsizetype paires = (taille - 3) / 4;   // "l'" in each half
+    QString moitie;
+    moitie.reserve(2 * paires + 1);
+    for (qsizetype i = 0; i < paires; ++i)
+        moitie += QStringLiteral("l'");
+    moitie += QLatin1Char('l');
+    return moitie + QStringLiteral("-\n") + moitie;
+}
+
+void BM_JoindreCoupuresApostrophes(benchmark::State& state)
+{
+    const QString texte = moitiesElidees(state.range(0));
+    Services::MotsComposes::systeme();   // read before the clock runs
+    for (auto _ : state) {
+        QString r = Services::JoindreCoupures(texte);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(state.iterations() * texte.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_JoindreCoupuresApostrophes)
+    ->Arg(12'800)
+    ->Arg(25'600)
+    ->Arg(102'400)
+    ->Arg(1'024'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// The same text through the whole extraction, whose handling of the
+// apostrophes looks up words no longer than the list's longest word with an
+// apostrophe.
+void BM_ExtraireApostrophes(benchmark::State& state)
+{
+    const QString texte = moitiesElidees(state.range(0));
+    Services::MotsComposes::systeme();
+    for (auto _ : state) {
+        QStringList r = Services::MotsExtraits(texte, QString());
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(state.iterations() * texte.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ExtraireApostrophes)
+    ->Arg(12'800)
+    ->Arg(25'600)
+    ->Arg(102'400)
+    ->Arg(1'024'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace

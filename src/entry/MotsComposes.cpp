@@ -1,6 +1,7 @@
 #include "entry/MotsComposes.h"
 #include <QByteArrayView>
 #include <QFile>
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -38,6 +39,20 @@ QString cle(QStringView mot)
         default:
             r.append(ch);
         }
+    }
+    return r;
+}
+
+// The key of a word in UTF-8; without the Unicode tables for a word in
+// ASCII, as most words of a text are.
+QByteArray cleOctets(QStringView mot)
+{
+    QByteArray r(mot.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < mot.size(); ++i) {
+        const char16_t u = mot[i].unicode();
+        if (u >= 0x80)
+            return cle(mot).toUtf8();
+        r[i] = static_cast<char>(u >= u'A' && u <= u'Z' ? u + (u'a' - u'A') : u);
     }
     return r;
 }
@@ -171,6 +186,7 @@ private:
 // What the first reading of the list finds.
 struct Lecture {
     QSet<QByteArray> composes;    // the hyphenated words
+    QSet<QByteArray> apostrophes; // the words with an apostrophe
     QSet<QByteArray> candidats;   // each of them with one hyphen left out
     Tamis tamis;                  // of the candidates
     // The numbers of the lines whose key is not their bytes, in order.
@@ -195,9 +211,13 @@ bool lireComposes(QFile& fichier, bool latin1, Lecture& l)
         }
         ++numero;
         const auto tient = [&](char c) { return std::memchr(ligne.data(), c, static_cast<size_t>(ligne.size())); };
-        if (!tient('-') && !tient('\xE2'))
+        // A hyphen or an apostrophe of any kind (U+2010, U+2011 and U+2019
+        // begin with the byte E2).
+        if (!tient('-') && !tient('\xE2') && !tient('\''))
             return;
         const QByteArray c = deja ? ligne.toByteArray() : cleUtf8(ligne);
+        if (c.contains('\''))
+            l.apostrophes.insert(c);
         if (!c.contains('-'))
             return;
         for (qsizetype i = c.indexOf('-'); i >= 0; i = c.indexOf('-', i + 1)) {
@@ -221,8 +241,9 @@ MotsComposes MotsComposes::lire(const QString& chemin)
 
     // First the hyphenated words (a hyphen of any kind: U+2010 and U+2011
     // begin with the byte E2), and each of them with one of its hyphens left
-    // out; then which of those joined forms the list holds too. The whole
-    // list is never kept: only its few thousand compounds are. A list that
+    // out, and the words with an apostrophe; then which of those joined forms
+    // the list holds too. The whole list is never kept: only its few
+    // thousand compounds and few hundred words with an apostrophe are. A list that
     // is not UTF-8 is read again as Latin-1, which older lists were written in.
     bool latin1 = false;
     auto l = std::make_unique<Lecture>();
@@ -236,6 +257,18 @@ MotsComposes MotsComposes::lire(const QString& chemin)
     }
     MotsComposes m;
     m.composes_ = std::move(l->composes);
+    m.apostrophes_ = std::move(l->apostrophes);
+    for (const QByteArray& c : std::as_const(m.composes_))
+        m.longueurMaxComposes_ = std::max(m.longueurMaxComposes_, c.size());
+    for (const QByteArray& c : std::as_const(m.apostrophes_)) {
+        m.longueurMaxApostrophes_ = std::max(m.longueurMaxApostrophes_, c.size());
+        if (c.endsWith('\''))
+            continue;
+        qsizetype fin = 0;
+        while (fin < c.size() && c[fin] != '\'' && c[fin] != '-')
+            ++fin;
+        m.debuts_.insert(c.left(fin));
+    }
     if (l->candidats.isEmpty())
         return m;
     qsizetype numero = 0;
@@ -271,9 +304,28 @@ bool MotsComposes::garderTrait(QStringView avant, QStringView apres) const
     const QString b = cle(apres);
     // The first half whole, then from after each of its apostrophes; the
     // second half whole, then up to each of its apostrophes, the last first.
-    for (qsizetype debut = 0; debut >= 0 && debut < a.size();) {
-        const QByteArray ka = QStringView(a).mid(debut).toUtf8();
-        for (qsizetype fin = b.size(); fin > 0; fin = b.lastIndexOf(QLatin1Char('\''), fin - 1)) {
+    // A compound of the list has at most longueurMaxComposes_ bytes, so at
+    // most as many UTF-16 units: the pieces joined by the hyphen must fit in
+    // them, and only the end of the first half and the start of the second
+    // that do are tried. Without that bound, halves of hundreds of elided
+    // words each ("l'l'l'…l") made every apostrophe of one half tried against
+    // every apostrophe of the other, each with a copy of both halves.
+    const qsizetype place = longueurMaxComposes_ - 1;   // the units of the two pieces
+    if (place < 2)
+        return false;
+    qsizetype debut = 0;
+    if (a.size() > place - 1) {
+        // The first apostrophe after which the rest of the half fits.
+        const qsizetype k = a.indexOf(QLatin1Char('\''), a.size() - (place - 1) - 1);
+        debut = k < 0 ? -1 : k + 1;
+    }
+    while (debut >= 0 && debut < a.size()) {
+        const QStringView morceauA = QStringView(a).mid(debut);
+        const QByteArray ka = morceauA.toUtf8();
+        // The start of the second half that fits beside it.
+        const qsizetype reste = place - morceauA.size();
+        qsizetype fin = b.size() <= reste ? b.size() : b.lastIndexOf(QLatin1Char('\''), reste);
+        for (; fin > 0; fin = b.lastIndexOf(QLatin1Char('\''), fin - 1)) {
             const QByteArray kb = QStringView(b).left(fin).toUtf8();
             if (composes_.contains(ka + '-' + kb))
                 return !soudes_.contains(ka + kb);
@@ -282,6 +334,27 @@ bool MotsComposes::garderTrait(QStringView avant, QStringView apres) const
         debut = k < 0 ? -1 : k + 1;
     }
     return false;
+}
+
+bool MotsComposes::connaitAvecApostrophe(QStringView mot) const
+{
+    if (apostrophes_.isEmpty() || mot.isEmpty() || mot.size() > longueurMaxApostrophes_)
+        return false;
+    return apostrophes_.contains(cleOctets(mot));
+}
+
+bool MotsComposes::commenceUnMot(QStringView premiereSuite) const
+{
+    if (debuts_.isEmpty() || premiereSuite.isEmpty() || premiereSuite.size() >= longueurMaxApostrophes_)
+        return false;
+    return debuts_.contains(cleOctets(premiereSuite));
+}
+
+bool MotsComposes::connaitElision(QStringView mot) const
+{
+    if (apostrophes_.isEmpty() || mot.isEmpty() || mot.size() >= longueurMaxApostrophes_)
+        return false;
+    return apostrophes_.contains(cleOctets(mot) + '\'');
 }
 
 } // namespace Services

@@ -29,10 +29,12 @@ void pourChaqueMot(QStringView texte, F&& f)
     }
 }
 
-// A key equal for two words that differ only by letter case: every code
-// point folded with the simple Unicode case folding, which is what QString's
-// case-insensitive comparison uses.
-QString cleSansCasse(QStringView mot)
+// A key equal for two words that differ only by letter case or by the kind
+// of apostrophe: every code point folded with the simple Unicode case
+// folding, which is what QString's case-insensitive comparison uses, and ’
+// written ' (a word kept whole with its apostrophe is the same word
+// whichever apostrophe the text used).
+QString cleDeMot(QStringView mot)
 {
     QString cle;
     cle.reserve(mot.size());
@@ -43,6 +45,8 @@ QString cleSansCasse(QStringView mot)
             const auto paire = QChar::fromUcs4(cp);
             cle.append(QStringView(paire.chars, paire.size()));
             ++i;
+        } else if (c.unicode() == 0x2019) {
+            cle.append(QLatin1Char('\''));
         } else {
             cle.append(c.toCaseFolded());
         }
@@ -58,7 +62,7 @@ QSet<QString> clesDeListe(const QString& liste)
     QSet<QString> cles;
     pourChaqueMot(liste, [&](QStringView mot) {
         if (!mot.isEmpty())
-            cles.insert(cleSansCasse(mot));
+            cles.insert(cleDeMot(mot));
         return true;
     });
     return cles;
@@ -132,7 +136,15 @@ QString TexteCompose(const QString& texte)
     return r;
 }
 
-QString OterPonctuation(const QString& texte)
+namespace {
+
+// An apostrophe, straight or typographic: between two letters it belongs to
+// the word ("chef-d'œuvre", "jusqu'au-boutiste").
+bool estApostrophe(char32_t c) { return c == U'\'' || c == 0x2019; }
+
+// Every character that is neither a letter nor a hyphen replaced by a space,
+// the marks and format characters removed; the apostrophes kept where asked.
+QString lettresEtTraits(const QString& texte, bool garderApostrophes)
 {
     QString r;
     r.reserve(texte.size());
@@ -141,7 +153,9 @@ QString OterPonctuation(const QString& texte)
         const QChar c = texte[i];
         if (c.unicode() < 0x80) {
             // The common case, without a look at the Unicode tables.
-            r.append(c == QChar(kEspace) || EstTrait(c.unicode()) || EstLettre(c.unicode()) ? c : QChar(kEspace));
+            const bool garde = c == QChar(kEspace) || EstTrait(c.unicode()) || EstLettre(c.unicode()) ||
+                               (garderApostrophes && c == QLatin1Char('\''));
+            r.append(garde ? c : QChar(kEspace));
             continue;
         }
         char32_t cp = c.unicode();
@@ -150,7 +164,7 @@ QString OterPonctuation(const QString& texte)
             cp = QChar::surrogateToUcs4(c, texte[i + 1]);
             unites = 2;
         }
-        if (EstLettre(cp) || EstTrait(cp)) {
+        if (EstLettre(cp) || EstTrait(cp) || (garderApostrophes && estApostrophe(cp))) {
             r.append(QStringView(texte).mid(i, unites));
         } else {
             switch (QChar::category(cp)) {
@@ -166,10 +180,21 @@ QString OterPonctuation(const QString& texte)
         }
         i += unites - 1;
     }
-    // A hyphen belongs to a word only between two of its letters: a run of
-    // hyphens at either end of a word goes ("pré- et post-" gives "pré et
-    // post").
+    return r;
+}
+
+// A hyphen belongs to a word only between two of its letters: a run of
+// hyphens at either end of a word goes ("pré- et post-" gives "pré et
+// post"). The euphonic t of an inversion whose verb is not there goes with
+// it ("-t-il" gives "il", "va-t-" gives "va"): alone it is no word.
+void oterTraitsDesBords(QString& r)
+{
     const qsizetype m = r.size();
+    const auto bord = [&](qsizetype k) { return k < 0 || k >= m || r[k] == QChar(kEspace); };
+    const auto estT = [&](qsizetype k) {
+        return k >= 0 && k < m && (r[k] == QLatin1Char('t') || r[k] == QLatin1Char('T'));
+    };
+    const auto trait = [&](qsizetype k) { return k >= 0 && k < m && EstTrait(r[k].unicode()); };
     for (qsizetype i = 0; i < m;) {
         if (!EstTrait(r[i].unicode())) {
             ++i;
@@ -178,12 +203,168 @@ QString OterPonctuation(const QString& texte)
         qsizetype j = i;
         while (j < m && EstTrait(r[j].unicode()))
             ++j;
-        if (i == 0 || r[i - 1] == QChar(kEspace) || j == m || r[j] == QChar(kEspace))
+        if (bord(i - 1) || bord(j)) {
             for (qsizetype k = i; k < j; ++k)
                 r[k] = QChar(kEspace);
+            // "-t-" at the start of a word, "-t-" at its end.
+            if (bord(i - 1) && estT(j) && trait(j + 1))
+                r[j] = QChar(kEspace);
+            else if (bord(j) && estT(i - 1) && trait(i - 2)) {
+                r[i - 1] = QChar(kEspace);
+                for (qsizetype k = i - 2; k >= 0 && EstTrait(r[k].unicode()); --k)
+                    r[k] = QChar(kEspace);
+            }
+        }
         i = j;
     }
+}
+
+} // namespace
+
+QString OterPonctuation(const QString& texte)
+{
+    QString r = lettresEtTraits(texte, false);
+    oterTraitsDesBords(r);
     return r;
+}
+
+namespace {
+
+// A run of letters before an apostrophe that is an elided word: one or two
+// letters (l', d', qu', s', n'), a word ending in "qu" (jusqu', lorsqu',
+// puisqu', quoiqu', quelqu', presqu'), "entr" (entr'ouvert), or a word the
+// list holds with the apostrophe after it (aujourd').
+template <typename Liste>
+bool estElision(QStringView mot, Liste&& liste)
+{
+    if (NombreCaracteres(mot) < 3)
+        return true;
+    const auto finit = [&](QLatin1String s) { return mot.endsWith(s, Qt::CaseInsensitive); };
+    if (finit(QLatin1String("qu")) || mot.compare(QLatin1String("entr"), Qt::CaseInsensitive) == 0)
+        return true;
+    return liste().connaitElision(mot);
+}
+
+// The apostrophes of a text in which only letters, hyphens, apostrophes and
+// spaces are left: a word the list holds with its apostrophes keeps them
+// ("chef-d'œuvre", "aujourd’hui", "c'est-à-dire"); every other apostrophe
+// becomes a space, and the elided word before it goes ("l'école" gives
+// "  école", "chef-d'équipe" "chef-  équipe", whose hyphen then goes too).
+//
+// A word of the list begins and ends with a run of letters of the text
+// (after a space, a hyphen or an apostrophe; before one of them); from each
+// run that begins a word of the list (MotsComposes::commenceUnMot), the
+// longest span of the text that the list holds is kept, and the search goes
+// on after it. A span is never longer than the longest word of the list with
+// an apostrophe, so each run costs a bounded number of look-ups, however
+// many apostrophes a word holds.
+template <typename Liste>
+void traiterApostrophes(QString& r, Liste&& liste)
+{
+    const qsizetype n = r.size();
+    const auto lettre = [&](qsizetype k) {
+        const char16_t u = r[k].unicode();
+        return u != kEspace && !EstTrait(u) && !estApostrophe(u);
+    };
+    // The runs of letters of the current word: [debut, fin).
+    struct Suite {
+        qsizetype debut;
+        qsizetype fin;
+    };
+    QList<Suite> suites;
+    QList<bool> gardee;    // the character right after a run is inside a word kept
+    QList<bool> gardees;   // for each character of the current word: an apostrophe kept
+    // Each word that holds an apostrophe: the text is scanned for them, and
+    // only their words are looked at.
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!estApostrophe(r[i].unicode()))
+            continue;
+        qsizetype debutMot = i;
+        while (debutMot > 0 && r[debutMot - 1] != QChar(kEspace))
+            --debutMot;
+        qsizetype finMot = i + 1;
+        while (finMot < n && r[finMot] != QChar(kEspace))
+            ++finMot;
+        i = finMot;
+
+        suites.clear();
+        for (qsizetype k = debutMot; k < finMot;) {
+            if (!lettre(k)) {
+                ++k;
+                continue;
+            }
+            const qsizetype d = k;
+            while (k < finMot && lettre(k))
+                ++k;
+            suites.append({d, k});
+        }
+        gardee.fill(false, suites.size());
+        // The words of the list, from left to right. Two runs of a word are
+        // one character apart (a hyphen or an apostrophe).
+        const qsizetype maximum = liste().longueurMaxApostrophes();
+        for (qsizetype s = 0; s < suites.size();) {
+            qsizetype meilleure = -1;
+            bool avecApostrophe = false;
+            // A word of the list holds two runs at least, one character apart.
+            const bool candidate =
+                s + 1 < suites.size() && suites[s + 1].debut == suites[s].fin + 1 &&
+                liste().commenceUnMot(QStringView(r).mid(suites[s].debut, suites[s].fin - suites[s].debut));
+            for (qsizetype e = s + 1; candidate && e < suites.size(); ++e) {
+                if (suites[e].debut != suites[e - 1].fin + 1)
+                    break;
+                if (suites[e].fin - suites[s].debut > maximum)
+                    break;
+                avecApostrophe = avecApostrophe || estApostrophe(r[suites[e - 1].fin].unicode());
+                if (avecApostrophe &&
+                    liste().connaitAvecApostrophe(QStringView(r).mid(suites[s].debut, suites[e].fin - suites[s].debut)))
+                    meilleure = e;
+            }
+            if (meilleure < 0) {
+                ++s;
+                continue;
+            }
+            for (qsizetype e = s; e < meilleure; ++e)
+                gardee[e] = true;
+            s = meilleure + 1;
+        }
+        // Every other apostrophe: a space, and the elided word before it
+        // goes unless it ends a word kept ("aujourd'hui'" keeps "hui").
+        gardees.fill(false, finMot - debutMot);
+        for (qsizetype x = 0; x < suites.size(); ++x) {
+            const qsizetype k = suites[x].fin;
+            if (k >= finMot || !estApostrophe(r[k].unicode()))
+                continue;
+            if (gardee[x]) {
+                gardees[k - debutMot] = true;
+                continue;
+            }
+            const bool finDUnMotGarde = x > 0 && gardee[x - 1];
+            if (!finDUnMotGarde &&
+                estElision(QStringView(r).mid(suites[x].debut, suites[x].fin - suites[x].debut), liste)) {
+                for (qsizetype y = suites[x].debut; y < suites[x].fin; ++y)
+                    r[y] = QChar(kEspace);
+            }
+        }
+        for (qsizetype k = debutMot; k < finMot; ++k)
+            if (estApostrophe(r[k].unicode()) && !gardees[k - debutMot])
+                r[k] = QChar(kEspace);
+    }
+}
+
+template <typename Liste>
+QString ponctuationAvecListe(const QString& texte, Liste&& liste)
+{
+    QString r = lettresEtTraits(texte, true);
+    traiterApostrophes(r, liste);
+    oterTraitsDesBords(r);
+    return r;
+}
+
+} // namespace
+
+QString OterPonctuation(const QString& texte, const MotsComposes& mots)
+{
+    return ponctuationAvecListe(texte, [&mots]() -> const MotsComposes& { return mots; });
 }
 
 QString OterMotsCourts(const QString& texte)
@@ -280,10 +461,6 @@ bool dansUnMot(char32_t c)
     const QChar::Category cat = QChar::category(c);
     return cat == QChar::Mark_NonSpacing || cat == QChar::Mark_SpacingCombining;
 }
-
-// An apostrophe, straight or typographic: between two letters it belongs to
-// the word ("chef-d'œuvre", "jusqu'au-boutiste").
-bool estApostrophe(char32_t c) { return c == U'\'' || c == 0x2019; }
 
 // A letter, or the accent of a letter in a text not yet composed.
 bool lettreOuAccent(char32_t c) { return dansUnMot(c) && !EstTrait(c); }
@@ -434,10 +611,23 @@ QString OterMotsInutiles(const QString& texte) { return OterMotsInutiles(texte, 
 QString OterMotsInutiles(const QString& texte, const QString& motsAEliminer)
 {
     const QSet<QString> cles = clesDeListe(motsAEliminer);
+    // A word with apostrophes whose every piece is in the list is useless
+    // too: "aujourd'hui" for a list that holds "aujourd" and "hui", as the
+    // two pieces were when the extraction cut every such word.
+    const auto inutile = [&](QStringView mot) {
+        const QString cle = cleDeMot(mot);
+        if (cles.contains(cle))
+            return true;
+        if (std::none_of(cle.cbegin(), cle.cend(), [](QChar c) { return c == QLatin1Char('\''); }))
+            return false;
+        const QList<QStringView> morceaux = QStringView(cle).split(QLatin1Char('\''));
+        return std::all_of(morceaux.cbegin(), morceaux.cend(),
+                           [&](QStringView m) { return !m.isEmpty() && cles.contains(m.toString()); });
+    };
     QString r;
     r.reserve(texte.size());
     pourChaqueMot(texte, [&](QStringView mot) {
-        if (!mot.isEmpty() && !cles.contains(cleSansCasse(mot))) {
+        if (!mot.isEmpty() && !inutile(mot)) {
             if (!r.isEmpty())
                 r.append(QChar(kEspace));
             r.append(mot);
@@ -455,7 +645,7 @@ QString OterDoublons(const QString& texte)
     pourChaqueMot(texte, [&](QStringView mot) {
         if (mot.isEmpty())
             return true;
-        QString cle = cleSansCasse(mot);
+        QString cle = cleDeMot(mot);
         if (vus.contains(cle))
             return true;
         vus.insert(std::move(cle));
@@ -467,21 +657,35 @@ QString OterDoublons(const QString& texte)
     return r;
 }
 
-QString NettoyerTexte(const QString& texte) { return NettoyerTexte(texte, MotsAEliminer()); }
-
-QString NettoyerTexte(const QString& texte, const QString& motsAEliminer)
+namespace {
+template <typename Liste>
+QString nettoyer(const QString& texte, const QString& motsAEliminer, Liste&& liste)
 {
     // The words as a document keeps them, before they are cut and counted:
     // an equivalent may hold a space (U+FC61) or more letters (ǆ dz).
-    QString t = Encodings::withNearestEquivalents(JoindreCoupures(TexteCompose(texte)));
+    QString t = Encodings::withNearestEquivalents(joindreCoupures(TexteCompose(texte), liste));
     t = OterRetoursTabs(t);
     t = OterDoubleEspace(t);
-    t = OterPonctuation(t);
+    t = ponctuationAvecListe(t, liste);
     t = OterDoubleEspace(t);
     t = OterMotsCourts(t);
     t = OterMajuscules(t);
     t = OterMotsInutiles(t, motsAEliminer);
     return OterDoublons(t);
+}
+} // namespace
+
+QString NettoyerTexte(const QString& texte) { return NettoyerTexte(texte, MotsAEliminer()); }
+
+QString NettoyerTexte(const QString& texte, const QString& motsAEliminer)
+{
+    // The system's list is read only when a break or an apostrophe needs it.
+    return nettoyer(texte, motsAEliminer, []() -> const MotsComposes& { return MotsComposes::systeme(); });
+}
+
+QString NettoyerTexte(const QString& texte, const QString& motsAEliminer, const MotsComposes& mots)
+{
+    return nettoyer(texte, motsAEliminer, [&mots]() -> const MotsComposes& { return mots; });
 }
 
 QStringList MotsExtraits(const QString& texte) { return MotsExtraits(texte, MotsAEliminer()); }

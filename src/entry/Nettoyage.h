@@ -34,8 +34,24 @@ QString OterDoubleEspace(const QString& texte);
 // zero-width space, byte-order mark) are removed: they belong to the word
 // they stand in. A hyphen stays only between two letters of a word: the
 // hyphens at either end of a word become spaces too ("pré- et post-"
-// gives "pré  et post ").
+// gives "pré  et post "), and so does the euphonic t of an inversion left
+// without its verb ("-t-il" gives "   il").
 QString OterPonctuation(const QString& texte);
+// The same, except for the apostrophes (' and ’) of the words that the list
+// holds with their apostrophes (MotsComposes::connaitAvecApostrophe, any
+// letter case, œ as "oe"): those stay, in the text's own apostrophe, and the
+// word stays whole ("chef-d’œuvre", "aujourd'hui", "presqu’île",
+// "c'est-à-dire", "trompe-l’œil"; "l'aujourd'hui" gives "  aujourd'hui").
+// Every other apostrophe becomes a space, and an elided word right before it
+// goes with it: a word of one or two letters, one ending in "qu" (jusqu',
+// lorsqu', puisqu', quelqu'), "entr", or one the list holds with an
+// apostrophe after it (aujourd'). So "l'école" gives "  école", "va-t’en"
+// gives "va   en", and no word keeps a piece of a compound ("chef-d'équipe",
+// unknown, gives "chef   équipe"). Other words before an apostrophe stay
+// ("dell'anno", "teacher's"). Linear in the length of the text: a word is
+// looked up only in spans no longer than the list's longest word with an
+// apostrophe.
+QString OterPonctuation(const QString& texte, const MotsComposes& mots);
 
 // The text without its words of fewer than 3 characters. When the text holds
 // no such word it comes back unchanged; otherwise the result is collapsed and
@@ -72,15 +88,20 @@ QString JoindreCoupures(const QString& texte, const MotsComposes& mots);
 
 // The text without the words of the list of useless words
 // (Services::MotsAEliminer(): words separated by spaces, every one of them
-// applied, the first too), matched as whole words ignoring case; the result
-// collapsed and trimmed as OterDoubleEspace does. A list word inside a longer
-// word is kept ("aura" removes "aura", not "auras").
+// applied, the first too), matched as whole words ignoring case and the kind
+// of apostrophe (' and ’ alike); the result collapsed and trimmed as
+// OterDoubleEspace does. A list word inside a longer word is kept ("aura"
+// removes "aura", not "auras"). A word with apostrophes goes too when each
+// of its pieces between them is a word of the list ("aujourd'hui" with a list
+// that holds "aujourd" and "hui", "quelqu’un" with "quelqu" and "un"), as it
+// did when the extraction cut it into those pieces.
 QString OterMotsInutiles(const QString& texte);
 // The same with a list given as a text of words separated by spaces; an
 // empty list removes nothing (the text is still collapsed and trimmed).
 QString OterMotsInutiles(const QString& texte, const QString& motsAEliminer);
 
-// The first occurrence of every word (ignoring case), unchanged and in text
+// The first occurrence of every word (ignoring case and the kind of
+// apostrophe: "chef-d'œuvre" repeats "Chef-d’œuvre"), unchanged and in text
 // order, separated by single spaces, with no space at either end.
 QString OterDoublons(const QString& texte);
 
@@ -88,13 +109,18 @@ QString OterDoublons(const QString& texte);
 // (TexteCompose) with its line-end hyphens joined (JoindreCoupures) and
 // taken as a document keeps it (Encodings::withNearestEquivalents: ｂ b,
 // ǆ dz, Þ TH, U+FC61 a space; letters of other alphabets stay), in its
-// order: OterRetoursTabs, OterDoubleEspace, OterPonctuation,
-// OterDoubleEspace, OterMotsCourts, OterMajuscules, OterMotsInutiles,
+// order: OterRetoursTabs, OterDoubleEspace, OterPonctuation with the word
+// list, OterDoubleEspace, OterMotsCourts, OterMajuscules, OterMotsInutiles,
 // OterDoublons. The result is empty or words in lower case of at least 3
 // characters, pairwise different, separated by single spaces; no word
-// begins or ends with a hyphen, and none holds "?" that the text did not.
+// begins or ends with a hyphen or an apostrophe, a word holds an apostrophe
+// only when the list holds it with it, and none holds "?" that the text did
+// not. The first two forms use the system's French word list
+// (MotsComposes::systeme()), read the first time a break or an apostrophe
+// needs it; the third the list given.
 QString NettoyerTexte(const QString& texte);
 QString NettoyerTexte(const QString& texte, const QString& motsAEliminer);
+QString NettoyerTexte(const QString& texte, const QString& motsAEliminer, const MotsComposes& mots);
 
 // The words that the extraction turns into rows: the cleaned text cut at its
 // spaces, in text order. An empty list when the cleaning leaves nothing.

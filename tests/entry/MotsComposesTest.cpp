@@ -67,7 +67,7 @@ TEST(MotsComposes, CompoundsKeepTheirHyphenThroughTheSystemsWordList)
     EXPECT_EQ(MotsExtraits(S(u"Le porte-\navions passe sous l'arc-\nen-ciel, c'est-\n\u00e0-dire un week-\n"
                              u"end de diff\u00e9-\r\nrence."),
                            QString()),
-              (QStringList{S(u"porte-avions"), S(u"passe"), S(u"sous"), S(u"arc-en-ciel"), S(u"est-\u00e0-dire"),
+              (QStringList{S(u"porte-avions"), S(u"passe"), S(u"sous"), S(u"arc-en-ciel"), S(u"c'est-\u00e0-dire"),
                            S(u"week-end"), S(u"diff\u00e9rence")}));
 }
 
@@ -312,7 +312,7 @@ TEST(MotsComposes, LigaturesApostrophesAndCapitalsAtALineEnd)
                            QString())
                   .join(u'|')
                   .toStdString(),
-              S(u"belle-s\u0153ur|sacr\u00e9-c\u0153ur|lit|chef-d|\u0153uvre|trompe-l|\u0153il|diff\u00e9rence|jean-pierre")
+              S(u"belle-s\u0153ur|sacr\u00e9-c\u0153ur|lit|chef-d'\u0153uvre|trompe-l'\u0153il|diff\u00e9rence|jean-pierre")
                   .toStdString());
 }
 

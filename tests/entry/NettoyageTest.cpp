@@ -50,6 +50,9 @@ QString referenceMotsCourts(QString t)
     }
 }
 
+// A word with the apostrophe ’ written ' : the two are one.
+QString uneApostrophe(QString mot) { return mot.replace(QChar(0x2019), QLatin1Char('\'')); }
+
 QString referenceMotsInutiles(QString t, const QString& liste)
 {
     t = QLatin1Char(' ') + t + QLatin1Char(' ');
@@ -58,7 +61,27 @@ QString referenceMotsInutiles(QString t, const QString& liste)
         while (t.contains(motif, Qt::CaseInsensitive))
             t.replace(motif, QStringLiteral(" "), Qt::CaseInsensitive);
     }
-    return referenceDoubleEspace(t);
+    // A word with apostrophes whose every piece between them is in the list.
+    QStringList gardes;
+    const QStringList mots = liste.split(QLatin1Char(' '));
+    const auto dansLaListe = [&](const QString& m) {
+        for (const QString& l : mots)
+            if (!m.isEmpty() && QString::compare(uneApostrophe(l), m, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    for (const QString& mot : t.split(QLatin1Char(' '))) {
+        const QString m = uneApostrophe(mot);
+        bool inutile = dansLaListe(m);
+        if (!inutile && m.contains(QLatin1Char('\''))) {
+            inutile = true;
+            for (const QString& morceau : m.split(QLatin1Char('\'')))
+                inutile = inutile && dansLaListe(morceau);
+        }
+        if (!inutile)
+            gardes << mot;
+    }
+    return referenceDoubleEspace(gardes.join(QLatin1Char(' ')));
 }
 
 QString referenceDoublons(const QString& t)
@@ -69,7 +92,7 @@ QString referenceDoublons(const QString& t)
             continue;
         bool deja = false;
         for (const QString& g : gardes)
-            deja = deja || QString::compare(g, mot, Qt::CaseInsensitive) == 0;
+            deja = deja || QString::compare(uneApostrophe(g), uneApostrophe(mot), Qt::CaseInsensitive) == 0;
         if (!deja)
             gardes.append(mot);
     }
@@ -206,6 +229,12 @@ TEST(Nettoyage, MotsInutilesRemovesWholeWordsOfTheListInAnyCase)
         {u"  chat  chien ", u"", u"chat chien"},           // empty list: only collapsed
         {u"chat chien", u"ait  aura ", u"chat chien"},     // stray spaces in the list
         {u"aujourd hui", u"aient ait als auf aujourd aura", u"hui"},
+        // A word kept whole with its apostrophes goes when each of its
+        // pieces is useless, whichever the apostrophe.
+        {u"aujourd'hui Quelqu’un presqu’île c'est-à-dire l'", u"aujourd hui quelqu un c l",
+         u"presqu’île c'est-à-dire l'"},
+        {u"aujourd’hui aujourd'hui", u"aujourd'hui", u""},
+        {u"aujourd’hui", u"aient ait als auf aujourd aura", u"aujourd’hui"},
         {u"", u"ait", u""},
     };
     for (const CasListe& c : cas)
@@ -220,6 +249,7 @@ TEST(Nettoyage, DoublonsKeepsFirstOccurrence)
         {u"chat chien chat dort chien", u"chat chien dort"},
         {u"  chat  chien ", u"chat chien"},
         {u"été ÉTÉ", u"été"},
+        {u"chef-d’œuvre CHEF-D'ŒUVRE chef-d'œuvre", u"chef-d’œuvre"},  // either apostrophe
         {u"", u""},
     };
     for (const Cas& c : cas)
@@ -254,7 +284,7 @@ TEST(Nettoyage, ChainEdgeCases)
         {u"a b c", u""},
         {u"le le le", u""},
         {u"L'été", u"été"},
-        {u"aujourd'hui", u"hui"},
+        {u"aujourd'hui", u"aujourd'hui"},          // a word of the list, whole: its pieces are not all useless
         {u"l’été", u"été"},                       // the typographic apostrophe separates as the ASCII one
         {u"« Vive l’été ! », la cloche sonna ! …", u"vive été cloche sonna"},
         {u"enchantée\u00a0!", u"enchantée"},

@@ -152,7 +152,8 @@ TEST_F(TypographieFenetre, WordsCutAtALineEndAreExtractedAsUncut)
                    u"LA DIFF\u00c9-\nRENCE de Jean-\nPierre : un porte-\navions sous l'arc-\nen-ciel."));
     e->grab().save(testsupport::outputPath(QStringLiteral("mots-coupes-extraits.png")));
     EXPECT_EQ(coupes.join(u'|').toStdString(), entiers.join(u'|').toStdString());
-    for (const char16_t* attendu : {u"belle-s\u0153ur", u"sacr\u00e9-c\u0153ur", u"chef-d", u"trompe-l",
-                                    u"diff\u00e9rence", u"jean-pierre", u"porte-avions", u"arc-en-ciel"})
+    for (const char16_t* attendu : {u"belle-s\u0153ur", u"sacr\u00e9-c\u0153ur", u"chef-d\u2019\u0153uvre",
+                                    u"trompe-l'\u0153il", u"diff\u00e9rence", u"jean-pierre", u"porte-avions",
+                                    u"arc-en-ciel"})
         EXPECT_TRUE(coupes.contains(S(attendu))) << S(attendu).toStdString() << " in " << coupes.join(u'|').toStdString();
 }

@@ -1,0 +1,144 @@
+// « Extraire » in the word-entry window on a page of prose with elided
+// words and compounds written with an apostrophe: typed, pasted or opened
+// from a text file of any encoding, the table holds each compound whole
+// (« chef-d’œuvre », « presqu’île », « c’est-à-dire »), never a piece of it
+// (« chef-d », « trompe-l », « est-à-dire »), and no word that begins or
+// ends with a hyphen.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include "app/Services.h"
+#include "app/Textes.h"
+#include "entry/LigneMots.h"
+#include "entry/Nettoyage.h"
+#include "entry/ui/FntrEntreeMots.h"
+#include "platform/ui/Clipboard.h"
+#include "support/FixtureFenetres.h"
+#include "support/PageApostrophes.h"
+#include "support/ParIconv.h"
+
+namespace {
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+class ApostrophesFenetre : public testsupport::FixtureFenetres {
+protected:
+    ApostrophesFenetre() : FixtureFenetres(1) {}
+
+    // The words of the table, in alphabetical order (the window sorts its
+    // rows, the longest first).
+    static QStringList motsDeLaTable()
+    {
+        QStringList r;
+        for (const QStringList& l : Services::ListeMots().allRows())
+            r << l[Services::kColMot];
+        r.sort();
+        return r;
+    }
+    // The words that the extraction gives, in the same order.
+    static QStringList enOrdre(QStringList mots)
+    {
+        mots.sort();
+        return mots;
+    }
+
+    // What the table must hold for the page: each compound whole, no piece.
+    static void verifier(const QStringList& mots)
+    {
+        for (const char16_t* attendu :
+             {u"chef-d\u2019\u0153uvre", u"c\u2019est-\u00e0-dire", u"trompe-l\u2019\u0153il", u"presqu\u2019\u00eele",
+              u"prud\u2019homme", u"jusqu'au-boutiste", u"rendez-vous", u"viendra-t-il", u"porte-avions",
+              u"diff\u00e9rence", u"\u00e9l\u00e8ves", u"enfance", u"arbre"})
+            EXPECT_TRUE(mots.contains(S(attendu))) << S(attendu).toStdString() << " in "
+                                                   << mots.join(u'|').toStdString();
+        for (const char16_t* piece : {u"chef-d", u"trompe-l", u"est-\u00e0-dire", u"prud", u"presqu", u"jusqu",
+                                      u"lorsqu", u"quelqu", u"va-t", u"t-il", u"aujourd", u"hui"})
+            EXPECT_FALSE(mots.contains(S(piece))) << S(piece).toStdString() << " in " << mots.join(u'|').toStdString();
+        for (const QString& m : mots) {
+            for (QChar bord : {m.front(), m.back()})
+                EXPECT_FALSE(Services::EstTrait(bord.unicode()) || bord == QLatin1Char('\'') || bord == QChar(0x2019))
+                    << m.toStdString();
+        }
+        // The letter forms of a compound hold its letters only.
+        for (const QStringList& l : Services::ListeMots().allRows()) {
+            if (l[Services::kColMot] == S(u"chef-d\u2019\u0153uvre")) {
+                EXPECT_EQ(l[Services::kColSansAccents], S(u"CHEFDOEUVRE"));
+                EXPECT_EQ(l[Services::kColMajuscules], S(u"CHEFD\u0152UVRE"));
+            }
+        }
+    }
+};
+} // namespace
+
+TEST_F(ApostrophesFenetre, TypedOrPastedPageGivesEachCompoundWhole)
+{
+    FntrEntreeMots* e = FntrEntreeMots::instance();
+    e->show();
+    e->resize(760, 520);
+    QApplication::processEvents();
+    const QString page = testsupport::pageApostrophes();
+    // The words as the program's own list of useless words leaves them.
+    const QStringList attendus = enOrdre(Services::MotsExtraits(page, Services::MotsAEliminer()));
+
+    // Typed.
+    e->ChampTexte->setPlainText(page);
+    ASSERT_TRUE(e->BtnExtraire->isEnabled());
+    QTest::mouseClick(e->BtnExtraire, Qt::LeftButton, {}, QPoint(8, e->BtnExtraire->height() / 2));
+    const QStringList tapes = motsDeLaTable();
+    EXPECT_EQ(tapes.join(u'|').toStdString(), attendus.join(u'|').toStdString());
+    verifier(tapes);
+    QApplication::processEvents();
+    e->grab().save(testsupport::outputPath(QStringLiteral("apostrophes-extraits.png")));
+
+    // Pasted over the whole text, with the line ends of another system.
+    Clipboard::setText(QString(page).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    QTest::keyClick(e->ChampTexte, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e->ChampTexte, Qt::Key_V, Qt::ControlModifier);
+    e->BtnExtraire->click();
+    EXPECT_EQ(motsDeLaTable().join(u'|').toStdString(), attendus.join(u'|').toStdString());
+
+    // In capitals: the same words.
+    e->ChampTexte->setPlainText(page.toUpper());
+    e->BtnExtraire->click();
+    EXPECT_EQ(motsDeLaTable().join(u'|').toStdString(), attendus.join(u'|').toStdString());
+}
+
+TEST_F(ApostrophesFenetre, PageOpenedFromATextFileOfAnyEncodingGivesEachCompoundWhole)
+{
+    const QString page = testsupport::pageApostrophes();
+    const QStringList attendus = enOrdre(Services::MotsExtraits(page, Services::MotsAEliminer()));
+    const struct {
+        const char* fichier;
+        QByteArray octets;
+    } cas[] = {
+        {"utf8.txt", page.toUtf8()},
+        {"utf8-bom.txt", "\xEF\xBB\xBF" + page.toUtf8()},
+        {"utf16.txt", testsupport::parIconv(page, "UTF-16")},
+        {"windows1252.txt", testsupport::parIconv(QString(page).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+                                                  "WINDOWS-1252")},
+        {"macroman.txt", testsupport::parIconv(QString(page).replace(QLatin1Char('\n'), QLatin1Char('\r')),
+                                               "MACINTOSH")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        ASSERT_FALSE(c.octets.isEmpty());
+        testsupport::fermerUneAUne();
+        const QString p = chemin(QString::fromLatin1(c.fichier));
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(c.octets), c.octets.size());
+        f.close();
+        FntrEntreeMots* e = FntrEntreeMots::instance();
+        e->show();
+        cheminOuvrir = p;
+        e->chooseMenu(QStringLiteral("FichierOuvrir"));
+        ASSERT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(e->texte(), page);
+        ASSERT_TRUE(e->BtnExtraire->isEnabled());
+        e->BtnExtraire->click();
+        const QStringList mots = motsDeLaTable();
+        EXPECT_EQ(mots.join(u'|').toStdString(), attendus.join(u'|').toStdString());
+        verifier(mots);
+    }
+}
