@@ -196,6 +196,13 @@ QString sansMarques(const QString& texte)
 // Enough passes for every letter: the longest chain (a capital folding to a
 // letter that the equivalents rule writes otherwise) takes three.
 constexpr int kPassesComparable = 6;
+
+// Whether a text holds the letters a to z alone (or nothing): such a form is
+// its own form, so that no further pass is needed to see that it stays.
+bool lettresAZSeules(const QString& forme)
+{
+    return std::all_of(forme.cbegin(), forme.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
 } // namespace
 
 QString FormeComparable(const QString& texte)
@@ -207,14 +214,16 @@ QString FormeComparable(const QString& texte)
     // capital or a folded letter may bring marks of its own (the capital of ΐ
     // is three code points). A pass may give a letter that a further pass
     // changes again (Ƀ folds to ƀ, which the equivalents rule writes b): the
-    // passes go on until nothing changes, so the form of a form is itself.
+    // passes go on until nothing changes, so the form of a form is itself. A
+    // form of the letters a to z alone (any Latin word after one pass) stays.
     QString forme = texte;
     for (int passe = 0; passe < kPassesComparable; ++passe) {
-        const QString suivante =
+        QString suivante =
             sansMarques(sansMarques(MettreEnMajuscules(sansMarques(forme), kFormeSansAccents)).toCaseFolded());
-        if (suivante == forme)
+        const bool stable = suivante == forme;
+        forme = std::move(suivante);
+        if (stable || lettresAZSeules(forme))
             break;
-        forme = suivante;
     }
     return forme;
 }

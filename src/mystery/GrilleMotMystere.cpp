@@ -1,6 +1,10 @@
 #include "mystery/GrilleMotMystere.h"
 #include <QChar>
+#include <QSet>
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "entry/FormesLettres.h"
@@ -16,6 +20,23 @@ QString texteDe(char32_t c) { return QString::fromUcs4(&c, 1); }
 
 int longueur(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
 
+// The letters of a text, each case-folded, as code points.
+std::u32string lettresPliees(const QString& texte)
+{
+    std::u32string r;
+    r.reserve(static_cast<size_t>(texte.size()));
+    for (char32_t c : texte.toUcs4())
+        r.push_back(plie(c));
+    return r;
+}
+
+// PositionLettre over letters folded by lettresPliees, for a folded letter.
+int positionPliee(const std::u32string& pliees, char32_t lettrePliee)
+{
+    const size_t p = pliees.find(lettrePliee);
+    return p == std::u32string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
 // Rows of the word table that the puzzle reads.
 int nombreMotsUtilises()
 {
@@ -24,13 +45,33 @@ int nombreMotsUtilises()
 } // namespace
 
 namespace {
-// Whether a word is the mystery word written otherwise (other accents or
-// marks, of any script, or another letter case), given the mystery word's
-// comparison form. An empty form (no letter at all) matches nothing.
-bool memeMot(const QString& mot, const QString& mystereComparable)
-{
-    return !mystereComparable.isEmpty() && Services::FormeComparable(mot) == mystereComparable;
-}
+// The comparison forms of texts (Services::FormeComparable), each folded
+// once: those of an earlier analysis are taken as they are, and only the
+// texts read now are kept for the next one, so that the store never holds
+// more than the table's texts.
+class FormesLues {
+public:
+    explicit FormesLues(std::unordered_map<QString, QString>& gardees) : gardees_(gardees)
+    {
+        lues_.reserve(gardees.size() + 16);
+    }
+    ~FormesLues() { gardees_.swap(lues_); }
+    FormesLues(const FormesLues&) = delete;
+    FormesLues& operator=(const FormesLues&) = delete;
+
+    const QString& forme(const QString& texte)
+    {
+        if (auto it = lues_.find(texte); it != lues_.end())
+            return it->second;
+        auto ancienne = gardees_.find(texte);
+        QString f = ancienne != gardees_.end() ? ancienne->second : Services::FormeComparable(texte);
+        return lues_.emplace(texte, std::move(f)).first->second;
+    }
+
+private:
+    std::unordered_map<QString, QString>& gardees_;
+    std::unordered_map<QString, QString> lues_;
+};
 } // namespace
 
 bool EstCaseNumero(int code, int ligne) { return ligne >= 1 && code == kCodeNumero + ligne; }
@@ -71,22 +112,57 @@ void AnalyserMots(TravailMoMy& t)
     Services::MotMystereMaj =
         QString::fromUcs4(reinterpret_cast<const char32_t*>(lettres.constData()), lettres.size());
 
-    const QString mystereComparable = Services::FormeComparable(Services::MotMystere);
     const TextTableModel& table = Services::ListeMots();
     const int n = nombreMotsUtilises();
     t.Mot.clear();
     for (int i = 1; i <= n; ++i) {
         t.Mot(i, 0) = table.cell(i - 1, Services::NumColonne);
         t.Mot(i, 1) = table.cell(i - 1, Services::kColMot);
-        // The mystery word itself never crosses a row, however its accents
-        // (or the marks of another script: Πλατων is Πλάτων, ежик is Ёжик)
-        // and letter case are written: its clue would give the answer away.
-        // Its letter form is left empty, like a word already placed, so it is
-        // neither counted nor drawn.
-        // A row whose letters spell the mystery word's letters is left out
-        // too, whatever its typed column holds.
-        if (memeMot(t.Mot(i, 1), mystereComparable) || memeMot(t.Mot(i, 0), mystereComparable))
-            t.Mot(i, 0).clear();
+    }
+
+    // The mystery word itself never crosses a row, however its accents (or
+    // the marks of another script: Πλατων is Πλάτων, ежик is Ёжик) and letter
+    // case are written: its clue would give the answer away. A row is the
+    // mystery word when the word typed in it, or its letters as the grid
+    // writes them, is the mystery word as typed or as a grid writes it (in
+    // the grid's letter form and in the others), or is a row that is. The
+    // comparison form drops the Greek iota subscript (ζῷον is ζωον) while the
+    // letter forms write it as the letter ι (ΖΩΙΟΝ): a word holding one has
+    // two forms, and a row holding both joins them (ζωον, ζῷον and ΖΩΙΟΝ in
+    // one table are one word). Such a row's letter form is left empty, like a
+    // word already placed, so it is neither counted nor drawn.
+    {
+        FormesLues formes(t.FormesComparables);
+        QSet<QString> mystere;
+        auto ajouter = [&mystere](const QString& forme) {
+            if (!forme.isEmpty())
+                mystere.insert(forme);
+        };
+        ajouter(formes.forme(Services::MotMystere));
+        ajouter(formes.forme(Services::MotMystereMaj));
+        for (int mode : {Services::kFormeSansAccents, Services::kFormeMajuscules, Services::kFormeMinuscules})
+            ajouter(formes.forme(Services::MettreEnMajuscules(Services::MotMystere, mode)));
+
+        std::vector<std::pair<QString, QString>> lignes(static_cast<size_t>(n) + 1);
+        for (int i = 1; i <= n; ++i)
+            lignes[static_cast<size_t>(i)] = {formes.forme(t.Mot(i, 1)), formes.forme(t.Mot(i, 0))};
+        std::vector<char> memeMot(static_cast<size_t>(n) + 1, 0);
+        // A row that brings a new form may make an earlier row the mystery
+        // word: the rows are read again until no form comes.
+        for (bool nouvelle = !mystere.isEmpty(); nouvelle;) {
+            nouvelle = false;
+            for (int i = 1; i <= n; ++i) {
+                const auto& [tapee, ecrite] = lignes[static_cast<size_t>(i)];
+                if (memeMot[static_cast<size_t>(i)] || !(mystere.contains(tapee) || mystere.contains(ecrite)))
+                    continue;
+                memeMot[static_cast<size_t>(i)] = 1;
+                t.Mot(i, 0).clear();
+                const qsizetype avant = mystere.size();
+                ajouter(tapee);
+                ajouter(ecrite);
+                nouvelle = nouvelle || mystere.size() > avant;
+            }
+        }
     }
 
     t.LettresDuMot.clear();
@@ -95,19 +171,22 @@ void AnalyserMots(TravailMoMy& t)
             t.LettresDuMot += texteDe(c);
     t.NbLettresMoMy = longueur(t.LettresDuMot);
 
+    t.LettresPliees.assign(static_cast<size_t>(n) + 1, {});
+    for (int i = 1; i <= n; ++i)
+        t.LettresPliees[static_cast<size_t>(i)] = lettresPliees(t.Mot(i, 0));
+
     t.Lettre.clear();
-    const auto distinctes = t.LettresDuMot.toUcs4();
+    const std::u32string distinctes = lettresPliees(t.LettresDuMot);
     for (int i = 1; i <= n; ++i) {
-        const QString& mot = t.Mot(i, 0);
+        const std::u32string& mot = t.LettresPliees[static_cast<size_t>(i)];
         for (int m = 1; m <= t.NbLettresMoMy; ++m)
-            if (PositionLettre(mot, distinctes[m - 1]) > 0)
+            if (positionPliee(mot, distinctes[static_cast<size_t>(m) - 1]) > 0)
                 t.Lettre(m) += 1;
     }
 }
 
 void ComposerGrilleMoMy(TravailMoMy& t, Random& rnd)
 {
-    CheckedArray<char> remplie(kMaxLignes, 0);
     CheckedArray<int> candidats(kMaxCandidats, 0);
 
     InitialiserMotMystere(t);
@@ -124,12 +203,10 @@ void ComposerGrilleMoMy(TravailMoMy& t, Random& rnd)
     auto lettreSeule = [&](int y) {
         Services::NbMotsRetenus += 1;
         Services::MotRetenu(y) = texteDe(static_cast<char32_t>(Services::ContenuCase(col, y)));
-        remplie(y) = 1;
     };
-    auto placer = [&](int w, int y, char32_t lettre) {
+    auto placer = [&](int w, int y, int q) {
         const auto mot = t.Mot(w, 0).toUcs4();
         const int l = static_cast<int>(mot.size());
-        const int q = PositionLettre(t.Mot(w, 0), lettre);
         if (col - q + 1 < t.DebutH)
             t.DebutH = col - q + 1;
         if (t.FinH < l - q + col)
@@ -137,45 +214,42 @@ void ComposerGrilleMoMy(TravailMoMy& t, Random& rnd)
         for (int s = 1; s <= l; ++s)
             Services::ContenuCase(col + s - q, y) = static_cast<int>(mot[s - 1]);
         t.Mot(w, 0).clear();
+        t.LettresPliees[static_cast<size_t>(w)].clear();
         Services::NbMotsRetenus += 1;
         Services::MotRetenu(y) = t.Mot(w, 1);
         Services::MotRetenuIndex(y) = w - 1;
-        remplie(y) = 1;
     };
 
     // Pass l fills the rows whose letter l table words hold: the rarest
-    // letters choose first, equal counts from top to bottom.
-    int remplies = 0;
-    for (int passe = 0; remplies < Services::NbCasesVert; ++passe) {
-        for (int y = 1; y <= Services::NbCasesVert; ++y) {
-            if (remplie(y))
-                continue;
-            const char32_t lettre = static_cast<char32_t>(Services::ContenuCase(col, y));
-            const int m = PositionLettre(t.LettresDuMot, lettre);
-            const int compte = m >= 1 && m <= t.NbLettresMoMy ? t.Lettre(m) : 0;
-            if (compte != passe)
-                continue;
-            if (passe == 0 || nbMots < 1) {
-                lettreSeule(y);
-                ++remplies;
-                continue;
-            }
-            int n = 0;
-            for (int i = 1; i <= nbMots && n < kMaxCandidats; ++i) {
-                const QString& mot = t.Mot(i, 0);
-                const int p = PositionLettre(mot, lettre);
-                if (p >= 1 && p < col && longueur(mot) - p + col <= kMaxColonnes)
-                    candidats(++n) = i;
-            }
-            if (n == 0) {
-                lettreSeule(y);
-            } else {
-                // Integer part of R x n + 1; R below 1 can still round R x n
-                // up to n, which must not draw past the last candidate.
-                const int index = std::min(n, static_cast<int>(rnd.number() * n + 1));
-                placer(candidats(index), y, lettre);
-            }
-            ++remplies;
+    // letters choose first, equal counts from top to bottom. The counts stay
+    // as AnalyserMots made them, so the rows are taken in that order at once.
+    std::vector<std::pair<int, int>> ordre;  // (count, row)
+    for (int y = 1; y <= Services::NbCasesVert; ++y) {
+        const int m = PositionLettre(t.LettresDuMot, static_cast<char32_t>(Services::ContenuCase(col, y)));
+        ordre.emplace_back(m >= 1 && m <= t.NbLettresMoMy ? t.Lettre(m) : 0, y);
+    }
+    std::sort(ordre.begin(), ordre.end());
+    for (const auto& [compte, y] : ordre) {
+        if (compte == 0 || nbMots < 1) {
+            lettreSeule(y);
+            continue;
+        }
+        const char32_t lettre = plie(static_cast<char32_t>(Services::ContenuCase(col, y)));
+        int n = 0;
+        for (int i = 1; i <= nbMots && n < kMaxCandidats; ++i) {
+            const std::u32string& mot = t.LettresPliees[static_cast<size_t>(i)];
+            const int p = positionPliee(mot, lettre);
+            if (p >= 1 && p < col && static_cast<int>(mot.size()) - p + col <= kMaxColonnes)
+                candidats(++n) = i;
+        }
+        if (n == 0) {
+            lettreSeule(y);
+        } else {
+            // Integer part of R x n + 1; R below 1 can still round R x n
+            // up to n, which must not draw past the last candidate.
+            const int index = std::min(n, static_cast<int>(rnd.number() * n + 1));
+            const int w = candidats(index);
+            placer(w, y, positionPliee(t.LettresPliees[static_cast<size_t>(w)], lettre));
         }
     }
 

@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <string>
+#include <unordered_map>
+#include <vector>
 #include "platform/CheckedArray.h"
 
 class Random;
@@ -41,12 +44,22 @@ struct TravailMoMy {
     // empty for the mystery word itself (see AnalyserMots), and composition
     // empties it once word i is placed. Row 0 is never used.
     CheckedArray2<QString> Mot{kMaxMotsTable, 1};
+    // [i]: the letters of Mot(i, 0), each case-folded, as code points, made
+    // with it by AnalyserMots and emptied with it: where the composition
+    // looks for a row's letter, without converting the word at every look.
+    std::vector<std::u32string> LettresPliees;
     // Lettre(m): how many table words hold letter m of LettresDuMot (m = 1..30).
     CheckedArray<int> Lettre{kMaxLignes, 0};
     QString LettresDuMot;   // distinct letters of the mystery word, in order
     int NbLettresMoMy = 0;
     int DebutH = 0;         // leftmost column written by the composition (before the shift)
     int FinH = 0;           // rightmost column written by the composition
+    // The comparison form (Services::FormeComparable) of each text that the
+    // rows of the table and the mystery word hold, by text. AnalyserMots
+    // folds a text only when it is not here yet, and keeps the forms of the
+    // texts it read: composing again, or counting the letters in another
+    // letter form, folds no word a second time.
+    std::unordered_map<QString, QString> FormesComparables;
 };
 
 // 1-based position of the first occurrence of a letter in a text, compared
@@ -59,10 +72,17 @@ void InitialiserMotMystere(TravailMoMy& t);
 
 // The mystery word in the grid letter form (Services::MotMystereMaj, at most
 // its first 30 letters), the working copy of the table, the distinct letters
-// and how many table words hold each. The mystery word itself is left out:
-// a table word equal to it once the marks of any script and the letter case
-// are folded (Services::FormeComparable: "Ecole" is "École", "coeur" is
-// "Cœur", "Πλατων" is "Πλάτων", "ежик" is "Ёжик"; "écoles" is not "École").
+// and how many table words hold each. The mystery word itself is left out: a
+// row whose word as typed, or whose letters as the grid writes them (its
+// letter column), is the mystery word as typed or as a grid writes it, once
+// the marks of any script and the letter case are folded
+// (Services::FormeComparable: "Ecole" is "École", "coeur" is "Cœur",
+// "Πλατων" is "Πλάτων", "ежик" is "Ёжик"; "écoles" is not "École"), and a row
+// that is such a row in the same way. The grid writes the Greek iota
+// subscript as the letter ι, which the folding drops: ΖΩΙΟΝ is ζῷον as the
+// grid writes it and ζωον is ζῷον folded, so that with ζῷον as the mystery
+// word or in the table the three are one word. "ΑΙΘΗΡ" is not "ἀθήρ": its
+// letters differ.
 // Such a word never crosses a row and is not counted in Lettre: the printed
 // clue would give the answer away.
 void AnalyserMots(TravailMoMy& t);

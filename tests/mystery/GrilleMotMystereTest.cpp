@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 #include "entry/FormesLettres.h"
 #include "mystery/GrilleMotMystere.h"
 #include "mystery/MoMyTestSupport.h"
@@ -42,12 +43,35 @@ protected:
         return s;
     }
 
-    // Whether a table word is the mystery word with other marks or another
-    // letter case.
-    static bool estLeMotMystere(const QString& mot)
+    // The rows of the table (from 0) that are the mystery word with other
+    // marks or another letter case: the word typed in the row or its letters
+    // as the grid writes them, folded, are the mystery word typed or as the
+    // grid writes it, or a row that is (ζῷον joins ζωον and ΖΩΙΟΝ).
+    static QSet<int> lignesDuMotMystere()
     {
-        const QString cle = Services::FormeComparable(Services::MotMystere);
-        return !cle.isEmpty() && Services::FormeComparable(mot) == cle;
+        QSet<QString> formes;
+        auto ajouter = [&formes](const QString& f) {
+            if (!f.isEmpty())
+                formes.insert(f);
+        };
+        ajouter(Services::FormeComparable(Services::MotMystere));
+        ajouter(Services::FormeComparable(Services::MotMystereMaj));
+        const int n = std::min({Services::NbMotsEntree, Services::ListeMots().rows(), kMaxMotsTable});
+        QSet<int> lignes;
+        for (bool encore = !formes.isEmpty(); encore;) {
+            encore = false;
+            for (int i = 0; i < n; ++i) {
+                const QString tapee = Services::FormeComparable(Services::ListeMots().cell(i, Services::kColMot));
+                const QString ecrite = Services::FormeComparable(Services::ListeMots().cell(i, Services::NumColonne));
+                if (lignes.contains(i) || !(formes.contains(tapee) || formes.contains(ecrite)))
+                    continue;
+                lignes.insert(i);
+                ajouter(tapee);
+                ajouter(ecrite);
+                encore = true;
+            }
+        }
+        return lignes;
     }
 
     // Every invariant of a composed grid, whatever the random draws.
@@ -80,6 +104,7 @@ protected:
                 }
 
         QSet<int> motsUtilises;
+        const QSet<int> memeMot = lignesDuMotMystere();
         const int col = Services::NumColMotMyst;
         for (int r = 1; r <= n; ++r) {
             SCOPED_TRACE(r);
@@ -104,7 +129,7 @@ protected:
                 // Every word that could cross it is used by another row.
                 for (int i = 0; i < Services::NbMotsEntree; ++i) {
                     const QString forme = Services::ListeMots().cell(i, Services::NumColonne);
-                    if (estLeMotMystere(forme))
+                    if (memeMot.contains(i))
                         continue;
                     const int p = PositionLettre(forme, lettre);
                     if (p >= 1 && p <= 15 && forme.toUcs4().size() - p <= 14) {
@@ -124,7 +149,7 @@ protected:
                 EXPECT_EQ(mot, Services::ListeMots().cell(w, Services::kColMot));
                 const QString forme = Services::ListeMots().cell(w, Services::NumColonne);
                 EXPECT_EQ(lettres, forme);
-                EXPECT_FALSE(estLeMotMystere(forme)) << "the mystery word crosses row " << r;
+                EXPECT_FALSE(memeMot.contains(w)) << "the mystery word crosses row " << r;
                 // The first occurrence of the letter falls on the mystery column.
                 EXPECT_EQ(col - debut + 1, PositionLettre(forme, lettre));
             }
@@ -364,6 +389,150 @@ TEST_F(Composition, TheMysteryWordInAnotherAlphabetNeverCrossesItself)
             }
             EXPECT_GE(places.size(), 3);
         }
+}
+
+// The grid writes the Greek iota subscript as the letter iota (ζῷον as
+// ΖΩΙΟΝ, ᾠδή as ΩΙΔΗ): a list that also holds the word so written in
+// capitals must not lay it across the mystery word, where the answer page
+// would show ΖΩΙΟΝ across ΖΩΙΟΝ. The five words, in each letter form, over a
+// hundred seeds each, with the word in capitals in the table; then with the
+// five words in capitals in the table, where only the mystery word's own is
+// left out.
+TEST_F(Composition, TheMysteryWordAsTheGridWritesItNeverCrossesIt)
+{
+    const char16_t* mysteres[] = {u"ζῷον", u"ᾠδή", u"τραγῳδία", u"Θρᾴκη", u"ᾄδω"};
+    const QStringList majuscules = {S(u"ΖΩΙΟΝ --> Être vivant"), S(u"ΩΙΔΗ --> Chant"), S(u"ΤΡΑΓΩΙΔΙΑ --> Tragédie"),
+                                    S(u"ΘΡΑΙΚΗ --> Thrace"), S(u"ΑΙΔΩ --> Je chante")};
+    int compositions = 0;
+    int croisees = 0;
+    QStringList exemples;
+    QStringList parMot;
+    for (int k = 0; k < 5; ++k) {
+        momytest::remplirTable({majuscules[k]});
+        const int avant = croisees;
+        for (int forme = 0; forme <= 2; ++forme) {
+            Services::TypeAccents = forme;
+            Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+            for (std::uint64_t graine = 1; graine <= 100; ++graine) {
+                composer(S(mysteres[k]), graine);
+                ++compositions;
+                bool croise = false;
+                for (int r = 1; r <= Services::NbCasesVert; ++r)
+                    croise = croise || Services::MotRetenu(r).toUcs4().size() > 1;
+                if (croise) {
+                    ++croisees;
+                    if (exemples.size() <= k)
+                        exemples << Services::ListeMots().cell(0, Services::kColMot) + S(u" across ") +
+                                        Services::MotMystereMaj;
+                }
+            }
+        }
+        parMot << S(mysteres[k]) + QLatin1Char(' ') + QString::number(croisees - avant);
+    }
+    EXPECT_EQ(compositions, 1500);
+    EXPECT_EQ(croisees, 0) << "compositions crossed by the mystery word: " << croisees << " of " << compositions
+                           << " (" << parMot.join(S(u", ")).toStdString() << " of 300 each); "
+                           << exemples.join(S(u", ")).toStdString();
+
+    // What the letter counts and the grid leave out, in every form.
+    momytest::remplirTable(majuscules);
+    for (int k = 0; k < 5; ++k)
+        for (int forme = 0; forme <= 2; ++forme) {
+            SCOPED_TRACE(QString::fromUtf16(mysteres[k]).toStdString() + " / " + std::to_string(forme));
+            Services::TypeAccents = forme;
+            Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+            Services::MotMystere = S(mysteres[k]);
+            AnalyserMots(travail);
+            for (int i = 1; i <= 5; ++i)
+                EXPECT_EQ(travail.Mot(i, 0).isEmpty(), i == k + 1) << i;
+            composer(S(mysteres[k]), 7);
+            verifierInvariants();
+        }
+}
+
+// The twins of each of the five words, written with the subscript, without
+// it, with it as a capital iota, in capitals or with a capital first letter:
+// whichever of them is the mystery word, the others in the table never cross
+// it, in any letter form, and are not counted. Words that share their letters
+// but are other words (ζῴδιον holds every letter of ζῷον, ΑΙΔΩΣ those of
+// ᾄδω, ΑΙΘΗΡ those of ἀθήρ) stay in the table, are counted and cross it.
+TEST_F(Composition, TwinsWithAndWithoutTheIotaSubscriptNeverCrossEachOther)
+{
+    const struct {
+        std::vector<const char16_t*> jumeaux;  // one word written otherwise
+        std::vector<const char16_t*> autres;   // other words sharing its letters
+    } familles[] = {
+        {{u"ζῷον", u"ζωον", u"ΖΩΙΟΝ", u"Ζῷον", u"ΖΩΟΝ"}, {u"ζῴδιον", u"ζῷα", u"ζωή", u"νόος"}},
+        {{u"ᾠδή", u"ωδή", u"ΩΙΔΗ", u"ᾨΔΗ", u"ᾨδή", u"ΩΔΗ"}, {u"ᾠδαί", u"ᾠδεῖον", u"ὁδός", u"ἡδονή"}},
+        {{u"τραγῳδία", u"τραγωδία", u"ΤΡΑΓΩΙΔΙΑ", u"Τραγῳδία", u"ΤΡΑΓΩΔΙΑ"},
+         {u"τραγῳδός", u"κωμῳδία", u"τράγος", u"ἀγωνία"}},
+        {{u"Θρᾴκη", u"Θράκη", u"ΘΡΑΙΚΗ", u"ΘΡΑΚΗ", u"θρᾴκη"}, {u"Θρᾷξ", u"Θρᾳκικός", u"θρῆνος", u"κῆρυξ"}},
+        {{u"ᾄδω", u"ΑΙΔΩ", u"αδω", u"ᾌδω", u"ΑΔΩ"}, {u"ᾄδει", u"αἰδώς", u"ἀείδω", u"ᾠδή"}},
+        // No subscript: the iota is a letter of its own.
+        {{u"ἀθήρ", u"ΑΘΗΡ", u"Ἀθήρ"}, {u"αἰθήρ", u"ΑΙΘΗΡ", u"θήρ", u"ἀήρ"}},
+    };
+    int casCroises = 0;
+    int cas = 0;
+    for (const auto& f : familles)
+        for (const char16_t* mystere : f.jumeaux)
+            for (int forme = 0; forme <= 2; ++forme) {
+                SCOPED_TRACE(QString::fromUtf16(mystere).toStdString() + " / " + std::to_string(forme));
+                // The twins first, then the other words, each with its clue.
+                QStringList lignes;
+                QSet<int> jumeaux;
+                for (const char16_t* j : f.jumeaux)
+                    if (QString::fromUtf16(j) != QString::fromUtf16(mystere)) {
+                        jumeaux.insert(static_cast<int>(lignes.size()));
+                        lignes << S(j) + S(u" --> jumeau");
+                    }
+                for (const char16_t* a : f.autres)
+                    lignes << S(a) + S(u" --> autre mot");
+                momytest::remplirTable(lignes);
+                Services::TypeAccents = forme;
+                Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+
+                Services::MotMystere = S(mystere);
+                AnalyserMots(travail);
+                for (int i = 0; i < lignes.size(); ++i)
+                    EXPECT_EQ(travail.Mot(i + 1, 0).isEmpty(), jumeaux.contains(i)) << lignes[i].toStdString();
+                const auto distinctes = travail.LettresDuMot.toUcs4();
+                ASSERT_GE(travail.NbLettresMoMy, 3);
+                for (int m = 1; m <= travail.NbLettresMoMy; ++m) {
+                    int attendu = 0;
+                    for (int i = 0; i < lignes.size(); ++i)
+                        if (!jumeaux.contains(i) &&
+                            PositionLettre(Services::ListeMots().cell(i, Services::NumColonne), distinctes[m - 1]) > 0)
+                            ++attendu;
+                    EXPECT_EQ(travail.Lettre(m), attendu) << m;
+                }
+
+                ++cas;
+                int croisees = 0;
+                QSet<int> places;
+                for (std::uint64_t graine = 1; graine <= 40; ++graine) {
+                    composer(S(mystere), graine);
+                    bool croise = false;
+                    for (int r = 1; r <= Services::NbCasesVert; ++r)
+                        if (Services::MotRetenu(r).toUcs4().size() > 1) {
+                            croise = croise || jumeaux.contains(Services::MotRetenuIndex(r));
+                            places.insert(Services::MotRetenuIndex(r));
+                        }
+                    croisees += croise ? 1 : 0;
+                    if (!croise)
+                        verifierInvariants();
+                }
+                EXPECT_EQ(croisees, 0) << "of 40 compositions";
+                casCroises += croisees > 0 ? 1 : 0;
+                // Every other word crosses in some composition.
+                for (int i = 0; i < lignes.size(); ++i) {
+                    if (!jumeaux.contains(i)) {
+                        EXPECT_TRUE(places.contains(i)) << lignes[i].toStdString() << " never crosses";
+                    }
+                }
+                if (HasFatalFailure())
+                    return;
+            }
+    EXPECT_EQ(casCroises, 0) << "of " << cas << " mystery words and letter forms";
 }
 
 // Only the whole word without accents, marks and case is the mystery word: a

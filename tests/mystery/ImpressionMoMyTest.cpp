@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSet>
 #include "entry/FormesLettres.h"
 #include "mystery/GrilleMotMystere.h"
@@ -225,4 +230,58 @@ TEST_F(Impression, ClueTextForTheClipboard)
     // No rows: the blanks line and the empty line only.
     Services::NbMotsRetenus = 0;
     EXPECT_EQ(TexteIndicesMoMy(definition, rnd), S(u"_ _ _ _ \n\n"));
+}
+
+// The answer page of ζῷον composed from a list that holds it in capitals
+// (ΖΩΙΟΝ, as the grid writes it) and without its subscript (ζωον): neither
+// twin's clue is printed, on either page, in any letter form; the other
+// words that share its letters are. The pages are written to a PDF of the
+// test output folder, and its answer page to a picture, to be looked at.
+TEST_F(Impression, TheMysteryWordAsTheGridWritesItIsNotPrintedAcrossIt)
+{
+    Services::TitreMoMy = S(u"Le mot mystère");
+    Services::ImpressionReponses = true;
+    momytest::remplirTable({S(u"ΖΩΙΟΝ --> jumeau en capitales"), S(u"ζωον --> jumeau sans iota"),
+                            S(u"ζῴδιον --> Petit animal"), S(u"ζῷα --> Des animaux"), S(u"ζωή --> La vie"),
+                            S(u"νόος --> L'esprit"), S(u"ὄνομα --> Le nom")});
+    for (int forme = 0; forme <= 2; ++forme) {
+        SCOPED_TRACE(forme);
+        Services::TypeAccents = forme;
+        Services::NumColonne = forme == 0 ? 2 : (forme == 1 ? 4 : 5);
+        Services::MotMystere = S(u"ζῷον");
+        for (std::uint64_t graine = 1; graine <= 20; ++graine) {
+            Random rnd(graine);
+            ComposerGrilleMoMy(travail, rnd);
+            RecordingGraphics g(523, 770);
+            ImprimerPagesMoMy(g);
+            const QString textes = g.texts().join(QLatin1Char('|'));
+            EXPECT_FALSE(textes.contains(S(u"jumeau"))) << graine << ": " << textes.toStdString();
+            EXPECT_TRUE(textes.contains(S(u"Petit animal")) || textes.contains(S(u"Des animaux")) ||
+                        textes.contains(S(u"La vie")));
+        }
+    }
+
+    // One of them on paper, in capitals keeping their accents.
+    Services::TypeAccents = 1;
+    Services::NumColonne = 4;
+    Random rnd(3);
+    ComposerGrilleMoMy(travail, rnd);
+    const QString pdf = testsupport::outputPath(QStringLiteral("momy-iota-souscrit.pdf"));
+    QFile::remove(pdf);
+    {
+        QPdfWriter ecrivain(pdf);
+        ecrivain.setResolution(72);
+        ecrivain.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+                                           QPageLayout::Point));
+        QPainter peintre(&ecrivain);
+        const QRect zone = ecrivain.pageLayout().paintRectPixels(72);
+        PainterGraphics g(&peintre, zone.width(), zone.height(), [&ecrivain] { ecrivain.newPage(); });
+        ImprimerPagesMoMy(g);
+    }
+    ASSERT_TRUE(QFile::exists(pdf));
+    const QString texte = testsupport::texteDuPdf(pdf);
+    EXPECT_FALSE(texte.contains(S(u"jumeau")));
+    EXPECT_TRUE(texte.contains(S(u"ζῷον")));
+    testsupport::imagesDuPdf(pdf, QStringLiteral("momy-iota-souscrit-page"),
+                             {QStringLiteral("-r"), QStringLiteral("90")});
 }
