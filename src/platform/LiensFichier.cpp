@@ -8,7 +8,9 @@
 #include <climits>
 #include <vector>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -83,6 +85,53 @@ struct Etape {
     QByteArray chemin;   // "" for the root
 };
 
+// The end of the path `chemin` reached in one call of the system that
+// follows no link (openat2 with RESOLVE_NO_SYMLINKS), where the path holds
+// no link, no "." and no "..": what the walk name by name would find, for a
+// few calls instead of three for each name (a save walks its path three
+// times). False, `fin` left as it was, whenever that is not so (a link on
+// the way or at the end, a missing folder, a system without openat2, any
+// refusal): the walk name by name then finds, and says, what there is.
+bool parcourirSansLien(const QByteArray& chemin, CheminParcouru& fin)
+{
+    const qsizetype barre = chemin.lastIndexOf('/');
+    if (!chemin.startsWith('/') || barre < 0)
+        return false;
+    const QByteArray dessus = chemin.left(barre);
+    const QByteArray nom = chemin.mid(barre + 1);
+    if (nom.isEmpty() || nom == "." || nom == ".." || dessus.contains("//") || dessus.contains("/./") ||
+        dessus.contains("/../") || dessus.endsWith("/.") || dessus.endsWith("/.."))
+        return false;
+    open_how facon{};
+    facon.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    facon.resolve = RESOLVE_NO_SYMLINKS;
+    Descripteur dossier(static_cast<int>(
+        ::syscall(SYS_openat2, AT_FDCWD, dessus.isEmpty() ? "/" : dessus.constData(), &facon, sizeof facon)));
+    if (!dossier.ouvert())
+        return false;
+    Descripteur nomme(::openat(dossier.fd(), nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat etat {};
+    if (nomme.ouvert()) {
+        if (::fstat(nomme.fd(), &etat) != 0 || S_ISLNK(etat.st_mode))
+            return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    if (nomme.ouvert() && S_ISDIR(etat.st_mode)) {
+        // The path ends on a folder.
+        fin.dossier = std::move(nomme);
+        fin.cheminDossier = chemin;
+        fin.nom.clear();
+    } else {
+        fin.dossier = std::move(dossier);
+        fin.cheminDossier = dessus;
+        fin.nom = nom;
+        fin.fichier = std::move(nomme);
+    }
+    fin.etat = etat;
+    return true;
+}
+
 QByteArray absolu(const QString& chemin)
 {
     return QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
@@ -108,6 +157,8 @@ QByteArray CheminParcouru::chemin() const
 ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru& fin, bool creerDossiers)
 {
     fin = CheminParcouru();
+    if (!creerDossiers && parcourirSansLien(chemin, fin))
+        return {};
     // The folders walked, from the root: ".." goes back to the one before,
     // held since, never to a folder found again by its name.
     std::vector<Etape> pile;
@@ -196,9 +247,15 @@ ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer
     dossier.fermer();
     const qsizetype barre = chemin.lastIndexOf('/');
     const QByteArray nom = chemin.mid(barre + 1);
+    const QByteArray cheminDessus = barre <= 0 ? QByteArray("/") : chemin.left(barre);
     CheminParcouru dessus;
-    if (ResultatEcritureFichier r = parcourirChemin(barre <= 0 ? QByteArray("/") : chemin.left(barre), dessus, creer);
-        !r.ok())
+    ResultatEcritureFichier r = parcourirChemin(cheminDessus, dessus);
+    // The folders are made only where one is missing.
+    const bool manque = r.ok() ? !dessus.nom.isEmpty() && !dessus.fichier.ouvert()
+                               : r.echec == EchecEcriture::Systeme && r.codeErreur == ENOENT;
+    if (creer && manque)
+        r = parcourirChemin(cheminDessus, dessus, true);
+    if (!r.ok())
         return r;
     if (!dessus.nom.isEmpty())
         return echecSysteme(dessus.fichier.ouvert() ? ENOTDIR : ENOENT);
