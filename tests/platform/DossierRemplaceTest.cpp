@@ -8,7 +8,8 @@
 // never into her home, every success is in a document her path named, the
 // documents keep their owner and mode, and every failure says what happened
 // in French (the link that was refused, or the folder that was replaced),
-// never a number of the system's.
+// never a number of the system's. She reaches the shared folder by its path,
+// or through a link of her own in her home (the walk then goes name by name).
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,131 +87,153 @@ TEST_F(DossierRemplace, AFolderSwappedDuringTheSaveNeverSendsItsBytesElsewhere)
         gid_t groupe;
         mode_t mode;
     } partages[] = {{"a folder open to all (0777)", 0, 0777}, {"a folder of the group (root:2000, 2775)", kGroupe, 02775}};
+    struct Cas {
+        const char* partage;
+        gid_t groupe;
+        mode_t mode;
+        Voie voie;
+        Leurre leurre;
+        bool viaSonLien;
+    };
+    std::vector<Cas> cas;
+    for (const auto& p : partages)
+        for (const Voie voie : {Voie::Remplacement, Voie::SurPlace})
+            for (const Leurre leurre : {Leurre::LienVersSesDocuments, Leurre::DossierDuCollegue})
+                for (const bool viaSonLien : {false, true})
+                    cas.push_back({p.nom, p.groupe, p.mode, voie, leurre, viaSonLien});
     int disques = 0;
-    for (const auto& p : partages) {
-        for (const Voie voie : {Voie::Remplacement, Voie::SurPlace}) {
-            for (const Leurre leurre : {Leurre::LienVersSesDocuments, Leurre::DossierDuCollegue}) {
-                const std::string nomCas =
-                    std::string(p.nom) + (voie == Voie::Remplacement ? ", her document replaced" : ", a colleague's document written in place") +
-                    (leurre == Leurre::LienVersSesDocuments ? ", swapped with his link to her Documents"
-                                                            : ", swapped with a folder of his");
-                SCOPED_TRACE(nomCas);
-                // The shared folder on a disk, her home on another one (as a
-                // school's server and her own computer).
-                ++disques;
-                const QString pointPartage = base + QStringLiteral("/ecole-%1").arg(disques);
-                const QString pointMaison = base + QStringLiteral("/maison-%1").arg(disques);
-                std::optional<disques::DisqueDeTest> disquePartage, disqueMaison;
-                disquePartage.emplace(disques::Genre::Tmpfs, pointPartage, QString());
-                disqueMaison.emplace(disques::Genre::Tmpfs, pointMaison, QString());
-                if (!disquePartage->monte() || !disqueMaison->monte())
-                    std::cout << "[   NOTE   ] " << disquePartage->probleme().toStdString()
-                              << ": this case runs on the disk of the test's temporary folder\n";
-                const QString maison = pointMaison + QStringLiteral("/professeure");
-                const QString documents = maison + QStringLiteral("/Documents");
-                ASSERT_TRUE(dossier(maison, kProfesseur, kProfesseur, 0700));
-                ASSERT_TRUE(dossier(documents, kProfesseur, kProfesseur, 0700));
-                ASSERT_TRUE(fichier(documents + QStringLiteral("/classe.Kz1"), "sa liste privée", kProfesseur,
-                                    kProfesseur, 0600));
-                const QString partage = pointPartage + QStringLiteral("/partage");
-                ASSERT_TRUE(dossier(partage, 0, p.groupe, p.mode));
-                const QString classe = partage + QStringLiteral("/classe");
-                ASSERT_TRUE(dossier(classe, kProfesseur, kGroupe, 02775));
-                const QString document = classe + QStringLiteral("/classe.Kz1");
-                // Hers (replaced by a new file), or a colleague's that she
-                // may write but not give back to him (written in place).
-                const uid_t proprietaire = voie == Voie::Remplacement ? kProfesseur : kCollegue;
-                ASSERT_TRUE(fichier(document, "avant", proprietaire, kGroupe, 0664));
-                const QString leurreChemin =
-                    partage + (leurre == Leurre::LienVersSesDocuments ? QStringLiteral("/lien") : QStringLiteral("/sien"));
-                if (leurre == Leurre::LienVersSesDocuments) {
-                    ASSERT_EQ(planter(kCollegue, leurreChemin, documents).toStdString(), "");
-                } else {
-                    ASSERT_TRUE(dossier(leurreChemin, kCollegue, kCollegue, 0777));
-                    ASSERT_TRUE(fichier(leurreChemin + QStringLiteral("/classe.Kz1"), "à lui", kCollegue, kCollegue, 0666));
-                }
-                const QString identiteAvant = identiteDans(AT_FDCWD, QFile::encodeName(document).constData());
-                const QString identiteSienAvant =
-                    identiteDans(AT_FDCWD, QFile::encodeName(leurreChemin + QStringLiteral("/classe.Kz1")).constData());
-                // The folders themselves, whatever their names lead to later.
-                const int fdClasse = ::open(QFile::encodeName(classe).constData(), O_PATH | O_DIRECTORY);
-                const int fdDocuments = ::open(QFile::encodeName(documents).constData(), O_PATH | O_DIRECTORY);
-                const int fdSien = leurre == Leurre::DossierDuCollegue
-                                       ? ::open(QFile::encodeName(leurreChemin).constData(), O_PATH | O_DIRECTORY)
-                                       : -1;
-                ASSERT_GE(fdClasse, 0);
-                ASSERT_GE(fdDocuments, 0);
-
-                echanges::EchangeurDeDossiers collegue(kCollegue, {kGroupe}, classe, leurreChemin);
-                ASSERT_TRUE(collegue.probleme.isEmpty()) << collegue.probleme.toStdString();
-                QElapsedTimer montre;
-                montre.start();
-                const pannes::Rapport r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, maison); }, [&] {
-                    pannes::surveiller();
-                    int reussis = 0, reussisAilleurs = 0, dansSaMaison = 0, chezLui = 0;
-                    QMap<QString, int> causes;
-                    for (int i = 0; i < kEnregistrements; ++i) {
-                        const QByteArray octets = "enregistrement n° " + QByteArray::number(i) + '\n';
-                        const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(document, octets);
-                        const bool dansLeDocument = lireDans(fdClasse, "classe.Kz1") == octets;
-                        const bool dansLeSien = fdSien >= 0 && lireDans(fdSien, "classe.Kz1") == octets;
-                        if (lireDans(fdDocuments, "classe.Kz1") == octets)
-                            ++dansSaMaison;
-                        if (dansLeSien)
-                            ++chezLui;
-                        if (e.ok()) {
-                            ++reussis;
-                            if (!dansLeDocument && !dansLeSien)
-                                ++reussisAilleurs;
-                        } else {
-                            ++causes[e.cause];
-                        }
-                    }
-                    QStringList v{QString::number(reussis), QString::number(reussisAilleurs),
-                                  QString::number(dansSaMaison), QString::number(chezLui)};
-                    for (auto it = causes.begin(); it != causes.end(); ++it)
-                        v << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key());
-                    return v;
-                });
-                const long echangesFaits = collegue.arreter();
-                const qint64 duree = montre.elapsed();
-                ASSERT_TRUE(r.termine) << r.probleme.toStdString();
-                ASSERT_GE(r.valeurs.size(), 4);
-                const int reussis = r.valeurs[0].toInt();
-                std::cout << "[  COUNTS  ] " << kEnregistrements << " saves in " << duree << " ms, " << echangesFaits
-                          << " swaps: " << reussis << " written, " << r.valeurs[1].toStdString()
-                          << " written elsewhere than a document, " << r.valeurs[2].toStdString()
-                          << " landed in her home, " << r.valeurs[3].toStdString()
-                          << " in the colleague's folder (which had the name when the save began)\n";
-                const QString refus = S(u"« %1 » est un lien symbolique vers « %2 », posé par un autre utilisateur "
-                                        u"dans un dossier partagé ; il n'a pas été suivi")
-                                          .arg(classe, documents);
-                const QString remplace = S(u"le dossier « %1 » a été remplacé pendant l'enregistrement").arg(classe);
-                for (const QString& c : r.valeurs.mid(4)) {
-                    std::cout << "[  CAUSE   ] " << c.toStdString() << '\n';
-                    const QString cause = c.mid(c.indexOf(QStringLiteral(" × ")) + 3);
-                    EXPECT_TRUE(cause == remplace || (leurre == Leurre::LienVersSesDocuments && cause == refus))
-                        << cause.toStdString();
-                    EXPECT_FALSE(cause.contains(QStringLiteral("erreur n°"))) << cause.toStdString();
-                }
-                EXPECT_EQ(r.valeurs[1].toInt(), 0) << "successes whose bytes are in no document";
-                EXPECT_EQ(r.valeurs[2].toInt(), 0) << "saves that landed in her home";
-                EXPECT_GT(reussis, 0);
-                EXPECT_GT(echangesFaits, 100);
-                // Her home as it was; the documents keep their owner and mode;
-                // no file of the writer's is left anywhere.
-                EXPECT_EQ(lireDans(fdDocuments, "classe.Kz1"), QByteArray("sa liste privée"));
-                EXPECT_EQ(texte(pannes::contenuDossier(documents)), "classe.Kz1");
-                EXPECT_EQ(identiteDans(fdClasse, "classe.Kz1").toStdString(), identiteAvant.toStdString());
-                EXPECT_EQ(texte(pannes::contenuDossier(classe)), "classe.Kz1");
-                if (fdSien >= 0) {
-                    EXPECT_EQ(identiteDans(fdSien, "classe.Kz1").toStdString(), identiteSienAvant.toStdString());
-                    EXPECT_EQ(texte(pannes::contenuDossier(leurreChemin)), "classe.Kz1");
-                    ::close(fdSien);
-                }
-                ::close(fdClasse);
-                ::close(fdDocuments);
-            }
+    for (const Cas& c : cas) {
+        const Voie voie = c.voie;
+        const Leurre leurre = c.leurre;
+        const bool viaSonLien = c.viaSonLien;
+        const std::string nomCas =
+            std::string(c.partage) +
+            (voie == Voie::Remplacement ? ", her document replaced" : ", a colleague's document written in place") +
+            (leurre == Leurre::LienVersSesDocuments ? ", swapped with his link to her Documents"
+                                                    : ", swapped with a folder of his") +
+            (viaSonLien ? ", reached through her own link" : "");
+        SCOPED_TRACE(nomCas);
+        // The shared folder on a disk, her home on another one (as a
+        // school's server and her own computer).
+        ++disques;
+        const QString pointPartage = base + QStringLiteral("/ecole-%1").arg(disques);
+        const QString pointMaison = base + QStringLiteral("/maison-%1").arg(disques);
+        std::optional<disques::DisqueDeTest> disquePartage, disqueMaison;
+        disquePartage.emplace(disques::Genre::Tmpfs, pointPartage, QString());
+        disqueMaison.emplace(disques::Genre::Tmpfs, pointMaison, QString());
+        if (!disquePartage->monte() || !disqueMaison->monte())
+            std::cout << "[   NOTE   ] " << disquePartage->probleme().toStdString()
+                      << ": this case runs on the disk of the test's temporary folder\n";
+        const QString maison = pointMaison + QStringLiteral("/professeure");
+        const QString documents = maison + QStringLiteral("/Documents");
+        ASSERT_TRUE(dossier(maison, kProfesseur, kProfesseur, 0700));
+        ASSERT_TRUE(dossier(documents, kProfesseur, kProfesseur, 0700));
+        ASSERT_TRUE(fichier(documents + QStringLiteral("/classe.Kz1"), "sa liste privée", kProfesseur,
+                            kProfesseur, 0600));
+        const QString partage = pointPartage + QStringLiteral("/partage");
+        ASSERT_TRUE(dossier(partage, 0, c.groupe, c.mode));
+        const QString classe = partage + QStringLiteral("/classe");
+        ASSERT_TRUE(dossier(classe, kProfesseur, kGroupe, 02775));
+        // The path she saves: the shared folder's, or through her link
+        // to it in her home.
+        const QString lienAElle = maison + QStringLiteral("/ecole");
+        if (viaSonLien) {
+            ASSERT_EQ(::symlink(QFile::encodeName(partage).constData(), QFile::encodeName(lienAElle).constData()), 0);
+            ASSERT_EQ(::lchown(QFile::encodeName(lienAElle).constData(), kProfesseur, kProfesseur), 0);
         }
+        const QString document = (viaSonLien ? lienAElle : partage) + QStringLiteral("/classe/classe.Kz1");
+        // Hers (replaced by a new file), or a colleague's that she
+        // may write but not give back to him (written in place).
+        const uid_t proprietaire = voie == Voie::Remplacement ? kProfesseur : kCollegue;
+        ASSERT_TRUE(fichier(document, "avant", proprietaire, kGroupe, 0664));
+        const QString leurreChemin =
+            partage + (leurre == Leurre::LienVersSesDocuments ? QStringLiteral("/lien") : QStringLiteral("/sien"));
+        if (leurre == Leurre::LienVersSesDocuments) {
+            ASSERT_EQ(planter(kCollegue, leurreChemin, documents).toStdString(), "");
+        } else {
+            ASSERT_TRUE(dossier(leurreChemin, kCollegue, kCollegue, 0777));
+            ASSERT_TRUE(fichier(leurreChemin + QStringLiteral("/classe.Kz1"), "à lui", kCollegue, kCollegue, 0666));
+        }
+        const QString identiteAvant = identiteDans(AT_FDCWD, QFile::encodeName(document).constData());
+        const QString identiteSienAvant =
+            identiteDans(AT_FDCWD, QFile::encodeName(leurreChemin + QStringLiteral("/classe.Kz1")).constData());
+        // The folders themselves, whatever their names lead to later.
+        const int fdClasse = ::open(QFile::encodeName(classe).constData(), O_PATH | O_DIRECTORY);
+        const int fdDocuments = ::open(QFile::encodeName(documents).constData(), O_PATH | O_DIRECTORY);
+        const int fdSien = leurre == Leurre::DossierDuCollegue
+                               ? ::open(QFile::encodeName(leurreChemin).constData(), O_PATH | O_DIRECTORY)
+                               : -1;
+        ASSERT_GE(fdClasse, 0);
+        ASSERT_GE(fdDocuments, 0);
+
+        echanges::EchangeurDeDossiers collegue(kCollegue, {kGroupe}, classe, leurreChemin);
+        ASSERT_TRUE(collegue.probleme.isEmpty()) << collegue.probleme.toStdString();
+        QElapsedTimer montre;
+        montre.start();
+        const pannes::Rapport r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, maison); }, [&] {
+            pannes::surveiller();
+            int reussis = 0, reussisAilleurs = 0, dansSaMaison = 0, chezLui = 0;
+            QMap<QString, int> causes;
+            for (int i = 0; i < kEnregistrements; ++i) {
+                const QByteArray octets = "enregistrement n° " + QByteArray::number(i) + '\n';
+                const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(document, octets);
+                const bool dansLeDocument = lireDans(fdClasse, "classe.Kz1") == octets;
+                const bool dansLeSien = fdSien >= 0 && lireDans(fdSien, "classe.Kz1") == octets;
+                if (lireDans(fdDocuments, "classe.Kz1") == octets)
+                    ++dansSaMaison;
+                if (dansLeSien)
+                    ++chezLui;
+                if (e.ok()) {
+                    ++reussis;
+                    if (!dansLeDocument && !dansLeSien)
+                        ++reussisAilleurs;
+                } else {
+                    ++causes[e.cause];
+                }
+            }
+            QStringList v{QString::number(reussis), QString::number(reussisAilleurs),
+                          QString::number(dansSaMaison), QString::number(chezLui)};
+            for (auto it = causes.begin(); it != causes.end(); ++it)
+                v << QStringLiteral("%1 × %2").arg(it.value()).arg(it.key());
+            return v;
+        });
+        const long echangesFaits = collegue.arreter();
+        const qint64 duree = montre.elapsed();
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        ASSERT_GE(r.valeurs.size(), 4);
+        const int reussis = r.valeurs[0].toInt();
+        std::cout << "[  COUNTS  ] " << nomCas << ": " << kEnregistrements << " saves in " << duree << " ms, " << echangesFaits
+                  << " swaps: " << reussis << " written, " << r.valeurs[1].toStdString()
+                  << " written elsewhere than a document, " << r.valeurs[2].toStdString()
+                  << " landed in her home, " << r.valeurs[3].toStdString()
+                  << " in the colleague's folder (which had the name when the save began)\n";
+        const QString refus = S(u"« %1 » est un lien symbolique vers « %2 », posé par un autre utilisateur "
+                                u"dans un dossier partagé ; il n'a pas été suivi")
+                                  .arg(classe, documents);
+        const QString remplace = S(u"le dossier « %1 » a été remplacé pendant l'enregistrement").arg(classe);
+        for (const QString& c : r.valeurs.mid(4)) {
+            std::cout << "[  CAUSE   ] " << c.toStdString() << '\n';
+            const QString cause = c.mid(c.indexOf(QStringLiteral(" × ")) + 3);
+            EXPECT_TRUE(cause == remplace || (leurre == Leurre::LienVersSesDocuments && cause == refus))
+                << cause.toStdString();
+            EXPECT_FALSE(cause.contains(QStringLiteral("erreur n°"))) << cause.toStdString();
+        }
+        EXPECT_EQ(r.valeurs[1].toInt(), 0) << "successes whose bytes are in no document";
+        EXPECT_EQ(r.valeurs[2].toInt(), 0) << "saves that landed in her home";
+        EXPECT_GT(reussis, 0);
+        EXPECT_GT(echangesFaits, 100);
+        // Her home as it was; the documents keep their owner and mode;
+        // no file of the writer's is left anywhere.
+        EXPECT_EQ(lireDans(fdDocuments, "classe.Kz1"), QByteArray("sa liste privée"));
+        EXPECT_EQ(texte(pannes::contenuDossier(documents)), "classe.Kz1");
+        EXPECT_EQ(identiteDans(fdClasse, "classe.Kz1").toStdString(), identiteAvant.toStdString());
+        EXPECT_EQ(texte(pannes::contenuDossier(classe)), "classe.Kz1");
+        if (fdSien >= 0) {
+            EXPECT_EQ(identiteDans(fdSien, "classe.Kz1").toStdString(), identiteSienAvant.toStdString());
+            EXPECT_EQ(texte(pannes::contenuDossier(leurreChemin)), "classe.Kz1");
+            ::close(fdSien);
+        }
+        ::close(fdClasse);
+        ::close(fdDocuments);
     }
 }
