@@ -237,3 +237,29 @@ TEST_F(DossierRemplace, AFolderSwappedDuringTheSaveNeverSendsItsBytesElsewhere)
         ::close(fdDocuments);
     }
 }
+
+// A drop folder (0733, the super-user's): the teacher may add files and
+// pass through it, but not list it. The steps that need the folder open for
+// reading (its listing for leftovers, its sync, its attributes) are left out
+// there, and her saves, of a new document and over it, work as before.
+TEST_F(DossierRemplace, ADropFolderThatSheCannotReadTakesHerSaves)
+{
+    const QString maison = base + QStringLiteral("/maison");
+    ASSERT_TRUE(dossier(maison, kProfesseur, kProfesseur, 0700));
+    const QString depot = base + QStringLiteral("/depot");
+    ASSERT_TRUE(dossier(depot, 0, 0, 0733));
+    const QString document = depot + QStringLiteral("/copie-de-classe.Kz1");
+    for (const char* contenu : {"première remise", "seconde remise, plus longue"}) {
+        SCOPED_TRACE(contenu);
+        const pannes::Rapport r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, maison); }, [&] {
+            const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(document, contenu);
+            return QStringList{e.ok() ? QStringLiteral("ok") : e.cause};
+        });
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        EXPECT_EQ(r.valeurs, QStringList{QStringLiteral("ok")});
+        EXPECT_EQ(pannes::lire(document), QByteArray(contenu));
+        EXPECT_EQ(identiteDans(AT_FDCWD, QFile::encodeName(document).constData()).toStdString(),
+                  QStringLiteral("%1:%1 0644").arg(kProfesseur).toStdString());
+        EXPECT_EQ(texte(pannes::contenuDossier(depot)), "copie-de-classe.Kz1");
+    }
+}
