@@ -2,12 +2,20 @@
 // grid holding 300 placed words (Quelvine grid) or 150 across and 150 down
 // words (crossword).
 #include <benchmark/benchmark.h>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include "app/Services.h"
 #include "documents/CodecDocument.h"
 #include "documents/EcritureDocument.h"
 #include "documents/LectureDocument.h"
 #include "entry/LigneMots.h"
+#include "platform/FichierAtomique.h"
 #include "platform/Random.h"
 
 namespace {
@@ -121,6 +129,73 @@ void BM_OuvrirQuelvineFichier(benchmark::State& state)
             state.SkipWithError(qPrintable(r.explication));
     }
 }
+// The writer alone, on a full document's bytes, in a folder of the test's
+// temporary folder: the walk of the path, the temporary file given the
+// document's identity, written, synced and renamed over the document.
+void BM_EcrireFichierRemplacement(benchmark::State& state)
+{
+    etatComplet();
+    const QByteArray octets =
+        Documents::SerialiserDocument(Documents::CapturerEtat(QStringLiteral("Type2"), kPage)).octets;
+    QTemporaryDir dir;
+    const QString chemin = QDir(dir.path()).filePath(QStringLiteral("classe/Grande.Kz2"));
+    QDir().mkpath(QDir(dir.path()).filePath(QStringLiteral("classe")));
+    for (auto _ : state) {
+        const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, octets);
+        if (!e.ok()) {
+            state.SkipWithError(qPrintable(e.cause));
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * octets.size());
+}
+
+// The in-place write: the folder refuses every new name but keeps the
+// document writable (append-only for the super-user, without write
+// permission for an ordinary user), so that the document's earlier content
+// is copied into the user's folder, then the new bytes written over it.
+void BM_EcrireFichierSurPlace(benchmark::State& state)
+{
+    etatComplet();
+    const QByteArray octets =
+        Documents::SerialiserDocument(Documents::CapturerEtat(QStringLiteral("Type2"), kPage)).octets;
+    QTemporaryDir dir;
+    const QString dossier = QDir(dir.path()).filePath(QStringLiteral("classe"));
+    const QString chemin = QDir(dossier).filePath(QStringLiteral("Grande.Kz2"));
+    QDir().mkpath(dossier);
+    if (!platform::ecrireFichierAtomique(chemin, octets).ok()) {
+        state.SkipWithError("no document to write over");
+        return;
+    }
+    const QByteArray d = QFile::encodeName(dossier);
+    const auto ajoutSeul = [&d](bool mettre) {
+        const int fd = ::open(d.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int attributs = 0;
+        bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0;
+        attributs = mettre ? (attributs | FS_APPEND_FL) : (attributs & ~FS_APPEND_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &attributs) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    };
+    const bool superUtilisateur = ::geteuid() == 0;
+    if (superUtilisateur ? !ajoutSeul(true) : ::chmod(d.constData(), 0555) != 0) {
+        state.SkipWithError("the folder cannot refuse new names here");
+        return;
+    }
+    for (auto _ : state) {
+        const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, octets);
+        if (!e.ok()) {
+            state.SkipWithError(qPrintable(e.cause));
+            break;
+        }
+    }
+    if (superUtilisateur)
+        ajoutSeul(false);
+    else
+        ::chmod(d.constData(), 0755);
+    state.SetBytesProcessed(state.iterations() * octets.size());
+}
 } // namespace
 
 BENCHMARK(BM_EnregistrerQuelvine)->Unit(benchmark::kMicrosecond);
@@ -129,3 +204,5 @@ BENCHMARK(BM_OuvrirQuelvine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OuvrirMotCroise)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnregistrerQuelvineFichier)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OuvrirQuelvineFichier)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EcrireFichierRemplacement)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EcrireFichierSurPlace)->Unit(benchmark::kMicrosecond);

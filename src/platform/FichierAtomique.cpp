@@ -1,4 +1,6 @@
 #include "platform/FichierAtomique.h"
+#include "platform/Descripteur.h"
+#include "platform/DossierEnregistrement.h"
 #include "platform/IdentiteFichier.h"
 #include "platform/LiensFichier.h"
 #include <QDateTime>
@@ -13,12 +15,11 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <utility>
-#include <dirent.h>
+#include <vector>
 #include <fcntl.h>
-#include <linux/fs.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,8 +92,10 @@ public:
     FichierTenu(const FichierTenu&) = delete;
     FichierTenu& operator=(const FichierTenu&) = delete;
 
-    // Makes a file without a name in the folder; errno when it fails (a
-    // value for which sansNomPossible is false: the system cannot).
+    // Makes a file without a name in the folder (open at `dossier`, held by
+    // the caller while this lives; its path `dossierChemin` only tells the
+    // followers where the file is); errno when it fails (a value for which
+    // sansNomPossible is false: the system cannot).
     int creerSansNom(int dossier, const QByteArray& dossierChemin, mode_t mode)
     {
         const int fd = ::openat(dossier, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
@@ -146,7 +149,15 @@ public:
     }
 
     int fd() const { return fd_; }
+    // Its name in its folder (empty until it has one).
+    const QByteArray& nom() const { return nom_; }
     QByteArray chemin() const { return nom_.isEmpty() ? QByteArray() : dossierChemin_ + '/' + nom_; }
+
+    // The state of the file itself, also once closed for writing; errno.
+    int etat(struct stat& e) const
+    {
+        return ::fstat(fd_ >= 0 ? fd_ : verrou_, &e) == 0 ? 0 : errno;
+    }
 
     // Closes the file for writing; the lock stays. errno when the close
     // reports a failure.
@@ -160,15 +171,12 @@ public:
     }
 
     // Removes the file now. Where its folder does not let it go (an
-    // append-only folder), it is at least emptied.
+    // append-only folder), it is at least emptied, through the descriptor
+    // still held (the lock's is open for writing too), never by its path.
     void abandonner()
     {
-        if (!nom_.isEmpty() && ::unlinkat(dossier_, nom_.constData(), 0) != 0 && errno != ENOENT) {
-            if (fd_ >= 0)
-                ::ftruncate(fd_, 0);
-            else
-                ::truncate(chemin().constData(), 0);
-        }
+        if (!nom_.isEmpty() && ::unlinkat(dossier_, nom_.constData(), 0) != 0 && errno != ENOENT)
+            ::ftruncate(fd_ >= 0 ? fd_ : verrou_, 0);
         nom_.clear();
         lacher();
     }
@@ -205,72 +213,6 @@ private:
     QByteArray dossierChemin_;
     QByteArray nom_;
 };
-
-// A descriptor closed on every road.
-struct Descripteur {
-    int fd = -1;
-    explicit Descripteur(int f) : fd(f) {}
-    ~Descripteur()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descripteur(const Descripteur&) = delete;
-    Descripteur& operator=(const Descripteur&) = delete;
-};
-
-// True when the folder lets names be added but never removed nor renamed
-// (the append-only attribute, chattr +a): a temporary file there could be
-// neither renamed over the target nor removed.
-bool dossierEnAjoutSeul(const QByteArray& dossier)
-{
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int attributs = 0;
-    const bool ajoutSeul = ::ioctl(fd, FS_IOC_GETFLAGS, &attributs) == 0 && (attributs & FS_APPEND_FL);
-    ::close(fd);
-    return ajoutSeul;
-}
-
-// The names in the folder open at `dossier` (never found again by its path).
-QList<QByteArray> nomsDuDossier(int dossier)
-{
-    QList<QByteArray> noms;
-    const int fd = ::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return noms;
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
-        return noms;
-    }
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray nom(e->d_name);
-        if (nom != "." && nom != "..")
-            noms << nom;
-    }
-    ::closedir(d);
-    return noms;
-}
-
-// The names in a folder.
-QList<QByteArray> nomsDuDossier(const QByteArray& dossier)
-{
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return {};
-    QList<QByteArray> noms = nomsDuDossier(fd);
-    ::close(fd);
-    return noms;
-}
-
-// Opens the copies folder itself, never a folder that a link of its name
-// leads to; -1 with errno otherwise (ELOOP or ENOTDIR for a link).
-int ouvrirDossierCopies(const QByteArray& chemin)
-{
-    return ::open(chemin.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-}
 
 // How long a leftover of a folder where files cannot be made without a name
 // is spared, in seconds: there a new file shows its name for the instant
@@ -321,11 +263,10 @@ bool nomTemporaire(const QByteArray& nom, const QByteArray& debut)
 // Removes the temporary files of this target that an earlier save left
 // behind when its program ended mid-way: files of the temporary name that no
 // running save holds.
-void retirerTemporairesAbandonnes(int dossier, const QByteArray& dossierChemin, const QString& nomCible,
-                                  time_t ageMinimal)
+void retirerTemporairesAbandonnes(int dossier, const QString& nomCible, time_t ageMinimal)
 {
     const QByteArray debut = debutTemporaire(nomCible);
-    for (const QByteArray& nom : nomsDuDossier(dossierChemin))
+    for (const QByteArray& nom : nomsDuDossier(dossier))
         if (nomTemporaire(nom, debut))
             retirerSiAbandonne(dossier, nom, ageMinimal);
 }
@@ -389,26 +330,6 @@ int lireTout(int fd, QByteArray& octets)
             return 0;
         octets.append(tampon, n);
     }
-}
-
-// Makes the folder and those above it that are missing (for the user alone);
-// errno when it cannot, ENOTDIR where something else has the name.
-int creerDossiers(const QByteArray& chemin)
-{
-    struct stat etat {};
-    if (::stat(chemin.constData(), &etat) == 0)
-        return S_ISDIR(etat.st_mode) ? 0 : ENOTDIR;
-    if (errno != ENOENT)
-        return errno;
-    const qsizetype barre = chemin.lastIndexOf('/');
-    if (barre > 0)
-        if (const int code = creerDossiers(chemin.left(barre)))
-            return code;
-    if (::mkdir(chemin.constData(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    if (::stat(chemin.constData(), &etat) != 0)
-        return errno;
-    return S_ISDIR(etat.st_mode) ? 0 : ENOTDIR;
 }
 
 // Whether the bytes from `debut` on are `n` decimal digits.
@@ -564,23 +485,19 @@ public:
             pourquoi = QStringLiteral("le dossier personnel est introuvable");
             return false;
         }
-        if (const int code = creerDossiers(dossier)) {
-            pourquoi = code == ENOTDIR ? QStringLiteral("un fichier occupe la place de ce dossier")
-                                       : causeEnFrancais(code);
-            return false;
-        }
-        // Never through a link: the copies, and the clean-up, stay in the
-        // program's own folder.
-        dossier_ = ouvrirDossierCopies(dossier);
-        if (dossier_ < 0) {
-            struct stat lien {};
-            pourquoi = ::lstat(dossier.constData(), &lien) == 0 && S_ISLNK(lien.st_mode)
+        // Made where it is missing, walked by the rule of the links, and
+        // never through a link of its own name: the copies, and the
+        // clean-up, stay in the program's own folder.
+        if (const ResultatEcritureFichier r = ouvrirDossierPropre(dossier, true, dossier_); !r.ok()) {
+            pourquoi = r.codeErreur == ENOTDIR && r.echec == EchecEcriture::Systeme
+                           ? QStringLiteral("un fichier occupe la place de ce dossier")
+                       : r.codeErreur == ELOOP && r.echec == EchecEcriture::Systeme
                            ? QStringLiteral("ce dossier est un lien vers un autre")
-                           : causeEnFrancais(errno);
+                           : r.cause;
             return false;
         }
         dossierChemin_ = dossier;
-        ranger(dossier_);
+        ranger(dossier_.fd());
 
         const QString nomCible = QFile::decodeName(cible.mid(cible.lastIndexOf('/') + 1));
         const QByteArray base = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss")).toLatin1() +
@@ -617,9 +534,7 @@ public:
     // nothing of it and it goes kJoursCopiesGardees days from now.
     void garderSignalee()
     {
-        const QByteArray note = note_.chemin();
-        const QByteArray copie = copie_.chemin();
-        marquerSignalee(note, copie + QFile::encodeName(kSuffixeCopieSignalee));
+        marquerSignalee(dossier_.fd(), note_.nom(), copie_.nom() + QFile::encodeName(kSuffixeCopieSignalee));
         copie_.lacher();
         note_.lacher();
     }
@@ -630,16 +545,15 @@ public:
     {
         note_.abandonner();
         copie_.abandonner();
-        if (dossier_ >= 0)
-            ::close(dossier_);
-        dossier_ = -1;
+        dossier_.fermer();
     }
 
-    // The note becomes the mark of a copy the user was told about, dated now.
-    static void marquerSignalee(const QByteArray& note, const QByteArray& marque)
+    // The note of that name, in the copies folder open at `dossier`, becomes
+    // the mark of a copy the user was told about, dated now.
+    static void marquerSignalee(int dossier, const QByteArray& note, const QByteArray& marque)
     {
-        ::utimensat(AT_FDCWD, note.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
-        ::rename(note.constData(), marque.constData());
+        ::utimensat(dossier, note.constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+        ::renameat(dossier, note.constData(), dossier, marque.constData());
     }
 
 private:
@@ -648,13 +562,13 @@ private:
     // and locked at once elsewhere; errno (EEXIST: the name is taken).
     int ecrireTenu(FichierTenu& f, const QByteArray& nom, const QByteArray& octets)
     {
-        int code = f.creerSansNom(dossier_, dossierChemin_, 0600);
+        int code = f.creerSansNom(dossier_.fd(), dossierChemin_, 0600);
         if (code == 0) {
             code = remplir(f.fd(), octets);
             if (code == 0)
                 code = f.nommer(nom);
         } else if (!sansNomPossible(code)) {
-            code = f.creerSousNom(dossier_, dossierChemin_, nom, 0600);
+            code = f.creerSousNom(dossier_.fd(), dossierChemin_, nom, 0600);
             if (code == 0)
                 code = remplir(f.fd(), octets);
         }
@@ -663,19 +577,15 @@ private:
         return code;
     }
 
-    void synchroniser()
-    {
-        const int fd = ::open(dossierChemin_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return;
-        ::fsync(fd);
-        ::close(fd);
-    }
+    // The folder's entries reach the disk, where it can be synced.
+    void synchroniser() { ::fsync(dossier_.fd()); }
 
+    // Open for reading; before the files made in it, which name it until
+    // they go.
+    Descripteur dossier_;
+    QByteArray dossierChemin_;
     FichierTenu copie_;
     FichierTenu note_;
-    int dossier_ = -1;
-    QByteArray dossierChemin_;
 };
 
 ResultatEcritureFichier sansCopie(const QString& pourquoi)
@@ -702,6 +612,73 @@ ResultatEcritureFichier nonRestaure(int code, const QString& copie)
     return r;
 }
 
+// The files whose save waits for its turn in this program, each known by
+// its folder and its name. While the wait lets the windows live, the user
+// may start a second save of the same file: it would write before the
+// first, which would then lay older bytes over it. It is refused instead.
+struct FichierEnAttente {
+    dev_t dev;
+    ino_t ino;
+    QByteArray nom;
+    bool operator==(const FichierEnAttente&) const = default;
+};
+
+std::mutex& verrouEnAttente()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::vector<FichierEnAttente>& fichiersEnAttente()
+{
+    static std::vector<FichierEnAttente> f;
+    return f;
+}
+
+FichierEnAttente cleDe(const DossierEnregistrement& dossier)
+{
+    struct stat etat {};
+    ::fstat(dossier.fd(), &etat);
+    return {etat.st_dev, etat.st_ino, dossier.nom()};
+}
+
+bool attendSonTour(const DossierEnregistrement& dossier)
+{
+    const FichierEnAttente cle = cleDe(dossier);
+    const std::lock_guard<std::mutex> garde(verrouEnAttente());
+    const std::vector<FichierEnAttente>& f = fichiersEnAttente();
+    return std::find(f.begin(), f.end(), cle) != f.end();
+}
+
+// The file of a save is known to wait for its turn while this lives.
+class InscriptionAttente {
+public:
+    explicit InscriptionAttente(const DossierEnregistrement& dossier) : cle_(cleDe(dossier))
+    {
+        const std::lock_guard<std::mutex> garde(verrouEnAttente());
+        fichiersEnAttente().push_back(cle_);
+    }
+    ~InscriptionAttente()
+    {
+        const std::lock_guard<std::mutex> garde(verrouEnAttente());
+        std::vector<FichierEnAttente>& f = fichiersEnAttente();
+        if (const auto it = std::find(f.begin(), f.end(), cle_); it != f.end())
+            f.erase(it);
+    }
+    InscriptionAttente(const InscriptionAttente&) = delete;
+    InscriptionAttente& operator=(const InscriptionAttente&) = delete;
+
+private:
+    FichierEnAttente cle_;
+};
+
+ResultatEcritureFichier dejaEnAttente()
+{
+    ResultatEcritureFichier r = echecSysteme(EBUSY);
+    r.cause = QStringLiteral("un autre enregistrement de ce fichier attend déjà son tour");
+    return r;
+}
+
 // Holds the file for a write: an exclusive lock on it (flock, bound to this
 // open file, seen by every process of every user that locks the same file,
 // and let go when the descriptor closes, also when the program ends). While
@@ -711,13 +688,15 @@ ResultatEcritureFichier nonRestaure(int code, const QString& copie)
 // windows live, and may give the wait up. errno when it cannot be had
 // (EWOULDBLOCK: the other program kept it all that time; ECANCELED: the wait
 // was given up).
-int prendreTour(int fd, const QByteArray& chemin)
+int prendreTour(int fd, const DossierEnregistrement& dossier)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
         return 0;
     if (errno != EWOULDBLOCK && errno != EINTR)
         return errno;
+    const QByteArray chemin = dossier.chemin();
     signaler(EtapeEcriture::AttenteTour, chemin);
+    const InscriptionAttente inscription(dossier);
     std::unique_ptr<AttenteTour> attente;
     if (debutAttente())
         attente = debutAttente()(QFile::decodeName(chemin));
@@ -770,11 +749,13 @@ ResultatEcritureFichier remplacePendantEcriture()
     return r;
 }
 
-// Whether the name still leads to the file open at `fd`.
-bool nommeEncore(const QByteArray& chemin, int fd)
+// Whether the file's name in its folder still leads to the file open at `fd`.
+bool nommeEncore(const DossierEnregistrement& dossier, int fd)
 {
     struct stat ouvert {}, nomme {};
-    return ::fstat(fd, &ouvert) == 0 && ::stat(chemin.constData(), &nomme) == 0 && memeFichier(ouvert, nomme);
+    return ::fstat(fd, &ouvert) == 0 &&
+           ::fstatat(dossier.fd(), dossier.nom().constData(), &nomme, AT_SYMLINK_NOFOLLOW) == 0 &&
+           memeFichier(ouvert, nomme);
 }
 
 // Writes the bytes over the file itself, which its folder does not let us
@@ -782,8 +763,10 @@ bool nommeEncore(const QByteArray& chemin, int fd)
 // folder first: without that copy nothing is written. When a step fails the
 // earlier content is written back; when even that fails, the failure says
 // where the copy is. `refusDossier` is the folder's refusal, reported when
-// the file cannot be opened for this either.
-ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray& octets, int refusDossier)
+// the file cannot be opened for this either. The file is the one that the
+// walk saw in its folder, opened there, never by its path.
+ResultatEcritureFichier ecrireEnPlace(const DossierEnregistrement& dossier, const QByteArray& octets,
+                                      int refusDossier)
 {
     // The file is held from before its earlier content is read until the
     // new one is checked or the earlier one is back: another in-place write
@@ -791,21 +774,24 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
     // or its earlier content, over the other's. Should another program have
     // put a new file under the name before the lock was had, that file is
     // the one to hold.
-    Descripteur fermeture(-1);
+    Descripteur fermeture;
     int fd = -1;
     for (int essai = 0;; ++essai) {
-        fd = ::open(cible.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        fermeture = Descripteur(
+            ::openat(dossier.fd(), dossier.nom().constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        fd = fermeture.fd();
         if (fd < 0)
             return echecSysteme(refusDossier);
-        fermeture.fd = fd;
-        if (const int code = prendreTour(fd, cible))
+        // What the save judged (its kind, its owner, whether it may be
+        // written) is what it writes.
+        if (essai == 0 && !dossier.estLeFichierVu(fd))
+            return remplacePendantEcriture();
+        if (const int code = prendreTour(fd, dossier))
             return sansTour(code);
-        if (nommeEncore(cible, fd))
+        if (nommeEncore(dossier, fd))
             break;
         if (essai == 10)
             return sansTour(EWOULDBLOCK);
-        ::close(fd);
-        fermeture.fd = -1;
     }
 
     struct stat etat {};
@@ -821,9 +807,12 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
     // the user's own folder.
     CopieAvant copie;
     QString pourquoi;
-    if (!copie.faire(cible, ancien, pourquoi))
+    if (!copie.faire(dossier.chemin(), ancien, pourquoi))
         return sansCopie(pourquoi);
-    signaler(EtapeEcriture::EcritureSurPlace, cible);
+    // The path still leads to this folder, just before its first byte changes.
+    if (ResultatEcritureFichier r = dossier.verifierToujoursLa(true); !r.ok())
+        return r;
+    signaler(EtapeEcriture::EcritureSurPlace, dossier.chemin());
 
     // The room is reserved first where the file system can: a full disk is
     // then found before any byte of the earlier content changed.
@@ -858,10 +847,12 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
     }
     // A program that does not write in place (one that may replace the file
     // in its folder) took the name meanwhile: its file stays as it is.
-    if (code == 0 && !nommeEncore(cible, fd))
+    if (code == 0 && !nommeEncore(dossier, fd))
         return remplacePendantEcriture();
+    // The new content is complete, in the file of the folder that the walk
+    // reached; the user is told where the path no longer leads there.
     if (code == 0)
-        return {};
+        return dossier.verifierToujoursLa(false);
 
     // The earlier content goes back where it was: it fits in the room it took.
     struct stat longueur {};
@@ -878,34 +869,26 @@ ResultatEcritureFichier ecrireEnPlace(const QByteArray& cible, const QByteArray&
 // A new file made directly under its name, in a folder where no temporary
 // file could be renamed. On failure it is removed, or where the folder keeps
 // it, emptied.
-ResultatEcritureFichier ecrireNouveauDirectement(const QByteArray& cible, const QByteArray& octets)
+ResultatEcritureFichier ecrireNouveauDirectement(const DossierEnregistrement& dossier, const QByteArray& octets)
 {
-    const int fd = ::open(cible.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (ResultatEcritureFichier r = dossier.verifierToujoursLa(true); !r.ok())
+        return r;
+    Descripteur fichier(
+        ::openat(dossier.fd(), dossier.nom().constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fichier.ouvert())
         return echecSysteme(errno);
-    int code = ecrireTout(fd, octets);
-    if (code == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+    int code = ecrireTout(fichier.fd(), octets);
+    if (code == 0 && ::fsync(fichier.fd()) != 0 && errno != EINVAL)
         code = errno;
     if (code != 0) {
-        if (::unlink(cible.constData()) != 0)
-            ::ftruncate(fd, 0);
-        ::close(fd);
+        if (::unlinkat(dossier.fd(), dossier.nom().constData(), 0) != 0)
+            ::ftruncate(fichier.fd(), 0);
         return echecSysteme(code);
     }
-    if (::close(fd) != 0 && errno != EINTR)
+    if (::close(fichier.lacher()) != 0 && errno != EINTR)
         return echecSysteme(errno);
-    return {};
-}
-
-// The folder's entry for the new name reaches the disk too. Best effort: some
-// file systems cannot sync a folder, and the file itself is complete already.
-void synchroniserDossier(const QByteArray& dossier)
-{
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    dossier.synchroniser();
+    return dossier.verifierToujoursLa(false);
 }
 
 // A temporary name for the target, not yet used in the folder as far as one
@@ -917,15 +900,6 @@ QByteArray nomTemporaireAuHasard(const QString& nomCible)
 }
 
 } // namespace
-
-ResultatEcritureFichier echecSysteme(int code)
-{
-    ResultatEcritureFichier r;
-    r.echec = EchecEcriture::Systeme;
-    r.codeErreur = code;
-    r.cause = causeEnFrancais(code);
-    return r;
-}
 
 SuiviEcriture setSuiviEcriture(SuiviEcriture s)
 {
@@ -957,10 +931,10 @@ QList<CopieInterrompue> copiesInterrompues()
     if (dossier.isEmpty())
         return copies;
     const QByteArray chemin = QFile::encodeName(dossier);
-    const int dfd = ouvrirDossierCopies(chemin);
-    if (dfd < 0)
+    Descripteur fermeture;
+    if (!ouvrirDossierPropre(chemin, false, fermeture).ok())
         return copies;
-    const Descripteur fermeture(dfd);
+    const int dfd = fermeture.fd();
     const QByteArray suffixe = QFile::encodeName(kSuffixeNoteCopie);
     QList<QByteArray> notes;
     for (const QByteArray& nom : nomsDuDossier(dfd))
@@ -998,8 +972,16 @@ QList<CopieInterrompue> copiesInterrompues()
 void copieSignalee(const CopieInterrompue& c)
 {
     // The copy stays for the user; the note becomes the mark of its
-    // announcement, so that it is told once and goes in due time.
-    CopieAvant::marquerSignalee(QFile::encodeName(c.note), QFile::encodeName(c.copie + kSuffixeCopieSignalee));
+    // announcement, so that it is told once and goes in due time. Only in
+    // the copies folder, reached as its writer reaches it.
+    const QString dossier = dossierCopiesAvantEnregistrement();
+    if (dossier.isEmpty() || QFileInfo(c.note).absolutePath() != QFileInfo(dossier).absoluteFilePath())
+        return;
+    Descripteur dfd;
+    if (!ouvrirDossierPropre(QFile::encodeName(dossier), false, dfd).ok())
+        return;
+    CopieAvant::marquerSignalee(dfd.fd(), QFile::encodeName(QFileInfo(c.note).fileName()),
+                                QFile::encodeName(QFileInfo(c.copie).fileName() + kSuffixeCopieSignalee));
 }
 
 void rangerCopiesAvantEnregistrement()
@@ -1008,11 +990,9 @@ void rangerCopiesAvantEnregistrement()
     if (dossier.isEmpty())
         return;
     // Never through a link of the folder's name, nor into another folder.
-    const int dfd = ouvrirDossierCopies(QFile::encodeName(dossier));
-    if (dfd < 0)
-        return;
-    const Descripteur fermeture(dfd);
-    ranger(dfd);
+    Descripteur dfd;
+    if (ouvrirDossierPropre(QFile::encodeName(dossier), false, dfd).ok())
+        ranger(dfd.fd());
 }
 
 void ignorerSignalTailleFichier()
@@ -1023,78 +1003,39 @@ void ignorerSignalTailleFichier()
     ::sigaction(SIGXFSZ, &ignorer, nullptr);
 }
 
-QString causeEnFrancais(int code)
+ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octetsDonnes)
 {
-    switch (code) {
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return QStringLiteral("le disque est plein");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("l'accès en écriture est refusé");
-    case EROFS:
-        return QStringLiteral("le disque est en lecture seule");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("le dossier n'existe pas");
-    case EFBIG:
-        return QStringLiteral("le fichier est trop grand");
-    case EISDIR:
-        return QStringLiteral("un dossier porte ce nom");
-    case ENAMETOOLONG:
-        return QStringLiteral("le nom du fichier est trop long");
-    case EIO:
-        return QStringLiteral("le disque a signalé une erreur d'écriture");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("le fichier est occupé");
-    case ENOLCK:
-        return QStringLiteral("le disque ne permet pas de le réserver pendant l'enregistrement");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("trop de fichiers sont ouverts");
-    case ELOOP:
-        return QStringLiteral("le chemin contient trop de liens");
-    case EINVAL:
-        return QStringLiteral("le disque n'accepte pas ce nom de fichier");
-    case ENOMEM:
-        return QStringLiteral("la mémoire manque");
-    default:
-        return QStringLiteral("le système a refusé l'écriture (erreur n° %1)").arg(code);
-    }
-}
+    // The writer's own reference to the bytes: the caller may change or drop
+    // its buffer while the write waits for its turn (the windows live
+    // meanwhile). Bytes only lent (QByteArray::fromRawData) are copied.
+    QByteArray octets = octetsDonnes;
+    if (!octets.data_ptr().isMutable())
+        octets.detach();
 
-ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets)
-{
-    QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+    const QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
     if (cible.isEmpty())
         return echecSysteme(ENOENT);
 
-    // A symbolic link keeps pointing at the file it names, which is replaced
-    // or, where it does not exist yet, made; the link itself never becomes a
-    // file. A link that another user may have planted is never followed.
-    if (ResultatEcritureFichier r = suivreLiens(cible); !r.ok())
+    // The path is walked once, and its folder held: every later step is
+    // relative to it. A symbolic link keeps pointing at the file it names,
+    // which is replaced or, where it does not exist yet, made; the link
+    // itself never becomes a file. A link that another user may have
+    // planted is never followed.
+    DossierEnregistrement dossier;
+    if (ResultatEcritureFichier r = dossier.ouvrir(cible); !r.ok())
         return r;
+    if (attendSonTour(dossier))
+        return dejaEnAttente();
 
-    // What is there now: nothing, a file that may be replaced, or a refusal.
-    struct stat avant {};
-    const bool existe = ::stat(cible.constData(), &avant) == 0;
-    if (!existe && errno != ENOENT)
-        return echecSysteme(errno);
+    // What is there: nothing, a file that may be replaced, or a refusal.
+    const bool existe = dossier.existe();
+    const struct stat& avant = dossier.etat();
     if (existe) {
-        if (!S_ISREG(avant.st_mode)) {
-            ResultatEcritureFichier r;
-            r.echec = EchecEcriture::PasUnFichier;
-            r.codeErreur = S_ISDIR(avant.st_mode) ? EISDIR : EINVAL;
-            r.cause = S_ISDIR(avant.st_mode) ? causeEnFrancais(EISDIR) : QStringLiteral("ce n'est pas un fichier");
-            return r;
-        }
+        if (!S_ISREG(avant.st_mode))
+            return pasUnFichier(avant);
         // The file itself must be writable, although only its folder is
         // changed: a file that its owner locked is never replaced.
-        if (::access(cible.constData(), W_OK) != 0) {
-            const int code = errno;
+        if (const int code = dossier.accesEcriture()) {
             if (code == EROFS)
                 return echecSysteme(code);
             ResultatEcritureFichier r;
@@ -1104,25 +1045,19 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
             return r;
         }
     }
-
-    const qsizetype barre = cible.lastIndexOf('/');
-    const QByteArray dossier = barre <= 0 ? QByteArray("/") : cible.left(barre);
-    const QString nomCible = QFile::decodeName(cible.mid(barre + 1));
+    const QString nomCible = QFile::decodeName(dossier.nom());
 
     ignorerSignalTailleFichier();
     // A folder that keeps every name it was given (append-only) would keep
     // the temporary file too, and refuse its rename: the file is written in
     // place, or made directly under its name.
-    if (dossierEnAjoutSeul(dossier))
-        return existe ? ecrireEnPlace(cible, octets, EPERM) : ecrireNouveauDirectement(cible, octets);
-    const int dfd = ::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0)
-        return echecSysteme(errno);
-    const Descripteur fermeture(dfd);
+    if (dossier.enAjoutSeul())
+        return existe ? ecrireEnPlace(dossier, octets, EPERM) : ecrireNouveauDirectement(dossier, octets);
+    const int dfd = dossier.fd();
     // A folder that refuses new files (someone else's shared folder) may
     // still hold a file that we may write.
     const auto refus = [&](int code) {
-        return existe && (code == EACCES || code == EPERM) ? ecrireEnPlace(cible, octets, code) : echecSysteme(code);
+        return existe && (code == EACCES || code == EPERM) ? ecrireEnPlace(dossier, octets, code) : echecSysteme(code);
     };
     // The temporary file is made locked, without a name where the system
     // can, then given its name; elsewhere it is made under its name and
@@ -1131,18 +1066,18 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     // than that, as narrow as the document).
     const mode_t modePrive = 0600 & (existe ? avant.st_mode : 0600);
     FichierTenu tmp;
-    int code = tmp.creerSansNom(dfd, dossier, modePrive);
+    int code = tmp.creerSansNom(dfd, dossier.cheminDossier(), modePrive);
     const bool sansNom = code == 0;
     if (code != 0 && sansNomPossible(code))
         return refus(code);
     // What a save of this file that ended mid-way left behind goes now.
     // Where a new file shows its name before it is locked, one as young as
     // that is spared.
-    retirerTemporairesAbandonnes(dfd, dossier, nomCible, sansNom ? 0 : kAgeNouveauFichier);
+    retirerTemporairesAbandonnes(dfd, nomCible, sansNom ? 0 : kAgeNouveauFichier);
     code = EEXIST;
     for (int essai = 0; essai < 100 && code == EEXIST; ++essai) {
         const QByteArray nom = nomTemporaireAuHasard(nomCible);
-        code = sansNom ? tmp.nommer(nom) : tmp.creerSousNom(dfd, dossier, nom, modePrive);
+        code = sansNom ? tmp.nommer(nom) : tmp.creerSousNom(dfd, dossier.cheminDossier(), nom, modePrive);
     }
     if (code != 0) {
         tmp.abandonner();
@@ -1151,11 +1086,17 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     // The new file takes the owner, group, access list, user attributes and
     // mode of the one it replaces, while it is still open to its maker alone.
     // Where it cannot (the document is another user's, or of a group that is
-    // not ours; the system refuses its list or its attributes), the document
-    // is written in place: a save never gives it away, nor opens it wider.
-    if (!porterIdentite(tmp.fd(), cible, existe ? &avant : nullptr, dossier)) {
+    // not ours; the system refuses its list, its attributes or its mode),
+    // the document is written in place: a save never gives it away, nor
+    // opens it wider. A new document that cannot be made as any other
+    // program would make it is not made.
+    if (const int refuse = porterIdentite(tmp.fd(), dossier)) {
         tmp.abandonner();
-        return ecrireEnPlace(cible, octets, EPERM);
+        if (existe)
+            return ecrireEnPlace(dossier, octets, EPERM);
+        ResultatEcritureFichier r = echecSysteme(refuse);
+        r.cause = QStringLiteral("le système a refusé de lui donner ses droits d'accès ; rien n'a été écrit");
+        return r;
     }
     if (const int e = ecrireTout(tmp.fd(), octets))
         return echecSysteme(e);
@@ -1166,37 +1107,43 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
         return echecSysteme(e);
     // Whatever happened, the file's size tells whether every byte is there.
     struct stat apres {};
-    if (::stat(tmp.chemin().constData(), &apres) != 0)
-        return echecSysteme(errno);
+    if (const int e = tmp.etat(apres))
+        return echecSysteme(e);
     if (apres.st_size != octets.size())
         return echecSysteme(EIO);
     // Another program's in-place write of the file ends before the file is
     // replaced, and none begins until it is: it would write a file that no
     // name leads to any more. Where the file cannot be held that way (a
     // network disk without locks), it is replaced as before.
-    Descripteur tenu(-1);
+    Descripteur tenu;
     if (existe) {
-        tenu.fd = ::open(cible.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        const int tour = tenu.fd >= 0 ? prendreTour(tenu.fd, cible) : 0;
+        tenu = Descripteur(::openat(dfd, dossier.nom().constData(),
+                                    O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+        const int tour = tenu.ouvert() ? prendreTour(tenu.fd(), dossier) : 0;
         if (tour == EWOULDBLOCK || tour == ECANCELED)
             return sansTour(tour);
     }
-    if (::rename(tmp.chemin().constData(), cible.constData()) != 0) {
+    // The path still leads to this folder, just before the document changes.
+    if (ResultatEcritureFichier r = dossier.verifierToujoursLa(true); !r.ok())
+        return r;
+    if (::renameat(dfd, tmp.nom().constData(), dfd, dossier.nom().constData()) != 0) {
         const int e = errno;
         // A folder that lets us add files but not replace this one (a sticky
         // shared folder, where the file is another user's): the temporary
         // file goes, and the file itself is written, when it may be.
         if (existe && (e == EACCES || e == EPERM)) {
             tmp.abandonner();
-            ::close(std::exchange(tenu.fd, -1));
-            return ecrireEnPlace(cible, octets, e);
+            tenu.fermer();
+            return ecrireEnPlace(dossier, octets, e);
         }
         return echecSysteme(e);
     }
     // The name now is the target's: nothing to remove any more.
     tmp.lacher();
-    synchroniserDossier(dossier);
-    return {};
+    dossier.synchroniser();
+    // The document is complete in the folder that the walk reached; the user
+    // is told where the path no longer leads there.
+    return dossier.verifierToujoursLa(false);
 }
 
 } // namespace platform

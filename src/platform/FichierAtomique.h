@@ -45,32 +45,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include "platform/ResultatEcriture.h"
 
 namespace platform {
-
-// Why a write failed.
-enum class EchecEcriture {
-    Aucun,         // written
-    Verrouille,    // the target exists and may not be changed (no write permission, immutable)
-    PasUnFichier,  // a folder or another non-file item has the target's name
-    Systeme,       // the system refused a step: `codeErreur` says why
-    SansCopie,     // written in place only, and its earlier content could not be copied first: untouched
-    NonRestaure,   // the in-place write failed part way and the earlier content could not be put back:
-                   // the file is incomplete, its earlier content is whole in `copieGardee`
-    Annule,        // another program held the file and the wait for it was given up (AttenteTour):
-                   // untouched
-    LienRefuse,    // a symbolic link on the way may have been planted by another user: not followed,
-                   // nothing written anywhere (`cause` names the link and where it points)
-};
-
-struct ResultatEcritureFichier {
-    EchecEcriture echec = EchecEcriture::Aucun;
-    int codeErreur = 0;   // errno of the failed step (Systeme; also Verrouille)
-    QString cause;        // French, e.g. "le disque est plein"; empty when written. For SansCopie
-                          // and NonRestaure, the whole story (what was kept, where)
-    QString copieGardee;  // NonRestaure: the complete copy of the earlier content
-    bool ok() const { return echec == EchecEcriture::Aucun; }
-};
 
 // Replaces the file at the path by exactly these bytes, or changes nothing
 // (but for NonRestaure, which says where the earlier content is). The folder
@@ -90,17 +67,23 @@ struct ResultatEcritureFichier {
 // A symbolic link, or a chain of them, is followed: the file it leads to is
 // replaced, or made where it does not exist yet and its folder does; where
 // that folder does not exist, nothing is written and the cause says so. The
-// link itself stays a link. In a folder that other users may write, a link
-// is followed only when it belongs to the user saving or to the folder's
-// owner: any other is refused (LienRefuse) and nothing is written anywhere
-// (platform/LiensFichier.h). A file with other hard links is replaced under
-// this name only: its other names keep the earlier content (unless it is
-// written in place).
+// link itself stays a link. A link is followed only when it belongs to the
+// user saving or to the super-user, or stands in a folder that nobody else
+// may write: any other is refused (LienRefuse) and nothing is written
+// anywhere (platform/LiensFichier.h). The path is walked once; every later
+// step is relative to the folder the walk reached, so that a folder of the
+// path renamed or swapped during the save never takes the bytes elsewhere:
+// a save whose path no longer leads to that folder fails and says that the
+// folder was replaced (platform/DossierEnregistrement.h). A file with other
+// hard links is replaced under this name only: its other names keep the
+// earlier content (unless it is written in place).
+//
+// The writer keeps its own reference to the bytes: a caller may change or
+// drop its buffer while the write waits for its turn. A second save of a
+// file whose save waits for its turn in this program (started from the
+// program's wait, AttenteTour) is refused at once and writes nothing: the
+// first one, older, would otherwise write over it.
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
-
-// The failure of a step that the system refused with this error number,
-// its cause in French.
-ResultatEcritureFichier echecSysteme(int codeErreur);
 
 // From now on, a write past the process's file-size limit fails (EFBIG, "le
 // fichier est trop grand") instead of ending the process with SIGXFSZ and
@@ -108,12 +91,6 @@ ResultatEcritureFichier echecSysteme(int codeErreur);
 // the writer and the print jobs call it too, for the programs (tests,
 // benchmarks) that use them without that start-up.
 void ignorerSignalTailleFichier();
-
-// The French cause of a system error number, as a phrase to follow a colon:
-// "le disque est plein", "l'accès en écriture est refusé", "le disque est en
-// lecture seule", "le dossier n'existe pas", "le fichier est trop grand"...
-// Never the system's own (English) text.
-QString causeEnFrancais(int codeErreur);
 
 // Where the in-place write keeps the earlier content of a file until the new
 // one is complete: the user's own data folder ("~/.local/share/quelvine/

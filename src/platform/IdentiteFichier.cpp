@@ -42,7 +42,8 @@ bool sansPriseEnCharge(int code)
 
 // A path that leads to the file open at `fd` (an O_PATH descriptor): the
 // calls that read an access list or an attribute by path reach that very
-// file through it, never a file put under the document's name meanwhile.
+// file through it, never a file put under its name meanwhile. Without /proc,
+// the path the walk found (`chemin`).
 QByteArray cheminDuDescripteur(int fd, const QByteArray& chemin)
 {
     if (::access("/proc/self/fd", F_OK) != 0)
@@ -155,22 +156,23 @@ bool listeDeCreation(acl_t defaut, mode_t mode, acl_t& liste)
 }
 
 // A new document: what the system gives a file made with mode 0666 in its
-// folder, as any other program makes it.
-bool porterIdentiteDeCreation(int fd, const QByteArray& dossier)
+// folder, as any other program makes it; errno of a refusal.
+int porterIdentiteDeCreation(int fd, const DossierEnregistrement& dossier)
 {
     acl_t lu = nullptr;
-    if (lireListe(dossier, ACL_TYPE_DEFAULT, lu)) {
-        const Liste defaut(lu);
-        if (defaut && ::acl_entries(defaut.get()) > 0) {
-            acl_t cree = nullptr;
-            const bool fait = listeDeCreation(defaut.get(), 0666, cree);
-            const Liste liste(cree);
-            if (fait && ::acl_set_fd(fd, liste.get()) == 0)
-                return true;
-        }
+    const QByteArray chemin = cheminDuDescripteur(dossier.fd(), dossier.cheminDossier());
+    if (!lireListe(chemin, ACL_TYPE_DEFAULT, lu))
+        return errno;
+    const Liste defaut(lu);
+    if (defaut && ::acl_entries(defaut.get()) > 0) {
+        acl_t cree = nullptr;
+        const bool fait = listeDeCreation(defaut.get(), 0666, cree);
+        const Liste liste(cree);
+        if (!fait)
+            return errno ? errno : EINVAL;
+        return ::acl_set_fd(fd, liste.get()) == 0 ? 0 : errno;
     }
-    ::fchmod(fd, 0666 & ~umaskDuProcessus());
-    return true;
+    return ::fchmod(fd, 0666 & ~umaskDuProcessus()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -193,39 +195,35 @@ mode_t umaskDuProcessus()
     return masque;
 }
 
-bool porterIdentite(int fd, const QByteArray& document, const struct stat* etat, const QByteArray& dossier)
+int porterIdentite(int fd, const DossierEnregistrement& dossier)
 {
-    if (!etat)
+    if (!dossier.existe())
         return porterIdentiteDeCreation(fd, dossier);
+    const struct stat& etat = dossier.etat();
 
-    // What the document carries, read from the file that was looked at.
-    const int dfd = ::open(document.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (dfd < 0)
-        return false;
-    struct stat ouvert {};
-    const QByteArray chemin = cheminDuDescripteur(dfd, document);
+    // What the document carries, read from the file that the walk saw.
+    const QByteArray chemin = cheminDuDescripteur(dossier.fichierVu(), dossier.chemin());
     acl_t lu = nullptr;
-    QList<Attribut> attributs;
-    const bool lus = ::fstat(dfd, &ouvert) == 0 && ouvert.st_dev == etat->st_dev && ouvert.st_ino == etat->st_ino &&
-                     lireListe(chemin, ACL_TYPE_ACCESS, lu) && lireAttributs(chemin, attributs) == 0;
+    if (!lireListe(chemin, ACL_TYPE_ACCESS, lu))
+        return errno;
     const Liste liste(lu);
-    ::close(dfd);
-    if (!lus)
-        return false;
+    QList<Attribut> attributs;
+    if (const int code = lireAttributs(chemin, attributs))
+        return code;
 
     // The attributes first: they open the file to nobody.
     for (const Attribut& a : attributs)
         if (::fsetxattr(fd, a.nom.constData(), a.valeur.constData(), static_cast<size_t>(a.valeur.size()), 0) != 0)
-            return false;
+            return errno;
 
     // Then the owner and group, while the file is still open to its owner
     // alone: only the document's owner may open it now.
     struct stat nouveau {};
     if (::fstat(fd, &nouveau) != 0)
-        return false;
-    if ((nouveau.st_uid != etat->st_uid || nouveau.st_gid != etat->st_gid) &&
-        ::fchown(fd, etat->st_uid, etat->st_gid) != 0)
-        return false;
+        return errno;
+    if ((nouveau.st_uid != etat.st_uid || nouveau.st_gid != etat.st_gid) &&
+        ::fchown(fd, etat.st_uid, etat.st_gid) != 0)
+        return errno;
 
     // Then the access list, which sets the permission bits with it (the
     // group's bits are its mask): the file opens to the document's list and
@@ -233,22 +231,27 @@ bool porterIdentite(int fd, const QByteArray& document, const struct stat* etat,
     // one gives way to the document's too.
     acl_t aLui = ::acl_get_fd(fd);
     if (!aLui && !sansPriseEnCharge(errno))
-        return false;
+        return errno;
     const Liste actuelle(aLui);
     if (liste.etendue() || actuelle.etendue()) {
-        const Liste duMode(liste ? nullptr : ::acl_from_mode(etat->st_mode));
+        const Liste duMode(liste ? nullptr : ::acl_from_mode(etat.st_mode));
         const acl_t voulue = liste ? liste.get() : duMode.get();
-        if (!voulue || ::acl_set_fd(fd, voulue) != 0)
-            return false;
+        if (!voulue)
+            return ENOMEM;
+        if (::acl_set_fd(fd, voulue) != 0)
+            return errno;
     }
 
     // The mode last: it adds the set-ID bits, which a change of owner or of
     // list may have cleared; with a list, its group bits are the mask the
     // list has already.
-    const mode_t mode = etat->st_mode & 07777;
+    const mode_t mode = etat.st_mode & 07777;
     if (::fchmod(fd, mode) != 0 || ::fstat(fd, &nouveau) != 0)
-        return false;
-    return nouveau.st_uid == etat->st_uid && nouveau.st_gid == etat->st_gid && (nouveau.st_mode & 07777) == mode;
+        return errno;
+    // The system may have dropped a bit silently (a set-group-ID bit of a
+    // group that is not the user's).
+    return nouveau.st_uid == etat.st_uid && nouveau.st_gid == etat.st_gid && (nouveau.st_mode & 07777) == mode ? 0
+                                                                                                               : EPERM;
 }
 
 } // namespace platform

@@ -5,9 +5,9 @@
 // takes them from the document it replaces, so that a save opens the
 // document to nobody it was shut to and shuts it to nobody it was open to;
 // a new document takes what the system gives any new file in its folder.
-#include <QByteArray>
 #include <sys/types.h>
 #include <sys/stat.h>
+#include "platform/DossierEnregistrement.h"
 
 namespace platform {
 
@@ -17,19 +17,23 @@ mode_t umaskDuProcessus();
 
 // The new file of a save, open at `fd`, named and still open to its maker
 // alone (0600 or narrower, with no access list beyond that), takes the
-// identity of the document at `document` (whose state is `etat`): first its
-// user.* attributes, then its owner and group, then its access list, then
-// its mode. The file is never more open than the document on the way, nor
-// open to anyone before it carries the document's list. False when the
-// system does not let it carry them all (an ordinary user may not give a
-// file to another user, nor to a group he is not in; a set-group-ID bit goes
-// when the group is not his; a file system may refuse the list or the
-// attributes): the document must then be written in place.
+// identity of the document that the walk of its path found in `dossier`
+// (the state it saw, read through the descriptor it holds): first its user.*
+// attributes, then its owner and group, then its access list, then its
+// mode. The file is never more open than the document on the way, nor open
+// to anyone before it carries the document's list. The errno of the step
+// that the system refused (every change's result is checked) where the file
+// cannot carry it all (an ordinary user may not give a file to another
+// user, nor to a group he is not in; a set-group-ID bit goes when the group
+// is not his; a file system may refuse the list or the attributes): the
+// document must then be written in place. 0 once it carries it all.
 //
-// Without `etat`, the file is a new document in the folder `dossier`: where
-// the folder has a default access list, it gets what the system gives a file
-// made there with mode 0666 (the default list, its mask cut to 0666, no
-// umask); elsewhere the usual mode, 0666 less the umask. Always true.
-bool porterIdentite(int fd, const QByteArray& document, const struct stat* etat, const QByteArray& dossier);
+// Where nothing had the document's name, the file is a new document of the
+// folder: where the folder has a default access list, it gets what the
+// system gives a file made there with mode 0666 (the default list, its mask
+// cut to 0666, no umask); elsewhere the usual mode, 0666 less the umask. The
+// errno of a refusal: the new document cannot be written as any other
+// program would make it.
+int porterIdentite(int fd, const DossierEnregistrement& dossier);
 
 } // namespace platform

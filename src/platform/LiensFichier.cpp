@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <vector>
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,11 +29,18 @@ bool ouvertAuxAutres(const struct stat& dossier)
     return (dossier.st_mode & (S_IWGRP | S_IWOTH)) != 0;
 }
 
-// The text of the link at this path; false with errno.
-bool lireLien(const QByteArray& lien, QByteArray& vers)
+// The user saving, or the super-user.
+bool deConfiance(uid_t uid)
+{
+    return uid == ::geteuid() || uid == 0;
+}
+
+// The text of the link open at `lien` (O_PATH | O_NOFOLLOW): the very link
+// whose owner was looked at. False with errno.
+bool lireLien(int lien, QByteArray& vers)
 {
     QByteArray tampon(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(lien.constData(), tampon.data(), static_cast<size_t>(tampon.size()));
+    const ssize_t n = ::readlinkat(lien, "", tampon.data(), static_cast<size_t>(tampon.size()));
     if (n < 0)
         return false;
     if (n >= tampon.size()) {
@@ -68,33 +79,119 @@ ResultatEcritureFichier lienRefuse(const QByteArray& lien, const QByteArray& ver
     return r;
 }
 
+// A folder walked: held open, with its path.
+struct Etape {
+    Descripteur fd;
+    QByteArray chemin;   // "" for the root
+};
+
+// The end of the path `chemin` reached in one call of the system that
+// follows no link (openat2 with RESOLVE_NO_SYMLINKS), where the path holds
+// no link, no "." and no "..": what the walk name by name would find, for a
+// few calls instead of three for each name (a save walks its path three
+// times). False, `fin` left as it was, whenever that is not so (a link on
+// the way or at the end, a missing folder, a system without openat2, any
+// refusal): the walk name by name then finds, and says, what there is.
+bool parcourirSansLien(const QByteArray& chemin, CheminParcouru& fin)
+{
+    const qsizetype barre = chemin.lastIndexOf('/');
+    if (!chemin.startsWith('/') || barre < 0)
+        return false;
+    const QByteArray dessus = chemin.left(barre);
+    const QByteArray nom = chemin.mid(barre + 1);
+    if (nom.isEmpty() || nom == "." || nom == ".." || dessus.contains("//") || dessus.contains("/./") ||
+        dessus.contains("/../") || dessus.endsWith("/.") || dessus.endsWith("/.."))
+        return false;
+    open_how facon{};
+    facon.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    facon.resolve = RESOLVE_NO_SYMLINKS;
+    Descripteur dossier(static_cast<int>(
+        ::syscall(SYS_openat2, AT_FDCWD, dessus.isEmpty() ? "/" : dessus.constData(), &facon, sizeof facon)));
+    if (!dossier.ouvert())
+        return false;
+    Descripteur nomme(::openat(dossier.fd(), nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat etat {};
+    if (nomme.ouvert()) {
+        if (::fstat(nomme.fd(), &etat) != 0 || S_ISLNK(etat.st_mode))
+            return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    if (nomme.ouvert() && S_ISDIR(etat.st_mode)) {
+        // The path ends on a folder.
+        fin.dossier = std::move(nomme);
+        fin.cheminDossier = chemin;
+        fin.nom.clear();
+    } else {
+        fin.dossier = std::move(dossier);
+        fin.cheminDossier = dessus;
+        fin.nom = nom;
+        fin.fichier = std::move(nomme);
+    }
+    fin.etat = etat;
+    return true;
+}
+
+QByteArray absolu(const QString& chemin)
+{
+    return QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+}
+
 } // namespace
 
-ResultatEcritureFichier suivreLiens(QByteArray& cible)
+bool lienSuivi(const struct stat& lien, const struct stat& dossier)
 {
-    // The path is walked name by name, as the system walks it, each link
-    // judged in the folder it stands in before its text takes its place.
-    QList<QByteArray> reste = cible.split('/');
-    QByteArray fait;          // the folders walked, none of them a link ("": the root)
+    if (deConfiance(lien.st_uid))
+        return true;
+    // Nobody but the user and the super-user could have put it there.
+    return deConfiance(dossier.st_uid) && !ouvertAuxAutres(dossier);
+}
+
+QByteArray CheminParcouru::chemin() const
+{
+    if (nom.isEmpty())
+        return cheminDossier.isEmpty() ? QByteArray("/") : cheminDossier;
+    return cheminDossier + '/' + nom;
+}
+
+ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru& fin, bool creerDossiers)
+{
+    fin = CheminParcouru();
+    if (!creerDossiers && parcourirSansLien(chemin, fin))
+        return {};
+    // The folders walked, from the root: ".." goes back to the one before,
+    // held since, never to a folder found again by its name.
+    std::vector<Etape> pile;
+    pile.push_back({Descripteur(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)), QByteArray()});
+    if (!pile.back().fd.ouvert())
+        return echecSysteme(errno);
+    QList<QByteArray> reste = chemin.split('/');
     QByteArray versDernier;   // where the last link met at the end of the path points
-    bool suivi = false;
     int liens = 0;
     while (!reste.isEmpty()) {
         const QByteArray nom = reste.takeFirst();
         if (nom.isEmpty() || nom == ".")
             continue;
         if (nom == "..") {
-            fait.truncate(std::max<qsizetype>(0, fait.lastIndexOf('/')));
+            if (pile.size() > 1)
+                pile.pop_back();
             continue;
         }
         const bool dernier = !resteDesNoms(reste);
-        const QByteArray ici = fait + '/' + nom;
-        struct stat etat {};
-        if (::lstat(ici.constData(), &etat) != 0) {
+        const Etape& ici = pile.back();
+        const QByteArray cheminIci = ici.chemin + '/' + nom;
+        // The name itself, whatever it is, never what it leads to.
+        Descripteur nomme(::openat(ici.fd.fd(), nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!nomme.ouvert() && errno == ENOENT && creerDossiers) {
+            if (::mkdirat(ici.fd.fd(), nom.constData(), 0700) != 0 && errno != EEXIST)
+                return echecSysteme(errno);
+            nomme = Descripteur(::openat(ici.fd.fd(), nom.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        }
+        if (!nomme.ouvert()) {
             const int code = errno;
             // Only the file itself may be missing: it is made there.
             if (code == ENOENT && dernier) {
-                fait = ici;
+                fin.nom = nom;
                 break;
             }
             ResultatEcritureFichier r = echecSysteme(code);
@@ -103,40 +200,117 @@ ResultatEcritureFichier suivreLiens(QByteArray& cible)
                               .arg(QDir::toNativeSeparators(QFile::decodeName(versDernier)));
             return r;
         }
+        struct stat etat {};
+        if (::fstat(nomme.fd(), &etat) != 0)
+            return echecSysteme(errno);
         if (S_ISLNK(etat.st_mode)) {
             QByteArray vers;
-            if (!lireLien(ici, vers))
+            if (!lireLien(nomme.fd(), vers))
                 return echecSysteme(errno);
             struct stat dossier {};
-            if (::stat(fait.isEmpty() ? "/" : fait.constData(), &dossier) != 0)
+            if (::fstat(ici.fd.fd(), &dossier) != 0)
                 return echecSysteme(errno);
-            if (ouvertAuxAutres(dossier) && etat.st_uid != ::geteuid() && etat.st_uid != dossier.st_uid)
-                return lienRefuse(ici, depuis(fait, vers), cible);
+            if (!lienSuivi(etat, dossier))
+                return lienRefuse(cheminIci, depuis(ici.chemin, vers), chemin);
             if (++liens > kLiensAuPlus)
                 return echecSysteme(ELOOP);
-            suivi = true;
+            fin.lienSuivi = true;
             if (dernier)
-                versDernier = depuis(fait, vers);
+                versDernier = depuis(ici.chemin, vers);
             reste = vers.split('/') + reste;
             if (vers.startsWith('/'))
-                fait.clear();
+                pile.resize(1);
             continue;
         }
-        if (!dernier && !S_ISDIR(etat.st_mode))
+        if (S_ISDIR(etat.st_mode)) {
+            pile.push_back({std::move(nomme), cheminIci});
+            continue;
+        }
+        if (!dernier)
             return echecSysteme(ENOTDIR);
-        fait = ici;
+        // The end: a file, or another thing that is no folder.
+        fin.nom = nom;
+        fin.fichier = std::move(nomme);
+        fin.etat = etat;
+        break;
     }
-    if (suivi)
-        cible = fait.isEmpty() ? QByteArray("/") : fait;
+    fin.dossier = std::move(pile.back().fd);
+    fin.cheminDossier = pile.back().chemin;
+    // The path ends on a folder.
+    if (fin.nom.isEmpty() && ::fstat(fin.dossier.fd(), &fin.etat) != 0)
+        return echecSysteme(errno);
+    return {};
+}
+
+ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer, Descripteur& dossier)
+{
+    dossier.fermer();
+    const qsizetype barre = chemin.lastIndexOf('/');
+    const QByteArray nom = chemin.mid(barre + 1);
+    const QByteArray cheminDessus = barre <= 0 ? QByteArray("/") : chemin.left(barre);
+    CheminParcouru dessus;
+    ResultatEcritureFichier r = parcourirChemin(cheminDessus, dessus);
+    // The folders are made only where one is missing.
+    const bool manque = r.ok() ? !dessus.nom.isEmpty() && !dessus.fichier.ouvert()
+                               : r.echec == EchecEcriture::Systeme && r.codeErreur == ENOENT;
+    if (creer && manque)
+        r = parcourirChemin(cheminDessus, dessus, true);
+    if (!r.ok())
+        return r;
+    if (!dessus.nom.isEmpty())
+        return echecSysteme(dessus.fichier.ouvert() ? ENOTDIR : ENOENT);
+    if (nom.isEmpty()) {
+        dossier = Descripteur(::openat(dessus.dossier.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+        return dossier.ouvert() ? ResultatEcritureFichier() : echecSysteme(errno);
+    }
+    const auto ouvrir = [&] {
+        return Descripteur(
+            ::openat(dessus.dossier.fd(), nom.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    };
+    dossier = ouvrir();
+    if (!dossier.ouvert() && errno == ENOENT && creer) {
+        if (::mkdirat(dessus.dossier.fd(), nom.constData(), 0700) != 0 && errno != EEXIST)
+            return echecSysteme(errno);
+        dossier = ouvrir();
+    }
+    if (dossier.ouvert())
+        return {};
+    const int code = errno;
+    struct stat etat {};
+    if (::fstatat(dessus.dossier.fd(), nom.constData(), &etat, AT_SYMLINK_NOFOLLOW) == 0)
+        return echecSysteme(S_ISLNK(etat.st_mode) ? ELOOP : S_ISDIR(etat.st_mode) ? code : ENOTDIR);
+    return echecSysteme(code);
+}
+
+ResultatEcritureFichier suivreLiens(QByteArray& cible)
+{
+    CheminParcouru fin;
+    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+        return r;
+    if (fin.lienSuivi)
+        cible = fin.chemin();
     return {};
 }
 
 ResultatEcritureFichier verifierLiens(const QString& chemin)
 {
-    QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+    QByteArray cible = absolu(chemin);
     if (cible.isEmpty())
         return echecSysteme(ENOENT);
     return suivreLiens(cible);
+}
+
+ResultatEcritureFichier verifierCible(const QString& chemin)
+{
+    const QByteArray cible = absolu(chemin);
+    if (cible.isEmpty())
+        return echecSysteme(ENOENT);
+    CheminParcouru fin;
+    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+        return r;
+    if (fin.existe() && !S_ISREG(fin.etat.st_mode))
+        return pasUnFichier(fin.etat);
+    return {};
 }
 
 } // namespace platform

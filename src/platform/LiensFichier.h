@@ -1,40 +1,91 @@
 #pragma once
-// The symbolic links on the way to a file that a save writes.
+// The way to a file that a save writes: its path walked name by name from
+// the root, and the symbolic links met on the way.
 //
 // A link leads a save to the file it names: a user's own link keeps working.
-// But in a folder that other users may write (its mode gives its group or
-// everybody write permission; an access list that lets anyone but the owner
-// write shows there too, its mask being the mode's group bits), anyone of
-// them may put a link under the name of a colleague's document, leading to
-// a file of that colleague's own (her shell's start-up file, her thesis):
-// her next save would make or overwrite that file, as her. In such a folder
-// a link is followed only when it belongs to the user who saves or to the
-// folder's owner, the rule the system applies in sticky folders when
-// fs.protected_symlinks is set, applied here to every such folder whatever
-// that setting says. Each link of the way is judged in the folder where it
-// stands: the document's own name, each link of a chain, and a folder of
-// the path that is a link. Any other link makes the save fail before
-// anything is written anywhere (LienRefuse), with a French cause that names
-// the link and where it leads.
+// But anyone who may write a folder may put a link there under the name of
+// a colleague's document, or under the name of a folder of its path, leading
+// to a file of that colleague's own (her shell's start-up file, her thesis):
+// her next save would make or overwrite that file, as her. The owner of a
+// folder of the group is no more to be trusted than its other members: he
+// may make the folder his own, or put a folder of his in the place of hers.
+// So a link met on the way (the document's own name, each link of a chain,
+// a folder of the path) is followed only when it belongs to the user saving
+// or to the super-user, or when it stands in a folder that nobody but the two
+// of them may write (theirs, with no write permission for its group or the
+// others; an access list that lets anyone else write shows there too, its
+// mask being the mode's group bits). Any other link makes the save fail
+// before anything is written anywhere (LienRefuse), with a French cause that
+// names the link and where it leads.
+//
+// The walk never follows a link by any other rule: each name is opened in
+// the folder opened before it, without following it (O_PATH | O_NOFOLLOW),
+// and a link is read through that very descriptor, so that what is judged is
+// what is followed. It ends holding the folder of the file: the writer does
+// every later step relative to it (DossierEnregistrement.h), whatever is
+// renamed or swapped on the path meanwhile.
 #include <QByteArray>
 #include <QString>
-#include "platform/FichierAtomique.h"
+#include <sys/stat.h>
+#include "platform/Descripteur.h"
+#include "platform/ResultatEcriture.h"
 
 namespace platform {
+
+// Whether a save follows a link whose state is `lien`, standing in a folder
+// whose state is `dossier` (the rule above).
+bool lienSuivi(const struct stat& lien, const struct stat& dossier);
+
+// Where the walk of a path ended.
+struct CheminParcouru {
+    Descripteur dossier;        // the folder that holds the end (O_PATH)
+    QByteArray cheminDossier;   // its path as the walk found it, with no link in it ("" for the root)
+    QByteArray nom;             // the name at the end, in that folder; empty where the end is the folder itself
+    Descripteur fichier;        // what has that name (O_PATH, a link not followed), when anything has
+    struct stat etat {};        // its state (the folder's where the end is the folder itself)
+    bool lienSuivi = false;     // a link was followed on the way
+
+    // Whether something is at the end (always where the end is a folder).
+    bool existe() const { return nom.isEmpty() || fichier.ouvert(); }
+    // The path of the end, as the walk found it.
+    QByteArray chemin() const;
+};
+
+// Walks the absolute path `chemin` as the system would, following only the
+// links that the rule lets a save follow, and holds where it ended in `fin`.
+// Only the last name may be missing (a file to make there). On failure the
+// result says why: LienRefuse for a link that is not followed; Systeme for
+// links going round (ELOOP), for a folder of the way that is a file
+// (ENOTDIR) or that does not exist (ENOENT; where the last link leads into a
+// missing folder, the cause names where it points). With `creerDossiers`,
+// missing folders are made on the way, for the user alone (0700).
+ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru& fin, bool creerDossiers = false);
+
+// Opens for reading the folder at the absolute path `chemin`, walked by the
+// rule, never through a link of its own name (one of its folders may be a
+// link that the rule follows); with `creer`, made where it is missing, with
+// the folders above it (0700). On failure: Systeme with ENOTDIR where a file
+// has its name or one of its folders', ELOOP where its name is a link.
+ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer, Descripteur& dossier);
 
 // Where a save of the absolute path `cible` writes: where its links lead
 // (the file itself, or, where it does not exist yet, the name to make in a
 // folder that exists), given back in `cible` (unchanged where the path holds
-// no link). On failure nothing is changed and the result says why:
-// LienRefuse for a link that is not followed; Systeme for links going round
-// (ELOOP), for a folder of the way that is a file (ENOTDIR) or that does not
-// exist (ENOENT; where the last link leads into a missing folder, the cause
-// names where it points).
+// no link). On failure nothing is changed and the result says why, as for
+// parcourirChemin.
 ResultatEcritureFichier suivreLiens(QByteArray& cible);
 
 // The failure that a save of this path would meet on its links, or success:
 // for a caller that must know before it asks the user anything about the
 // file the path leads to.
 ResultatEcritureFichier verifierLiens(const QString& chemin);
+
+// The failure that a save of this path would meet before writing anything,
+// judged without opening the file (a FIFO never blocks): a link that is not
+// followed (LienRefuse), a folder of the path that is missing or that is not
+// a folder (Systeme), something at the end that is not a regular file (a
+// FIFO, a device, a socket, a folder: PasUnFichier). Success where the name
+// is free in a folder that exists, or is a regular file.
+ResultatEcritureFichier verifierCible(const QString& chemin);
 
 } // namespace platform

@@ -232,3 +232,68 @@ TEST(AttenteTour, PreferencesWaitForAnotherProgramsLockTheSameWay)
     }
     testsupport::resetSharedState();
 }
+
+// While a save waits for its turn, the program's wait lets the windows live:
+// a second save of the same file started from there (a second Ctrl+S, the
+// preferences written again) is refused at once with a French cause and
+// writes nothing, instead of writing first and then being overwritten by the
+// older bytes of the first. The first, once the other program lets go,
+// writes its own bytes, although its caller changed its buffer meanwhile.
+// Both ways of saving.
+TEST(AttenteTour, ASecondSaveOfAFileThatWaitsForItsTurnIsRefused)
+{
+    const QByteArray ancien = "contenu d'avant\n";
+    const QByteArray premier = "contenu du premier enregistrement\n";
+    const QByteArray second = "contenu du second enregistrement, plus récent\n";
+    for (const Chemin chemin : {Chemin::Remplacement, Chemin::SurPlace}) {
+        SCOPED_TRACE(chemin == Chemin::Remplacement ? "replaced" : "in place");
+        QTemporaryDir dossier;
+        ASSERT_TRUE(dossier.isValid());
+        const QString fichier = QDir(dossier.path()).filePath(S(u"classe.Kz1"));
+        ASSERT_TRUE(pannes::ecrire(fichier, ancien));
+        testsupport::VerrouAutreProgramme autre(fichier, LOCK_SH);
+        ASSERT_TRUE(autre.tenu()) << autre.probleme.toStdString();
+
+        const auto enregistrer = [&] {
+            Journal j;
+            QByteArray octets = premier;
+            QStringList pendant;
+            const AttenteInstallee installee(
+                j,
+                [&](int appel) {
+                    if (appel == 1) {
+                        const platform::ResultatEcritureFichier s = platform::ecrireFichierAtomique(fichier, second);
+                        pendant << QString::number(static_cast<int>(s.echec)) << s.cause
+                                << QString::fromUtf8(pannes::lire(fichier));
+                        // The caller's buffer is given other bytes meanwhile.
+                        octets = QByteArray("un tout autre contenu");
+                    } else if (appel == 2) {
+                        autre.lacher();
+                    }
+                    return true;
+                },
+                60000);
+            const platform::ResultatEcritureFichier r = platform::ecrireFichierAtomique(fichier, octets);
+            return QStringList{QString::number(static_cast<int>(r.echec)), r.cause, QString::number(j.debuts)} +
+                   pendant;
+        };
+        QStringList v;
+        if (chemin == Chemin::Remplacement) {
+            v = enregistrer();
+        } else {
+            const pannes::Rapport r = pannes::dansUnEnfant(
+                [] { return pannes::refuserNouveauxFichiersHors(QDir::homePath()); }, enregistrer);
+            ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+            v = r.valeurs;
+        }
+        ASSERT_EQ(v.size(), 6) << v.join(u'|').toStdString();
+        const QString refuse = QString::number(static_cast<int>(platform::EchecEcriture::Systeme));
+        EXPECT_EQ(v[3].toStdString(), refuse.toStdString()) << "the second save is refused";
+        EXPECT_EQ(v[4], S(u"un autre enregistrement de ce fichier attend déjà son tour"));
+        EXPECT_EQ(v[5], QString::fromUtf8(ancien)) << "the second save wrote nothing";
+        EXPECT_EQ(v[0].toInt(), static_cast<int>(platform::EchecEcriture::Aucun)) << v[1].toStdString();
+        EXPECT_EQ(v[2].toInt(), 1) << "one wait only: the second save never waited";
+        EXPECT_EQ(pannes::lire(fichier), premier);
+        EXPECT_EQ(pannes::contenuDossier(dossier.path()), QStringList{S(u"classe.Kz1")});
+    }
+}

@@ -2,19 +2,22 @@
 // takes away the teacher's document and leaves a link of its name to a file
 // of the teacher's own. Her next save follows no such link, whatever the
 // system's fs.protected_symlinks says: nothing is written anywhere, and the
-// cause names the link. Links of her own, or of the folder's owner, lead the
-// save as before.
+// cause names the link. Links of her own or of the super-user, or in a
+// folder that nobody else may write, lead the save as before.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "platform/FichierAtomique.h"
+#include "support/DisquesDeTest.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
 
@@ -105,10 +108,14 @@ TEST_F(LiensPlantes, ALinkThatAColleaguePlantsIsNotFollowedBySave)
     }
 }
 
-// Whose link is followed where: each link is judged in the folder where it
+// Whose link is followed where: a link is followed when it is the teacher's
+// or the super-user's, or when it stands in a folder that nobody but the two
+// of them may write (hers or the super-user's, without write permission for
+// the group or the others); the owner of a folder that others may write is
+// no more trusted than they are. Each link is judged in the folder where it
 // stands, at every step of a chain and for a folder of the path too. The
 // teacher (1001) saves "partage/classe.Kz1" (or what the case names).
-TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItsFolderTrustsItsOwner)
+TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItOrItsFolderIsTheSaversOrRoots)
 {
     struct Lien {
         const char* chemin;   // in the test's folder
@@ -128,9 +135,15 @@ TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItsFolderTrustsItsOwner)
     } cas[] = {
         {"her own link, in the folder of the group", 0, 02775, false,
          {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kProfesseur}}, "maison/vrai.Kz1"},
-        {"the link of the folder's owner", kCoordinateur, 02775, false,
-         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCoordinateur}}, "maison/vrai.Kz1"},
+        {"the link of the folder's owner, a colleague, in his folder of the group", kCoordinateur, 02775, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCoordinateur}}, nullptr, "classe.Kz1", "@/maison/vrai.Kz1"},
+        {"a colleague's link in a folder of his own that nobody else may write", kCollegue, 0755, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, nullptr, "classe.Kz1", "@/maison/vrai.Kz1"},
+        {"a colleague's link in a folder of hers that nobody else may write", kProfesseur, 0755, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, "maison/vrai.Kz1"},
         {"the super-user's link in his sticky folder", 0, 01777, false,
+         {{"partage/classe.Kz1", "@/maison/vrai.Kz1", 0}}, "maison/vrai.Kz1"},
+        {"the super-user's link in a colleague's folder of the group", kCoordinateur, 02775, false,
          {{"partage/classe.Kz1", "@/maison/vrai.Kz1", 0}}, "maison/vrai.Kz1"},
         {"a colleague's link, in the folder of the group", 0, 02775, false,
          {{"partage/classe.Kz1", "@/maison/vrai.Kz1", kCollegue}}, nullptr, "classe.Kz1", "@/maison/vrai.Kz1"},
@@ -144,11 +157,14 @@ TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItsFolderTrustsItsOwner)
          {{"partage/classe.Kz1", "@/autre/relais.Kz1", kProfesseur},
           {"autre/relais.Kz1", "../maison/vrai.Kz1", kCollegue}},
          nullptr, "@/autre/relais.Kz1", "@/maison/vrai.Kz1"},
-        {"a chain through her link and the link of the second folder's owner", 0, 02775, false,
+        {"a chain through her link and the super-user's in his folder of the group", 0, 02775, false,
          {{"partage/classe.Kz1", "@/autre/relais.Kz1", kProfesseur}, {"autre/relais.Kz1", "../maison/vrai.Kz1", 0}},
          "maison/vrai.Kz1"},
         {"a folder of the path that is a colleague's link", 0, 02775, false,
          {{"partage/sous", "@/maison", kCollegue}}, nullptr, "@/partage/sous", "@/maison", "partage/sous/classe.Kz1"},
+        {"a folder of the path that is the link of the folder's owner, a colleague", kCoordinateur, 02775, false,
+         {{"partage/sous", "@/maison", kCoordinateur}}, nullptr, "@/partage/sous", "@/maison",
+         "partage/sous/classe.Kz1"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -198,6 +214,82 @@ TEST_F(LiensPlantes, EachLinkIsFollowedOnlyWhenItsFolderTrustsItsOwner)
         for (const char* d : {"partage", "autre"}) {
             for (const QString& nom : pannes::fichiersSous(base + QLatin1Char('/') + QLatin1String(d))) {
                 EXPECT_FALSE(nom.startsWith(platform::kPrefixeTemporaire)) << nom.toStdString();
+            }
+        }
+    }
+}
+
+// A folder that a colleague owns is his to fill: the group folder that he
+// made (1002:2000, 2775), where he takes the teacher's "liste.Kz1" away, and
+// a folder of his own (his, 0755: nobody else may write it) that he puts in
+// the place of her "cm2" in the school's folder of the group (root:2000,
+// 2775), after he renamed hers away. His link leads to a file of hers that
+// does not exist yet (her shell's start-up file, her aliases) or to her
+// thesis. Her save follows none of them, on a tmpfs and on an ext4 disk:
+// nothing is made or changed in her home, the link stays.
+TEST_F(LiensPlantes, ALinkInAFolderThatAColleagueOwnsIsNotFollowed)
+{
+    enum class Dossier { DuCollegue, MisALaPlace };
+    for (const disques::Genre genre : {disques::Genre::Tmpfs, disques::Genre::Ext4}) {
+        for (const Dossier d : {Dossier::DuCollegue, Dossier::MisALaPlace}) {
+            for (const bool existe : {false, true}) {
+                SCOPED_TRACE(std::string(disques::nomDuGenre(genre)) +
+                             (d == Dossier::DuCollegue ? ", the colleague's folder of the group"
+                                                       : ", a folder of his own in place of hers") +
+                             (existe ? ", link to her thesis" : ", link to a missing file of hers"));
+                const QString point = base + QStringLiteral("/disque");
+                std::optional<disques::DisqueDeTest> disque;
+                disque.emplace(genre, point, base + QStringLiteral("/image.ext4"));
+                if (!disque->monte())
+                    std::cout << "[   NOTE   ] " << disque->probleme().toStdString()
+                              << ": this case runs on the disk of the test's temporary folder instead\n";
+                const QString maisonIci = point + QStringLiteral("/maison");
+                ASSERT_TRUE(QDir(maisonIci).removeRecursively());
+                ASSERT_TRUE(dossier(maisonIci + QStringLiteral("/Documents"), kProfesseur, kProfesseur, 0700));
+                ASSERT_TRUE(dossier(maisonIci, kProfesseur, kProfesseur, 0700));
+                const QString theseIci = maisonIci + QStringLiteral("/Documents/these.odt");
+                ASSERT_TRUE(fichier(theseIci, "la thèse de la professeure", kProfesseur, kProfesseur, 0600));
+                const QString ecole = point + QStringLiteral("/ecole");
+                ASSERT_TRUE(QDir(ecole).removeRecursively());
+                QString dossierDocument;
+                QString nom;
+                if (d == Dossier::DuCollegue) {
+                    dossierDocument = ecole + QStringLiteral("/partage-collegue");
+                    ASSERT_TRUE(dossier(ecole, 0, 0, 0755));
+                    ASSERT_TRUE(dossier(dossierDocument, kCollegue, kGroupe, 02775));
+                    nom = QStringLiteral("liste.Kz1");
+                } else {
+                    dossierDocument = ecole + QStringLiteral("/cm2");
+                    ASSERT_TRUE(dossier(ecole, 0, kGroupe, 02775));
+                    ASSERT_TRUE(dossier(dossierDocument, kProfesseur, kGroupe, 02775));
+                    nom = QStringLiteral("classe2.Kz1");
+                }
+                const QString document = dossierDocument + QLatin1Char('/') + nom;
+                // Her document, saved there by her.
+                ASSERT_EQ(texte(sauverCommeProfesseur(document, maisonIci)), texte({kEcrit, QString()}));
+                ASSERT_EQ(QFileInfo(document).ownerId(), kProfesseur);
+                const QString vers = existe ? theseIci
+                                            : maisonIci + (d == Dossier::DuCollegue ? QStringLiteral("/.profile")
+                                                                                    : QStringLiteral("/.bash_aliases"));
+                if (d == Dossier::DuCollegue) {
+                    ASSERT_EQ(planter(kCollegue, document, vers).toStdString(), "");
+                } else {
+                    ASSERT_EQ(remplacerDossier(kCollegue, dossierDocument, nom, vers).toStdString(), "");
+                    ASSERT_EQ(QFileInfo(dossierDocument).ownerId(), kCollegue);
+                }
+                const QStringList maisonAvant = pannes::fichiersSous(maisonIci);
+
+                const QStringList r = sauverCommeProfesseur(document, maisonIci);
+
+                const QString cause = S(u"« %1 » est un lien symbolique vers « %2 », posé par un autre "
+                                        u"utilisateur dans un dossier partagé ; il n'a pas été suivi")
+                                          .arg(nom, vers);
+                EXPECT_EQ(texte(r), texte({kRefuse, cause}));
+                EXPECT_EQ(versDuLien(document).toStdString(), vers.toStdString());
+                EXPECT_EQ(pannes::lire(theseIci), QByteArray("la thèse de la professeure"));
+                EXPECT_EQ(texte(pannes::fichiersSous(maisonIci)), texte(maisonAvant));
+                EXPECT_EQ(texte(pannes::contenuDossier(dossierDocument)), nom.toStdString());
+                disque.reset();
             }
         }
     }

@@ -74,6 +74,27 @@ inline QString planter(uid_t uid, const QString& lien, const QString& vers)
     return r.termine ? r.valeurs.value(0) : r.probleme;
 }
 
+// The user `uid`, in a process of his own, takes the folder `dossier` of a
+// folder that lets him (a folder of the group) away under another name
+// (`dossier` followed by "-ancien"), makes a folder of his own under its
+// name (his, 0755, that nobody else may write) and puts there a symbolic
+// link named `nom` to `vers`. An error text when he cannot.
+inline QString remplacerDossier(uid_t uid, const QString& dossier, const QString& nom, const QString& vers)
+{
+    const pannes::Rapport r = pannes::dansUnEnfant([uid] { return devenir(uid, QStringLiteral("/")); }, [&] {
+        const QByteArray d = QFile::encodeName(dossier);
+        const QByteArray l = QFile::encodeName(dossier + QLatin1Char('/') + nom);
+        if (::rename(d.constData(), (d + "-ancien").constData()) != 0)
+            return QStringList{QStringLiteral("rename: errno %1").arg(errno)};
+        if (::mkdir(d.constData(), 0755) != 0 || ::chmod(d.constData(), 0755) != 0)
+            return QStringList{QStringLiteral("mkdir: errno %1").arg(errno)};
+        if (::symlink(QFile::encodeName(vers).constData(), l.constData()) != 0)
+            return QStringList{QStringLiteral("symlink: errno %1").arg(errno)};
+        return QStringList{QString()};
+    });
+    return r.termine ? r.valeurs.value(0) : r.probleme;
+}
+
 // Where the symbolic link points; "<pas un lien>" when it is none.
 inline QString versDuLien(const QString& lien)
 {

@@ -95,3 +95,101 @@ TEST_F(LiensPlantesFenetre, SaveRefusesALinkThatAColleaguePlantedWithoutAskingTo
         EXPECT_EQ(texte(pannes::contenuDossier(partage)), "classe.Kz1");
     }
 }
+
+// A folder that a colleague owns is his to fill: the group folder that he
+// made (1002:2000, 2775), where he takes the document's name, and a folder of
+// his own (his, 0755) that he puts in the place of the user's "cm2" in the
+// school's folder of the group (root:2000, 2775), after he renamed hers away.
+// His link leads to her thesis or to a missing file of hers: Save and Save As
+// refuse it without a question, and nothing is written anywhere.
+TEST_F(LiensPlantesFenetre, SaveRefusesALinkInAFolderThatAColleagueOwns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folders and the link must belong to another user (1002 of group 2000) than "
+                        "the one who saves";
+    enum class Dossier { DuCollegue, MisALaPlace };
+    const struct {
+        const char* nom;
+        Dossier dossier;
+        bool existe;
+        const char* menu;
+        int dialogues;
+    } cas[] = {
+        {"his folder of the group, Ctrl+S, link to her thesis", Dossier::DuCollegue, true, "FichierEnregistrer", 0},
+        {"his folder of the group, Ctrl+S, link to a missing file of hers", Dossier::DuCollegue, false,
+         "FichierEnregistrer", 1},
+        {"his folder of the group, Save As, link to her thesis", Dossier::DuCollegue, true, "FichierEnregistrersous",
+         1},
+        {"his folder in place of hers, Ctrl+S, link to her thesis", Dossier::MisALaPlace, true, "FichierEnregistrer",
+         0},
+        {"his folder in place of hers, Ctrl+S, link to a missing file of hers", Dossier::MisALaPlace, false,
+         "FichierEnregistrer", 1},
+        {"his folder in place of hers, Save As, link to a missing file of hers", Dossier::MisALaPlace, false,
+         "FichierEnregistrersous", 1},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
+        const QString base = QFileInfo(dossier.path()).canonicalFilePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        const QString maison = base + QStringLiteral("/maison");
+        const QString ecole = base + QStringLiteral("/ecole");
+        ASSERT_TRUE(QDir(ecole).removeRecursively());
+        ASSERT_TRUE(liens::dossier(maison, 0, 0, 0700));
+        const QString these = maison + QStringLiteral("/these.odt");
+        const QString secret = maison + QStringLiteral("/.bash_aliases");
+        ASSERT_TRUE(liens::fichier(these, "la thèse", 0, 0, 0600));
+        QFile::remove(secret);
+        QString dossierDocument;
+        QString nom;
+        if (c.dossier == Dossier::DuCollegue) {
+            ASSERT_TRUE(liens::dossier(ecole, 0, 0, 0755));
+            dossierDocument = ecole + QStringLiteral("/partage-collegue");
+            ASSERT_TRUE(liens::dossier(dossierDocument, kCollegue, kGroupe, 02775));
+            nom = QStringLiteral("liste.Kz1");
+        } else {
+            ASSERT_TRUE(liens::dossier(ecole, 0, kGroupe, 02775));
+            dossierDocument = ecole + QStringLiteral("/cm2");
+            ASSERT_TRUE(liens::dossier(dossierDocument, 0, kGroupe, 02775));
+            nom = QStringLiteral("classe2.Kz1");
+        }
+        const QString document = dossierDocument + QLatin1Char('/') + nom;
+
+        // The document saved in the folder.
+        FntrEntreeMots* e = testsupport::listeTapee();
+        cheminSauver = document;
+        e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+        ASSERT_TRUE(QFileInfo(document).isFile());
+        ASSERT_FALSE(Services::ModificationsNonEnregistrees());
+
+        // The colleague comes; one more word is typed here.
+        const QString vers = c.existe ? these : secret;
+        if (c.dossier == Dossier::DuCollegue) {
+            ASSERT_EQ(planter(kCollegue, document, vers).toStdString(), "");
+        } else {
+            ASSERT_EQ(remplacerDossier(kCollegue, dossierDocument, nom, vers).toStdString(), "");
+        }
+        e->setTexte(e->texte() + QStringLiteral("girafe\n"));
+        e->BtnRecopier->click();
+        ASSERT_TRUE(Services::ModificationsNonEnregistrees());
+        demandes.clear();
+        bouton = 0;   // "Remplacer", were it asked
+        e->chooseMenu(QString::fromLatin1(c.menu));
+
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+        EXPECT_EQ(nombre(Dialogs::Demande::Genre::EnregistrerFichier), c.dialogues);
+        const QString message =
+            S(u"Le document « %1 » n'a pas été enregistré : « %1 » est un lien symbolique vers « %2 », posé par un "
+              u"autre utilisateur dans un dossier partagé ; il n'a pas été suivi. Rien n'a été écrit ; "
+              u"enregistrez-le sous un autre nom ou dans un autre dossier.")
+                .arg(nom, vers);
+        EXPECT_EQ(texte(messages()), message.toStdString());
+        EXPECT_TRUE(Services::ModificationsNonEnregistrees());
+        EXPECT_EQ(pannes::lire(these), QByteArray("la thèse"));
+        EXPECT_FALSE(QFileInfo::exists(secret));
+        EXPECT_EQ(texte(pannes::contenuDossier(maison)), "these.odt");
+        EXPECT_EQ(versDuLien(document).toStdString(), vers.toStdString());
+        EXPECT_EQ(texte(pannes::contenuDossier(dossierDocument)), nom.toStdString());
+    }
+}

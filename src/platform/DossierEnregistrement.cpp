@@ -1,0 +1,118 @@
+#include "platform/DossierEnregistrement.h"
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+bool memeFichier(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The folder open at `dossier` (O_PATH will do), open again for reading:
+// what an O_PATH descriptor cannot do (list, sync, read attributes), this one
+// does. Not open where the folder cannot be read.
+Descripteur ouvrirPourLire(int dossier)
+{
+    return Descripteur(::openat(dossier, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK));
+}
+
+} // namespace
+
+QList<QByteArray> nomsDuDossier(int dossier)
+{
+    QList<QByteArray> noms;
+    Descripteur lu = ouvrirPourLire(dossier);
+    if (!lu.ouvert())
+        return noms;
+    DIR* d = ::fdopendir(lu.fd());
+    if (!d)
+        return noms;
+    lu.lacher();
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray nom(e->d_name);
+        if (nom != "." && nom != "..")
+            noms << nom;
+    }
+    ::closedir(d);
+    return noms;
+}
+
+ResultatEcritureFichier DossierEnregistrement::ouvrir(const QByteArray& chemin)
+{
+    demande_ = chemin;
+    if (ResultatEcritureFichier r = parcourirChemin(chemin, fin_); !r.ok())
+        return r;
+    if (fin_.nom.isEmpty())
+        return pasUnFichier(fin_.etat);
+    return {};
+}
+
+bool DossierEnregistrement::estLeFichierVu(int fd) const
+{
+    struct stat ouvert {};
+    return existe() && ::fstat(fd, &ouvert) == 0 && memeFichier(ouvert, fin_.etat);
+}
+
+int DossierEnregistrement::accesEcriture() const
+{
+    // The very file the walk saw, through its descriptor where /proc shows
+    // it; its name in the folder otherwise, never through a link.
+    char chemin[64];
+    std::snprintf(chemin, sizeof chemin, "/proc/self/fd/%d", fin_.fichier.fd());
+    const bool parProc = ::access("/proc/self/fd", F_OK) == 0;
+    const int fait = parProc ? ::access(chemin, W_OK) : ::faccessat(fd(), nom().constData(), W_OK, AT_SYMLINK_NOFOLLOW);
+    return fait == 0 ? 0 : errno;
+}
+
+bool DossierEnregistrement::enAjoutSeul() const
+{
+    const Descripteur lu = ouvrirPourLire(fd());
+    int attributs = 0;
+    return lu.ouvert() && ::ioctl(lu.fd(), FS_IOC_GETFLAGS, &attributs) == 0 && (attributs & FS_APPEND_FL);
+}
+
+QList<QByteArray> DossierEnregistrement::noms() const
+{
+    return nomsDuDossier(fd());
+}
+
+void DossierEnregistrement::synchroniser() const
+{
+    const Descripteur lu = ouvrirPourLire(fd());
+    if (lu.ouvert())
+        ::fsync(lu.fd());
+}
+
+ResultatEcritureFichier DossierEnregistrement::verifierToujoursLa(bool avantEcriture) const
+{
+    CheminParcouru encore;
+    const ResultatEcritureFichier r = parcourirChemin(demande_, encore);
+    if (!r.ok())
+        return avantEcriture && r.echec == EchecEcriture::LienRefuse ? r : remplace();
+    struct stat tenu {}, trouve {};
+    if (::fstat(fd(), &tenu) != 0 || ::fstat(encore.dossier.fd(), &trouve) != 0 || !memeFichier(tenu, trouve) ||
+        encore.nom != fin_.nom)
+        return remplace();
+    return {};
+}
+
+ResultatEcritureFichier DossierEnregistrement::remplace() const
+{
+    ResultatEcritureFichier r = echecSysteme(ESTALE);
+    r.cause = QStringLiteral("le dossier « %1 » a été remplacé pendant l'enregistrement")
+                  .arg(QDir::toNativeSeparators(
+                      QFile::decodeName(fin_.cheminDossier.isEmpty() ? QByteArray("/") : fin_.cheminDossier)));
+    return r;
+}
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// The folder of a save, held from the walk of the path (LiensFichier.h) to
+// the end of the write. Every step of the writer names the file relative to
+// that folder, never by its path again: whatever another user renames or
+// swaps on the path during the save (a folder of the path for a link to the
+// user's own files, or for a folder of his), the bytes go into this folder
+// or nowhere. Before the step that changes the document, and after it, the
+// path is walked again: a save whose path no longer leads to this folder
+// fails and says so.
+#include <QByteArray>
+#include <QList>
+#include <sys/stat.h>
+#include "platform/LiensFichier.h"
+#include "platform/ResultatEcriture.h"
+
+namespace platform {
+
+class DossierEnregistrement {
+public:
+    // Walks the absolute path `chemin` (LiensFichier.h) and holds its folder;
+    // the walk's failure where it cannot. The end must be a name in a folder
+    // (PasUnFichier where the path ends on a folder).
+    ResultatEcritureFichier ouvrir(const QByteArray& chemin);
+
+    // The folder (O_PATH: for the calls relative to it only).
+    int fd() const { return fin_.dossier.fd(); }
+    // The file's name in it.
+    const QByteArray& nom() const { return fin_.nom; }
+    // The paths of the folder and of the file, as the walk found them (for
+    // the messages, the notes of the copies and the tests' followers).
+    const QByteArray& cheminDossier() const { return fin_.cheminDossier; }
+    QByteArray chemin() const { return fin_.chemin(); }
+
+    // Whether something had the name when the walk came, and its state then
+    // (a link at the end is never this: the walk followed it or refused it).
+    bool existe() const { return fin_.fichier.ouvert(); }
+    const struct stat& etat() const { return fin_.etat; }
+    // What had the name (O_PATH), -1 where nothing had.
+    int fichierVu() const { return fin_.fichier.fd(); }
+    // Whether the file open at `fd` is the one the walk saw.
+    bool estLeFichierVu(int fd) const;
+    // Whether the file the walk saw may be written (access(2): the user's
+    // permissions, a read-only disk, an immutable file); errno where not.
+    int accesEcriture() const;
+
+    // Whether the folder keeps every name it was given (the append-only
+    // attribute, chattr +a): a temporary file there could be neither renamed
+    // over the document nor removed. False where the folder cannot be read.
+    bool enAjoutSeul() const;
+    // The names in the folder (none where it cannot be read).
+    QList<QByteArray> noms() const;
+    // The folder's entries reach the disk. Best effort: a folder that cannot
+    // be read (a drop folder, 0733) or a file system that cannot sync a
+    // folder is left as it is, the file itself being complete already.
+    void synchroniser() const;
+
+    // Walks the path again: success while it still leads to this folder and
+    // this name. Otherwise, `avantEcriture` (nothing was written yet): the
+    // failure of the walk where a link on the way is refused now (LienRefuse),
+    // else the folder was replaced (Systeme, remplace()).
+    ResultatEcritureFichier verifierToujoursLa(bool avantEcriture) const;
+    // The failure of a save whose folder was replaced on its path meanwhile.
+    ResultatEcritureFichier remplace() const;
+
+private:
+    QByteArray demande_;
+    CheminParcouru fin_;
+};
+
+// The names in the folder open at `dossier` (O_PATH will do), read through a
+// descriptor of its own, never found again by its path.
+QList<QByteArray> nomsDuDossier(int dossier);
+
+} // namespace platform

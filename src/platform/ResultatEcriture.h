@@ -1,0 +1,48 @@
+#pragma once
+// What a write of a file came to: written, or why not, in French. Shared by
+// the writer (FichierAtomique.h), the walk of its path (LiensFichier.h) and
+// the folder it holds while it writes (DossierEnregistrement.h).
+#include <QString>
+#include <sys/stat.h>
+
+namespace platform {
+
+// Why a write failed.
+enum class EchecEcriture {
+    Aucun,         // written
+    Verrouille,    // the target exists and may not be changed (no write permission, immutable)
+    PasUnFichier,  // a folder or another non-file item has the target's name
+    Systeme,       // the system refused a step: `codeErreur` says why
+    SansCopie,     // written in place only, and its earlier content could not be copied first: untouched
+    NonRestaure,   // the in-place write failed part way and the earlier content could not be put back:
+                   // the file is incomplete, its earlier content is whole in `copieGardee`
+    Annule,        // another program held the file and the wait for it was given up (AttenteTour):
+                   // untouched
+    LienRefuse,    // a symbolic link on the way may have been planted by another user: not followed,
+                   // nothing written anywhere (`cause` names the link and where it points)
+};
+
+struct ResultatEcritureFichier {
+    EchecEcriture echec = EchecEcriture::Aucun;
+    int codeErreur = 0;   // errno of the failed step (Systeme; also Verrouille)
+    QString cause;        // French, e.g. "le disque est plein"; empty when written. For SansCopie
+                          // and NonRestaure, the whole story (what was kept, where)
+    QString copieGardee;  // NonRestaure: the complete copy of the earlier content
+    bool ok() const { return echec == EchecEcriture::Aucun; }
+};
+
+// The failure of a step that the system refused with this error number,
+// its cause in French.
+ResultatEcritureFichier echecSysteme(int codeErreur);
+
+// The French cause of a system error number, as a phrase to follow a colon:
+// "le disque est plein", "l'accès en écriture est refusé", "le disque est en
+// lecture seule", "le dossier n'existe pas", "le fichier est trop grand"...
+// Never the system's own (English) text.
+QString causeEnFrancais(int codeErreur);
+
+// Something that is not a regular file has the target's name (`etat` is
+// its state): a folder, a FIFO, a device, a socket.
+ResultatEcritureFichier pasUnFichier(const struct stat& etat);
+
+} // namespace platform
