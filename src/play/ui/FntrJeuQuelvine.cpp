@@ -15,6 +15,7 @@
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "app/ui/Images.h"
 #include "auxiliary/ui/Canevas.h"
 #include "auxiliary/ui/FntrAPropos.h"
@@ -391,6 +392,10 @@ void FntrJeuQuelvine::BtnEntreeMots_Action()
 void FntrJeuQuelvine::BtnQuelvine1_Action()
 {
     enregistrerRectangle();
+    // The Quelvine window shows the grid being played; a puzzle of another
+    // kind that it would replace is asked about first.
+    if (!FenetrePuzzle::avantDeMontrer(QStringLiteral("Type2"), this))
+        return;
     NavigationJeu::montrerQuelvine();
     Jouer = false;
     hide();
