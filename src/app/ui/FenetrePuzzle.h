@@ -32,9 +32,6 @@ public:
     // true without a question.
     bool demanderAvantVider(bool fini);
 
-    // The kind of the window's document ("Type2" to "Type4").
-    const QString& typeFichier() const { return typeFichier_; }
-
     // The puzzle that the shared grid holds, and the window that holds it:
     // the puzzle window that last opened or was shown, while it is open,
     // shown or hidden (the Quelvine window hidden behind the play window
@@ -62,9 +59,10 @@ public:
     // keeps its unsaved mark); both go on: the held window closes, and a
     // window of the target kind left with an earlier puzzle closes too, so
     // that the target opens on a new puzzle. "Annuler", or a "Oui" whose
-    // save is cancelled or fails, gives false and changes nothing. The
-    // puzzle window of that kind holding the grid, or nothing held: true at
-    // once, nothing asked or closed.
+    // save is cancelled or fails, gives false and leaves the puzzle, its
+    // windows and its unsaved changes as they were. The puzzle window of
+    // that kind holding the grid, or nothing held: true at once, nothing
+    // asked or closed.
     static bool avantDeMontrer(const QString& typeCible, QWidget* parent);
 
 protected:

@@ -937,7 +937,10 @@ void FntrEntreeMots::lancerPuzzle(const QString& typePuzzle, void (*ouvrir)())
     hide();
 }
 
-void FntrEntreeMots::BtnQuelvine_Action() { lancerPuzzle(QStringLiteral("Type2"), &Navigation::ouvrirFenetreQuelvine); }
+void FntrEntreeMots::BtnQuelvine_Action()
+{
+    lancerPuzzle(QStringLiteral("Type2"), &Navigation::ouvrirFenetreQuelvine);
+}
 void FntrEntreeMots::BtnMotCroise_Action()
 {
     lancerPuzzle(QStringLiteral("Type3"), &Navigation::ouvrirFenetreMotCroise);

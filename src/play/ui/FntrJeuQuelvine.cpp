@@ -385,6 +385,8 @@ void FntrJeuQuelvine::BtnEntreeMots_Action()
     Jouer = false;
     hide();
     // The word entry can show this game again while words are left to find.
+    // The grid stays in the hidden Quelvine window, unsaved changes and all:
+    // a puzzle button of the word entry that would replace it asks first.
     RetourJeuPossible = ListeJeuRetenus->listCount() > 0;
     NavigationJeu::montrerEntreeMots();
 }
