@@ -18,6 +18,7 @@
 #include "app/Services.h"
 #include "documents/InviteEnregistrement.h"
 #include "app/Textes.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "app/ui/Images.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
@@ -343,9 +344,14 @@ void FntrAnagrammes::ImprimerPageAnag()
 // ---------------------------------------------------------------------------
 // Navigation
 
-void FntrAnagrammes::passerA(bool (*afficherCible)())
+void FntrAnagrammes::passerA(bool (*afficherCible)(), const QString& typePuzzle)
 {
     enregistrerRectangle();
+    // A puzzle window that would replace the puzzle held by a hidden window
+    // (the grid of the play window, which led to the word entry and here)
+    // asks about it first; "Annuler" stays here.
+    if (!typePuzzle.isEmpty() && !FenetrePuzzle::avantDeMontrer(typePuzzle, this))
+        return;
     // The window closes only once the other one is on the screen.
     if (!afficherCible())
         return;
@@ -353,10 +359,10 @@ void FntrAnagrammes::passerA(bool (*afficherCible)())
     close();
 }
 
-void FntrAnagrammes::BtnQuelvine_Action() { passerA(&NavigationAnag::afficherQuelvine); }
-void FntrAnagrammes::BtnMotCroise_Action() { passerA(&NavigationAnag::afficherMotCroise); }
-void FntrAnagrammes::BtnMotMystere_Action() { passerA(&NavigationAnag::afficherMotMystere); }
-void FntrAnagrammes::BtnEntreeMots_Action() { passerA(&NavigationAnag::afficherEntreeMots); }
+void FntrAnagrammes::BtnQuelvine_Action() { passerA(&NavigationAnag::afficherQuelvine, QStringLiteral("Type2")); }
+void FntrAnagrammes::BtnMotCroise_Action() { passerA(&NavigationAnag::afficherMotCroise, QStringLiteral("Type3")); }
+void FntrAnagrammes::BtnMotMystere_Action() { passerA(&NavigationAnag::afficherMotMystere, QStringLiteral("Type4")); }
+void FntrAnagrammes::BtnEntreeMots_Action() { passerA(&NavigationAnag::afficherEntreeMots, QString()); }
 
 void FntrAnagrammes::BtnQuelvine_Open() { BtnQuelvine->setToolTip(Aides::HelpTEntree07()); }
 void FntrAnagrammes::BtnMotCroise_Open() { BtnMotCroise->setToolTip(Aides::HelpTEntree08()); }
@@ -456,7 +462,10 @@ bool FntrAnagrammes::QuelvinePreferences_Action()
 bool FntrAnagrammes::FileQuit_Action()
 {
     // A new command: an earlier prompt's answer does not count.
-    if (!Services::DemanderAvantQuitter([this] { return NavigationAnag::sauverAvantChangement(this, kTypeListeMots); }))
+    // "Oui" saves the puzzle that a hidden window holds, as a puzzle, with
+    // the list; the list alone otherwise.
+    const QString type = FenetrePuzzle::typeDocumentTenu(kTypeListeMots);
+    if (!Services::DemanderAvantQuitter([this, &type] { return NavigationAnag::sauverAvantChangement(this, type); }))
         return true;  // "Annuler" (or a save that did not happen): the quit stops here.
     return false;
 }

@@ -158,7 +158,9 @@ private:
     // The menu-bar item (menu, separator or command) of that name.
     // Stores the window's frame in the shared rectangle, shows the target
     // and, once it is on the screen, closes this window.
-    void passerA(bool (*afficherCible)());
+    // typePuzzle: the kind of the puzzle window shown ("Type2" to "Type4"),
+    // empty for the word entry.
+    void passerA(bool (*afficherCible)(), const QString& typePuzzle);
     // Empties the list and builds it again for the anagram type.
     void reconstruire(qint64 type);
     void appliquerLargeurs();

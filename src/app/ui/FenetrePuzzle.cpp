@@ -1,8 +1,40 @@
 #include "app/ui/FenetrePuzzle.h"
+#include <QApplication>
+#include <QPointer>
 #include "app/Services.h"
 #include "documents/FichierPuzzle.h"
 #include "documents/ui/DocumentEnCours.h"
 #include "documents/ui/EnregistrementDocument.h"
+#include "lists/Listes.h"
+
+namespace {
+
+// The window whose puzzle the shared grid holds (FenetrePuzzle::puzzleTenu).
+QPointer<FenetrePuzzle>& tenu()
+{
+    static QPointer<FenetrePuzzle> w;
+    return w;
+}
+
+bool memeType(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+bool ouverte(const FenetrePuzzle* w) { return w && !w->property(kProprieteFermee).toBool(); }
+
+// Closes a puzzle window whose puzzle another one replaces, as the program
+// does it rather than the user: nothing asked (the caller has asked), and
+// the start window does not come back.
+void fermerSansQuestion(FenetrePuzzle* w)
+{
+    if (!ouverte(w))
+        return;
+    const bool bouton = Services::BoutonFermeturePresse;
+    Services::BoutonFermeturePresse = false;
+    Services::NePasQuitter = false;
+    w->close();
+    Services::BoutonFermeturePresse = bouton;
+}
+
+} // namespace
 
 FenetrePuzzle::FenetrePuzzle(QSize designSize, std::function<QString()> nomFenetre, QString typeFichier)
     : FenetrePrincipale(designSize), nomFenetre_(std::move(nomFenetre)), typeFichier_(std::move(typeFichier))
@@ -29,8 +61,61 @@ bool FenetrePuzzle::demanderAvantVider(bool fini)
     return Documents::demanderAvantFermer(this, typeFichier_);
 }
 
+FenetrePuzzle* FenetrePuzzle::puzzleTenu()
+{
+    FenetrePuzzle* w = tenu().data();
+    return ouverte(w) ? w : nullptr;
+}
+
+void FenetrePuzzle::abandonnerPuzzleTenu() { tenu().clear(); }
+
+QString FenetrePuzzle::typeDocumentTenu(const QString& typeListe)
+{
+    const FenetrePuzzle* w = puzzleTenu();
+    if (!w)
+        return typeListe;
+    // Its puzzle when it can be saved, else the word list.
+    const QString type = Documents::typeDocumentDeFenetre(w->nomFenetre_());
+    return memeType(type, w->typeFichier_) ? type : typeListe;
+}
+
+bool FenetrePuzzle::avantDeMontrer(const QString& typeCible, QWidget* parent)
+{
+    // A new command: an earlier "Annuler" no longer counts.
+    Services::NePasQuitter = false;
+    FenetrePuzzle* w = puzzleTenu();
+    // The target window shows the grid it holds, as it left it.
+    if (!w || memeType(w->typeFichier_, typeCible))
+        return true;
+    if (Services::Dirty || Listes::editionsEnAttente()) {
+        // "Oui" saves the puzzle as its own kind (its word list with it).
+        if (!Documents::sauverAvantChangement(parent, typeDocumentTenu(QStringLiteral("Type1"))))
+            return false;
+        if (Services::Dirty) {
+            // "Non": the puzzle is given up. Its word list stays in the word
+            // entry, which goes on with it: what it may hold unsaved is still
+            // asked about when the program quits.
+            Services::ListeNonEnregistree = true;
+            Services::Dirty = false;
+        }
+        Listes::abandonnerEditions();
+    }
+    // The shared grid goes to the target window: the held window, and a
+    // window of the target kind that an earlier puzzle left hidden, close,
+    // so that none of them shows a grid that is no longer its own.
+    QList<FenetrePuzzle*> aFermer{w};
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<FenetrePuzzle*>(f); ouverte(p) && memeType(p->typeFichier_, typeCible))
+            aFermer << p;
+    for (FenetrePuzzle* p : aFermer)
+        fermerSansQuestion(p);
+    return true;
+}
+
 void FenetrePuzzle::prendreDocument(bool duFichierOuvert)
 {
+    // The window opens on a puzzle of its own: the shared grid is its.
+    tenu() = this;
     if (duFichierOuvert)
         Documents::puzzleDuFichierOuvert(typeFichier_);
     else
@@ -40,5 +125,8 @@ void FenetrePuzzle::prendreDocument(bool duFichierOuvert)
 void FenetrePuzzle::showEvent(QShowEvent* event)
 {
     FenetrePrincipale::showEvent(event);
+    // Shown again (after the play window, or a new word list), the window
+    // shows the shared grid as its own.
+    tenu() = this;
     titrer();
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include "app/ui/FenetrePrincipale.h"
 
+class QWidget;
+
 class FenetrePuzzle : public FenetrePrincipale {
     Q_OBJECT
 public:
@@ -29,6 +31,39 @@ public:
     // save was cancelled or failed). Nothing unsaved, or nothing finished:
     // true without a question.
     bool demanderAvantVider(bool fini);
+
+    // The puzzle that the shared grid holds, and the window that holds it:
+    // the puzzle window that last opened or was shown, while it is open,
+    // shown or hidden (the Quelvine window hidden behind the play window
+    // holds its grid). None once a new word list has given it up
+    // (abandonnerPuzzleTenu), until a puzzle window is shown again.
+    static FenetrePuzzle* puzzleTenu();
+    // A new word list replaces the document: the puzzle held is given up
+    // (its window, hidden, may be shown again with it, and then holds it
+    // again).
+    static void abandonnerPuzzleTenu();
+    // The kind of document that a save prompt of a window other than a
+    // puzzle window (the word entry, the anagrams) writes when it would
+    // otherwise write `typeListe` (the word list): the puzzle held, when its
+    // window holds one that can be saved, so that the saved file opens on
+    // that puzzle; else `typeListe`.
+    static QString typeDocumentTenu(const QString& typeListe);
+    // Every way to the puzzle window of the kind `typeCible` ("Type2" to
+    // "Type4") from a window that is not the puzzle held (the word entry
+    // however it was reached, the anagrams, the play window) goes through
+    // here first. The puzzle held, when it is another window's, is about
+    // to be replaced (the shared grid is that window's): with unsaved
+    // changes (clues typed in its lists window included) it is asked about
+    // first, « Enregistrer les modifications ? » over `parent`. "Oui" saves
+    // it as its own kind and "Non" gives it up (the word list, which stays,
+    // keeps its unsaved mark); both go on: the held window closes, and a
+    // window of the target kind left with an earlier puzzle closes too, so
+    // that the target opens on a new puzzle. "Annuler", or a "Oui" whose
+    // save is cancelled or fails, gives false and leaves the puzzle, its
+    // windows and its unsaved changes as they were. The puzzle window of
+    // that kind holding the grid, or nothing held: true at once, nothing
+    // asked or closed.
+    static bool avantDeMontrer(const QString& typeCible, QWidget* parent);
 
 protected:
     // The window's document when it opens: the puzzle of the document just

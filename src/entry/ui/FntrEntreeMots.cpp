@@ -17,6 +17,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "entry/EntreeLogique.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "app/ui/Images.h"
 #include "documents/InviteEnregistrement.h"
 #include "documents/Routage.h"
@@ -761,6 +762,9 @@ void FntrEntreeMots::ExtraireChampTexte()
 
 void FntrEntreeMots::NouveauFichier()
 {
+    // A new list: the puzzle that a hidden window holds is given up with the
+    // list it was made from (its window, shown again, holds it again).
+    FenetrePuzzle::abandonnerPuzzleTenu();
     reecrireTexte({QString()});
     oublierAnnulations();
     remplacerLignes({});
@@ -911,11 +915,17 @@ void FntrEntreeMots::ListeMots_CellAction(int, int)
 
 // --- Puzzle buttons --------------------------------------------------------
 
-void FntrEntreeMots::lancerPuzzle(void (*ouvrir)())
+void FntrEntreeMots::lancerPuzzle(const QString& typePuzzle, void (*ouvrir)())
 {
     TextTableModel& table = Services::ListeMots();
     // A puzzle is never composed from an empty table.
     if (table.rows() == 0)
+        return;
+    // Reached from the play window, the word entry stands in front of the
+    // hidden grid being played: another puzzle would replace it, and its
+    // unsaved changes are asked about first; "Annuler" stays here, with
+    // everything as it was.
+    if (!FenetrePuzzle::avantDeMontrer(typePuzzle, this))
         return;
     Services::NbMotsEntree = table.rows();
     Services::NbLettresEntree = totalLettres(table);
@@ -927,9 +937,18 @@ void FntrEntreeMots::lancerPuzzle(void (*ouvrir)())
     hide();
 }
 
-void FntrEntreeMots::BtnQuelvine_Action() { lancerPuzzle(&Navigation::ouvrirFenetreQuelvine); }
-void FntrEntreeMots::BtnMotCroise_Action() { lancerPuzzle(&Navigation::ouvrirFenetreMotCroise); }
-void FntrEntreeMots::BtnMotMystere_Action() { lancerPuzzle(&Navigation::ouvrirFenetreMotMystere); }
+void FntrEntreeMots::BtnQuelvine_Action()
+{
+    lancerPuzzle(QStringLiteral("Type2"), &Navigation::ouvrirFenetreQuelvine);
+}
+void FntrEntreeMots::BtnMotCroise_Action()
+{
+    lancerPuzzle(QStringLiteral("Type3"), &Navigation::ouvrirFenetreMotCroise);
+}
+void FntrEntreeMots::BtnMotMystere_Action()
+{
+    lancerPuzzle(QStringLiteral("Type4"), &Navigation::ouvrirFenetreMotMystere);
+}
 
 void FntrEntreeMots::BtnAnagrammes_Action()
 {

@@ -241,7 +241,9 @@ public:
 private:
     void creerControles();
     void connecterEvenements();
-    void lancerPuzzle(void (*ouvrir)());
+    // A puzzle button: the puzzle window of the kind ("Type2" to "Type4"),
+    // once a puzzle it would replace has been asked about.
+    void lancerPuzzle(const QString& typePuzzle, void (*ouvrir)());
     void finirTable(int nombre, bool avecMenuDefinitions);
     void activerTri(bool on);
     void echanger(bool auHasard);

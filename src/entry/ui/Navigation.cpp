@@ -2,6 +2,7 @@
 #include "play/ui/FntrJeuQuelvine.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "auxiliary/ui/FntrAPropos.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "auxiliary/ui/FntrAide.h"
@@ -123,8 +124,10 @@ bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom)
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
 {
+    // Reached from the play window, the word entry stands in front of the
+    // grid being played: "Oui" saves that grid, as a grid, with the list.
     // A "Oui" whose save does not happen counts as "Annuler".
-    return Documents::sauverAvantChangement(fenetre, typeFichier);
+    return Documents::sauverAvantChangement(fenetre, FenetrePuzzle::typeDocumentTenu(typeFichier));
 }
 
 }  // namespace Navigation

@@ -40,6 +40,8 @@ void setObservateur(Observateur observateur);
 bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom);
 // The shared save prompt ("Oui", "Non", "Annuler"): false after "Annuler",
 // and after a "Oui" whose save did not happen. Sets Services::NePasQuitter.
+// "Oui" saves the document of the kind, or the puzzle that a hidden puzzle
+// window holds in place of the word list (FenetrePuzzle::typeDocumentTenu).
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
 
 }  // namespace Navigation

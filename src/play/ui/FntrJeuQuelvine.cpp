@@ -15,6 +15,7 @@
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "app/ui/Images.h"
 #include "auxiliary/ui/Canevas.h"
 #include "auxiliary/ui/FntrAPropos.h"
@@ -384,6 +385,8 @@ void FntrJeuQuelvine::BtnEntreeMots_Action()
     Jouer = false;
     hide();
     // The word entry can show this game again while words are left to find.
+    // The grid stays in the hidden Quelvine window, unsaved changes and all:
+    // a puzzle button of the word entry that would replace it asks first.
     RetourJeuPossible = ListeJeuRetenus->listCount() > 0;
     NavigationJeu::montrerEntreeMots();
 }
@@ -391,6 +394,10 @@ void FntrJeuQuelvine::BtnEntreeMots_Action()
 void FntrJeuQuelvine::BtnQuelvine1_Action()
 {
     enregistrerRectangle();
+    // The Quelvine window shows the grid being played; a puzzle of another
+    // kind that it would replace is asked about first.
+    if (!FenetrePuzzle::avantDeMontrer(QStringLiteral("Type2"), this))
+        return;
     NavigationJeu::montrerQuelvine();
     Jouer = false;
     hide();
