@@ -18,15 +18,16 @@ namespace testsupport {
 
 class FifoGuettee {
 public:
-    // Makes the FIFO (mode 0666 less the umask) and starts watching it; with
-    // `proprietaire` >= 0, the FIFO is given to that user (the super-user's
-    // tests: a colleague's FIFO).
+    // Makes the FIFO, open to everyone's writing (0666), and starts watching
+    // it; with `proprietaire` >= 0, the FIFO is given to that user (the
+    // super-user's tests: a colleague's FIFO).
     explicit FifoGuettee(const QString& chemin, int proprietaire = -1, int groupe = -1)
         : chemin_(QFile::encodeName(chemin))
     {
         faite_ = ::mkfifo(chemin_.constData(), 0666) == 0;
         if (faite_ && proprietaire >= 0)
             faite_ = ::chown(chemin_.constData(), static_cast<uid_t>(proprietaire), static_cast<gid_t>(groupe)) == 0;
+        faite_ = faite_ && ::chmod(chemin_.constData(), 0666) == 0;
         if (!faite_)
             return;
         lecteur_ = std::thread([this] {

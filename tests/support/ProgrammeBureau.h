@@ -85,7 +85,7 @@ inline bool repeint(const QRect& client, const QString& nom)
 {
     const QRgb magenta = qRgb(255, 0, 255);
     {
-        QWidget voile(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::Tool);
+        QWidget voile(nullptr, Qt::Window | Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
         voile.setAutoFillBackground(true);
         QPalette p = voile.palette();
         p.setColor(QPalette::Window, QColor(magenta));

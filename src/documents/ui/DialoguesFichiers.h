@@ -24,7 +24,9 @@ QString dossierDocumentDisparu();
 // (the default document name before the first save) in dossierDeDepart(), as
 // "Enregistrer sous" proposes the document itself.
 QString fichierImpressionPropose();
-// Makes the printer dialog propose fichierImpressionPropose().
+// Makes the printer dialog propose fichierImpressionPropose(), or a free
+// name beside it where the writer would refuse that one
+// (Printing::fichierImpressionLibre).
 void inscrireFichierImpression();
 
 // The open dialog of a window for the file types named in `filtre` (one of

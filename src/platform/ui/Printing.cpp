@@ -89,11 +89,19 @@ QString refusFichierImpression(const QString& texte)
     if (chemin.isEmpty())
         return QStringLiteral("Aucun nom de fichier n'est donné pour l'impression : choisissez-en un.");
     const platform::ResultatEcritureFichier r = platform::verifierCible(chemin);
-    if (r.ok())
-        return QString();
+    QString cause = r.cause;
+    // A file there that may not be written (its owner locked it: no write
+    // permission, immutable) is refused by the writer too; Qt's own check,
+    // passed over, said so before the pages were made.
+    if (r.ok()) {
+        const QFileInfo info(chemin);
+        if (!info.exists() || info.isWritable())
+            return QString();
+        cause = QStringLiteral("le fichier est verrouillé");
+    }
     const QString nom = QFileInfo(chemin).fileName();
     return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2. Choisissez un autre nom de fichier.")
-        .arg(nom.isEmpty() ? QDir::toNativeSeparators(chemin) : nom, r.cause);
+        .arg(nom.isEmpty() ? QDir::toNativeSeparators(chemin) : nom, cause);
 }
 
 void setFichierPropose(std::function<QString()> proposer) { fichierPropose() = std::move(proposer); }

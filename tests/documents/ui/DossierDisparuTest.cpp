@@ -140,7 +140,7 @@ TEST_F(DossierDisparu, EveryCommandThatSavesSaysTheFolderIsGoneBeforeItsDialog)
         EXPECT_EQ(questions().size(), c.prompt ? 1 : 0) << questions().join(u'|').toStdString();
         // The dialog cancelled: nothing saved, nothing lost.
         EXPECT_TRUE(Services::Dirty);
-        EXPECT_EQ(Services::CheminFichierOuvert, QDir::toNativeSeparators(document));
+        EXPECT_EQ(Services::CheminFichierOuvert.toStdString(), QDir::toNativeSeparators(document).toStdString());
         EXPECT_TRUE(pannes::fichiersSous(retiree).contains(QStringLiteral("classe/Essai.Kz") + type.right(1)))
             << pannes::fichiersSous(retiree).join(u'|').toStdString();
 
@@ -180,5 +180,6 @@ TEST_F(DossierDisparu, NoMessageWhileTheFolderIsThere)
     w->chooseMenu(QStringLiteral("FichierEnregistrer"));
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
     ASSERT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1);
-    EXPECT_EQ(QFileInfo(demandes.back().dossier).canonicalFilePath(), QFileInfo(classe).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(demandes.back().dossier).canonicalFilePath().toStdString(),
+              QFileInfo(classe).canonicalFilePath().toStdString());
 }

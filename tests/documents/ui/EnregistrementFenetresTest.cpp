@@ -264,7 +264,7 @@ TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
         w->chooseMenu(QStringLiteral("FichierEnregistrer"));
         ASSERT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1) << "Enregistrer did nothing";
         EXPECT_EQ(demandes.back().nomPropose, QStringLiteral("Liste") + extension);
-        EXPECT_EQ(messages(), disparu);
+        EXPECT_EQ(messages().join(u'|').toStdString(), disparu.join(u'|').toStdString());
         EXPECT_TRUE(Services::Dirty);
         EXPECT_EQ(Services::CheminFichierOuvert, enregistre);
 
@@ -273,7 +273,7 @@ TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
         cheminSauver = chemin(QStringLiteral("Nouveau"));
         w->chooseMenu(QStringLiteral("FichierEnregistrer"));
         EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1);
-        EXPECT_EQ(messages(), disparu);
+        EXPECT_EQ(messages().join(u'|').toStdString(), disparu.join(u'|').toStdString());
         const QString nouveau = chemin(QStringLiteral("Nouveau") + extension);
         ASSERT_TRUE(QFileInfo(nouveau).isFile());
         EXPECT_FALSE(Services::Dirty);

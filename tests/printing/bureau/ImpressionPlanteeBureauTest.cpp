@@ -168,11 +168,14 @@ TEST_P(ImpressionPlanteeDefauts, ReturnPrintsBesideWhatTheColleaguePutThereAndTh
     const QString plante = pdf(QStringLiteral("Grille.pdf"));
     const QString ailleurs = QDir(maison).filePath(QStringLiteral(".bash_aliases"));
     if (p.lien) {
-        ASSERT_EQ(liens::planter(liens::kCollegue, plante, ailleurs), QString());
+        ASSERT_EQ(liens::planter(liens::kCollegue, plante, ailleurs).toStdString(), "");
     } else {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(plante).constData(), 0664), 0);
+        // Open to everyone's writing, so that the teacher's opening would
+        // wait for a reader there.
+        ASSERT_EQ(::mkfifo(QFile::encodeName(plante).constData(), 0666), 0);
         if (root())
             ASSERT_EQ(::chown(QFile::encodeName(plante).constData(), liens::kCollegue, liens::kGroupe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(plante).constData(), 0666), 0);
     }
     struct Fin {
         QString fifo;
@@ -202,12 +205,11 @@ TEST_P(ImpressionPlanteeDefauts, ReturnPrintsBesideWhatTheColleaguePutThereAndTh
 
     // What the colleague put there is as it was; nothing made elsewhere.
     if (p.lien)
-        EXPECT_EQ(liens::versDuLien(plante), ailleurs);
+        EXPECT_EQ(liens::versDuLien(plante).toStdString(), ailleurs.toStdString());
     else
         EXPECT_TRUE(estUneFifo(plante));
     EXPECT_FALSE(QFileInfo::exists(ailleurs)) << "a file was made where the colleague's link points";
-    EXPECT_EQ(pannes::fichiersSous(partage),
-              (QStringList{QStringLiteral("Grille (2).pdf"), QStringLiteral("Grille.Kz2"), QStringLiteral("Grille.pdf")}));
+    EXPECT_EQ(liens::texte(pannes::fichiersSous(partage)), "Grille (2).pdf | Grille.Kz2 | Grille.pdf");
     if (imprime) {
         struct stat etat {};
         ASSERT_EQ(::stat(QFile::encodeName(libre).constData(), &etat), 0);
@@ -329,14 +331,15 @@ TEST_F(ImpressionPlanteeBureau, ATypedFifoNameGetsTheMessageAndNothingWaitsOnIt)
         << "the printer dialog did not show, or stayed";
     minuterie.stop();
 
-    EXPECT_EQ(propose, pdf(QStringLiteral("Grille.pdf")));
-    EXPECT_EQ(message, S(u"Le fichier « Classe.pdf » ne peut pas être écrit : ce n'est pas un fichier. Choisissez un "
-                         u"autre nom de fichier."));
+    EXPECT_EQ(propose.toStdString(), pdf(QStringLiteral("Grille.pdf")).toStdString());
+    EXPECT_EQ(message.toStdString(), S(u"Le fichier « Classe.pdf » ne peut pas être écrit : ce n'est pas un fichier. "
+                                       u"Choisissez un autre nom de fichier.")
+                                         .toStdString());
     EXPECT_FALSE(fifoOuverte) << "the FIFO was opened";
     EXPECT_TRUE(dialogueResteOuvert) << "the printer dialog closed on a name that cannot be written";
     guet.arreter();
     EXPECT_FALSE(guet.ouverte()) << "the FIFO was opened";
     EXPECT_TRUE(estUneFifo(fifo));
-    EXPECT_EQ(pannes::fichiersSous(partage), (QStringList{QStringLiteral("Classe.pdf"), QStringLiteral("Grille.Kz2")}));
+    EXPECT_EQ(liens::texte(pannes::fichiersSous(partage)), "Classe.pdf | Grille.Kz2");
     testsupport::detruireTout();
 }

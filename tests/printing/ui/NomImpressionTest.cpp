@@ -182,13 +182,13 @@ TEST(NomImpression, TheProposedNameIsOneTheWriterAcceptsElseAFreeNameBesideIt)
     ASSERT_TRUE(r.termine) << r.probleme.toStdString();
     ASSERT_EQ(r.valeurs.size(), chemins.size());
     for (qsizetype i = 0; i < chemins.size(); ++i)
-        EXPECT_EQ(r.valeurs[i], attendus[i]) << QFileInfo(chemins[i]).fileName().toStdString();
+        EXPECT_EQ(r.valeurs[i].toStdString(), attendus[i].toStdString()) << QFileInfo(chemins[i]).fileName().toStdString();
 
     // Nothing opened, made or changed.
     QStringList apres;
     for (const QString& n : pannes::fichiersSous(ecole.partage))
         apres << n + QStringLiteral(" : ") + nature(ecole.dans(n));
-    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(liens::texte(apres), liens::texte(avant));
     for (const auto& f : fifos) {
         f->arreter();
         EXPECT_FALSE(f->ouverte()) << "a FIFO was opened";
@@ -272,7 +272,7 @@ TEST_P(NomImpressionDialogue, AFifoUnderTheNameGetsAFreeNameBesideItAndIsNeverOp
         imprimer->click();
         ouvert = d->isVisible();
     }));
-    EXPECT_EQ(propose, pdf(QStringLiteral("Essai (2).pdf")));
+    EXPECT_EQ(propose.toStdString(), pdf(QStringLiteral("Essai (2).pdf")).toStdString());
     EXPECT_FALSE(ouvert) << "the dialog stayed open";
     EXPECT_TRUE(boitesDeQt.isEmpty()) << boitesDeQt.join(u'|').toStdString();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
@@ -297,7 +297,7 @@ TEST_P(NomImpressionDialogue, ATypedNameTheWriterRefusesGetsItsCauseAndTheDialog
     ASSERT_TRUE(QDir().mkdir(pdf(QStringLiteral("Dossier.pdf"))));
     ASSERT_TRUE(socketSous(pdf(QStringLiteral("Socket.pdf"))));
     if (root())
-        ASSERT_EQ(liens::planter(liens::kCollegue, pdf(QStringLiteral("Lien.pdf")), ailleurs), QString());
+        ASSERT_EQ(liens::planter(liens::kCollegue, pdf(QStringLiteral("Lien.pdf")), ailleurs).toStdString(), "");
     struct Cas {
         const char* nom;
         QString tape;
@@ -312,6 +312,12 @@ TEST_P(NomImpressionDialogue, ATypedNameTheWriterRefusesGetsItsCauseAndTheDialog
     };
     if (root())
         cas.push_back({"a colleague's link", pdf(QStringLiteral("Lien.pdf")), QString()});
+    // A file its owner locked (read-only for an ordinary user, immutable for
+    // the super-user), where this disk lets it be locked.
+    ASSERT_TRUE(pannes::ecrire(pdf(QStringLiteral("Verrouillé.pdf")), "%PDF-1.4 ancien"));
+    pannes::Verrou verrou(pdf(QStringLiteral("Verrouillé.pdf")));
+    if (verrou.actif())
+        cas.push_back({"a locked file", pdf(QStringLiteral("Verrouillé.pdf")), S(u"le fichier est verrouillé")});
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         demandes.clear();
@@ -325,9 +331,9 @@ TEST_P(NomImpressionDialogue, ATypedNameTheWriterRefusesGetsItsCauseAndTheDialog
             ouvert = d->isVisible();
         }));
         const QString cause = c.cause.isEmpty() ? platform::verifierCible(c.tape).cause : c.cause;
-        EXPECT_EQ(messages(), QStringList{S(u"Le fichier « %1 » ne peut pas être écrit : %2. Choisissez un autre nom "
-                                            u"de fichier.")
-                                              .arg(QFileInfo(c.tape).fileName(), cause)});
+        EXPECT_EQ(liens::texte(messages()),
+                  liens::texte({S(u"Le fichier « %1 » ne peut pas être écrit : %2. Choisissez un autre nom de fichier.")
+                                    .arg(QFileInfo(c.tape).fileName(), cause)}));
         EXPECT_TRUE(pannes::sansTexteAnglais(messages().join(u' '))) << messages().join(u' ').toStdString();
         EXPECT_TRUE(ouvert) << "the dialog closed";
         EXPECT_TRUE(boitesDeQt.isEmpty()) << boitesDeQt.join(u'|').toStdString();
@@ -339,8 +345,9 @@ TEST_P(NomImpressionDialogue, ATypedNameTheWriterRefusesGetsItsCauseAndTheDialog
     EXPECT_TRUE(pannes::contenuDossier(pdf(QStringLiteral("Dossier.pdf"))).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(ailleurs)) << "a file was made where the colleague's link points";
     if (root())
-        EXPECT_EQ(liens::versDuLien(pdf(QStringLiteral("Lien.pdf"))), ailleurs);
+        EXPECT_EQ(liens::versDuLien(pdf(QStringLiteral("Lien.pdf"))).toStdString(), ailleurs.toStdString());
     EXPECT_FALSE(QFileInfo::exists(pdf(QStringLiteral("absent"))));
+    EXPECT_EQ(pannes::lire(pdf(QStringLiteral("Verrouillé.pdf"))), QByteArray("%PDF-1.4 ancien"));
     if (!root())
         GTEST_SKIP() << "needs root (a colleague's link), the other cases ran";
 }
@@ -365,7 +372,7 @@ TEST_P(NomImpressionDialogue, HerOwnLinkIsFollowedAndAFileThereIsReplacedOnlyWhe
     EXPECT_FALSE(ouvert);
     EXPECT_TRUE(boitesDeQt.isEmpty()) << boitesDeQt.join(u'|').toStdString();
     EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
-    EXPECT_EQ(liens::versDuLien(lien), cible) << "her link is gone";
+    EXPECT_EQ(liens::versDuLien(lien).toStdString(), cible.toStdString()) << "her link is gone";
     EXPECT_GE(testsupport::pagesDuPdf(cible), 1);
 
     // Printed again on the file now there: asked first.
@@ -380,7 +387,7 @@ TEST_P(NomImpressionDialogue, HerOwnLinkIsFollowedAndAFileThereIsReplacedOnlyWhe
             imprimer->click();
             ouvert = d->isVisible();
         }));
-        EXPECT_EQ(questions(), QStringList{S(u"Le fichier « Grille.pdf » existe déjà. Voulez-vous le remplacer ?")});
+        EXPECT_EQ(liens::texte(questions()), liens::texte({S(u"Le fichier « Grille.pdf » existe déjà. Voulez-vous le remplacer ?")}));
         EXPECT_EQ(ouvert, reponse == 1);
         EXPECT_TRUE(boitesDeQt.isEmpty()) << boitesDeQt.join(u'|').toStdString();
         if (reponse == 1)
