@@ -25,6 +25,14 @@ QString dossierDeDepart(const QString& prefere)
     return QDir::homePath();
 }
 
+QString dossierDocumentDisparu()
+{
+    if (Services::CheminFichierOuvert.isEmpty())
+        return QString();
+    const QString dossier = QFileInfo(Services::CheminFichierOuvert).absolutePath();
+    return QFileInfo(dossier).isDir() ? QString() : QDir::toNativeSeparators(dossier);
+}
+
 QString fichierImpressionPropose()
 {
     const QString nom = Services::NomFichierOuvert.isEmpty() ? Services::NomFichierDefaut() : Services::NomFichierOuvert;

@@ -14,11 +14,19 @@ namespace Documents {
 // is none: never the folder the program was started from.
 QString dossierDeDepart(const QString& prefere = QString());
 
+// The folder of the open document's file (Services::CheminFichierOuvert)
+// when it no longer exists: the medium it was on was removed (a USB stick
+// pulled out), or the folder renamed or removed. Empty while it exists, and
+// for a document without a file.
+QString dossierDocumentDisparu();
+
 // The file that printing to a file proposes: the document's name with ".pdf"
 // (the default document name before the first save) in dossierDeDepart(), as
 // "Enregistrer sous" proposes the document itself.
 QString fichierImpressionPropose();
-// Makes the printer dialog propose fichierImpressionPropose().
+// Makes the printer dialog propose fichierImpressionPropose(), or a free
+// name beside it where the writer would refuse that one
+// (Printing::fichierImpressionLibre).
 void inscrireFichierImpression();
 
 // The open dialog of a window for the file types named in `filtre` (one of

@@ -33,17 +33,34 @@ QList<Dialogs::TypeFichier> filtreDuType(const QString& nomType, bool courante)
     return types;
 }
 
+// The document's folder is gone (a USB stick pulled out, a folder renamed):
+// the save dialog cannot open there and opens elsewhere, while the windows
+// still name the document. The user is told first, so that she never
+// believes her work went back where it was.
+void signalerDossierDisparu(QWidget* parent)
+{
+    const QString dossier = dossierDocumentDisparu();
+    if (dossier.isEmpty())
+        return;
+    Dialogs::avertissement(QStringLiteral("Le dossier « %1 » du document « %2 » n'existe plus (un support retiré, un "
+                                          "dossier renommé ou supprimé). Choisissez où enregistrer le fichier.")
+                               .arg(dossier, Services::NomFichierOuvert),
+                           parent);
+}
+
 // The save dialog of a document or of the text export. A name that does not
 // end in the kind's extension would give a file that the open commands do not
 // take for one of the kind: it gets the extension, also when it holds full
 // stops of its own ("Grille du 12.03.2024"), and an existing file of the name
 // so made is replaced only when the user agrees. The dialog opens where the
 // user's documents are (the current document's folder first), so that the
-// proposed name is the document's own file.
+// proposed name is the document's own file; where that folder is gone, the
+// user is told before it opens elsewhere.
 QString choisirFichierAvecExtension(const QString& titre, const QString& nomPropose,
                                     const QList<Dialogs::TypeFichier>& filtre, const QString& extension,
                                     QWidget* parent)
 {
+    signalerDossierDisparu(parent);
     const QString choisi = Dialogs::enregistrerFichier(titre, nomPropose, filtre, parent, dossierDeDepart());
     if (choisi.isEmpty())
         return QString();

@@ -1,16 +1,22 @@
 #include "platform/ui/Printing.h"
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintEngine>
+#include <QPointer>
 #include <QPrinter>
 #include <cerrno>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "platform/VerifierCible.h"
+#include "platform/ui/Dialogs.h"
 
 namespace Printing {
 namespace {
@@ -29,7 +35,75 @@ std::function<QString()>& fichierPropose()
     static std::function<QString()> f;
     return f;
 }
+
+// The file that the printer dialog's field names: Qt takes a relative name
+// from the home folder.
+QString cheminDuChamp(const QString& texte)
+{
+    if (texte.isEmpty() || !QDir::isRelativePath(texte))
+        return texte;
+    return QDir::homePath() + QLatin1Char('/') + texte;
+}
+
+// The name numbered `n`, before its extension: "Grille.pdf" gives
+// "Grille (2).pdf".
+QString nomNumerote(const QString& nom, int n)
+{
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    const QString base = point > 0 ? nom.left(point) : nom;
+    const QString extension = point > 0 ? nom.mid(point) : QString();
+    return base + QStringLiteral(" (") + QString::number(n) + QLatin1Char(')') + extension;
+}
+
+// Whether nothing at all has the name (not even a link).
+bool libre(const QString& chemin)
+{
+    struct stat etat {};
+    return ::lstat(QFile::encodeName(chemin).constData(), &etat) != 0 && errno == ENOENT;
+}
+
+// How far the numbered names go.
+constexpr int kNumerosAuPlus = 99;
+
 } // namespace
+
+QString fichierImpressionLibre(const QString& propose)
+{
+    if (propose.isEmpty() || platform::verifierCible(propose).ok())
+        return propose;
+    const QFileInfo info(propose);
+    if (info.fileName().isEmpty())
+        return QString();
+    const QDir dossier = info.absoluteDir();
+    for (int n = 2; n <= kNumerosAuPlus; ++n) {
+        const QString autre = dossier.filePath(nomNumerote(info.fileName(), n));
+        if (libre(autre) && platform::verifierCible(autre).ok())
+            return autre;
+    }
+    return QString();
+}
+
+QString refusFichierImpression(const QString& texte)
+{
+    const QString chemin = cheminDuChamp(texte);
+    if (chemin.isEmpty())
+        return QStringLiteral("Aucun nom de fichier n'est donné pour l'impression : choisissez-en un.");
+    const platform::ResultatEcritureFichier r = platform::verifierCible(chemin);
+    QString cause = r.cause;
+    // A file there that may not be written (its owner locked it: no write
+    // permission, immutable) is refused by the writer too; Qt's own check,
+    // passed over, said so before the pages were made.
+    if (r.ok()) {
+        const QFileInfo info(chemin);
+        if (!info.exists() || info.isWritable())
+            return QString();
+        cause = QStringLiteral("le fichier est verrouillé");
+    }
+    const QString nom = QFileInfo(chemin).fileName();
+    return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2. Choisissez un autre nom de fichier.")
+        .arg(nom.isEmpty() ? QDir::toNativeSeparators(chemin) : nom, cause);
+}
+
 void setFichierPropose(std::function<QString()> proposer) { fichierPropose() = std::move(proposer); }
 void setPdfOutput(const QString& path) { pdfPath() = path; }
 QString pdfOutput() { return pdfPath(); }
@@ -158,6 +232,49 @@ private:
 
 namespace {
 
+// Qt's printer dialog (6.4, QUnixPrintWidget's checkFields) checks the file
+// name when « Imprimer » is pressed by opening the file to append: it makes
+// the file where nothing was and removes it after, following any link (a
+// dangling link gets an empty file made where it points, and is removed
+// itself, not its target), and a FIFO under the name stops the program in
+// that opening until someone reads it. The program judges the name instead,
+// without opening anything: it says why the file cannot be written (the
+// dialog stays open), or asks before a file already there is replaced; then
+// Qt's checks run with the name field disabled, which makes them pass the
+// name over (the others still run). The file is written only by the
+// program's writer, once the pages are made. Where the dialog is not made
+// as in Qt 6.4 (no such field, button box or check), it stays as Qt made it.
+void jugerLeNomAvantQt(QPrintDialog& dialog)
+{
+    auto* champ = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* boutons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!champ || !boutons || dialog.metaObject()->indexOfSlot("_q_checkFields()") < 0)
+        return;
+    if (!QObject::disconnect(boutons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+        return;
+    QPointer<QLineEdit> garde(champ);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &dialog, [&dialog, garde] {
+        // The field is enabled while printing to a file is chosen.
+        const bool fichier = garde && garde->isEnabled();
+        if (fichier) {
+            if (const QString refus = Printing::refusFichierImpression(garde->text()); !refus.isEmpty()) {
+                Dialogs::avertissement(refus, &dialog);
+                return;
+            }
+            const QFileInfo info(Printing::cheminDuChamp(garde->text()));
+            if (info.exists() &&
+                Dialogs::question(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?")
+                                      .arg(info.fileName()),
+                                  {QStringLiteral("Oui"), QStringLiteral("Non")}, &dialog) != 0)
+                return;
+            garde->setEnabled(false);
+        }
+        QMetaObject::invokeMethod(&dialog, "_q_checkFields", Qt::DirectConnection);
+        if (fichier && garde)
+            garde->setEnabled(true);
+    });
+}
+
 // The key under which the CUPS print dialog keeps the options it sends to
 // the print server (Qt's private QCUPSSupport).
 constexpr QPrintEngine::PrintEnginePropertyKey kOptionsCups = QPrintEngine::PrintEnginePropertyKey(0xfe00);
@@ -229,11 +346,18 @@ std::unique_ptr<PrintJob> PrintJob::begin(const PageSetup& setup, QWidget* paren
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         // Printing to a file proposes the program's file in place of Qt's
-        // (the home folder, or the folder the program was started from).
-        if (Printing::fichierPropose())
-            if (auto* champ = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
-                if (const QString f = Printing::fichierPropose()(); !f.isEmpty())
-                    champ->setText(f);
+        // (the home folder, or the folder the program was started from),
+        // or a free name beside it where the writer would refuse that one.
+        if (auto* champ = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            QString propose = Printing::fichierPropose() ? Printing::fichierPropose()() : QString();
+            if (propose.isEmpty())
+                propose = Printing::cheminDuChamp(champ->text());
+            if (!QFileInfo(propose).fileName().isEmpty()) {
+                const QString libre = Printing::fichierImpressionLibre(propose);
+                champ->setText(libre.isEmpty() ? propose : libre);
+            }
+        }
+        jugerLeNomAvantQt(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
     } else if (!Printing::pageRange().isEmpty()) {

@@ -64,8 +64,33 @@ private:
 namespace Printing {
 // The file that the printer dialog proposes for printing to a file, asked
 // each time the dialog opens; without it (or when it answers an empty text)
-// the dialog proposes what Qt does.
+// the dialog proposes what Qt does. Either is judged first
+// (fichierImpressionLibre): the dialog never proposes a name that the
+// program's writer would refuse.
 void setFichierPropose(std::function<QString()> proposer);
+
+// The file that printing to a file proposes in place of `propose` (an
+// absolute path): `propose` itself when the program's writer would write
+// there (nothing there yet, or a regular file, through the links a save
+// follows: platform::verifierCible); otherwise the first free name beside
+// it that the writer accepts, numbered as "Grille (2).pdf", "Grille
+// (3).pdf"... Where something the writer would refuse holds the name (a
+// FIFO, which would stop the program in its opening; a device, a socket, a
+// folder; a link that another user may have planted), accepting the
+// dialog's proposal never opens, makes or empties anything there. Empty
+// when no name of the folder will do. Nothing is opened or made.
+QString fichierImpressionLibre(const QString& propose);
+
+// Why printing to this file (a path as the printer dialog's field holds it:
+// relative to the home folder, as Qt takes it) cannot be written, as a
+// French message naming the file and the writer's cause; empty when the
+// writer would write there. A file there that may not be written (locked by
+// its owner) is refused too. The printer dialog says it when « Imprimer » is
+// pressed on such a name, and stays open; it never opens the file itself
+// (Qt's own check of the name, which opens it to append, making it where it
+// is missing, is passed over), and asks before a file already there is
+// replaced.
+QString refusFichierImpression(const QString& chemin);
 // When not empty, print jobs write to this PDF file without any dialog.
 void setPdfOutput(const QString& path);
 QString pdfOutput();

@@ -213,8 +213,9 @@ TEST_F(EnregistrementFenetres, FailedSaveFromTheWordEntryWindowKeepsTheFileAndSa
 }
 
 // "Enregistrer" after the saved file vanished (its folder removed, or the
-// file deleted) asks where to save, proposing the document's name; cancelled,
-// it changes nothing; answered, it saves there, and a later "Enregistrer"
+// file deleted) asks where to save, proposing the document's name, once a
+// message said that the folder is gone (DossierDisparuTest); cancelled, it
+// changes nothing; answered, it saves there, and a later "Enregistrer"
 // rewrites the new file without asking.
 TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
 {
@@ -249,6 +250,13 @@ TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
         else
             ASSERT_TRUE(QFile::remove(chemin(QStringLiteral("classe/Liste") + extension)));
         Services::Dirty = true;
+        // Where the folder went, the dialog opens elsewhere: the user is told.
+        const QStringList disparu =
+            c.dossierEnleve ? QStringList{S(u"Le dossier « %1 » du document « Liste » n'existe plus (un support "
+                                            u"retiré, un dossier renommé ou supprimé). Choisissez où enregistrer "
+                                            u"le fichier.")
+                                              .arg(QDir::toNativeSeparators(chemin(QStringLiteral("classe"))))}
+                            : QStringList{};
 
         // Cancelled: nothing written, nothing changed.
         demandes.clear();
@@ -256,7 +264,7 @@ TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
         w->chooseMenu(QStringLiteral("FichierEnregistrer"));
         ASSERT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1) << "Enregistrer did nothing";
         EXPECT_EQ(demandes.back().nomPropose, QStringLiteral("Liste") + extension);
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(messages().join(u'|').toStdString(), disparu.join(u'|').toStdString());
         EXPECT_TRUE(Services::Dirty);
         EXPECT_EQ(Services::CheminFichierOuvert, enregistre);
 
@@ -265,7 +273,7 @@ TEST_F(EnregistrementFenetres, SaveAfterTheFileVanishedAsksWhereToSave)
         cheminSauver = chemin(QStringLiteral("Nouveau"));
         w->chooseMenu(QStringLiteral("FichierEnregistrer"));
         EXPECT_EQ(nombre(Demande::Genre::EnregistrerFichier), 1);
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(messages().join(u'|').toStdString(), disparu.join(u'|').toStdString());
         const QString nouveau = chemin(QStringLiteral("Nouveau") + extension);
         ASSERT_TRUE(QFileInfo(nouveau).isFile());
         EXPECT_FALSE(Services::Dirty);
