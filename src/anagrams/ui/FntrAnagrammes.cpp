@@ -434,15 +434,18 @@ void FntrAnagrammes::EnableMenuItems()
             a->setEnabled(true);
 }
 
+// The word list, or, while a hidden window holds a puzzle (the grid of the
+// play window, which led here), that puzzle with the list: a word list would
+// not hold it, and would leave it marked saved.
 bool FntrAnagrammes::FichierEnregistrer_Action()
 {
-    NavigationAnag::enregistrerDocument(kTypeListeMots, false);
+    NavigationAnag::enregistrerDocument(FenetrePuzzle::typeDocumentTenu(kTypeListeMots), false);
     return false;
 }
 
 bool FntrAnagrammes::FichierEnregistrersous_Action()
 {
-    NavigationAnag::enregistrerDocument(kTypeListeMots, true);
+    NavigationAnag::enregistrerDocument(FenetrePuzzle::typeDocumentTenu(kTypeListeMots), true);
     return false;
 }
 

@@ -119,7 +119,10 @@ void afficherAide()
 bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom)
 {
     QWidget* parent = FntrEntreeMots::exists() ? FntrEntreeMots::instance() : nullptr;
-    return Documents::enregistrerDocument(typeFichier, sousNom, parent);
+    // Reached from the play window, the word entry stands in front of the
+    // hidden grid being played: a word list would not hold it, and would
+    // leave it marked saved. The grid is saved, as a grid, with the list.
+    return Documents::enregistrerDocument(FenetrePuzzle::typeDocumentTenu(typeFichier), sousNom, parent);
 }
 
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)

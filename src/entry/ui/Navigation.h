@@ -35,8 +35,10 @@ using Observateur = std::function<void(Cible)>;
 void setObservateur(Observateur observateur);
 
 // Documents.
-// Saves the word table as a document of the kind ("Type1"); with sousNom,
-// through the save dialog. True when the document was written.
+// Saves the word table as a document of the kind ("Type1"), or the puzzle
+// that a hidden puzzle window holds in its place, with the table
+// (FenetrePuzzle::typeDocumentTenu); with sousNom, through the save dialog.
+// True when the document was written.
 bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom);
 // The shared save prompt ("Oui", "Non", "Annuler"): false after "Annuler",
 // and after a "Oui" whose save did not happen. Sets Services::NePasQuitter.

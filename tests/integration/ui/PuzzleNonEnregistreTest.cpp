@@ -63,7 +63,7 @@ enum class Depart {
 };
 enum class Controle {
     IconeEntree, IconeQuelvine, IconeMotCroise, IconeMotMystere, IconeAnagrammes,
-    Nouveau, Ouvrir, Quitter, CaseFermeture, Jouer,
+    Nouveau, Ouvrir, Quitter, CaseFermeture, Jouer, Enregistrer, EnregistrerSous,
 };
 // What the user sees after the control has gone on.
 enum class Suite {
@@ -171,6 +171,8 @@ const char* nom(Controle c)
     case Controle::Quitter: return "Quitter";
     case Controle::CaseFermeture: return "CaseFermeture";
     case Controle::Jouer: return "Jouer";
+    case Controle::Enregistrer: return "Enregistrer";
+    case Controle::EnregistrerSous: return "EnregistrerSous";
     }
     return "";
 }
@@ -287,9 +289,12 @@ std::string texte(const Grille& g)
     return t.toStdString();
 }
 
-class PuzzleNonEnregistre : public testsupport::FixtureFenetres, public ::testing::WithParamInterface<Cas> {
+// An unsaved puzzle, reached as the user reaches it, and the controls used on it.
+void PrintTo(const Grille& g, std::ostream* os) { *os << texte(g); }
+
+class FixturePuzzleNonEnregistre : public testsupport::FixtureFenetres {
 protected:
-    PuzzleNonEnregistre() : FixtureFenetres(2, true) {}
+    FixturePuzzleNonEnregistre() : FixtureFenetres(2, true) {}
 
     void SetUp() override
     {
@@ -441,6 +446,12 @@ protected:
         case Controle::Jouer:
             ASSERT_TRUE(seance::choisir(w, S("QuelvineJouer"))) << nom(d);
             return;
+        case Controle::Enregistrer:
+            ASSERT_TRUE(seance::choisir(w, S("FichierEnregistrer"))) << nom(d);
+            return;
+        case Controle::EnregistrerSous:
+            ASSERT_TRUE(seance::choisir(w, S("FichierEnregistrersous"))) << nom(d);
+            return;
         case Controle::CaseFermeture: {
             // As the window manager sends it (the close box, Alt+F4).
             QCloseEvent fermeture;
@@ -516,6 +527,8 @@ protected:
     int motsDuJeu = 0;
     int fins = 0;
 };
+
+class PuzzleNonEnregistre : public FixturePuzzleNonEnregistre, public ::testing::WithParamInterface<Cas> {};
 
 // Which windows are on the screen.
 QString fenetresMontrees()
@@ -635,5 +648,115 @@ TEST_P(PuzzleNonEnregistre, APuzzleWithUnsavedChangesIsAskedAboutBeforeAnyContro
 
 INSTANTIATE_TEST_SUITE_P(FenetresEtControles, PuzzleNonEnregistre, ::testing::ValuesIn(tousLesCas()),
                          [](const ::testing::TestParamInfo<Cas>& i) { return i.param.nom; });
+
+// « Enregistrer » and « Enregistrer sous » of the windows in front of a grid
+// held by a hidden window (the word entry and the anagrams reached from the
+// play window): the file written holds the grid, as a Quelvine grid, so that
+// nothing is left unsaved once it is written, and a later control that
+// replaces the grid loses nothing. « Enregistrer » writes the grid's own file
+// again (the grid was saved there, then placed again); « Enregistrer sous »
+// asks for a grid's name, and a save dialog cancelled writes nothing: the
+// grid stays unsaved, and the next control that would replace it asks.
+// (A save of the word list alone marked the grid saved: the crossword icon
+// then replaced it without a question.)
+struct CasEnregistrement {
+    Depart depart;
+    Controle controle;
+    bool enregistre;  // the save dialog gets a name, or is cancelled
+    std::string nom;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasEnregistrement& c) { return os << c.nom; }
+
+std::vector<CasEnregistrement> casEnregistrement()
+{
+    std::vector<CasEnregistrement> v;
+    for (const Depart d : {Depart::EntreeDuJeu, Depart::AnagrammesDuJeu})
+        for (const Controle c : {Controle::Enregistrer, Controle::EnregistrerSous})
+            for (const bool e : {true, false})
+                if (e || c == Controle::EnregistrerSous)
+                    v.push_back({d, c, e, std::string(nom(d)) + "_" + nom(c) + (e ? "_Enregistre" : "_Annule")});
+    return v;
+}
+
+class EnregistrementDuPuzzleTenu : public FixturePuzzleNonEnregistre,
+                                   public ::testing::WithParamInterface<CasEnregistrement> {};
+
+TEST_P(EnregistrementDuPuzzleTenu, TheSaveOfAWindowInFrontOfAHeldGridWritesTheGrid)
+{
+    const CasEnregistrement& k = GetParam();
+    QPointer<FenetrePrincipale> w = preparer(k.depart);
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(HasFailure());
+    const QString sauve = k.controle == Controle::Enregistrer ? avant : chemin(S("Sauve.Kz2"));
+    demandes.clear();
+    cheminSauver = k.enregistre ? sauve : QString();
+    bouton = 2;
+
+    utiliser(w, k.depart, k.controle);
+    EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+    const std::vector<Dialogs::Demande> dialogues = demandesDu(Demande::Genre::EnregistrerFichier);
+    if (k.controle == Controle::Enregistrer) {
+        EXPECT_TRUE(dialogues.empty());
+    } else {
+        ASSERT_EQ(dialogues.size(), 1u);
+        // The dialog offers a grid, not a word list.
+        EXPECT_TRUE(dialogues.front().nomPropose.endsWith(S(".Kz2"))) << dialogues.front().nomPropose.toStdString();
+    }
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(grilleCourante(), grilleNonEnregistree);
+
+    const auto grilleDuFichier = [](const QString& fichier, Documents::Genre& genre) {
+        QFile f(fichier);
+        if (!f.open(QIODevice::ReadOnly))
+            return Grille{};
+        const Documents::ResultatAnalyse a = Documents::AnalyserDocument(f.readAll());
+        if (!a.ok())
+            return Grille{};
+        genre = a.document.genre;
+        const Documents::CorpsDocument& c = a.document.corps;
+        return grilleDe(c.NbCasesHoriz, c.NbCasesVert, c.ContenuCase, c.MotRetenu, c.NbMotsRetenus, c.MotMystere);
+    };
+    if (k.enregistre) {
+        Documents::Genre genre{};
+        EXPECT_EQ(grilleDuFichier(sauve, genre), grilleNonEnregistree);
+        EXPECT_EQ(genre, Documents::Genre::Quelvine);
+        EXPECT_FALSE(ModificationsNonEnregistrees());
+    } else {
+        EXPECT_FALSE(QFile::exists(sauve));
+        EXPECT_TRUE(Dirty);
+        // The grid's own file holds it as it was saved.
+        Documents::Genre genre{};
+        EXPECT_EQ(grilleDuFichier(avant, genre), grilleAvant);
+    }
+
+    // Then another puzzle's icon.
+    demandes.clear();
+    cheminSauver.clear();
+    utiliser(w, k.depart, Controle::IconeMotCroise);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (k.enregistre) {
+        // Nothing unsaved: the crossword window opens on a new puzzle, and
+        // the grid is in its file.
+        EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
+        EXPECT_TRUE(montree(FntrPlacementMotCroise::exists(), FntrPlacementMotCroise::instance()));
+        Documents::Genre genre{};
+        EXPECT_EQ(grilleDuFichier(sauve, genre), grilleNonEnregistree);
+    } else {
+        // The grid is still unsaved: the question, and "Annuler" keeps it.
+        EXPECT_EQ(questions(), QStringList{MsgEnregistrer()});
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(FntrPlacementMotCroise::exists());
+        EXPECT_TRUE(FntrPlacementQuelvine::exists());
+        EXPECT_EQ(grilleCourante(), grilleNonEnregistree) << texte(grilleCourante());
+        EXPECT_TRUE(Dirty);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FenetresDevantLaGrille, EnregistrementDuPuzzleTenu, ::testing::ValuesIn(casEnregistrement()),
+                         [](const ::testing::TestParamInfo<CasEnregistrement>& i) { return i.param.nom; });
 
 } // namespace
