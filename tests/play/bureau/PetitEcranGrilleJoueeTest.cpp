@@ -6,7 +6,10 @@
 // the screen, in front of the word entry, and is answered by a real click:
 // "Annuler" leaves the word entry, the grid and its hidden window as they
 // were; "Non" gives the grid up and shows the new puzzle's window; "Oui"
-// saves the grid as a Quelvine grid first. The question is captured.
+// saves the grid as a Quelvine grid first. The question is captured. And
+// Ctrl+S typed in that word entry saves the grid, as a Quelvine grid (a word
+// list would not hold it, and left it marked saved): the crossword icon then
+// asks nothing, and the file holds the grid.
 //
 // Named DISABLED_: run on the small screens only, as the other tests of the
 // small screen (ctest runs it on each of them through scripts/bureau).
@@ -125,9 +128,12 @@ private:
 
 TEST_F(PetitEcranGrilleJouee, DISABLED_LaGrilleDuJeuEstDemandeeAvantUnAutrePuzzle)
 {
-    enum class Reponse { Annuler, Non, Oui };
-    for (const Reponse reponse : {Reponse::Annuler, Reponse::Non, Reponse::Oui}) {
-        const char* nomReponse = reponse == Reponse::Annuler ? "Annuler" : reponse == Reponse::Non ? "Non" : "Oui";
+    enum class Reponse { Annuler, Non, Oui, EnregistrerDAbord };
+    for (const Reponse reponse : {Reponse::Annuler, Reponse::Non, Reponse::Oui, Reponse::EnregistrerDAbord}) {
+        const char* nomReponse = reponse == Reponse::Annuler ? "Annuler"
+                                 : reponse == Reponse::Non   ? "Non"
+                                 : reponse == Reponse::Oui   ? "Oui"
+                                                             : "EnregistrerDAbord";
         SCOPED_TRACE(nomReponse);
         testsupport::fermerUneAUne();
         seance::demarrer();
@@ -154,6 +160,58 @@ TEST_F(PetitEcranGrilleJouee, DISABLED_LaGrilleDuJeuEstDemandeeAvantUnAutrePuzzl
         ASSERT_TRUE(bureau::attendre([e] { return e->isVisible() && bureau::visibleALEcran(e); }));
         ASSERT_TRUE(bureau::attendreCadre(e));
         EXPECT_EQ(lettres(), grille);
+
+        if (reponse == Reponse::EnregistrerDAbord) {
+            // Ctrl+S in the word entry: the save dialog gets the file, and
+            // no question may come.
+            const QString fichier = QDir(dossier.path()).filePath(S("Enregistree.Kz2"));
+            QStringList demandes;
+            Dialogs::setResponder([fichier, &demandes](const Dialogs::Demande& d) {
+                Dialogs::Reponses r;
+                demandes << d.nomPropose + d.texte;
+                if (d.genre == Dialogs::Demande::Genre::EnregistrerFichier)
+                    r.chemin = fichier;
+                r.bouton = 2;
+                return r;
+            });
+            ASSERT_TRUE(bureau::attendre([e] { return bureau::activeALEcran(e); }));
+            bureau::touches(S("ctrl+s"));
+            EXPECT_TRUE(bureau::attendre([fichier] { return QFile::exists(fichier) && !Services::Dirty; }))
+                << demandes.join(u'|').toStdString();
+            EXPECT_EQ(demandes.size(), 1) << demandes.join(u'|').toStdString();
+            // Then the crossword icon, with real message boxes: none comes.
+            Dialogs::setResponder({});
+            bool question = false;
+            QTimer guetteur;
+            guetteur.setInterval(50);
+            QObject::connect(&guetteur, &QTimer::timeout, [&] {
+                if (QMessageBox* boite = boiteDeMessage()) {
+                    question = true;
+                    boite->done(QDialog::Rejected);
+                }
+            });
+            guetteur.start();
+            cliquer(e->BtnMotCroise);
+            EXPECT_TRUE(bureau::attendre(
+                [] { return FntrPlacementMotCroise::exists() && FntrPlacementMotCroise::instance()->isVisible(); }));
+            bureau::patienter(300);
+            guetteur.stop();
+            EXPECT_FALSE(question) << "une question après l'enregistrement";
+            QFile f(fichier);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const Documents::ResultatAnalyse a = Documents::AnalyserDocument(f.readAll());
+            ASSERT_TRUE(a.ok());
+            EXPECT_EQ(a.document.genre, Documents::Genre::Quelvine);
+            QString lu;
+            for (int r = 1; r <= a.document.corps.NbCasesVert; ++r) {
+                for (int c = 1; c <= a.document.corps.NbCasesHoriz; ++c)
+                    if (a.document.corps.ContenuCase(c, r) > 32)
+                        lu += QChar(a.document.corps.ContenuCase(c, r));
+                lu += QLatin1Char('\n');
+            }
+            EXPECT_EQ(lu, grille);
+            continue;
+        }
 
         // Another puzzle's icon: the question, answered by a click.
         QAbstractButton* icone = reponse == Reponse::Oui ? static_cast<QAbstractButton*>(e->BtnMotMystere)
@@ -240,6 +298,8 @@ TEST_F(PetitEcranGrilleJouee, DISABLED_LaGrilleDuJeuEstDemandeeAvantUnAutrePuzzl
             EXPECT_EQ(lu, grille);
             break;
         }
+        case Reponse::EnregistrerDAbord:
+            break;   // tried above
         }
     }
 }
