@@ -282,6 +282,22 @@ ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer
     return echecSysteme(code);
 }
 
+ResultatEcritureFichier creerDossier(const QString& chemin)
+{
+    const QByteArray cible = absolu(chemin);
+    if (cible.isEmpty())
+        return echecSysteme(ENOENT);
+    CheminParcouru fin;
+    ResultatEcritureFichier r = parcourirChemin(cible, fin);
+    // The folders are made only where one is missing.
+    const bool manque = r.ok() ? !fin.existe() : r.echec == EchecEcriture::Systeme && r.codeErreur == ENOENT;
+    if (manque)
+        r = parcourirChemin(cible, fin, true);
+    if (!r.ok())
+        return r;
+    return fin.nom.isEmpty() ? ResultatEcritureFichier() : echecSysteme(ENOTDIR);
+}
+
 ResultatEcritureFichier suivreLiens(QByteArray& cible)
 {
     CheminParcouru fin;
