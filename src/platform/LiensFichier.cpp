@@ -311,7 +311,8 @@ ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur
         return echecSysteme(ENOENT);
     if (!S_ISREG(fin.etat.st_mode))
         return pasUnFichier(fin.etat);
-    Descripteur lu(::openat(fin.dossier.fd(), fin.nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    Descripteur lu(
+        ::openat(fin.dossier.fd(), fin.nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!lu.ouvert())
         return echecSysteme(errno);
     // The file the walk saw, not one put under its name since.
