@@ -24,6 +24,11 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
     // Either the whole document reaches the disk or the earlier file stays.
     const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, s.octets);
     if (!e.ok()) {
+        // The folder was replaced on the path once the document was complete
+        // in it: the file holds these bytes, and the next save, back there,
+        // does not take them for another program's.
+        if (e.contenuEcrit)
+            retenirEcriture(chemin, s.octets);
         res.message = MessageEchecEcriture(e, info.fileName());
         return res;
     }

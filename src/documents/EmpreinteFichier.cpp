@@ -2,11 +2,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
+#include "platform/LiensFichier.h"
 
 namespace Documents {
 
@@ -44,17 +41,16 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin)
     EmpreinteFichier e;
     const QString absolu = cheminAbsolu(chemin);
     // A regular file only, and never a wait on anything else (a FIFO put in
-    // its place).
-    const int fd = ::open(QFile::encodeName(absolu).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    // its place); reached as a save of the path reaches it, never through a
+    // link that another user may have planted (the save refuses it: there
+    // is nothing of it to compare).
+    platform::Descripteur lu;
+    if (!platform::ouvrirFichierPourLire(absolu, lu).ok())
         return e;
-    struct stat etat {};
     QFile f;
-    if (::fstat(fd, &etat) != 0 || !S_ISREG(etat.st_mode) ||
-        !f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    if (!f.open(lu.fd(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         return e;
-    }
+    lu.lacher();
     // Size and digest of the same bytes.
     QCryptographicHash condense(QCryptographicHash::Sha256);
     qint64 taille = 0;

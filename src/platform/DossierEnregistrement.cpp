@@ -97,12 +97,15 @@ ResultatEcritureFichier DossierEnregistrement::verifierToujoursLa(bool avantEcri
 {
     CheminParcouru encore;
     const ResultatEcritureFichier r = parcourirChemin(demande_, encore);
-    if (!r.ok())
-        return avantEcriture && r.echec == EchecEcriture::LienRefuse ? r : remplace();
+    if (!r.ok() && avantEcriture && r.echec == EchecEcriture::LienRefuse)
+        return r;
     struct stat tenu {}, trouve {};
-    if (::fstat(fd(), &tenu) != 0 || ::fstat(encore.dossier.fd(), &trouve) != 0 || !memeFichier(tenu, trouve) ||
-        encore.nom != fin_.nom)
-        return remplace();
+    if (!r.ok() || ::fstat(fd(), &tenu) != 0 || ::fstat(encore.dossier.fd(), &trouve) != 0 ||
+        !memeFichier(tenu, trouve) || encore.nom != fin_.nom) {
+        ResultatEcritureFichier change = remplace();
+        change.contenuEcrit = !avantEcriture;
+        return change;
+    }
     return {};
 }
 

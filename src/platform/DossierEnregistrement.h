@@ -57,7 +57,9 @@ public:
     // Walks the path again: success while it still leads to this folder and
     // this name. Otherwise, `avantEcriture` (nothing was written yet): the
     // failure of the walk where a link on the way is refused now (LienRefuse),
-    // else the folder was replaced (Systeme, remplace()).
+    // else the folder was replaced (Systeme, remplace()); after the write,
+    // the folder was replaced, the file of this folder holding the new
+    // content (contenuEcrit).
     ResultatEcritureFichier verifierToujoursLa(bool avantEcriture) const;
     // The failure of a save whose folder was replaced on its path meanwhile.
     ResultatEcritureFichier remplace() const;

@@ -758,6 +758,14 @@ bool nommeEncore(const DossierEnregistrement& dossier, int fd)
            memeFichier(ouvert, nomme);
 }
 
+// The new content is complete in the file of the folder that the walk
+// reached: the user is told where the path no longer leads there.
+ResultatEcritureFichier verifierApresEcriture(const DossierEnregistrement& dossier)
+{
+    signaler(EtapeEcriture::DocumentEcrit, dossier.chemin());
+    return dossier.verifierToujoursLa(false);
+}
+
 // Writes the bytes over the file itself, which its folder does not let us
 // replace. The earlier content is read and copied whole to the user's own
 // folder first: without that copy nothing is written. When a step fails the
@@ -852,7 +860,7 @@ ResultatEcritureFichier ecrireEnPlace(const DossierEnregistrement& dossier, cons
     // The new content is complete, in the file of the folder that the walk
     // reached; the user is told where the path no longer leads there.
     if (code == 0)
-        return dossier.verifierToujoursLa(false);
+        return verifierApresEcriture(dossier);
 
     // The earlier content goes back where it was: it fits in the room it took.
     struct stat longueur {};
@@ -888,7 +896,7 @@ ResultatEcritureFichier ecrireNouveauDirectement(const DossierEnregistrement& do
     if (::close(fichier.lacher()) != 0 && errno != EINTR)
         return echecSysteme(errno);
     dossier.synchroniser();
-    return dossier.verifierToujoursLa(false);
+    return verifierApresEcriture(dossier);
 }
 
 // A temporary name for the target, not yet used in the folder as far as one
@@ -1143,7 +1151,7 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     dossier.synchroniser();
     // The document is complete in the folder that the walk reached; the user
     // is told where the path no longer leads there.
-    return dossier.verifierToujoursLa(false);
+    return verifierApresEcriture(dossier);
 }
 
 } // namespace platform

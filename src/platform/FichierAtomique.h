@@ -74,7 +74,9 @@ namespace platform {
 // step is relative to the folder the walk reached, so that a folder of the
 // path renamed or swapped during the save never takes the bytes elsewhere:
 // a save whose path no longer leads to that folder fails and says that the
-// folder was replaced (platform/DossierEnregistrement.h). A file with other
+// folder was replaced (platform/DossierEnregistrement.h); where the path
+// changed only once the new content was complete, the failure says so too
+// (`contenuEcrit`: the file of that folder holds the bytes). A file with other
 // hard links is replaced under this name only: its other names keep the
 // earlier content (unless it is written in place).
 //
@@ -165,6 +167,8 @@ enum class EtapeEcriture {
                     // (the path is the file's)
     EcritureSurPlace, // the file is held and its earlier content copied: its bytes change now
                       // (the path is the file's)
+    DocumentEcrit,  // the file's new content is complete in the folder that the walk reached; the
+                    // path is walked once more now (the path is the file's)
 };
 using SuiviEcriture = std::function<void(EtapeEcriture etape, const QString& chemin)>;
 // Installs the follower (empty: none); returns the one it replaces.

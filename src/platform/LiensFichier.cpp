@@ -282,6 +282,49 @@ ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer
     return echecSysteme(code);
 }
 
+ResultatEcritureFichier creerDossier(const QString& chemin)
+{
+    const QByteArray cible = absolu(chemin);
+    if (cible.isEmpty())
+        return echecSysteme(ENOENT);
+    CheminParcouru fin;
+    ResultatEcritureFichier r = parcourirChemin(cible, fin);
+    // The folders are made only where one is missing.
+    const bool manque = r.ok() ? !fin.existe() : r.echec == EchecEcriture::Systeme && r.codeErreur == ENOENT;
+    if (manque)
+        r = parcourirChemin(cible, fin, true);
+    if (!r.ok())
+        return r;
+    return fin.nom.isEmpty() ? ResultatEcritureFichier() : echecSysteme(ENOTDIR);
+}
+
+ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier)
+{
+    fichier.fermer();
+    const QByteArray cible = absolu(chemin);
+    if (cible.isEmpty())
+        return echecSysteme(ENOENT);
+    CheminParcouru fin;
+    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+        return r;
+    if (!fin.existe())
+        return echecSysteme(ENOENT);
+    if (!S_ISREG(fin.etat.st_mode))
+        return pasUnFichier(fin.etat);
+    Descripteur lu(
+        ::openat(fin.dossier.fd(), fin.nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!lu.ouvert())
+        return echecSysteme(errno);
+    // The file the walk saw, not one put under its name since.
+    struct stat ouvert {};
+    if (::fstat(lu.fd(), &ouvert) != 0)
+        return echecSysteme(errno);
+    if (ouvert.st_dev != fin.etat.st_dev || ouvert.st_ino != fin.etat.st_ino)
+        return echecSysteme(ESTALE);
+    fichier = std::move(lu);
+    return {};
+}
+
 ResultatEcritureFichier suivreLiens(QByteArray& cible)
 {
     CheminParcouru fin;

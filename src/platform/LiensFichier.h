@@ -68,6 +68,23 @@ ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru
 // has its name or one of its folders', ELOOP where its name is a link.
 ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer, Descripteur& dossier);
 
+// Makes the folder at the path where it is missing, with the missing folders
+// above it, for the user alone (0700), as the walk goes: never through a link
+// that the rule refuses, never where something else has a folder's name.
+// Success where the folder is there, made or found (a link that the rule
+// follows may lead to it); otherwise the walk's failure (LienRefuse, or
+// Systeme with ENOTDIR where a file has the name of one of its folders).
+ResultatEcritureFichier creerDossier(const QString& chemin);
+
+// Opens for reading the regular file at the path, walked by the rule: what a
+// save of the path would replace, read through the very folder the walk
+// reached, never through a link that the rule refuses, and never waiting on
+// anything that is not a regular file (a FIFO under the name stays shut).
+// On failure `fichier` is not open and the result says why, as for
+// parcourirChemin; PasUnFichier where the end is not a regular file, Systeme
+// with ENOENT where nothing has the name.
+ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier);
+
 // Where a save of the absolute path `cible` writes: where its links lead
 // (the file itself, or, where it does not exist yet, the name to make in a
 // folder that exists), given back in `cible` (unchanged where the path holds

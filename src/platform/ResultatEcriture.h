@@ -28,6 +28,9 @@ struct ResultatEcritureFichier {
     QString cause;        // French, e.g. "le disque est plein"; empty when written. For SansCopie
                           // and NonRestaure, the whole story (what was kept, where)
     QString copieGardee;  // NonRestaure: the complete copy of the earlier content
+    bool contenuEcrit = false;  // a failure that came once the new content was complete in the file
+                                // that the walk of the path reached (its folder was replaced on the
+                                // path afterwards): that file holds the bytes
     bool ok() const { return echec == EchecEcriture::Aucun; }
 };
 

@@ -11,6 +11,7 @@
 #include "app/Services.h"
 #include "platform/BinaryStream.h"
 #include "platform/FichierAtomique.h"
+#include "platform/LiensFichier.h"
 
 namespace Preferences {
 
@@ -218,8 +219,11 @@ void setDialogueMiseEnPage(DialogueMiseEnPage dialogue)
 namespace {
 platform::ResultatEcritureFichier ecrireFichier(const QString& chemin, const QByteArray& octets)
 {
-    // A folder that cannot be made is reported by the write, with its cause.
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
+    // The folder is made where it is missing as the writer walks a path,
+    // never through a link that another user may have planted (made there,
+    // it would be made where he chose). A folder that cannot be made is
+    // reported by the write, with its cause.
+    platform::creerDossier(QFileInfo(chemin).absolutePath());
     platform::ResultatEcritureFichier r = platform::ecrireFichierAtomique(chemin, octets);
     // A file that its permissions keep from us (another user's, or made
     // read-only) is not "locked": the message names the real cause.

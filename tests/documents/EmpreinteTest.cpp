@@ -4,13 +4,18 @@
 // of it, with a file of the same size, is found out at the next save, which
 // asks before it writes over the other program's work.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
 #include "documents/EmpreinteFichier.h"
 #include "documents/LectureDocument.h"
+#include "platform/FichierAtomique.h"
 #include "support/ExemplesDocuments.h"
+#include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
 #include "support/TestSupport.h"
 
@@ -129,4 +134,85 @@ TEST_F(Empreinte, AFileNobodyElseChangedIsSavedWithoutAQuestion)
     testsupport::resetSharedState();
     ASSERT_TRUE(Services::OuvrirFichierQuVi(chemin).charge());
     EXPECT_EQ(questionsDuProchainEnregistrement(chemin), 0);
+}
+
+// A colleague replaces the document's folder on its path (he renames it
+// away and puts another folder under its name) in the moment after the save
+// completed the document in it: the save says that the folder was replaced,
+// and the document there holds what was saved. Once the folder is back under
+// its name, the next save takes the file for the one it wrote and asks
+// nothing about another program's changes. The document is hers (replaced)
+// or a colleague's (written in place); the teacher (1001) saves in a process
+// of her own, in the school's folder of the group (root:2000, 2775).
+TEST(EmpreinteDossierRemplace, ADocumentCompleteBeforeItsFolderWasReplacedIsNotTakenForAnotherProgramsWork)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the teacher (1001, of group 2000) saves, in a process of her own, a document "
+                        "that may be a colleague's (1002)";
+    for (const bool surPlace : {false, true}) {
+        SCOPED_TRACE(surPlace ? "a colleague's document, written in place" : "her document, replaced");
+        testsupport::resetSharedState();
+        etatListe();
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        const QString base = QFileInfo(racine.path()).canonicalFilePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        const QString maison = base + QStringLiteral("/maison");
+        const QString partage = base + QStringLiteral("/partage");
+        const QString classe = partage + QStringLiteral("/classe");
+        ASSERT_TRUE(liens::dossier(maison, liens::kProfesseur, liens::kProfesseur, 0700));
+        ASSERT_TRUE(liens::dossier(partage, 0, liens::kGroupe, 02775));
+        ASSERT_TRUE(liens::dossier(classe, liens::kProfesseur, liens::kGroupe, 02775));
+        const QString document = classe + QStringLiteral("/classe.Kz1");
+        if (surPlace)
+            ASSERT_TRUE(liens::fichier(document, "avant", liens::kCollegue, liens::kGroupe, 0664));
+
+        const pannes::Rapport r = pannes::dansUnEnfant([&] { return liens::devenir(liens::kProfesseur, maison); }, [&] {
+            int questions = 0;
+            const auto enregistrer = [&](bool sousNom, const QString& mot) {
+                Services::Dirty = true;
+                PageEntree page = pageExemple();
+                page.texte += mot + QLatin1Char('\n');
+                return Services::EnregistrerFichierQuVi(
+                    QStringLiteral("Type1"), sousNom, page, [&](const QString&, const QString&) { return document; },
+                    [&](const QString&) {
+                        ++questions;
+                        return ChoixRemplacement::Remplacer;
+                    });
+            };
+            const ResultatEnregistrement premier = enregistrer(true, QStringLiteral("girafe"));
+            // The colleague comes in the moment after the document is complete.
+            bool fait = false;
+            platform::setSuiviEcriture([&](platform::EtapeEcriture etape, const QString&) {
+                if (etape != platform::EtapeEcriture::DocumentEcrit || fait)
+                    return;
+                fait = true;
+                QDir(partage).rename(QStringLiteral("classe"), QStringLiteral("classe-ancien"));
+                QDir(partage).mkdir(QStringLiteral("classe"));
+            });
+            const ResultatEnregistrement second = enregistrer(false, QStringLiteral("zebre"));
+            platform::setSuiviEcriture({});
+            const QByteArray ecrit = pannes::lire(partage + QStringLiteral("/classe-ancien/classe.Kz1"));
+            // Her folder back under its name.
+            QDir(partage).rmdir(QStringLiteral("classe"));
+            QDir(partage).rename(QStringLiteral("classe-ancien"), QStringLiteral("classe"));
+            const ResultatEnregistrement troisieme = enregistrer(false, QStringLiteral("lion"));
+            return QStringList{premier.message, second.message,
+                               ecrit.contains("zebre") ? QStringLiteral("zebre écrit") : QStringLiteral("zebre perdu"),
+                               troisieme.enregistre() ? QStringLiteral("enregistré") : troisieme.message,
+                               QString::number(questions)};
+        });
+
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        EXPECT_EQ(liens::texte(r.valeurs),
+                  liens::texte({QString(),
+                                liens::S(u"Le document « classe.Kz1 » n'a pas pu être enregistré : le dossier « %1 » a "
+                                         u"été remplacé pendant l'enregistrement.")
+                                    .arg(classe),
+                                QStringLiteral("zebre écrit"), QStringLiteral("enregistré"), QStringLiteral("0")}));
+        EXPECT_TRUE(pannes::lire(document).contains("lion"));
+        EXPECT_EQ(QFileInfo(document).ownerId(), surPlace ? liens::kCollegue : liens::kProfesseur);
+        EXPECT_EQ(liens::texte(pannes::contenuDossier(partage)), "classe");
+    }
+    testsupport::resetSharedState();
 }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
+#include "documents/EmpreinteFichier.h"
 #include "documents/ExportQuelvine.h"
 #include "support/ExemplesDocuments.h"
 #include "support/LiensPlantes.h"
@@ -143,5 +144,53 @@ TEST(LiensPlantesDocument, TextExportRefusesALinkThatAColleaguePlanted)
                   .toStdString());
     EXPECT_EQ(texte(pannes::contenuDossier(maison)), "");
     EXPECT_EQ(versDuLien(export_).toStdString(), vers.toStdString());
+    testsupport::resetSharedState();
+}
+
+// Whether another program changed the document is judged on the file that a
+// save of its path would replace, reached by the writer's walk: between the
+// save's look at the links and that comparison, a colleague who swaps the
+// document's name for his link to a file of hers (a different one) gets no
+// question about « classe.Kz1 » out of her, and the comparison reads nothing
+// of hers through his link. Her own link to her file changed by another
+// program is still found out.
+TEST(LiensPlantesDocument, TheComparisonWithTheSavedFileNeverReadsThroughAColleaguesLink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folder and the link must belong to other users (1001, 1002 of group 2000) "
+                        "than the one who runs the tests";
+    for (const bool sonLien : {false, true}) {
+        SCOPED_TRACE(sonLien ? "her own link" : "a colleague's link");
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        const QString base = QFileInfo(racine.path()).canonicalFilePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        const QString maison = base + QStringLiteral("/maison");
+        const QString partage = base + QStringLiteral("/partage");
+        ASSERT_TRUE(dossier(maison, kProfesseur, kProfesseur, 0700));
+        ASSERT_TRUE(dossier(partage, 0, kGroupe, 02775));
+        const QString these = maison + QStringLiteral("/these.odt");
+        ASSERT_TRUE(fichier(these, "la thèse de la professeure", kProfesseur, kProfesseur, 0600));
+        const QString document = partage + QStringLiteral("/classe.Kz1");
+        // The document as she saved it last.
+        Documents::retenirEcriture(document, "le document enregistré");
+        if (sonLien) {
+            ASSERT_EQ(::symlink(QFile::encodeName(these).constData(), QFile::encodeName(document).constData()), 0);
+            ASSERT_EQ(::lchown(QFile::encodeName(document).constData(), kProfesseur, kGroupe), 0);
+        } else {
+            ASSERT_EQ(planter(kCollegue, document, these).toStdString(), "");
+        }
+
+        const pannes::Rapport r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, maison); }, [&] {
+            return QStringList{Documents::modifieParAilleurs(document) ? QStringLiteral("changé")
+                                                                       : QStringLiteral("pas changé"),
+                               QString::number(Documents::empreinteDuFichier(document).taille)};
+        });
+
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        const qsizetype taille = QByteArray("la thèse de la professeure").size();
+        EXPECT_EQ(texte(r.valeurs), sonLien ? texte({QStringLiteral("changé"), QString::number(taille)})
+                                            : texte({QStringLiteral("pas changé"), QStringLiteral("-1")}));
+    }
     testsupport::resetSharedState();
 }

@@ -13,6 +13,7 @@
 #include "documents/ui/DialoguesFichiers.h"
 #include "documents/ui/DocumentEnCours.h"
 #include "entry/ui/FntrEntreeMots.h"
+#include "platform/LiensFichier.h"
 #include "platform/ui/Dialogs.h"
 
 namespace Documents {
@@ -66,8 +67,11 @@ QString choisirFichierAvecExtension(const QString& titre, const QString& nomProp
         return QString();
     const QString chemin = FileTypes::AvecExtension(choisi, extension);
     if (chemin != choisi) {
+        // Only a file that the save would replace is asked about: a link that
+        // another user planted under the name, or anything the writer refuses,
+        // goes on to the save, which says why it cannot write there.
         const QFileInfo info(chemin);
-        if (info.exists()) {
+        if (info.exists() && platform::verifierCible(chemin).ok()) {
             const int r = Dialogs::question(
                 QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?").arg(info.fileName()),
                 {Services::TxtOui(), Services::TxtNon()}, parent);

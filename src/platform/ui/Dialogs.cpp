@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include "platform/LiensFichier.h"
 
 namespace Dialogs {
 namespace {
@@ -190,8 +191,26 @@ QString enregistrerFichier(const QString& titre, const QString& nomPropose, cons
             responder()({Demande::Genre::EnregistrerFichier, t, {}, f, nomPropose, Icone::Aucune, {}, depart}).chemin);
     // The full path: the dialog opens in that folder with the name filled in
     // (a bare name would open in whatever folder Qt visited last).
-    const QString propose = depart.isEmpty() ? nomPropose : QDir(depart).filePath(nomPropose);
-    return retenir(
-        QFileDialog::getSaveFileName(parent, t, propose, f, nullptr, QFileDialog::HideNameFilterDetails));
+    QString propose = depart.isEmpty() ? nomPropose : QDir(depart).filePath(nomPropose);
+    // Qt's dialog would ask itself before a file of the chosen name is
+    // replaced, whatever has the name: a symbolic link that another user put
+    // there would get a question about the file it leads to, before the save
+    // refuses it. The name is judged first, as the program's writer judges it
+    // (platform::verifierCible): only a file that the save would replace is
+    // asked about; anything else goes on to the save, which says why it
+    // cannot write there. « Non » goes back to the dialog, as Qt's question
+    // does.
+    for (;;) {
+        const QString choisi = QFileDialog::getSaveFileName(
+            parent, t, propose, f, nullptr, QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
+        if (choisi.isEmpty())
+            return QString();
+        const QFileInfo info(choisi);
+        if (!platform::verifierCible(choisi).ok() || !info.exists() ||
+            question(QStringLiteral("Le fichier « %1 » existe déjà. Voulez-vous le remplacer ?").arg(info.fileName()),
+                     {QStringLiteral("Oui"), QStringLiteral("Non")}, parent) == 0)
+            return retenir(choisi);
+        propose = choisi;
+    }
 }
 } // namespace Dialogs

@@ -6,14 +6,19 @@
 // saves; the link is another user's (planted by him, in a process of his
 // own), in a folder of a third.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include "app/Services.h"
 #include "entry/ui/FntrEntreeMots.h"
+#include "support/DialoguesReels.h"
 #include "support/FixtureFenetres.h"
 #include "support/LiensPlantes.h"
 #include "support/ListeTapee.h"
@@ -191,5 +196,124 @@ TEST_F(LiensPlantesFenetre, SaveRefusesALinkInAFolderThatAColleagueOwns)
         EXPECT_EQ(texte(pannes::contenuDossier(maison)), "these.odt");
         EXPECT_EQ(versDuLien(document).toStdString(), vers.toStdString());
         EXPECT_EQ(texte(pannes::contenuDossier(dossierDocument)), nom.toStdString());
+    }
+}
+
+namespace {
+
+// The text of each message box that Qt's own widgets show while this lives
+// (Qt's file dialog asks itself before it lets a file be replaced), each
+// answered « Non » (Escape) at once.
+class BoitesDeQt {
+public:
+    BoitesDeQt()
+    {
+        minuterie_.setInterval(10);
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    textes << b->text();
+                    b->reject();
+                }
+            }
+        });
+        minuterie_.start();
+    }
+    QStringList textes;
+
+private:
+    QTimer minuterie_;
+};
+
+} // namespace
+
+// « Enregistrer sous » on the name of the document, that a colleague gave to
+// his link to her thesis: whether the user chooses the name in the real save
+// dialog, or types it without its extension (the program adds it), nothing
+// asks whether the file « classe.Kz1 » should be replaced: the refusal of the
+// link comes first, and nothing is written. Her own file of that name is
+// asked about once, in the program's own words, and replaced on « Oui ».
+TEST_F(LiensPlantesFenetre, SaveAsAsksNothingAboutAColleaguesLinkAndOnceAboutHerOwnFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the folder and the link must belong to other users (1002, 1003 of group "
+                        "2000) than the one who saves";
+    const struct {
+        const char* nom;
+        bool lien;           // the colleague's link to her thesis has the name; otherwise her own file
+        bool dialogueReel;   // Qt's save dialog, where the name is chosen with its extension
+    } cas[] = {
+        {"his link, the name chosen in the real dialog", true, true},
+        {"his link, the name typed without its extension", true, false},
+        {"her own file, the name chosen in the real dialog", false, true},
+        {"her own file, the name typed without its extension", false, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        testsupport::detruireTout();
+        testsupport::demarrerFenetres();
+        repondreAuxDialogues();
+        const QString base = QFileInfo(dossier.path()).canonicalFilePath();
+        ASSERT_EQ(::chmod(QFile::encodeName(base).constData(), 0755), 0);
+        const QString maison = base + QStringLiteral("/maison");
+        const QString partage = base + QStringLiteral("/partage");
+        ASSERT_TRUE(QDir(partage).removeRecursively());
+        ASSERT_TRUE(liens::dossier(maison, 0, 0, 0700));
+        ASSERT_TRUE(liens::dossier(partage, kCoordinateur, kGroupe, 02775));
+        const QString these = maison + QStringLiteral("/these.odt");
+        ASSERT_TRUE(liens::fichier(these, "la thèse", 0, 0, 0600));
+        const QString document = partage + QStringLiteral("/classe.Kz1");
+
+        // The document saved in the folder of the group; then, maybe, the
+        // colleague's link in its place; one more word typed here.
+        FntrEntreeMots* e = testsupport::listeTapee();
+        cheminSauver = document;
+        e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+        ASSERT_TRUE(QFileInfo(document).isFile());
+        if (c.lien)
+            ASSERT_EQ(planter(kCollegue, document, these).toStdString(), "");
+        e->setTexte(e->texte() + QStringLiteral("girafe\n"));
+        e->BtnRecopier->click();
+        demandes.clear();
+        bouton = 0;   // « Oui », where asked
+
+        BoitesDeQt boites;
+        if (c.dialogueReel) {
+            Dialogs::setResponder({});
+            const bool montre = testsupport::pendantDialogue<QFileDialog>(
+                [e] { e->chooseMenu(QStringLiteral("FichierEnregistrersous")); },
+                [&](QFileDialog* d) {
+                    d->selectFile(document);
+                    // What comes after the dialog is answered as before.
+                    repondreAuxDialogues();
+                    // « Enregistrer », as the user presses it.
+                    QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+                });
+            EXPECT_TRUE(montre);
+        } else {
+            cheminSauver = partage + QStringLiteral("/classe");
+            e->chooseMenu(QStringLiteral("FichierEnregistrersous"));
+        }
+
+        EXPECT_EQ(texte(boites.textes), "") << "Qt's own question";
+        if (c.lien) {
+            EXPECT_EQ(texte(questions()), "");
+            EXPECT_EQ(texte(messages()),
+                      S(u"Le document « classe.Kz1 » n'a pas été enregistré : « classe.Kz1 » est un lien symbolique "
+                        u"vers « %1 », posé par un autre utilisateur dans un dossier partagé ; il n'a pas été suivi. "
+                        u"Rien n'a été écrit ; enregistrez-le sous un autre nom ou dans un autre dossier.")
+                          .arg(these)
+                          .toStdString());
+            EXPECT_TRUE(Services::ModificationsNonEnregistrees());
+            EXPECT_EQ(versDuLien(document).toStdString(), these.toStdString());
+        } else {
+            EXPECT_EQ(texte(questions()), "Le fichier « classe.Kz1 » existe déjà. Voulez-vous le remplacer ?");
+            EXPECT_EQ(texte(messages()), "");
+            EXPECT_FALSE(Services::ModificationsNonEnregistrees());
+            EXPECT_TRUE(pannes::lire(document).contains("girafe"));
+        }
+        EXPECT_EQ(pannes::lire(these), QByteArray("la thèse"));
+        EXPECT_EQ(texte(pannes::contenuDossier(maison)), "these.odt");
+        EXPECT_EQ(texte(pannes::contenuDossier(partage)), "classe.Kz1");
     }
 }
