@@ -174,7 +174,9 @@ TEST_F(DossierRemplace, AFolderSwappedDuringTheSaveNeverSendsItsBytesElsewhere)
             pannes::surveiller();
             int reussis = 0, reussisAilleurs = 0, dansSaMaison = 0, chezLui = 0;
             QMap<QString, int> causes;
-            for (int i = 0; i < kEnregistrements; ++i) {
+            // A machine under load may let the swaps line up with the saves
+            // for a while: the saves go on until one of them went through.
+            for (int i = 0; i < kEnregistrements || (reussis == 0 && i < 10 * kEnregistrements); ++i) {
                 const QByteArray octets = "enregistrement n° " + QByteArray::number(i) + '\n';
                 const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(document, octets);
                 const bool dansLeDocument = lireDans(fdClasse, "classe.Kz1") == octets;
