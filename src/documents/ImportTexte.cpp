@@ -42,13 +42,23 @@ bool lettresHorsLatin(const QString& texte)
     return std::any_of(texte.cbegin(), texte.cend(), horsLatin);
 }
 
-// Whether a letter of another script stands inside a word of Latin letters,
-// beside one of them ("lՉge"): what 8-bit text that happens to be valid UTF-8
-// reads as, never a word of that script.
+// Whether a character belongs to another script than Latin, letter or sign
+// (the Armenian ՜ as much as Չ), or is a control character of 0x80 to 0x9F.
+bool dAutreEcriture(QChar c)
+{
+    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+        return true;
+    return c.unicode() >= 0x0250 && c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common &&
+           c.script() != QChar::Script_Inherited && c.script() != QChar::Script_Unknown;
+}
+
+// Whether a character of another script stands inside a word of Latin
+// letters, beside one of them ("lՉge", "l՜s"): what 8-bit text that happens
+// to be valid UTF-8 reads as, never a word of that script.
 bool lettreHorsLatinDansUnMotLatin(const QString& texte)
 {
     for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (horsLatin(texte[i]) &&
+        if (dAutreEcriture(texte[i]) &&
             ((i > 0 && latine(texte[i - 1])) || (i + 1 < texte.size() && latine(texte[i + 1]))))
             return true;
     }

@@ -3,8 +3,11 @@
 // mapping (0xDB is the euro sign); Windows-1252 maps its five unassigned
 // bytes to the C1 controls of the same value.
 #include "platform/Encodings.h"
+#include "platform/ModeleLangues.h"
 #include <QHash>
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -247,12 +250,12 @@ bool ponctuation(QChar c) { return c == u'.' || c == u'!' || c == u'?' || c == u
 char16_t base(QChar c) { return prop(c).base; }
 bool voyelle(QChar c) { return prop(c).drapeaux & kVoyelle; }
 bool consonne(QChar c) { return prop(c).drapeaux & kConsonne; }
-// Whether the capital of a small letter begins words often: É, À, È, Ç, Œ,
+// Whether the capital of a small letter begins words often: É, À, È, Ê, Ç, Œ,
 // Â in French, Ä, Ö, Ü in German, Å, Ä, Ö, Æ, Ø in the Nordic languages. The
 // others (Ó, Í, Û, Ï...) mostly stand in words in capitals.
 bool capitaleInitiale(char16_t l)
 {
-    return QStringView(u"éàèçœâäöüåæø").contains(QChar(l));
+    return QStringView(u"éàèêçœâäöüåæø").contains(QChar(l));
 }
 
 // Whether the character at i begins a sentence: the first of the text, or
@@ -489,6 +492,7 @@ constexpr std::array<std::uint8_t, 128> kClassesAscii = [] {
 // sentence somewhere (. ! ?), as prose does and a list of words does not.
 struct CasseDesMots {
     long motsCapitales = 0, motsMinuscules = 0;
+    long lettresCapitales = 0, lettresMinuscules = 0;   // of ASCII
     bool prose = false;
 };
 
@@ -504,6 +508,7 @@ CasseDesMots casseDesMots(const QByteArray& bytes)
         }
         const std::uint8_t k = kClassesAscii[b];
         if (k & kAsciiLettre) {
+            ++(b < 'a' ? casse.lettresCapitales : casse.lettresMinuscules);
             if (!dansUnMot)
                 ++(b < 'a' ? casse.motsCapitales : casse.motsMinuscules);
             dansUnMot = true;
@@ -531,6 +536,17 @@ const Proprietes* proprietes()
 
 const Proprietes* const kProprietes = proprietes();
 
+// The bytes whose hand weights below the corpora proved wrong in most
+// languages, and that the learned model weighs alone: the two that are the
+// apostrophe ’ of one of Windows-1252 and Mac OS Roman and a letter of the
+// other (0x92: ’ and í; 0xD5: Õ and ’; texts typed in a word processor hold
+// ’ more than any other character above 0x7F), and the two that are Š and š
+// in Windows-1252 and ä and ö in Mac OS Roman (Škoda, Košice, Malmö).
+bool octetApostrophe(unsigned char b)
+{
+    return b == 0x92 || b == 0xD5 || b == 0x8A || b == 0x9A;
+}
+
 // How likely the bytes read as text through the given table: the sum of the
 // weights of the characters above 0x7F. A letter counts by how often the
 // languages of the Latin script use it (poidsLettre; a capital a little less)
@@ -541,12 +557,13 @@ const Proprietes* const kProprietes = proprietes();
 long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDesMots& casse)
 {
     constexpr int kCasseRompue = -kDansLeMot, kSeule = 8;
-    long score = 0;
+    long score = 0, lettres = 0;   // the letters apart, then together
     const qsizetype n = bytes.size();
     const auto a = [&](qsizetype i) {
         return i >= 0 && i < n ? caractere(static_cast<unsigned char>(bytes[i]), high) : QChar(u' ');
     };
     bool guillemetOuvert = false;
+    bool chevronsOuverts = false;   // a « before, or a » that opened a German quotation
     // Words begun by a letter outside ASCII and followed by small letters.
     long capitalesEnTete = 0, minusculesEnTete = 0,
          capitalesRaresEnTete = 0, capitalesDansLaPhrase = 0;
@@ -562,14 +579,25 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
         }
         const QChar c = caractere(b, high);
         const QChar avant = a(i - 1), apres = a(i + 1);
+        if (octetApostrophe(b)) {
+            // Only the letter case that the reading breaks counts for them:
+            // "aujourdÕhui", "AUJOURDíHUI" are no word in any language.
+            if (lettre(c)) {
+                if (majuscule(c) ? minuscule(avant) || (majuscule(avant) && minuscule(apres)) ||
+                                       (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2)))
+                                 : c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))))
+                    score -= kCasseRompue;
+            }
+            continue;
+        }
         int s = 0;
         if (lettre(c)) {
             const int poids = prop(c).poids;
             if (poids < 0) {
-                s = poids;
+                lettres += poids;
             } else {
                 const char16_t l = prop(c).minuscule;
-                s = poids + placeLettre(l, avant, apres, a(i + 2));
+                lettres += poids + placeLettre(l, avant, apres, a(i + 2));
                 const bool seule = !lettre(avant) && !lettre(apres);
                 if (majuscule(c)) {
                     // "9É": a capital glued to a digit.
@@ -580,6 +608,11 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 } else if (seule && !QStringView(u"àèéåøö").contains(c)) {
                     s -= 4;   // no other accented letter is a word by itself
                 }
+                // A text in capitals: a small letter after a capital breaks
+                // its word ("DU VOIT 'Dó'"); ß has no capital of its own.
+                if (minuscule(c) && c.unicode() != u'ß' && majuscule(avant) && casse.lettresMinuscules == 0 &&
+                    casse.lettresCapitales >= 3)
+                    s -= kCasseRompue;
                 // "Ère" and "Ève", whole words: no word begins with "ére" or "éve".
                 if (c.unicode() == u'È' && !lettre(avant) && parmi(apres, u"rv") && a(i + 2) == u'e' &&
                     !lettre(a(i + 3)))
@@ -613,6 +646,12 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             const QChar premier = a(debutMot);
             s = placeSigne(c, a(i - 2), avant, apres, a(i + 2), majuscule(premier) || chiffre(premier),
                            guillemetOuvert);
+            // » closing a word with no « before it (a German » opens a
+            // quotation, before its word): "KOIN»" is no quotation.
+            if (c.unicode() == 0x00BB && lettre(avant) && !lettre(apres) && !chevronsOuverts)
+                s -= 4;
+            if (c.unicode() == 0x00AB || (c.unicode() == 0x00BB && lettre(apres)))
+                chevronsOuverts = true;
             if (c.unicode() == 0x201C || c.unicode() == 0x201E)
                 guillemetOuvert = true;
             else if (c.unicode() == 0x201D)
@@ -633,7 +672,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                               capitalesDansLaPhrase + (capitaleEnTeteDuTexte && !casse.prose ? 1 : 0));
     else
         score -= 2 * capitalesRaresEnTete;
-    return score;
+    return score + lettres;
 }
 // Whether a byte is one of the eight that ISO-8859-15 reads otherwise than
 // Windows-1252 (and Latin-1) in 0xA0 to 0xFF.
@@ -655,24 +694,88 @@ bool octetMacSeul(unsigned char b)
 }
 } // namespace
 
-EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes)
+namespace {
+// How much a reading's hand weight counts against its learned weight (in
+// eighths of a natural logarithm): a point of the hand weights is worth
+// 8 / kPartModele eighths.
+constexpr double kPartModele = 0.35;
+// How much more often a byte 0x92 is ’ in Windows-1252 than í in Mac OS
+// Roman, and a byte 0xD5 ’ in Mac OS Roman than Õ in Windows-1252, in the
+// texts that come to the program, in eighths of a natural logarithm: about
+// eighteen times as often (e^2.9), ’ being the commonest character above 0x7F
+// of the text that word processors write, in every language.
+constexpr int kApostropheTapee = 23;
+
+struct Lectures {
+    double windows = 0, mac = 0;   // windows: ISO-8859-15's weight where it reads better
+    bool latin9Possible = false, latin9 = false;
+};
+
+// Past this many bytes above 0x7F, more of them no longer change which
+// reading wins: the weighing stops at the end of the line that holds the
+// last of them (or right after it, in a line of thousands of bytes), so that
+// a long file costs what its first few hundred pages cost.
+constexpr long kHautsPeses = 1L << 18;
+
+// The weight of the readings: the hand weights of vraisemblance and the
+// learned model's log-likelihood (peserLectures) together, over the bytes up
+// to kHautsPeses bytes above 0x7F.
+Lectures peser(const QByteArray& tout)
 {
+    Lectures l;
     bool c1 = false, differents = false;
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (octetMacSeul(b))
-            return EightBitEncoding::MacRoman;
+    long n92 = 0, nD5 = 0, hauts = 0;
+    qsizetype fin = tout.size();
+    for (qsizetype i = 0; i < tout.size(); ++i) {
+        const auto b = static_cast<unsigned char>(tout[i]);
         c1 = c1 || (b >= 0x80 && b <= 0x9F);
         differents = differents || octetLatin9(b);
+        if (fin < tout.size() || b < 0x80)
+            continue;
+        n92 += b == 0x92;
+        nD5 += b == 0xD5;
+        if (++hauts == kHautsPeses) {
+            // The end of its line, a few thousand bytes further at most.
+            const qsizetype ligne = QByteArrayView(tout).sliced(i, std::min<qsizetype>(4096, tout.size() - i)).indexOf('\n');
+            fin = ligne < 0 ? i + 1 : i + ligne + 1;
+        }
     }
+    const QByteArray bytes = QByteArray::fromRawData(tout.constData(), fin);
+    const PoidsLectures p = peserLectures(bytes, {kWindows1252, kMacRoman, kLatin9});
     const CasseDesMots casse = casseDesMots(bytes);
-    const long windows = vraisemblance(bytes, kWindows1252, casse), mac = vraisemblance(bytes, kMacRoman, casse);
-    EightBitEncoding choix = mac > windows ? EightBitEncoding::MacRoman : EightBitEncoding::Windows1252;
+    const auto total = [&](int r, long main) {
+        return 8.0 * static_cast<double>(main) + kPartModele * static_cast<double>(p.poids[r]);
+    };
+    const long mainWindows = vraisemblance(bytes, kWindows1252, casse);
+    l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(n92);
+    l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.
-    if (!c1 && differents && vraisemblance(bytes, kLatin9, casse) > std::max(windows, mac))
-        choix = EightBitEncoding::Latin9;
-    return choix;
+    l.latin9Possible = !c1 && differents;
+    if (l.latin9Possible) {
+        // Latin-1 (read as Windows-1252) and ISO-8859-15 differ only by
+        // eight signs and letters (¤ and €, ½ and œ...) that the material
+        // holds too seldom: the hand weights alone tell them apart, and the
+        // one they choose is weighed against Mac OS Roman.
+        const long mainLatin9 = vraisemblance(bytes, kLatin9, casse);
+        if (mainLatin9 > mainWindows) {
+            l.latin9 = true;
+            l.windows = total(2, mainLatin9);
+        }
+    }
+    return l;
+}
+} // namespace
+
+EightBitEncoding likelyEightBitEncoding(const QByteArray& bytes)
+{
+    for (char c : bytes)
+        if (octetMacSeul(static_cast<unsigned char>(c)))
+            return EightBitEncoding::MacRoman;
+    const Lectures l = peser(bytes);
+    return l.mac > l.windows ? EightBitEncoding::MacRoman
+           : l.latin9        ? EightBitEncoding::Latin9
+                             : EightBitEncoding::Windows1252;
 }
 
 long frenchLikelihood(const QByteArray& bytes, EightBitEncoding encoding)
@@ -741,8 +844,8 @@ bool likelyMacRoman(const QByteArray& bytes)
 {
     if (std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return octetMacSeul(static_cast<unsigned char>(c)); }))
         return true;
-    const CasseDesMots casse = casseDesMots(bytes);
-    return vraisemblance(bytes, kMacRoman, casse) > vraisemblance(bytes, kWindows1252, casse);
+    const Lectures l = peser(bytes);
+    return l.mac > l.windows;
 }
 
 QString fromMacRoman(const QByteArray& bytes) { return decode8(bytes, kMacRoman); }

@@ -55,7 +55,15 @@ enum class EightBitEncoding { Windows1252, MacRoman, Latin9 };
 //   spaces, … after a word, € after a number, ™ after a name begun by a
 //   capital, ½ after a digit, ° after a number or before C and F, ¡ ¿ before a
 //   word, the middle dot of l·l, ª º after a digit, ´ between letters as an
-//   apostrophe.
+//   apostrophe; » after a word only where a « came before it.
+// Those hand weights leave out the four bytes that they proved wrong for
+// (0x92 and 0xD5, ’ in one encoding and í or Õ in the other; 0x8A and 0x9A,
+// Š and š or ä and ö) but for the letter case a reading breaks, and they go
+// together with a learned weight: the log-likelihood of each reading under a
+// character-pair model of the Latin-script languages (ModeleLangues.h), and
+// a prior for ’, which texts typed in a word processor hold more than any
+// other character above 0x7F. Past 2^18 bytes above 0x7F the weighing stops
+// at the end of that line.
 // Windows-1252 wins a tie, then Mac OS Roman: text without any byte above
 // 0x7F is Windows-1252, and ISO-8859-15 (which reads as Windows-1252 but for
 // eight bytes, and has nothing from 0x80 to 0x9F) is chosen only when its

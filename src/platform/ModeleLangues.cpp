@@ -1,0 +1,290 @@
+// The language model of the 8-bit encoding guess, read once from the file that
+// scripts/modele-langues writes (embedded as :/encodages/modele-langues.bin).
+// Its layout: "QVLM", a version (u16, little-endian, 3), then the body
+// compressed as qCompress compresses (its length on four bytes, big-endian,
+// then zlib). The body, all numbers little-endian:
+//   number of symbols S (u16), number of languages (u16), number of
+//   characters C (u16);
+//   C times: a character (u16, UTF-16), its symbol (u8) and its letter case
+//   (u8: 0 not a letter, 1 small, 2 capital): ASCII and every character of
+//   the upper halves of Windows-1252, Mac OS Roman and ISO-8859-15;
+//   27 bytes: the letter case of a letter after the cases of the two
+//   characters before it, (before last * 3 + last) * 3 + this one;
+//   for each language: its code (8 bytes, padded with zeros), how often a
+//   text is in it (1 byte), then S*S bytes: for each symbol a, for each
+//   symbol b, the probability of b after a.
+// Every probability is stored as -8 times its natural logarithm (255 at
+// most).
+// Symbol 0 is the end of a line, which also stands before the first
+// character of a text and after its last.
+#include "platform/ModeleLangues.h"
+#include <QFile>
+#include <QHash>
+#include <cstring>
+#include <vector>
+
+namespace Encodings {
+namespace {
+
+struct Modele {
+    int symboles = 0, langues = 0;
+    std::array<std::uint8_t, 0x10000> symbole{};   // of a UTF-16 code unit; 0 where the model has none
+    std::array<std::uint8_t, 0x10000> casse{};
+    std::array<std::uint8_t, 27> poidsCasse{};
+    std::vector<std::uint8_t> part;                // of each language
+    std::vector<std::uint8_t> poids;               // langues * symboles * symboles
+    std::vector<std::array<char, 9>> codes;
+    // The triples of the languages that have them: for a context of two
+    // symbols, how much less likely an unseen symbol is than the pairs say,
+    // and for the triples seen, how much likelier or less likely.
+    struct Triples {
+        std::vector<std::uint8_t> inconnus;   // symboles * symboles, -8 ln
+        QHash<quint32, qint8> vus;            // (a * S + b) * S + c -> 8 ln
+    };
+    std::vector<Triples> triples;             // empty inconnus: none
+    bool valide = false;
+};
+
+quint16 lire16(const QByteArray& b, qsizetype& i)
+{
+    if (i + 2 > b.size())
+        return 0;
+    const auto v = static_cast<quint16>(static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8));
+    i += 2;
+    return v;
+}
+
+Modele charger()
+{
+    Modele m;
+    QFile f(QStringLiteral(":/encodages/modele-langues.bin"));
+    if (!f.open(QIODevice::ReadOnly))
+        return m;
+    const QByteArray fichier = f.readAll();
+    if (!fichier.startsWith("QVLM") || fichier.size() < 10 || fichier[4] != 4 || fichier[5] != 0)
+        return m;
+    const QByteArray b = qUncompress(fichier.mid(6));
+    qsizetype i = 0;
+    m.symboles = lire16(b, i);
+    m.langues = lire16(b, i);
+    const int caracteres = lire16(b, i);
+    if (m.symboles < 2 || m.symboles > 255 || m.langues < 1)
+        return m;
+    for (int k = 0; k < caracteres; ++k) {
+        const quint16 c = lire16(b, i);
+        if (i + 2 > b.size())
+            return m;
+        const auto s = static_cast<std::uint8_t>(b[i++]);
+        const auto k2 = static_cast<std::uint8_t>(b[i++]);
+        if (s >= m.symboles || k2 > 2)
+            return m;
+        m.symbole[c] = s;
+        m.casse[c] = k2;
+    }
+    if (i + 27 > b.size())
+        return m;
+    std::memcpy(m.poidsCasse.data(), b.constData() + i, 27);
+    i += 27;
+    const qsizetype carre = qsizetype(m.symboles) * m.symboles;
+    if (b.size() - i < m.langues * (9 + carre))
+        return m;
+    m.poids.resize(static_cast<size_t>(m.langues * carre));
+    m.part.resize(static_cast<size_t>(m.langues));
+    m.codes.resize(static_cast<size_t>(m.langues));
+    for (int l = 0; l < m.langues; ++l) {
+        std::memcpy(m.codes[l].data(), b.constData() + i, 8);
+        m.codes[l][8] = '\0';
+        i += 8;
+        m.part[l] = static_cast<std::uint8_t>(b[i++]);
+        std::memcpy(m.poids.data() + l * carre, b.constData() + i, static_cast<size_t>(carre));
+        i += carre;
+    }
+    m.triples.resize(static_cast<size_t>(m.langues));
+    for (int l = 0; l < m.langues; ++l) {
+        if (i >= b.size())
+            return m;
+        if (b[i++] == 0)
+            continue;
+        if (b.size() - i < carre + 4)
+            return m;
+        Modele::Triples& t = m.triples[static_cast<size_t>(l)];
+        t.inconnus.assign(b.constData() + i, b.constData() + i + carre);
+        i += carre;
+        quint32 nombre = 0;
+        std::memcpy(&nombre, b.constData() + i, 4);   // little-endian, as the machines we build for
+        i += 4;
+        if (b.size() - i < qsizetype(nombre) * 4)
+            return m;
+        t.vus.reserve(static_cast<qsizetype>(nombre));
+        for (quint32 k = 0; k < nombre; ++k, i += 4) {
+            const auto a = static_cast<unsigned char>(b[i]), bb = static_cast<unsigned char>(b[i + 1]),
+                       c = static_cast<unsigned char>(b[i + 2]);
+            if (a >= m.symboles || bb >= m.symboles || c >= m.symboles)
+                return m;
+            t.vus.insert((quint32(a) * m.symboles + bb) * m.symboles + c, static_cast<qint8>(b[i + 3]));
+        }
+    }
+    if (i != b.size())
+        return m;
+    m.valide = true;
+    return m;
+}
+
+const Modele& modele()
+{
+    static const Modele m = charger();
+    return m;
+}
+
+// Texts up to this size are weighed pair by pair; longer ones through the
+// counts of their pairs of bytes, so that the work past one pass over the
+// bytes is bounded by the number of distinct pairs.
+constexpr qsizetype kParPaires = 4096;
+constexpr int kBord = 256;   // the line end before and after the text
+constexpr qsizetype kTriplesAuPlus = 1 << 16;
+} // namespace
+
+const char* codeLangue(int langue)
+{
+    const Modele& m = modele();
+    return langue >= 0 && langue < m.langues ? m.codes[static_cast<size_t>(langue)].data() : "";
+}
+
+// The bytes that the model leaves to the hand weights: Œ and œ of
+// Windows-1252 (å and ú of Mac OS Roman), which the material holds too
+// seldom (the word lists write "oe") to tell where French writes them.
+bool horsModele(int o) { return o == 0x8C || o == 0x9C; }
+
+PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
+{
+    PoidsLectures res;
+    const Modele& m = modele();
+    if (!m.valide)
+        return res;
+    const int S = m.symboles, L = m.langues;
+    const size_t carre = static_cast<size_t>(S) * S;
+    // The symbol of each byte in each reading; the border is a line end.
+    std::uint8_t sym[3][257];
+    for (int r = 0; r < 3; ++r) {
+        for (int b = 0; b < 256; ++b)
+            sym[r][b] = m.symbole[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
+        sym[r][kBord] = 0;
+    }
+    std::vector<long long> ascii(static_cast<size_t>(L), 0), hautes(static_cast<size_t>(3 * L), 0);
+    const auto ajouter = [&](int a, int b, long long fois) {
+        if (horsModele(a) || horsModele(b))
+            return;
+        if ((a < 0x80 || a == kBord) && (b < 0x80 || b == kBord)) {
+            const size_t k = static_cast<size_t>(sym[0][a]) * S + sym[0][b];
+            for (int l = 0; l < L; ++l)
+                ascii[l] += fois * m.poids[l * carre + k];
+            return;
+        }
+        for (int r = 0; r < 3; ++r) {
+            const size_t k = static_cast<size_t>(sym[r][a]) * S + sym[r][b];
+            long long* h = hautes.data() + r * L;
+            for (int l = 0; l < L; ++l)
+                h[l] += fois * m.poids[l * carre + k];
+        }
+    };
+    const qsizetype n = bytes.size();
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    // The letter case of each byte in each reading, and the three together
+    // (case in the first * 9 + in the second * 3 + in the third).
+    std::uint8_t casse[3][256], ensemble[256];
+    for (int b = 0; b < 256; ++b) {
+        for (int r = 0; r < 3; ++r)
+            casse[r][b] = horsModele(b) ? 0 : m.casse[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
+        ensemble[b] = static_cast<std::uint8_t>(casse[0][b] * 9 + casse[1][b] * 3 + casse[2][b]);
+    }
+    std::array<long long, 3> poidsCasse{};
+    if (n <= kParPaires) {
+        int avant = kBord;
+        for (qsizetype i = 0; i <= n; ++i) {
+            const int c = i < n ? o[i] : kBord;
+            ajouter(avant, c, 1);
+            avant = c;
+        }
+        for (int r = 0; r < 3; ++r) {
+            int c2 = 0, c1 = 0;
+            for (qsizetype i = 0; i <= n; ++i) {
+                const int k = i < n ? casse[r][o[i]] : 0;
+                if (i == n || !horsModele(o[i]))
+                    poidsCasse[r] += m.poidsCasse[(c2 * 3 + c1) * 3 + k];
+                c2 = c1;
+                c1 = k;
+            }
+        }
+    } else {
+        std::vector<std::uint32_t> paires(257 * 257, 0), triples(27 * 27 * 27, 0);
+        int avant = kBord;
+        unsigned t = 0;   // the joint cases of the two bytes before, then of this one
+        for (qsizetype i = 0; i < n; ++i) {
+            ++paires[static_cast<size_t>(avant) * 257 + o[i]];
+            avant = o[i];
+            t = (t * 27 + ensemble[o[i]]) % (27 * 27 * 27);
+            ++triples[t];
+        }
+        ++paires[static_cast<size_t>(avant) * 257 + kBord];
+        ++triples[(t * 27) % (27 * 27 * 27)];
+        for (int a = 0; a < 257; ++a)
+            for (int b = 0; b < 257; ++b)
+                if (const std::uint32_t c = paires[static_cast<size_t>(a) * 257 + b])
+                    ajouter(a, b, c);
+        static constexpr int kDiviseur[3] = {9, 3, 1};
+        for (unsigned k = 0; k < triples.size(); ++k) {
+            if (!triples[k])
+                continue;
+            const unsigned j2 = k / 729, j1 = k / 27 % 27, j0 = k % 27;
+            for (int r = 0; r < 3; ++r) {
+                const int c2 = static_cast<int>(j2) / kDiviseur[r] % 3, c1 = static_cast<int>(j1) / kDiviseur[r] % 3,
+                          c0 = static_cast<int>(j0) / kDiviseur[r] % 3;
+                poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(c2 * 3 + c1) * 3 + c0];
+            }
+        }
+    }
+    // The triples of symbols around the bytes above 0x7F, the first
+    // kTriplesAuPlus of them at most (past them, the pairs have told).
+    {
+        qsizetype vus = 0;
+        int x2 = kBord, x1 = kBord;
+        for (qsizetype i = 0; i <= n && vus < kTriplesAuPlus; ++i) {
+            const int x0 = i < n ? o[i] : kBord;
+            const bool haut = (x0 >= 0x80 && x0 < kBord) || (x1 >= 0x80 && x1 < kBord) || (x2 >= 0x80 && x2 < kBord);
+            if (haut && x1 != kBord && x1 != '\n' && x1 != '\r' && !horsModele(x0) && !horsModele(x1) &&
+                !horsModele(x2)) {
+                ++vus;
+                for (int r = 0; r < 3; ++r) {
+                    const quint32 ab = quint32(sym[r][x2]) * S + sym[r][x1];
+                    const quint32 cle = ab * S + sym[r][x0];
+                    long long* h = hautes.data() + r * L;
+                    for (int l = 0; l < L; ++l) {
+                        const Modele::Triples& t = m.triples[static_cast<size_t>(l)];
+                        if (t.inconnus.empty())
+                            continue;
+                        const auto it = t.vus.constFind(cle);
+                        h[l] -= it != t.vus.constEnd() ? it.value() : -static_cast<int>(t.inconnus[ab]);
+                    }
+                }
+            }
+            x2 = x1;
+            x1 = x0;
+        }
+    }
+    for (int r = 0; r < 3; ++r) {
+        long long meilleur = 0;
+        int langue = -1;
+        for (int l = 0; l < L; ++l) {
+            const long long p = -(ascii[l] + hautes[r * L + l] + m.part[l]);
+            if (langue < 0 || p > meilleur) {
+                meilleur = p;
+                langue = l;
+            }
+        }
+        res.poids[r] = meilleur - poidsCasse[r];
+        res.langue[r] = langue;
+    }
+    return res;
+}
+
+} // namespace Encodings

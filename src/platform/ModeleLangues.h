@@ -1,0 +1,29 @@
+#pragma once
+// The language model that tells which 8-bit encoding wrote a plain text: for
+// each language written in the Latin script, how likely each character is
+// after each other one, counted from that language's word list and from
+// translated text (scripts/modele-langues builds it; the program embeds it).
+// Characters count by symbol: a letter without its case, a sign of its own,
+// the digits, the spaces and the line ends each as one class.
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+namespace Encodings {
+
+// How a text reads through the tables of the 8-bit encodings, weighed by the
+// model: for each reading, the log-likelihood of its symbols in the language
+// that explains them best, and of the letter case of its letters, in eighths
+// of a natural logarithm (0 is certain, more negative is less likely). The
+// readings weighed are those whose tables are given (the upper halves, 0x80
+// to 0xFF, as UTF-16 code units).
+struct PoidsLectures {
+    std::array<long long, 3> poids{};   // one per table given, in order
+    std::array<int, 3> langue{};        // the language that explains each best
+};
+PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
+
+// The code of a language of the model ("fr", "de"...), for reports.
+const char* codeLangue(int langue);
+
+} // namespace Encodings

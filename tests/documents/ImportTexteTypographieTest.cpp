@@ -1,0 +1,249 @@
+// Plain text as a word processor types it: the apostrophe ’, the quotes of
+// each language (“ ” ‘ ’ „ « » ‹ ›), dashes and the ellipsis, alone or beside
+// accented letters, saved in Windows-1252 or Mac OS Roman and read as it was
+// written. The material: prose of our own in twelve languages
+// (tests/donnees/prose), the system's word lists with their apostrophes as
+// ’, and the cases that word processors made go wrong. The counts go to the
+// test output folder.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include "documents/ImportTexte.h"
+#include "support/ParIconv.h"
+#include "support/TestSupport.h"
+
+using testsupport::parIconv;
+
+namespace {
+
+constexpr const char* kCodages[] = {"WINDOWS-1252", "MACINTOSH"};
+
+bool horsAscii(const QByteArray& b)
+{
+    return std::any_of(b.cbegin(), b.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+QStringList lignes(const QString& chemin, bool latin1 = false)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray b = f.readAll();
+    return (latin1 ? QString::fromLatin1(b) : QString::fromUtf8(b)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Counts the texts read otherwise than written, in one encoding, showing the
+// first few.
+struct Compte {
+    int total = 0, fautes = 0;
+    void lire(const QString& texte, const char* codage, const char* quoi)
+    {
+        const QByteArray octets = parIconv(texte, codage);
+        if (octets.isNull() || !horsAscii(octets))
+            return;
+        ++total;
+        const QString lu = Documents::TexteDepuisOctets(octets);
+        if (lu == texte)
+            return;
+        if (++fautes <= 3) {
+            qsizetype k = 0;
+            while (k < texte.size() && k < lu.size() && texte[k] == lu[k])
+                ++k;
+            const qsizetype d = std::max<qsizetype>(0, k - 30);
+            std::printf("%s, %s: ...%s\n  read ...%s\n", quoi, codage,
+                        QString(texte.mid(d, 70)).replace(QLatin1Char('\n'), QChar(0xB6)).toUtf8().constData(),
+                        QString(lu.mid(d, 70)).replace(QLatin1Char('\n'), QChar(0xB6)).toUtf8().constData());
+        }
+    }
+};
+
+void ecrireRapport(const char* nom, const QString& rapport)
+{
+    QFile f(testsupport::outputPath(QString::fromUtf8(nom)));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(rapport.toUtf8());
+    std::printf("%s", rapport.toUtf8().constData());
+}
+
+} // namespace
+
+// Each line of the prose alone, and passages of five lines: at most 1 % read
+// otherwise per language and encoding.
+TEST(ImportTexteTypographie, ProseOfAWordProcessorReadsAsWritten)
+{
+    const QDir dossier(QStringLiteral(QUELVINE_SOURCE_DIR "/tests/donnees/prose"));
+    const QStringList fichiers = dossier.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(fichiers.size(), 12) << dossier.path().toStdString();
+    QString rapport;
+    QTextStream out(&rapport);
+    out << "Prose read otherwise than written (of the texts with a byte above 0x7F)\nlanguage\tlines\t";
+    for (const char* codage : kCodages)
+        out << codage << '\t';
+    out << '\n';
+    for (const QString& fichier : fichiers) {
+        const QStringList l = lignes(dossier.filePath(fichier));
+        ASSERT_GE(l.size(), 300) << fichier.toStdString();
+        const QByteArray langue = fichier.chopped(4).toUtf8();
+        out << langue.constData() << '\t' << l.size();
+        for (const char* codage : kCodages) {
+            Compte c;
+            for (const QString& ligne : l)
+                c.lire(ligne, codage, langue.constData());
+            for (qsizetype i = 0; i + 5 <= l.size(); i += 5)
+                c.lire(l.mid(i, 5).join(QLatin1Char('\n')) + QLatin1Char('\n'), codage, langue.constData());
+            out << '\t' << c.fautes << " of " << c.total;
+            EXPECT_LE(c.fautes, c.total / 100) << langue.constData() << ", " << codage;
+        }
+        out << '\n';
+    }
+    out.flush();
+    ecrireRapport("lecture-prose-typographique.tsv", rapport);
+}
+
+// Lists of the system's word lists, their apostrophes typed as ’: lists of
+// five and of twenty words (one in three drawn from the words that hold an
+// apostrophe, one list in eight in capitals), and each word that holds an
+// apostrophe alone, as listed and in capitals. At most 1 % read otherwise
+// per list and encoding.
+TEST(ImportTexteTypographie, WordListsWithTypographicApostrophesReadAsWritten)
+{
+    const struct {
+        const char* nom;
+        const char* chemin;
+        bool latin1;
+    } listes[] = {
+        {"english (US)", "/usr/share/dict/american-english", false},
+        {"english (GB)", "/usr/share/dict/british-english", false},
+        {"français", "/usr/share/dict/french", false},
+        {"italiano", "/usr/share/dict/italian", false},
+        {"català", "/usr/share/dict/catalan", false},
+        {"Nederlands", "/usr/share/dict/dutch", false},
+        {"dansk", "/usr/share/dict/danish", false},
+        {"Deutsch", "/usr/share/dict/ngerman", false},
+        {"español", "/usr/share/dict/spanish", false},
+        {"português", "/usr/share/dict/portuguese", false},
+        {"svenska", "/usr/share/dict/swedish", false},
+        {"norsk", "/usr/share/dict/bokmaal", true},
+    };
+    QString rapport;
+    QTextStream out(&rapport);
+    out << "Word lists read otherwise than written\nlist\t";
+    for (const char* codage : kCodages)
+        out << codage << '\t';
+    out << '\n';
+    for (const auto& liste : listes) {
+        QStringList mots, apostrophes;
+        for (const QString& ligne : lignes(QString::fromUtf8(liste.chemin), liste.latin1)) {
+            const QString m = ligne.trimmed();
+            bool bon = !m.isEmpty() && m.front().isLetter();
+            for (QChar c : m)
+                bon = bon && (c.isLetter() || c == u'-' || c == u'\'' || c == QChar(0x00B7));
+            if (!bon)
+                continue;
+            mots << QString(m).replace(QLatin1Char('\''), QChar(0x2019));
+            if (m.contains(QLatin1Char('\'')))
+                apostrophes << mots.back();
+        }
+        if (mots.isEmpty()) {
+            ADD_FAILURE() << liste.chemin << " is missing: scripts/setup installs it";
+            continue;
+        }
+        out << liste.nom;
+        std::uint64_t etat = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(mots.size());
+        const auto tirage = [&](qsizetype n) {
+            etat ^= etat << 13;
+            etat ^= etat >> 7;
+            etat ^= etat << 17;
+            return static_cast<qsizetype>(etat % static_cast<std::uint64_t>(n));
+        };
+        for (const char* codage : kCodages) {
+            Compte c;
+            for (int i = 0; i < 200; ++i) {
+                for (int n : {5, 20}) {
+                    QStringList l;
+                    for (int k = 0; k < n; ++k)
+                        l << (!apostrophes.isEmpty() && tirage(3) == 0 ? apostrophes[tirage(apostrophes.size())]
+                                                                       : mots[tirage(mots.size())]);
+                    QString t = l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+                    if (tirage(8) == 0)
+                        t = t.toUpper();
+                    c.lire(t, codage, liste.nom);
+                }
+            }
+            // Each word with an apostrophe alone: all of them, or 1,500 drawn.
+            const qsizetype seuls = std::min<qsizetype>(apostrophes.size(), 1500);
+            for (qsizetype i = 0; i < seuls; ++i) {
+                const QString& m = apostrophes[seuls == apostrophes.size() ? i : tirage(apostrophes.size())];
+                c.lire(m, codage, liste.nom);
+                c.lire(m.toUpper(), codage, liste.nom);
+            }
+            out << '\t' << c.fautes << " of " << c.total;
+            EXPECT_LE(c.fautes, c.total / 100) << liste.nom << ", " << codage;
+        }
+        out << '\n';
+    }
+    out.flush();
+    ecrireRapport("lecture-listes-apostrophes.tsv", rapport);
+}
+
+// Every word of the French list that holds an apostrophe, typed with ’,
+// alone, as listed and in capitals: none read otherwise.
+TEST(ImportTexteTypographie, EveryFrenchWordWithAnApostropheReadsAsWritten)
+{
+    int total = 0;
+    for (const QString& m : lignes(QStringLiteral("/usr/share/dict/french"))) {
+        if (!m.contains(QLatin1Char('\'')))
+            continue;
+        const QString mot = QString(m).replace(QLatin1Char('\''), QChar(0x2019));
+        for (const QString& forme : {mot, mot.toUpper()}) {
+            for (const char* codage : kCodages) {
+                const QByteArray octets = parIconv(forme, codage);
+                ASSERT_FALSE(octets.isNull()) << codage << ": " << forme.toStdString();
+                ++total;
+                EXPECT_EQ(Documents::TexteDepuisOctets(octets), forme) << codage;
+            }
+        }
+    }
+    EXPECT_GT(total, 600) << "/usr/share/dict/french is missing: scripts/setup installs it";
+}
+
+// Texts whose only characters above 0x7F are the signs of a word processor,
+// and the readings that went wrong before.
+TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
+{
+    const struct {
+        const char* texte;
+        const char* codage;
+    } cas[] = {
+        {"Don’t forget: it’s the teacher’s list.", "WINDOWS-1252"},
+        {"aujourd’hui", "WINDOWS-1252"},
+        {"jusqu’ici", "WINDOWS-1252"},
+        {"quelqu’un", "WINDOWS-1252"},
+        {"dell’anno", "WINDOWS-1252"},
+        {"foto’s", "WINDOWS-1252"},
+        {"Het is ‘mooi’ weer.", "WINDOWS-1252"},
+        {"Hij zei: “Kom je?”", "WINDOWS-1252"},
+        {"Er sagte: „Komm!“", "WINDOWS-1252"},
+        {"Wait – what…", "WINDOWS-1252"},
+        {"AUJOURD’HUI", "MACINTOSH"},
+        {"O’NEILL", "MACINTOSH"},
+        {"aujourd’hui", "MACINTOSH"},
+        {"Don’t forget: it’s the teacher’s list.", "MACINTOSH"},
+        {"NOM\u00a0: Dupont", "MACINTOSH"},
+        {"ATTENTION\u00a0: danger", "MACINTOSH"},
+        {"OK\u00a0!", "MACINTOSH"},
+        {"Brontë", "MACINTOSH"},
+        {"Košice", "WINDOWS-1252"},
+        {"Škoda", "WINDOWS-1252"},
+        {"l’ús", "MACINTOSH"},
+    };
+    for (const auto& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        const QByteArray octets = parIconv(texte, c.codage);
+        ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
+        EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
+    }
+}
