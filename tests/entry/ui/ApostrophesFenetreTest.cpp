@@ -142,3 +142,52 @@ TEST_F(ApostrophesFenetre, PageOpenedFromATextFileOfAnyEncodingGivesEachCompound
         verifier(mots);
     }
 }
+
+// A text file typed in a word processor whose only characters above ASCII
+// are its apostrophes and quotes (’ ‘), saved in Windows-1252 or Mac OS
+// Roman: the field shows it as written and the table holds the words with
+// their apostrophe, never « aujourdíhui », « fotoís » or « PRESQUÕÎLE ».
+TEST_F(ApostrophesFenetre, FileWhoseOnlySpecialCharacterIsTheApostropheOpensAsWritten)
+{
+    const QString page = S(u"Aujourd\u2019hui, jusqu\u2019ici, quelqu\u2019un a dit \u2018bonjour\u2019.\n"
+                           u"Don\u2019t forget: it\u2019s the teacher\u2019s list.\n"
+                           u"Het is \u2018mooi\u2019 weer, zei hij over de foto\u2019s.\n"
+                           u"Nel corso dell\u2019anno, l\u2019insegnante.\n"
+                           u"PRESQU\u2019\u00celE ET AUJOURD\u2019HUI\n");
+    // The last line holds Î: the file then has one letter beside the
+    // apostrophes, as a list in capitals often has.
+    for (const char* codage : {"WINDOWS-1252", "MACINTOSH"}) {
+        for (bool seulementApostrophes : {true, false}) {
+            SCOPED_TRACE(std::string(codage) + (seulementApostrophes ? ", apostrophes only" : ", with Î"));
+            const QString texte = seulementApostrophes ? page.section(QLatin1Char('\n'), 0, 3) + QLatin1Char('\n') : page;
+            const QString finDeLigne = QString::fromLatin1(qstrcmp(codage, "MACINTOSH") == 0 ? "\r" : "\r\n");
+            const QByteArray octets = testsupport::parIconv(QString(texte).replace(QLatin1Char('\n'), finDeLigne), codage);
+            ASSERT_FALSE(octets.isEmpty());
+            testsupport::fermerUneAUne();
+            const QString p = chemin(QStringLiteral("apostrophes-%1-%2.txt").arg(QString::fromLatin1(codage)).arg(seulementApostrophes));
+            QFile f(p);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(octets), octets.size());
+            f.close();
+            FntrEntreeMots* e = FntrEntreeMots::instance();
+            e->show();
+            e->resize(760, 520);
+            cheminOuvrir = p;
+            e->chooseMenu(QStringLiteral("FichierOuvrir"));
+            ASSERT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+            EXPECT_EQ(e->texte().toStdString(), texte.toStdString());
+            e->BtnExtraire->click();
+            const QStringList mots = motsDeLaTable();
+            for (const char16_t* attendu : {u"bonjour", u"teacher", u"mooi", u"foto", u"insegnante"})
+                EXPECT_TRUE(mots.contains(S(attendu))) << S(attendu).toStdString() << " in "
+                                                       << mots.join(u'|').toStdString();
+            for (const QString& m : mots)
+                for (QChar c : m)
+                    EXPECT_FALSE(QStringView(u"\u00ed\u00eb\u00d5\u00cd\u00cb").contains(c)) << m.toStdString();
+            EXPECT_EQ(mots.contains(S(u"presqu\u2019\u00eele")), !seulementApostrophes) << mots.join(u'|').toStdString();
+            QApplication::processEvents();
+            e->grab().save(testsupport::outputPath(
+                QStringLiteral("apostrophes-seules-%1-%2.png").arg(QString::fromLatin1(codage)).arg(seulementApostrophes)));
+        }
+    }
+}
