@@ -310,7 +310,8 @@ bool parmi(QChar c, const char16_t* bases)
 // consonant or ending its word, beginning one in "ère" or alone (Italian è);
 // ê, â, ô, î, û never before a vowel (but crûe), â begins âge, âme, âpre;
 // û ends dû, ô ends allô or avô after a consonant, never after a vowel; ï, ë
-// after a vowel or beginning a word (ïambe); ÿ after a; œ before u, never
+// after a vowel or beginning a word (ïambe), ë ending one too (Albanian të,
+// Brontë); ÿ after a; œ before u, never
 // after q, beginning œil, Œdipe, œnologie, œsophage, before n, d, t, s, c
 // inside a word (fœtus); ñ before a vowel; ã before o or e more than ending
 // a word, never after a vowel; ß
@@ -349,7 +350,8 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
         if (fin)
             return -1;
         return parmi(apres, u"tlnmcrs") ? 0 : voyelle(apres) ? -4 : -3;
-    case u'ï': case u'ë': return voyelle(avant) ? 1 : debut ? 0 : -4;
+    case u'ï': return voyelle(avant) ? 1 : debut ? 0 : -4;
+    case u'ë': return voyelle(avant) ? 1 : debut || fin ? 0 : -4;   // Albanian në, të, Brontë
     case u'ÿ': return base(avant) == u'a' ? 0 : -4;
     case u'œ':
         if (base(avant) == u'q')
