@@ -434,7 +434,13 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
             return 2;
         return lettre(avant) && lettre(apres) ? kDansLeMot : -1;
     case 0x2026:
-        return lettre(apres) ? contre : lettre(avant) || ponctuation(avant) ? 2 : chiffre(avant) ? 1 : -1;
+        if (lettre(apres))
+            return contre;
+        if (lettre(avant) || ponctuation(avant))
+            return 2;
+        // After a number, a space or a bracket ("FICHIER …", "[ARG] …",
+        // "1, 2, 3 …"), before no letter.
+        return chiffre(avant) || blanc(avant) || avant == u')' || avant == u']' ? 1 : -1;
     case 0x20AC:
         if (chiffre(avant) || (blanc(avant) && chiffre(avant2)))
             return 3;

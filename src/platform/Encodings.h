@@ -49,13 +49,14 @@ enum class EightBitEncoding { Windows1252, MacRoman, Latin9 };
 //   letter outside a sentence's start, or one that seldom begins a word (Ó,
 //   Í, Û, Ï... rather than É, À, Ä, Ö, Å, Œ), unless the text's words begin
 //   with capitals;
-// - a sign counts for it where the languages set it: « » with a space inside,
-//   quotes around words (German „ “ too; ” only after its opening quote), ’
-//   after a letter (most of all eliding l’, d’, qu’) and in ’s, dashes between
-//   spaces, … after a word, € after a number, ™ after a name begun by a
-//   capital, ½ after a digit, ° after a number or before C and F, ¡ ¿ before a
-//   word, the middle dot of l·l, ª º after a digit, ´ between letters as an
-//   apostrophe; » after a word only where a « came before it.
+// - a sign counts for it where the languages set it: « » with a space
+//   inside, quotes around words (German „ “ too; ” only after its opening
+//   quote), ’ after a letter (most of all eliding l’, d’, qu’) and in ’s,
+//   dashes between spaces, … after a word (or a space, a bracket), € after a
+//   number, ™ after a name begun by a capital, ½ after a digit, ° after a
+//   number or before C and F, ¡ ¿ before a word, the middle dot of l·l, ª º
+//   after a digit, ´ between letters as an apostrophe; » after a word only
+//   where a « came before it.
 // Those hand weights leave out the four bytes that they proved wrong for
 // (0x92 and 0xD5, ’ in one encoding and í or Õ in the other; 0x8A and 0x9A,
 // Š and š or ä and ö) but for the letter case a reading breaks, and they go
