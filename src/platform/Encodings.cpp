@@ -395,6 +395,9 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
     case 0x00A0:
         if (lettre(avant) && lettre(apres))
             return kDansLeMot;
+        // Before : ; ! ? after a word, as French sets them ("NOM : Dupont").
+        if ((lettre(avant) || chiffre(avant)) && (apres == u':' || apres == u';' || apres == u'!' || apres == u'?'))
+            return 3;
         return autourLettres && !(ponctuation(apres) || chiffre(apres) || chiffre(avant)) ? 0 : 1;
     case 0x00AB:   // «
         if (lettre(avant))

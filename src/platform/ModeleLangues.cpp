@@ -155,6 +155,9 @@ const char* codeLangue(int langue)
 // seldom (the word lists write "oe") to tell where French writes them.
 bool horsModele(int o) { return o == 0x8C || o == 0x9C; }
 
+// Spaces, tabs, line ends and the border of the text.
+bool blancModele(int o) { return o == ' ' || o == '\t' || o == '\n' || o == '\r' || o == kBord; }
+
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {
     PoidsLectures res;
@@ -173,6 +176,11 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     std::vector<long long> ascii(static_cast<size_t>(L), 0), hautes(static_cast<size_t>(3 * L), 0);
     const auto ajouter = [&](int a, int b, long long fois) {
         if (horsModele(a) || horsModele(b))
+            return;
+        // Spaces and line ends one after another tell nothing of the
+        // language, only of the layout: a blank line or trailing spaces
+        // would otherwise choose the language that explains them best.
+        if (blancModele(a) && blancModele(b))
             return;
         if ((a < 0x80 || a == kBord) && (b < 0x80 || b == kBord)) {
             const size_t k = static_cast<size_t>(sym[0][a]) * S + sym[0][b];

@@ -4,7 +4,8 @@
 // after each other one, counted from that language's word list and from
 // translated text (scripts/modele-langues builds it; the program embeds it).
 // Characters count by symbol: a letter without its case, a sign of its own,
-// the digits, the spaces and the line ends each as one class.
+// the digits, the spaces and the line ends each as one class; a run of
+// spaces and line ends weighs as its first one alone.
 #include <QByteArray>
 #include <array>
 #include <cstdint>

@@ -246,4 +246,23 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
         EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
     }
+    // The same texts as a file holds them: with the line ends of their
+    // system, blank lines, trailing spaces, another line before or after.
+    for (const auto& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        const bool mac = qstrcmp(c.codage, "MACINTOSH") == 0;
+        QStringList variantes;
+        for (int k : {1, 2, 4, 10})
+            variantes << texte + QString(QLatin1Char('\n')).repeated(k);
+        for (int k : {1, 7, 21, 63})
+            variantes << texte + QString(k, QLatin1Char(' '));
+        for (const char* ligne : {"la classe de madame Martin", "the list of words", "MAISON"})
+            variantes << texte + QLatin1Char('\n') + QString::fromUtf8(ligne) + QLatin1Char('\n')
+                      << QString::fromUtf8(ligne) + QLatin1Char('\n') + texte + QLatin1Char('\n');
+        for (const QString& v : variantes) {
+            const QString fichier = QString(v).replace(QLatin1Char('\n'), mac ? QStringLiteral("\r") : QStringLiteral("\r\n"));
+            EXPECT_EQ(Documents::TexteDepuisOctets(parIconv(fichier, c.codage)), v)
+                << c.codage << ": " << QString(fichier).replace(QLatin1Char('\r'), QChar(0xB6)).toStdString();
+        }
+    }
 }
