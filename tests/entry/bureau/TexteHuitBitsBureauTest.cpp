@@ -1,0 +1,193 @@
+// The teacher opens, in the word-entry window of the real program on a real
+// desktop, a text file typed in a word processor and saved in an 8-bit
+// encoding: Fichier > Ouvrir (Ctrl+O), the path typed in the real file
+// dialog, Return, then « Extraire ». The field shows the text as written and
+// the table holds its words with their apostrophes, never « donít »,
+// « fotoís » or « OÕNEILL ». What the window holds is read back from the
+// list she then saves (Ctrl+S, a name typed in « Enregistrer sous »).
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QImage>
+#include <QMenuBar>
+#include <QRect>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+#include "documents/CodecDocument.h"
+#include "support/Bureau.h"
+#include "support/ParIconv.h"
+#include "support/PannesEcriture.h"
+#include "support/ProgrammeBureau.h"
+
+namespace {
+
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+struct Fichier {
+    const char* nom;
+    const char* codage;      // as iconv names it
+    const char* finDeLigne;  // as the system that wrote it ends its lines
+    const char16_t* texte;   // lines ended by \n
+    std::vector<const char16_t*> mots;  // words « Extraire » gives (more than three: a list to save)
+};
+
+std::vector<Fichier> fichiers()
+{
+    return {
+        // Windows-1252: the apostrophe ’ (0x92) is the only byte above 0x7F.
+        {"windows-apostrophes", "WINDOWS-1252", "\r\n",
+         u"Don\u2019t forget: it\u2019s the teacher\u2019s list.\n"
+         u"Zo\u2019n dag, zei hij over de foto\u2019s.\n"
+         u"Nel corso dell\u2019anno, l\u2019insegnante parla.\n",
+         {u"teacher", u"forget", u"foto", u"insegnante", u"parla"}},
+        // Mac OS Roman, a list in capitals: ’ (0xD5) is the only byte above 0x7F.
+        {"mac-capitales", "MACINTOSH", "\r",
+         u"LISTE DE MOTS\n"
+         u"AUJOURD\u2019HUI\n"
+         u"O\u2019NEILL\n"
+         u"MAISON\n",
+         {u"liste", u"mots", u"neill", u"maison"}},
+    };
+}
+
+// The top-left corner of the window's controls, below its menu bar: the
+// program sets neither style nor font, so its menu bar is as high as one made
+// here with the same menus.
+QPoint coinDesControles(const QRect& client)
+{
+    QMenuBar barre;
+    for (const char* menu : {"Fichier", "Edition", "Quelvine"})
+        barre.addMenu(QString::fromLatin1(menu));
+    return client.topLeft() + QPoint(0, barre.sizeHint().height());
+}
+
+// The middle of « Extraire », from the corner of the controls (its place does
+// not move with the window's size).
+const QPoint kExtraire(320 + 59, 192 + 10);
+
+// The top of the table « Mots à placer », where its first rows show once
+// « Extraire » has filled it.
+const QRect kHautDeLaTable(455, 48, 300, 120);
+
+// The dark pixels (letters) that the screen shows there.
+int lettresDansLaTable(const QPoint& coin)
+{
+    const QImage image = bureau::ecranDans(kHautDeLaTable.translated(coin));
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 128;
+    return n;
+}
+
+// Waits until the window is the one the keyboard goes to.
+bool attendreActive(const QString& id)
+{
+    return bureau::attendre([&] {
+        return bureau::essayer(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == id;
+    });
+}
+
+// Keys typed in the window until the program shows the file dialog of that
+// title (a key that comes while the window still settles after a click or a
+// dialog is lost), then the path typed in it, once it is framed and active,
+// and Return; true once the dialog has gone.
+bool repondreDialogue(const bureau::Programme& programme, const QString& fenetre, const QString& touche,
+                      const QString& titre, const QString& chemin, const QString& capture)
+{
+    QString dialogue;
+    bureau::attendre([&] {
+        bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenetre});
+        bureau::touches(touche);
+        dialogue = programme.attendreFenetre(titre, false, 3000);
+        return !dialogue.isEmpty();
+    });
+    EXPECT_FALSE(dialogue.isEmpty()) << "no dialog « " << titre.toStdString() << " »";
+    if (dialogue.isEmpty()) {
+        bureau::capture(capture);
+        return false;
+    }
+    EXPECT_TRUE(bureau::attendreCadreX(dialogue));
+    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialogue});
+    EXPECT_TRUE(attendreActive(dialogue));
+    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), chemin});
+    bureau::capture(capture);
+    bureau::touches(QStringLiteral("Return"));
+    return bureau::attendre([&] { return programme.fenetre(titre).isEmpty(); });
+}
+
+} // namespace
+
+TEST(TexteHuitBitsBureau, AWordProcessorsFileOpensAsWrittenAndExtraireGivesItsWords)
+{
+    ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
+    for (const Fichier& f : fichiers()) {
+        SCOPED_TRACE(f.nom);
+        const QString nom = QStringLiteral("texte-huit-bits-") + QString::fromLatin1(f.nom);
+        QTemporaryDir maison;
+        ASSERT_TRUE(maison.isValid());
+        const QString depart = QDir(maison.path()).filePath(QStringLiteral("depart.txt"));
+        ASSERT_TRUE(pannes::ecrire(depart, "une liste pour commencer\n"));
+        const QString texte = S(f.texte);
+        const QByteArray octets =
+            testsupport::parIconv(QString(texte).replace(QLatin1Char('\n'), QString::fromLatin1(f.finDeLigne)), f.codage);
+        ASSERT_FALSE(octets.isEmpty());
+        const QString chemin = QDir(maison.path()).filePath(nom + QStringLiteral(".txt"));
+        ASSERT_TRUE(pannes::ecrire(chemin, octets));
+        const QString liste = QDir(maison.path()).filePath(nom + QStringLiteral(".Kz1"));
+
+        // The program, started on a list of its own: its word-entry window.
+        bureau::Programme programme(maison.path(), {depart});
+        ASSERT_TRUE(programme.demarre());
+        const QString saisie = programme.attendreFenetre(QStringLiteral("depart"));
+        ASSERT_FALSE(saisie.isEmpty()) << "no word-entry window";
+        ASSERT_TRUE(bureau::attendreCadreX(saisie));
+
+        // Fichier > Ouvrir, the file's path typed in the dialog.
+        ASSERT_TRUE(repondreDialogue(programme, saisie, QStringLiteral("ctrl+o"), QStringLiteral("Ouvrir"), chemin,
+                                     nom + QStringLiteral("-ouvrir.png")));
+        const QString fenetre = programme.attendreFenetre(nom);
+        ASSERT_FALSE(fenetre.isEmpty()) << "the window is not titled after the file";
+
+        // « Extraire », then the list saved under a name of her own.
+        // A click that comes while the window still settles after the dialog
+        // is lost: « Extraire » is clicked until the table shows words.
+        ASSERT_TRUE(bureau::attendreCadreX(fenetre));
+        const QPoint coin = coinDesControles(bureau::rectangleX(fenetre));
+        const int avant = lettresDansLaTable(coin);
+        ASSERT_LT(avant, 50) << "the table is not empty before « Extraire »";
+        const bool extrait = bureau::attendre([&] {
+            bureau::cliquerEcran(coin + kExtraire);
+            return bureau::attendre([&] { return lettresDansLaTable(coin) > avant + 100; }, 1000);
+        });
+        bureau::capture(nom + QStringLiteral("-extrait.png"));
+        ASSERT_TRUE(extrait) << "« Extraire » left the table empty";
+        ASSERT_TRUE(repondreDialogue(programme, fenetre, QStringLiteral("ctrl+s"), QStringLiteral("Enregistrer sous"),
+                                     liste, nom + QStringLiteral("-enregistrer.png")));
+        Documents::ResultatAnalyse lu;
+        const bool enregistre = bureau::attendre([&] {
+            lu = Documents::AnalyserDocument(pannes::lire(liste));
+            return lu.ok();
+        });
+        bureau::capture(nom + QStringLiteral(".png"));
+        ASSERT_TRUE(enregistre) << "the list was not saved";
+
+        // The field as written...
+        QString champ = lu.document.page.texte;
+        champ.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        EXPECT_EQ(champ.toStdString(), texte.toStdString());
+        // ...and the table: its words, none with a letter in place of an
+        // apostrophe or a space.
+        QStringList mots;
+        for (const QStringList& ligne : lu.document.page.lignes)
+            if (!ligne.isEmpty())
+                mots << ligne.at(0);
+        for (const char16_t* attendu : f.mots)
+            EXPECT_TRUE(mots.contains(S(attendu))) << S(attendu).toStdString() << " not in "
+                                                   << mots.join(u'|').toStdString();
+        for (const QString& m : mots)
+            for (QChar c : m)
+                EXPECT_FALSE(S(u"\u00ed\u00eb\u00d5\u00ca\u2018\u00cd\u00cb").contains(c)) << m.toStdString();
+        EXPECT_TRUE(programme.enMarche());
+    }
+}
