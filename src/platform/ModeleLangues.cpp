@@ -26,22 +26,29 @@
 namespace Encodings {
 namespace {
 
+// A triple that a language did not see.
+constexpr qint16 kNonVu = INT16_MIN;
+
 struct Modele {
     int symboles = 0, langues = 0;
     std::array<std::uint8_t, 0x10000> symbole{};   // of a UTF-16 code unit; 0 where the model has none
     std::array<std::uint8_t, 0x10000> casse{};
     std::array<std::uint8_t, 27> poidsCasse{};
     std::vector<std::uint8_t> part;                // of each language
-    std::vector<std::uint8_t> poids;               // langues * symboles * symboles
+    // The pairs' weights, pair by pair, then language by language (so that
+    // the languages of one pair lie side by side): symboles * symboles * langues.
+    std::vector<std::uint8_t> poids;
     std::vector<std::array<char, 9>> codes;
-    // The triples of the languages that have them: for a context of two
-    // symbols, how much less likely an unseen symbol is than the pairs say,
-    // and for the triples seen, how much likelier or less likely.
-    struct Triples {
-        std::vector<std::uint8_t> inconnus;   // symboles * symboles, -8 ln
-        QHash<quint32, qint8> vus;            // (a * S + b) * S + c -> 8 ln
-    };
-    std::vector<Triples> triples;             // empty inconnus: none
+    // The triples of the languages that have them (avecTriples, in order):
+    // for a context of two symbols, how much less likely an unseen symbol is
+    // than the pairs say (inconnus: context, then language, -8 ln), and for
+    // the triples that some of them saw, how much likelier or less likely
+    // (vus: (a * S + b) * S + c -> the first of its values, one per language
+    // in avecTriples, kNonVu where that language did not see it).
+    std::vector<int> avecTriples;
+    std::vector<std::uint8_t> inconnus;
+    QHash<quint32, quint32> vus;
+    std::vector<qint16> valeursVues;
     bool valide = false;
 };
 
@@ -89,6 +96,7 @@ Modele charger()
     if (b.size() - i < m.langues * (9 + carre))
         return m;
     m.poids.resize(static_cast<size_t>(m.langues * carre));
+    const auto L = static_cast<size_t>(m.langues);
     m.part.resize(static_cast<size_t>(m.langues));
     m.codes.resize(static_cast<size_t>(m.langues));
     for (int l = 0; l < m.langues; ++l) {
@@ -96,10 +104,14 @@ Modele charger()
         m.codes[l][8] = '\0';
         i += 8;
         m.part[l] = static_cast<std::uint8_t>(b[i++]);
-        std::memcpy(m.poids.data() + l * carre, b.constData() + i, static_cast<size_t>(carre));
+        for (qsizetype k = 0; k < carre; ++k)
+            m.poids[static_cast<size_t>(k) * L + static_cast<size_t>(l)] = static_cast<std::uint8_t>(b[i + k]);
         i += carre;
     }
-    m.triples.resize(static_cast<size_t>(m.langues));
+    // Each language's triples, read one after the other, then laid out
+    // together.
+    std::vector<std::vector<std::uint8_t>> inconnus;
+    std::vector<std::vector<std::pair<quint32, qint8>>> vus;
     for (int l = 0; l < m.langues; ++l) {
         if (i >= b.size())
             return m;
@@ -107,21 +119,37 @@ Modele charger()
             continue;
         if (b.size() - i < carre + 4)
             return m;
-        Modele::Triples& t = m.triples[static_cast<size_t>(l)];
-        t.inconnus.assign(b.constData() + i, b.constData() + i + carre);
+        m.avecTriples.push_back(l);
+        inconnus.emplace_back(b.constData() + i, b.constData() + i + carre);
         i += carre;
         quint32 nombre = 0;
         std::memcpy(&nombre, b.constData() + i, 4);   // little-endian, as the machines we build for
         i += 4;
         if (b.size() - i < qsizetype(nombre) * 4)
             return m;
-        t.vus.reserve(static_cast<qsizetype>(nombre));
+        auto& v = vus.emplace_back();
+        v.reserve(nombre);
         for (quint32 k = 0; k < nombre; ++k, i += 4) {
             const auto a = static_cast<unsigned char>(b[i]), bb = static_cast<unsigned char>(b[i + 1]),
                        c = static_cast<unsigned char>(b[i + 2]);
             if (a >= m.symboles || bb >= m.symboles || c >= m.symboles)
                 return m;
-            t.vus.insert((quint32(a) * m.symboles + bb) * m.symboles + c, static_cast<qint8>(b[i + 3]));
+            v.emplace_back((quint32(a) * m.symboles + bb) * m.symboles + c, static_cast<qint8>(b[i + 3]));
+        }
+    }
+    const size_t T = m.avecTriples.size();
+    m.inconnus.resize(static_cast<size_t>(carre) * T);
+    for (size_t t = 0; t < T; ++t)
+        for (qsizetype k = 0; k < carre; ++k)
+            m.inconnus[static_cast<size_t>(k) * T + t] = inconnus[t][static_cast<size_t>(k)];
+    for (size_t t = 0; t < T; ++t) {
+        for (const auto& [cle, valeur] : vus[t]) {
+            auto it = m.vus.find(cle);
+            if (it == m.vus.end()) {
+                it = m.vus.insert(cle, static_cast<quint32>(m.valeursVues.size()));
+                m.valeursVues.insert(m.valeursVues.end(), T, kNonVu);
+            }
+            m.valeursVues[it.value() + t] = valeur;
         }
     }
     if (i != b.size())
@@ -165,7 +193,6 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     if (!m.valide)
         return res;
     const int S = m.symboles, L = m.langues;
-    const size_t carre = static_cast<size_t>(S) * S;
     // The symbol of each byte in each reading; the border is a line end.
     std::uint8_t sym[3][257];
     for (int r = 0; r < 3; ++r) {
@@ -183,16 +210,16 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         if (blancModele(a) && blancModele(b))
             return;
         if ((a < 0x80 || a == kBord) && (b < 0x80 || b == kBord)) {
-            const size_t k = static_cast<size_t>(sym[0][a]) * S + sym[0][b];
+            const std::uint8_t* p = m.poids.data() + (static_cast<size_t>(sym[0][a]) * S + sym[0][b]) * L;
             for (int l = 0; l < L; ++l)
-                ascii[l] += fois * m.poids[l * carre + k];
+                ascii[l] += fois * p[l];
             return;
         }
         for (int r = 0; r < 3; ++r) {
-            const size_t k = static_cast<size_t>(sym[r][a]) * S + sym[r][b];
+            const std::uint8_t* p = m.poids.data() + (static_cast<size_t>(sym[r][a]) * S + sym[r][b]) * L;
             long long* h = hautes.data() + r * L;
             for (int l = 0; l < L; ++l)
-                h[l] += fois * m.poids[l * carre + k];
+                h[l] += fois * p[l];
         }
     };
     const qsizetype n = bytes.size();
@@ -254,6 +281,7 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     // The triples of symbols around the bytes above 0x7F, the first
     // kTriplesAuPlus of them at most (past them, the pairs have told).
     {
+        const size_t T = m.avecTriples.size();
         qsizetype vus = 0;
         int x2 = kBord, x1 = kBord;
         for (qsizetype i = 0; i <= n && vus < kTriplesAuPlus; ++i) {
@@ -266,12 +294,12 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                     const quint32 ab = quint32(sym[r][x2]) * S + sym[r][x1];
                     const quint32 cle = ab * S + sym[r][x0];
                     long long* h = hautes.data() + r * L;
-                    for (int l = 0; l < L; ++l) {
-                        const Modele::Triples& t = m.triples[static_cast<size_t>(l)];
-                        if (t.inconnus.empty())
-                            continue;
-                        const auto it = t.vus.constFind(cle);
-                        h[l] -= it != t.vus.constEnd() ? it.value() : -static_cast<int>(t.inconnus[ab]);
+                    const std::uint8_t* inconnu = m.inconnus.data() + size_t(ab) * T;
+                    const auto it = m.vus.constFind(cle);
+                    const qint16* vu = it != m.vus.constEnd() ? m.valeursVues.data() + it.value() : nullptr;
+                    for (size_t t = 0; t < T; ++t) {
+                        const int valeur = vu && vu[t] != kNonVu ? vu[t] : -static_cast<int>(inconnu[t]);
+                        h[m.avecTriples[t]] -= valeur;
                     }
                 }
             }
