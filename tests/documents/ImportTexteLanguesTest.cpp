@@ -16,6 +16,8 @@
 using testsupport::FormeTexte;
 using testsupport::GenerateurLatin;
 using testsupport::LangueLatine;
+using testsupport::ecrireRapport;
+using testsupport::horsAscii;
 using testsupport::parIconv;
 
 namespace {
@@ -24,22 +26,6 @@ constexpr const char* kCodages[] = {"WINDOWS-1252", "ISO-8859-1", "ISO-8859-15",
 constexpr FormeTexte kFormes[] = {FormeTexte::Ligne, FormeTexte::CinqLignes, FormeTexte::CinquanteLignes,
                                   FormeTexte::VingtMots, FormeTexte::CinqMots};
 constexpr int kParForme = 100;
-
-bool horsAscii(const QByteArray& b)
-{
-    for (char c : b)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
-}
-
-void ecrireRapport(const char* nom, const QString& rapport)
-{
-    QFile f(testsupport::outputPath(QString::fromUtf8(nom)));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(rapport.toUtf8());
-    std::printf("%s", rapport.toUtf8().constData());
-}
 
 } // namespace
 

@@ -15,16 +15,13 @@
 #include "support/ParIconv.h"
 #include "support/TestSupport.h"
 
+using testsupport::ecrireRapport;
+using testsupport::horsAscii;
 using testsupport::parIconv;
 
 namespace {
 
 constexpr const char* kCodages[] = {"WINDOWS-1252", "MACINTOSH"};
-
-bool horsAscii(const QByteArray& b)
-{
-    return std::any_of(b.cbegin(), b.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
 
 QStringList lignes(const QString& chemin, bool latin1 = false)
 {
@@ -59,14 +56,6 @@ struct Compte {
         }
     }
 };
-
-void ecrireRapport(const char* nom, const QString& rapport)
-{
-    QFile f(testsupport::outputPath(QString::fromUtf8(nom)));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(rapport.toUtf8());
-    std::printf("%s", rapport.toUtf8().constData());
-}
 
 } // namespace
 

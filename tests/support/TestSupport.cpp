@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QPointer>
 #include <QWidget>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
 #include "app/Services.h"
 
 namespace testsupport {
@@ -19,6 +22,17 @@ QString outputDir()
 QString outputPath(const QString& fileName)
 {
     return QDir(outputDir()).filePath(fileName);
+}
+void ecrireRapport(const char* nom, const QString& rapport)
+{
+    QFile f(outputPath(QString::fromUtf8(nom)));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(rapport.toUtf8());
+    std::printf("%s", rapport.toUtf8().constData());
+}
+bool horsAscii(const QByteArray& octets)
+{
+    return std::any_of(octets.cbegin(), octets.cend(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 void detruireFenetres()
 {

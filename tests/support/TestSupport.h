@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ inline constexpr int kFacteurLenteur = 1;
 QString outputDir();
 // Path of a file in the test output folder (the folder is created).
 QString outputPath(const QString& fileName);
+// Writes a test's report to the test output folder under the given name, and
+// prints it.
+void ecrireRapport(const char* nom, const QString& rapport);
+// Whether the bytes hold one above 0x7F (text that an 8-bit encoding may read
+// otherwise).
+bool horsAscii(const QByteArray& octets);
 // Destroys every window and dialog, hidden ones included. Only windows without
 // a parent are deleted: the others (dialogs, the pop-up lists of combo boxes)
 // go with their parent, which still points to them.

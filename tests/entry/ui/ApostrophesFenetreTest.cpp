@@ -43,6 +43,30 @@ protected:
         return mots;
     }
 
+    // Writes the bytes to a file of the test folder and opens it through the
+    // word-entry window's Fichier > Ouvrir, every other window closed first;
+    // false, the failure said, where the file cannot be written or the
+    // window shows a message.
+    bool ouvrirFichier(const QString& nom, const QByteArray& octets)
+    {
+        testsupport::fermerUneAUne();
+        const QString p = chemin(nom);
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size()) {
+            ADD_FAILURE() << "cannot write " << p.toStdString();
+            return false;
+        }
+        f.close();
+        FntrEntreeMots::instance()->show();
+        cheminOuvrir = p;
+        FntrEntreeMots::instance()->chooseMenu(QStringLiteral("FichierOuvrir"));
+        if (!messages().isEmpty()) {
+            ADD_FAILURE() << messages().join(u'|').toStdString();
+            return false;
+        }
+        return true;
+    }
+
     // What the table must hold for the page: each compound whole, no piece.
     static void verifier(const QStringList& mots)
     {
@@ -123,17 +147,8 @@ TEST_F(ApostrophesFenetre, PageOpenedFromATextFileOfAnyEncodingGivesEachCompound
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fichier);
         ASSERT_FALSE(c.octets.isEmpty());
-        testsupport::fermerUneAUne();
-        const QString p = chemin(QString::fromLatin1(c.fichier));
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(c.octets), c.octets.size());
-        f.close();
+        ASSERT_TRUE(ouvrirFichier(QString::fromLatin1(c.fichier), c.octets));
         FntrEntreeMots* e = FntrEntreeMots::instance();
-        e->show();
-        cheminOuvrir = p;
-        e->chooseMenu(QStringLiteral("FichierOuvrir"));
-        ASSERT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
         EXPECT_EQ(e->texte(), page);
         ASSERT_TRUE(e->BtnExtraire->isEnabled());
         e->BtnExtraire->click();
@@ -163,18 +178,11 @@ TEST_F(ApostrophesFenetre, FileWhoseOnlySpecialCharacterIsTheApostropheOpensAsWr
             const QString finDeLigne = QString::fromLatin1(qstrcmp(codage, "MACINTOSH") == 0 ? "\r" : "\r\n");
             const QByteArray octets = testsupport::parIconv(QString(texte).replace(QLatin1Char('\n'), finDeLigne), codage);
             ASSERT_FALSE(octets.isEmpty());
-            testsupport::fermerUneAUne();
-            const QString p = chemin(QStringLiteral("apostrophes-%1-%2.txt").arg(QString::fromLatin1(codage)).arg(seulementApostrophes));
-            QFile f(p);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            ASSERT_EQ(f.write(octets), octets.size());
-            f.close();
+            ASSERT_TRUE(ouvrirFichier(
+                QStringLiteral("apostrophes-%1-%2.txt").arg(QString::fromLatin1(codage)).arg(seulementApostrophes),
+                octets));
             FntrEntreeMots* e = FntrEntreeMots::instance();
-            e->show();
             e->resize(760, 520);
-            cheminOuvrir = p;
-            e->chooseMenu(QStringLiteral("FichierOuvrir"));
-            ASSERT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
             EXPECT_EQ(e->texte().toStdString(), texte.toStdString());
             e->BtnExtraire->click();
             const QStringList mots = motsDeLaTable();
