@@ -6,8 +6,6 @@
 #include "platform/ModeleLangues.h"
 #include <QHash>
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -719,7 +717,7 @@ constexpr int kApostropheTapee = 23;
 
 struct Lectures {
     double windows = 0, mac = 0;   // windows: ISO-8859-15's weight where it reads better
-    bool latin9Possible = false, latin9 = false;
+    bool latin9 = false;
 };
 
 // Past this many bytes above 0x7F, more of them no longer change which
@@ -762,8 +760,7 @@ Lectures peser(const QByteArray& tout)
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.
-    l.latin9Possible = !c1 && differents;
-    if (l.latin9Possible) {
+    if (!c1 && differents) {
         // Latin-1 (read as Windows-1252) and ISO-8859-15 differ only by
         // eight signs and letters (¤ and €, ½ and œ...) that the material
         // holds too seldom: the hand weights alone tell them apart, and the

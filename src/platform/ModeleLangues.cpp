@@ -20,6 +20,7 @@
 #include "platform/ModeleLangues.h"
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -38,7 +39,6 @@ struct Modele {
     // The pairs' weights, pair by pair, then language by language (so that
     // the languages of one pair lie side by side): symboles * symboles * langues.
     std::vector<std::uint8_t> poids;
-    std::vector<std::array<char, 9>> codes;
     // The triples of the languages that have them (avecTriples, in order):
     // for a context of two symbols, how much less likely an unseen symbol is
     // than the pairs say (inconnus: context, then language, -8 ln), and for
@@ -98,11 +98,8 @@ Modele charger()
     m.poids.resize(static_cast<size_t>(m.langues * carre));
     const auto L = static_cast<size_t>(m.langues);
     m.part.resize(static_cast<size_t>(m.langues));
-    m.codes.resize(static_cast<size_t>(m.langues));
     for (int l = 0; l < m.langues; ++l) {
-        std::memcpy(m.codes[l].data(), b.constData() + i, 8);
-        m.codes[l][8] = '\0';
-        i += 8;
+        i += 8;   // the language's code, for the generator's reports
         m.part[l] = static_cast<std::uint8_t>(b[i++]);
         for (qsizetype k = 0; k < carre; ++k)
             m.poids[static_cast<size_t>(k) * L + static_cast<size_t>(l)] = static_cast<std::uint8_t>(b[i + k]);
@@ -171,12 +168,6 @@ constexpr qsizetype kParPaires = 4096;
 constexpr int kBord = 256;   // the line end before and after the text
 constexpr qsizetype kTriplesAuPlus = 1 << 16;
 } // namespace
-
-const char* codeLangue(int langue)
-{
-    const Modele& m = modele();
-    return langue >= 0 && langue < m.langues ? m.codes[static_cast<size_t>(langue)].data() : "";
-}
 
 // The bytes that the model leaves to the hand weights: Œ and œ of
 // Windows-1252 (å and ú of Mac OS Roman), which the material holds too
@@ -308,17 +299,10 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         }
     }
     for (int r = 0; r < 3; ++r) {
-        long long meilleur = 0;
-        int langue = -1;
-        for (int l = 0; l < L; ++l) {
-            const long long p = -(ascii[l] + hautes[r * L + l] + m.part[l]);
-            if (langue < 0 || p > meilleur) {
-                meilleur = p;
-                langue = l;
-            }
-        }
+        long long meilleur = -(ascii[0] + hautes[r * L] + m.part[0]);
+        for (int l = 1; l < L; ++l)
+            meilleur = std::max(meilleur, -(ascii[l] + hautes[r * L + l] + m.part[l]));
         res.poids[r] = meilleur - poidsCasse[r];
-        res.langue[r] = langue;
     }
     return res;
 }

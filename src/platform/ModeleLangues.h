@@ -20,11 +20,7 @@ namespace Encodings {
 // to 0xFF, as UTF-16 code units).
 struct PoidsLectures {
     std::array<long long, 3> poids{};   // one per table given, in order
-    std::array<int, 3> langue{};        // the language that explains each best
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
-
-// The code of a language of the model ("fr", "de"...), for reports.
-const char* codeLangue(int langue);
 
 } // namespace Encodings
