@@ -715,6 +715,19 @@ constexpr double kPartModele = 0.35;
 // of the text that word processors write, in every language.
 constexpr int kApostropheTapee = 23;
 
+// How much a word of a reading that the list of words knows counts for it,
+// and one that it does not know against it, in eighths of a natural
+// logarithm: the list knows most words of the languages that the model
+// knows, and few of what a wrong reading makes of them (« neamhbhail’ »,
+// « hipocres’a », « Lorenzí »).
+constexpr int kMotConnu = 34;
+constexpr int kMotInconnu = 23;
+
+double poidsDesMots(const PoidsLectures& p, int r)
+{
+    return kPartModele * (kMotConnu * static_cast<double>(p.connus[r]) - kMotInconnu * static_cast<double>(p.inconnus[r]));
+}
+
 struct Lectures {
     double windows = 0, mac = 0;   // windows: ISO-8859-15's weight where it reads better
     bool latin9 = false;
@@ -756,8 +769,9 @@ Lectures peser(const QByteArray& tout)
         return 8.0 * static_cast<double>(main) + kPartModele * static_cast<double>(p.poids[r]);
     };
     const long mainWindows = vraisemblance(bytes, kWindows1252, casse);
-    l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(n92);
-    l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5);
+    l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(n92) + poidsDesMots(p, 0);
+    l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
+            poidsDesMots(p, 1);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.
     if (!c1 && differents) {
@@ -768,7 +782,7 @@ Lectures peser(const QByteArray& tout)
         const long mainLatin9 = vraisemblance(bytes, kLatin9, casse);
         if (mainLatin9 > mainWindows) {
             l.latin9 = true;
-            l.windows = total(2, mainLatin9);
+            l.windows = total(2, mainLatin9) + poidsDesMots(p, 2);
         }
     }
     return l;

@@ -17,6 +17,13 @@
 // most).
 // Symbol 0 is the end of a line, which also stands before the first
 // character of a text and after its last.
+//
+// The words (:/encodages/mots-connus.bin, from the same script): "QVMC", a
+// version (u16, 1), the number of bits m of a Bloom filter (u32), the number
+// of probes k (u8), then the m bits (bit i is bit i % 8 of byte i / 8). A
+// word, in lower case with ’ for either apostrophe, sets the bits
+// (h1 + j * h2) mod m for j < k, where h1 is FNV-1a (64 bits) over its UTF-16
+// code units and h2 is SplitMix64's finaliser of h1, made odd.
 #include "platform/ModeleLangues.h"
 #include <QFile>
 #include <QHash>
@@ -161,6 +168,162 @@ const Modele& modele()
     return m;
 }
 
+struct Filtre {
+    QByteArray bits;
+    quint64 taille = 0;   // in bits
+    int sondes = 0;
+};
+
+Filtre chargerFiltre()
+{
+    Filtre f;
+    QFile fichier(QStringLiteral(":/encodages/mots-connus.bin"));
+    if (!fichier.open(QIODevice::ReadOnly))
+        return f;
+    const QByteArray b = fichier.readAll();
+    if (!b.startsWith("QVMC") || b.size() < 11 || b[4] != 1 || b[5] != 0)
+        return f;
+    quint32 m = 0;
+    std::memcpy(&m, b.constData() + 6, 4);   // little-endian, as the machines we build for
+    const int k = static_cast<unsigned char>(b[10]);
+    if (m == 0 || m % 8 != 0 || k < 1 || k > 32 || b.size() != 11 + qsizetype(m / 8))
+        return f;
+    f.bits = b.mid(11);
+    f.taille = m;
+    f.sondes = k;
+    return f;
+}
+
+const Filtre& filtre()
+{
+    static const Filtre f = chargerFiltre();
+    return f;
+}
+
+constexpr quint64 kFnvDepart = 0xCBF29CE484222325ULL;
+constexpr quint64 kFnvFacteur = 0x100000001B3ULL;
+
+bool connu(const Filtre& f, quint64 h1)
+{
+    quint64 h2 = h1;
+    h2 = (h2 ^ (h2 >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h2 = (h2 ^ (h2 >> 27)) * 0x94D049BB133111EBULL;
+    h2 = (h2 ^ (h2 >> 31)) | 1;
+    const auto* bits = reinterpret_cast<const unsigned char*>(f.bits.constData());
+    for (int j = 0; j < f.sondes; ++j) {
+        const quint64 i = (h1 + quint64(j) * h2) % f.taille;
+        if (!(bits[i >> 3] & (1u << (i & 7))))
+            return false;
+    }
+    return true;
+}
+
+// A byte that can stand in a word in some reading: an ASCII letter, the
+// apostrophe, any byte above 0x7F.
+bool dansUnMotPossible(unsigned char o)
+{
+    return o >= 0x80 || o == '\'' || ((o | 0x20) >= 'a' && (o | 0x20) <= 'z');
+}
+
+// Counts, in each reading, the words that hold a byte above 0x7F and that the
+// filter knows or does not know. Only the runs of bytes that may make words
+// around a byte above 0x7F are cut, each once, so that the work follows the
+// number of such bytes.
+void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables, PoidsLectures& res)
+{
+    const Filtre& f = filtre();
+    if (f.taille == 0)
+        return;
+    enum : std::uint8_t { kAutre, kLettre, kApostrophe };
+    std::uint8_t classe[3][256];
+    char16_t bas[3][256];
+    for (int r = 0; r < 3; ++r) {
+        for (int b = 0; b < 256; ++b) {
+            const QChar c = b < 0x80 ? QChar(char16_t(b)) : QChar(tables[r][b - 0x80]);
+            classe[r][b] = c == u'\'' || c == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
+            bas[r][b] = c.toLower().unicode();
+        }
+    }
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && o[j] < 0x80)
+            ++j;
+        if (j == n)
+            break;
+        qsizetype debut = j, fin = j + 1;
+        while (debut > i && dansUnMotPossible(o[debut - 1]))
+            --debut;
+        while (fin < n && dansUnMotPossible(o[fin]))
+            ++fin;
+        long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
+        for (int r = 0; r < 3; ++r) {
+            bool dedans = false, enAttente = false, haut = false, apostropheHaute = false;
+            quint64 h = kFnvDepart;
+            int longueur = 0;
+            const auto ajouter = [&](char16_t c) {
+                h = (h ^ c) * kFnvFacteur;
+                ++longueur;
+            };
+            const auto finir = [&] {
+                if (enAttente) {
+                    ajouter(u'\u2019');
+                    haut = haut || apostropheHaute;
+                }
+                if (haut && longueur >= 2)
+                    ++(connu(f, h) ? connus : inconnus)[r];
+                dedans = enAttente = haut = false;
+                h = kFnvDepart;
+                longueur = 0;
+            };
+            for (qsizetype k = debut; k < fin; ++k) {
+                const unsigned char b = o[k];
+                switch (classe[r][b]) {
+                case kLettre:
+                    if (enAttente) {
+                        ajouter(u'\u2019');
+                        haut = haut || apostropheHaute;
+                        enAttente = false;
+                    }
+                    dedans = true;
+                    ajouter(bas[r][b]);
+                    haut = haut || b >= 0x80;
+                    break;
+                case kApostrophe:
+                    // One apostrophe joins two letters or ends a word; a
+                    // second one ends the word before it.
+                    if (dedans && !enAttente) {
+                        enAttente = true;
+                        apostropheHaute = b >= 0x80;
+                    } else if (dedans) {
+                        finir();
+                    }
+                    break;
+                default:
+                    if (dedans)
+                        finir();
+                    break;
+                }
+            }
+            if (dedans)
+                finir();
+        }
+        // A word that a reading does not know counts against it only where
+        // the other reading makes a word of these bytes too: where one of
+        // them makes a sign (Mac OS Roman « Brontë », Windows-1252
+        // « Bront‘ »), the pairs weigh the sign against the letter.
+        const bool deuxMots = connus[0] + inconnus[0] > 0 && connus[1] + inconnus[1] > 0;
+        for (int r = 0; r < 3; ++r) {
+            res.connus[r] += connus[r];
+            if (deuxMots)
+                res.inconnus[r] += inconnus[r];
+        }
+        i = fin;
+    }
+}
+
 // Texts up to this size are weighed pair by pair; longer ones through the
 // counts of their pairs of bytes, so that the work past one pass over the
 // bytes is bounded by the number of distinct pairs.
@@ -298,6 +461,7 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             x1 = x0;
         }
     }
+    compterMots(bytes, tables, res);
     for (int r = 0; r < 3; ++r) {
         long long meilleur = -(ascii[0] + hautes[r * L] + m.part[0]);
         for (int l = 1; l < L; ++l)

@@ -18,8 +18,13 @@ namespace Encodings {
 // of a natural logarithm (0 is certain, more negative is less likely). The
 // readings weighed are those whose tables are given (the upper halves, 0x80
 // to 0xFF, as UTF-16 code units).
+// Each reading is also cut into words (letters, with an apostrophe between
+// two of them and one at the end at most); of those that hold a byte above
+// 0x7F and two characters at least, how many the list of the words of the
+// model's material knows, and how many it does not.
 struct PoidsLectures {
     std::array<long long, 3> poids{};   // one per table given, in order
+    std::array<long, 3> connus{}, inconnus{};
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
 

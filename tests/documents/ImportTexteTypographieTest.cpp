@@ -255,3 +255,43 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         }
     }
 }
+
+// Texts where a byte reads as a letter in one encoding and as a sign in the
+// other (0x92: ’ or í, 0xD5: Õ or ’, 0x9A: š or ö), and where the letters
+// around it tell neither language nor reading apart: the words that each
+// reading makes decide, those of a language against those of none
+// (« neamhbhailí » against « neamhbhail’ », « Lorenz’ » against « Lorenzí »).
+TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
+{
+    const struct {
+        const char* texte;
+        const char* codage;
+    } cas[] = {
+        {"%s: rogha neamhbhailí", "MACINTOSH"},
+        {"Formatu de data desconocíu", "MACINTOSH"},
+        {"Requírese un ID de repositorio", "MACINTOSH"},
+        {"Conjunto de ícones", "MACINTOSH"},
+        {"Prijíma sa EULA", "MACINTOSH"},
+        {"Telepítve", "MACINTOSH"},
+        {"lusíadas", "MACINTOSH"},
+        {"hipocresía\nestepa\nmirza\nalabastrina\npebre\n", "MACINTOSH"},
+        {"badilazo\nmareosa\natravesía\nminorista\nmagia\n", "MACINTOSH"},
+        {"K’TJES", "MACINTOSH"},
+        {"V’INGEGNIATE", "MACINTOSH"},
+        {"Lorenz’", "WINDOWS-1252"},
+        {"Fritz’", "WINDOWS-1252"},
+        {"k’tje", "WINDOWS-1252"},
+        {"K’ai-Sjek", "WINDOWS-1252"},
+        {"GdkImage yeo e swanetšego go bontšhwa", "WINDOWS-1252"},
+        {"Aberdinšajr", "WINDOWS-1252"},
+        {"Kraljevina Švedska", "WINDOWS-1252"},
+    };
+    for (const auto& c : cas) {
+        const QString texte = QString::fromUtf8(c.texte);
+        const bool mac = qstrcmp(c.codage, "MACINTOSH") == 0;
+        const QString fichier = QString(texte).replace(QLatin1Char('\n'), mac ? QStringLiteral("\r") : QStringLiteral("\r\n"));
+        const QByteArray octets = parIconv(fichier, c.codage);
+        ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
+        EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
+    }
+}
