@@ -433,6 +433,9 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
     case 0x2013: case 0x2014:
         if (blanc(avant) && blanc(apres))
             return 2;
+        // The dash that opens a line of dialogue: "—A seis euros", "—¡Eso no vale!".
+        if (blanc(avant) && (lettre(apres) || apres == u'\u00A1' || apres == u'\u00BF'))
+            return 2;
         return lettre(avant) && lettre(apres) ? kDansLeMot : -1;
     case 0x2026:
         if (lettre(apres))
@@ -445,8 +448,9 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
     case 0x20AC:
         if (chiffre(avant) || (blanc(avant) && chiffre(avant2)))
             return 3;
-        if (chiffre(apres))
-            return 0;
+        // Before a number, as English and Dutch set it ("€45", "€ 2,40").
+        if (chiffre(apres) || (blanc(apres) && chiffre(apres2)))
+            return 3;
         return autourLettres ? contre : -2;
     case 0x2122: case 0x00AE:
         if (!lettre(avant) || lettre(apres))

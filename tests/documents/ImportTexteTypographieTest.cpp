@@ -228,6 +228,9 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         {"Košice", "WINDOWS-1252"},
         {"Škoda", "WINDOWS-1252"},
         {"l’ús", "MACINTOSH"},
+        {"—¡Eso no vale, que me has empujado!", "MACINTOSH"},
+        {"The tickets cost just €45 each way.", "ISO-8859-15"},
+        {"De opvang kost € 2,40 per ochtend.", "ISO-8859-15"},
     };
     for (const auto& c : cas) {
         const QString texte = QString::fromUtf8(c.texte);
