@@ -575,6 +575,12 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
     const auto a = [&](qsizetype i) {
         return i >= 0 && i < n ? caractere(static_cast<unsigned char>(bytes[i]), high) : QChar(u' ');
     };
+    // Whether only spaces stand from j to the end of its line.
+    const auto finDeLigne = [&](qsizetype j) {
+        while (j < n && (bytes[j] == ' ' || bytes[j] == '\t'))
+            ++j;
+        return j >= n || bytes[j] == '\n' || bytes[j] == '\r';
+    };
     bool guillemetOuvert = false;
     bool chevronsOuverts = false;   // a « before, or a » that opened a German quotation
     // Words begun by a letter outside ASCII and followed by small letters.
@@ -617,6 +623,13 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                     if (seule && (chiffre(avant) || chiffre(apres)))
                         s -= kSeule + 2;
                     else if (seule && l != u'à' && l != u'ô' && l != u'è' && l != u'é')
+                        s -= kSeule + 2;
+                    // À, È, É, Ô alone begin a sentence or stand in one
+                    // ("À BIENTÔT"), but do not end a line after a comma, a
+                    // bracket or a number: "1K = 1024, 1M = 1048576, …" and
+                    // "(%s) …" in Mac OS Roman.
+                    else if (seule && blanc(avant) && !lettre(a(i - 2)) && !blanc(a(i - 2)) &&
+                             !parmi(a(i - 2), u".!?:;") && finDeLigne(i + 1))
                         s -= kSeule + 2;
                 } else if (seule && !QStringView(u"àèéåøö").contains(c)) {
                     s -= 4;   // no other accented letter is a word by itself

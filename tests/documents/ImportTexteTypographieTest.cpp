@@ -231,6 +231,8 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         {"—¡Eso no vale, que me has empujado!", "MACINTOSH"},
         {"The tickets cost just €45 each way.", "ISO-8859-15"},
         {"De opvang kost € 2,40 per ochtend.", "ISO-8859-15"},
+        {"1K = 1024, 1M = 1048576, …", "MACINTOSH"},
+        {"%s: runde %lu av %lu (%s) …", "MACINTOSH"},
     };
     for (const auto& c : cas) {
         const QString texte = QString::fromUtf8(c.texte);
