@@ -29,6 +29,7 @@ struct Fichier {
     const char* finDeLigne;  // as the system that wrote it ends its lines
     const char16_t* texte;   // lines ended by \n
     std::vector<const char16_t*> mots;  // words « Extraire » gives (more than three: a list to save)
+    const char16_t* faux;    // what the wrong reading puts in a word
 };
 
 std::vector<Fichier> fichiers()
@@ -39,14 +40,22 @@ std::vector<Fichier> fichiers()
          u"Don\u2019t forget: it\u2019s the teacher\u2019s list.\n"
          u"Zo\u2019n dag, zei hij over de foto\u2019s.\n"
          u"Nel corso dell\u2019anno, l\u2019insegnante parla.\n",
-         {u"teacher", u"forget", u"foto", u"insegnante", u"parla"}},
+         {u"teacher", u"forget", u"foto", u"insegnante", u"parla"}, u"\u00ed\u00eb\u00d5\u00ca\u2018\u00cd\u00cb"},
         // Mac OS Roman, a list in capitals: ’ (0xD5) is the only byte above 0x7F.
         {"mac-capitales", "MACINTOSH", "\r",
          u"LISTE DE MOTS\n"
          u"AUJOURD\u2019HUI\n"
          u"O\u2019NEILL\n"
          u"MAISON\n",
-         {u"liste", u"mots", u"neill", u"maison"}},
+         {u"liste", u"mots", u"neill", u"maison"}, u"\u00ed\u00eb\u00d5\u00ca\u2018\u00cd\u00cb"},
+        // Mac OS Roman, a Spanish list: í (0x92, ’ in Windows-1252) is the
+        // only byte above 0x7F, between letters as ’ stands in « don’t ».
+        {"mac-espagnol", "MACINTOSH", "\r",
+         u"hipocres\u00eda\n"
+         u"atraves\u00eda\n"
+         u"b\u00edfida\n"
+         u"caus\u00eddica\n",
+         {u"hipocres\u00eda", u"atraves\u00eda", u"b\u00edfida", u"caus\u00eddica"}, u"\u2019\u2018"},
     };
 }
 
@@ -187,7 +196,7 @@ TEST(TexteHuitBitsBureau, AWordProcessorsFileOpensAsWrittenAndExtraireGivesItsWo
                                                    << mots.join(u'|').toStdString();
         for (const QString& m : mots)
             for (QChar c : m)
-                EXPECT_FALSE(S(u"\u00ed\u00eb\u00d5\u00ca\u2018\u00cd\u00cb").contains(c)) << m.toStdString();
+                EXPECT_FALSE(S(f.faux).contains(c)) << m.toStdString();
         EXPECT_TRUE(programme.enMarche());
     }
 }
