@@ -68,16 +68,27 @@ quint16 lire16(const QByteArray& b, qsizetype& i)
     return v;
 }
 
+// An embedded table: what follows its four letters and its version (u16),
+// empty when it is missing or of another kind or version.
+QByteArray lireTable(const QString& chemin, const char* lettres, quint16 version)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray fichier = f.readAll();
+    qsizetype i = 4;
+    if (!fichier.startsWith(lettres) || fichier.size() < 6 || lire16(fichier, i) != version)
+        return {};
+    return fichier.mid(6);
+}
+
 Modele charger()
 {
     Modele m;
-    QFile f(QStringLiteral(":/encodages/modele-langues.bin"));
-    if (!f.open(QIODevice::ReadOnly))
+    const QByteArray compresse = lireTable(QStringLiteral(":/encodages/modele-langues.bin"), "QVLM", 4);
+    if (compresse.size() < 4)
         return m;
-    const QByteArray fichier = f.readAll();
-    if (!fichier.startsWith("QVLM") || fichier.size() < 10 || fichier[4] != 4 || fichier[5] != 0)
-        return m;
-    const QByteArray b = qUncompress(fichier.mid(6));
+    const QByteArray b = qUncompress(compresse);
     qsizetype i = 0;
     m.symboles = lire16(b, i);
     m.langues = lire16(b, i);
@@ -177,18 +188,15 @@ struct Filtre {
 Filtre chargerFiltre()
 {
     Filtre f;
-    QFile fichier(QStringLiteral(":/encodages/mots-connus.bin"));
-    if (!fichier.open(QIODevice::ReadOnly))
-        return f;
-    const QByteArray b = fichier.readAll();
-    if (!b.startsWith("QVMC") || b.size() < 11 || b[4] != 1 || b[5] != 0)
+    const QByteArray b = lireTable(QStringLiteral(":/encodages/mots-connus.bin"), "QVMC", 1);
+    if (b.size() < 5)
         return f;
     quint32 m = 0;
-    std::memcpy(&m, b.constData() + 6, 4);   // little-endian, as the machines we build for
-    const int k = static_cast<unsigned char>(b[10]);
-    if (m == 0 || m % 8 != 0 || k < 1 || k > 32 || b.size() != 11 + qsizetype(m / 8))
+    std::memcpy(&m, b.constData(), 4);   // little-endian, as the machines we build for
+    const int k = static_cast<unsigned char>(b[4]);
+    if (m == 0 || m % 8 != 0 || k < 1 || k > 32 || b.size() != 5 + qsizetype(m / 8))
         return f;
-    f.bits = b.mid(11);
+    f.bits = b.mid(5);
     f.taille = m;
     f.sondes = k;
     return f;

@@ -199,14 +199,30 @@ TEST(ImportTexteTypographie, EveryFrenchWordWithAnApostropheReadsAsWritten)
     EXPECT_GT(total, 600) << "/usr/share/dict/french is missing: scripts/setup installs it";
 }
 
+namespace {
+struct Cas {
+    const char* texte;   // lines ended by \n
+    const char* codage;  // as iconv names it
+};
+
+// The text written in the encoding, with the line ends of its system, reads
+// as written.
+void lireCommeEcrit(const Cas& c)
+{
+    const QString texte = QString::fromUtf8(c.texte);
+    const bool mac = qstrcmp(c.codage, "MACINTOSH") == 0;
+    const QString fichier = QString(texte).replace(QLatin1Char('\n'), mac ? QStringLiteral("\r") : QStringLiteral("\r\n"));
+    const QByteArray octets = parIconv(fichier, c.codage);
+    ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
+    EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
+}
+} // namespace
+
 // Texts whose only characters above 0x7F are the signs of a word processor,
 // and the readings that went wrong before.
 TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
 {
-    const struct {
-        const char* texte;
-        const char* codage;
-    } cas[] = {
+    const Cas cas[] = {
         {"Don’t forget: it’s the teacher’s list.", "WINDOWS-1252"},
         {"aujourd’hui", "WINDOWS-1252"},
         {"jusqu’ici", "WINDOWS-1252"},
@@ -234,12 +250,8 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         {"1K = 1024, 1M = 1048576, …", "MACINTOSH"},
         {"%s: runde %lu av %lu (%s) …", "MACINTOSH"},
     };
-    for (const auto& c : cas) {
-        const QString texte = QString::fromUtf8(c.texte);
-        const QByteArray octets = parIconv(texte, c.codage);
-        ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
-        EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
-    }
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
     // The same texts as a file holds them: with the line ends of their
     // system, blank lines, trailing spaces, another line before or after.
     for (const auto& c : cas) {
@@ -268,10 +280,7 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
 // (« neamhbhailí » against « neamhbhail’ », « Lorenz’ » against « Lorenzí »).
 TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
 {
-    const struct {
-        const char* texte;
-        const char* codage;
-    } cas[] = {
+    const Cas cas[] = {
         {"%s: rogha neamhbhailí", "MACINTOSH"},
         {"Formatu de data desconocíu", "MACINTOSH"},
         {"Requírese un ID de repositorio", "MACINTOSH"},
@@ -291,12 +300,6 @@ TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
         {"Aberdinšajr", "WINDOWS-1252"},
         {"Kraljevina Švedska", "WINDOWS-1252"},
     };
-    for (const auto& c : cas) {
-        const QString texte = QString::fromUtf8(c.texte);
-        const bool mac = qstrcmp(c.codage, "MACINTOSH") == 0;
-        const QString fichier = QString(texte).replace(QLatin1Char('\n'), mac ? QStringLiteral("\r") : QStringLiteral("\r\n"));
-        const QByteArray octets = parIconv(fichier, c.codage);
-        ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
-        EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
-    }
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
 }
