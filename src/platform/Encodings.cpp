@@ -151,8 +151,10 @@ const QHash<char32_t, char>& winReverse()
 // How often the languages written in the Latin script use a letter outside
 // A-Z (French, German, Spanish, Italian, Portuguese, Catalan, Dutch, the
 // Nordic languages...), in either case: 6 for é, down to 1 for the rare ones
-// (ÿ, š, ž, ý, ð, þ); below 0 for a letter that none of them writes in text
-// (the ligatures ﬁ ﬂ, the dotless ı, the florin ƒ, the Greek letters of Mac OS
+// (ÿ, š, ž, ý, ð, þ); 2 for the dotless ı, that Turkish and the Turkic
+// languages write in most of their words (Mac OS Roman « Adım Artımı » is not
+// Windows-1252 « Adõm Artõmõ »); below 0 for a letter that none of them writes
+// in text (the ligatures ﬁ ﬂ, the florin ƒ, the Greek letters of Mac OS
 // Roman's signs of mathematics π Ω, the micro sign µ).
 int poidsLettre(char16_t c)
 {
@@ -167,6 +169,7 @@ int poidsLettre(char16_t c)
         return 3;
     case u'ï': case u'ë': return 2;
     case u'ÿ': case u'š': case u'ž': case u'ý': case u'ð': case u'þ': return 1;
+    case u'ı': return 2;
     default: return -4;
     }
 }

@@ -3,9 +3,10 @@
 // each language written in the Latin script, how likely each character is
 // after each other one, counted from that language's word list and from
 // translated text (scripts/modele-langues builds it; the program embeds it).
-// Characters count by symbol: a letter without its case, a sign of its own,
-// the digits, the spaces and the line ends each as one class; a run of
-// spaces and line ends weighs as its first one alone.
+// Characters count by symbol: a letter without its case (but the capital I,
+// which has one of its own), a sign of its own, the digits, the spaces and
+// the line ends each as one class; a run of spaces and line ends weighs as
+// its first one alone.
 #include <QByteArray>
 #include <array>
 #include <cstdint>

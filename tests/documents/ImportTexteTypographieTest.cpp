@@ -303,3 +303,26 @@ TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
     for (const Cas& c : cas)
         lireCommeEcrit(c);
 }
+
+// The dotless ı is a letter of Turkish and the Turkic languages, not a sign
+// of mathematics; the capital I stays apart from it and from i in the model,
+// so that Estonian õ is not taken for ı, nor a Mac OS Roman … after a word in
+// capitals for É.
+TEST(ImportTexteTypographie, TheDotlessIIsALetter)
+{
+    const Cas cas[] = {
+        {"Adım Artımı", "MACINTOSH"},
+        {"DNS hatası: NXDOMAIN", "MACINTOSH"},
+        {"Belgedeki saife sayısı.", "MACINTOSH"},
+        {"Bastırıcı tesbitleri", "MACINTOSH"},
+        {"viga failist %s sõna lugemisel", "WINDOWS-1252"},
+        {"viga failist %s sõna lugemisel", "ISO-8859-1"},
+        {"Strateegia\n3D-graafika\nEsiletõstetud\nFotograafia\n", "WINDOWS-1252"},
+        {"Bruk: %s [VALG] … [FIL [PREFIKS]]", "MACINTOSH"},
+        {"EINGABEDATEI…               Eingabedateien", "MACINTOSH"},
+        {"Uporabne IZBIRE FILTRA, kadar je FILTER »sed«:", "MACINTOSH"},
+        {"Mothaladi wa XML o hlalosago UI e kopantšwego", "WINDOWS-1252"},
+    };
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
+}
