@@ -326,3 +326,17 @@ TEST(ImportTexteTypographie, TheDotlessIIsALetter)
     for (const Cas& c : cas)
         lireCommeEcrit(c);
 }
+
+// A language that the tables write whole has a model of its own even with
+// little material: Northern Sotho writes š and no other letter above 0x7F.
+TEST(ImportTexteTypographie, NorthernSothoKeepsItsS)
+{
+    const Cas cas[] = {
+        {"Dintlha tša fonto", "WINDOWS-1252"},
+        {"E diragatša tlhaelelo", "WINDOWS-1252"},
+        {"E kgontšha dinotlelo tša lerungwana", "WINDOWS-1252"},
+        {"Arola Leswao leo le Bontšhago mo o lego", "WINDOWS-1252"},
+    };
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
+}
