@@ -634,6 +634,15 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                     else if (seule && blanc(avant) && !lettre(a(i - 2)) && !blanc(a(i - 2)) &&
                              !parmi(a(i - 2), u".!?:;") && finDeLigne(i + 1))
                         s -= kSeule + 2;
+                    // Nor do they stand in capitals after a word in small
+                    // letters or a closing bracket on the same line
+                    // ("parando'l conductu …", "[VALG] … eller", "< %s … %s >"
+                    // in Mac OS Roman), nor before a closing bracket
+                    // ("[FIL …]", "\x{…}").
+                    else if (seule && (((avant == u' ' || avant == u'\t') &&
+                                        (minuscule(a(i - 2)) || parmi(a(i - 2), u"])}>"))) ||
+                                       parmi(apres, u"])}>") || (apres == u' ' && parmi(a(i + 2), u"])}>"))))
+                        s -= kSeule + 2;
                 } else if (seule && !QStringView(u"àèéåøö").contains(c)) {
                     s -= 4;   // no other accented letter is a word by itself
                 }

@@ -249,6 +249,12 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         {"De opvang kost € 2,40 per ochtend.", "ISO-8859-15"},
         {"1K = 1024, 1M = 1048576, …", "MACINTOSH"},
         {"%s: runde %lu av %lu (%s) …", "MACINTOSH"},
+        {"Dies kann eine Weile dauern …", "MACINTOSH"},
+        {"< %s … %s > ?", "MACINTOSH"},
+        {"wait [pid …]", "MACINTOSH"},
+        {"Bruk: %s [STRENG] … eller: %s VALG", "MACINTOSH"},
+        {"character value in \\x{…} sequence is too large", "MACINTOSH"},
+        {"O servidor non é un servidor proxy SOCKSv4.", "WINDOWS-1252"},
     };
     for (const Cas& c : cas)
         lireCommeEcrit(c);
