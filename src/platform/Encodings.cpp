@@ -589,6 +589,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
     // Words begun by a letter outside ASCII and followed by small letters.
     long capitalesEnTete = 0, minusculesEnTete = 0,
          capitalesRaresEnTete = 0, capitalesDansLaPhrase = 0;
+    long capitalesEnTeteDeLigne = 0, minusculesEnTeteDeLigne = 0;   // of those, the first of their line
     // A capital that begins the text begins a sentence in prose only, a text
     // with an end of sentence (. ! ?); not in a list of words.
     bool capitaleEnTeteDuTexte = false;
@@ -659,6 +660,8 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 // weighed at the end against the case the other words begin with.
                 if (minuscule(apres) && debutDeMot(avant)) {
                     ++(majuscule(c) ? capitalesEnTete : minusculesEnTete);
+                    if (i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r')
+                        ++(majuscule(c) ? capitalesEnTeteDeLigne : minusculesEnTeteDeLigne);
                     if (majuscule(c) && !capitaleInitiale(l))
                         ++capitalesRaresEnTete;
                     if (majuscule(c) && !debutDePhrase(bytes, i))
@@ -708,8 +711,14 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
     else if (casse.motsMinuscules >= 3 && casse.motsMinuscules > 2 * casse.motsCapitales)
         score -= 2 * std::max(capitalesRaresEnTete,
                               capitalesDansLaPhrase + (capitaleEnTeteDuTexte && !casse.prose ? 1 : 0));
-    else
+    else {
         score -= 2 * capitalesRaresEnTete;
+        // A line whose other words all begin with a capital, a name
+        // ("Ìsula Bouvet", "Ìsulas Mariannas Setentrionales"), begins with
+        // one too.
+        if (casse.motsMinuscules == 0 && casse.motsCapitales >= 1)
+            score += 2 * capitalesEnTeteDeLigne - 2 * minusculesEnTeteDeLigne;
+    }
     return score + lettres;
 }
 // Whether a byte is one of the eight that ISO-8859-15 reads otherwise than

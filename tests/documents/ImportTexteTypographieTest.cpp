@@ -333,6 +333,22 @@ TEST(ImportTexteTypographie, TheDotlessIIsALetter)
         lireCommeEcrit(c);
 }
 
+// A line whose other words begin with a capital is a name, and its first
+// word begins with one too: Sardinian « Ìsulas » in Mac OS Roman is not
+// « ísulas », Crimean Tatar « Çifte Çertme » is not « «ifte «ertme ».
+TEST(ImportTexteTypographie, ALineOfNamesBeginsWithACapital)
+{
+    const Cas cas[] = {
+        {"Ìsulas Gilbert", "MACINTOSH"},
+        {"Ìsulas Marshall", "MACINTOSH"},
+        {"Ìsulas Mariannas Setentrionales", "MACINTOSH"},
+        {"Çifte Çertme Mesafesi", "WINDOWS-1252"},
+        {"Çifte Çertme Mesafesi", "ISO-8859-1"},
+    };
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
+}
+
 // A language that the tables write whole has a model of its own even with
 // little material: Northern Sotho writes š and no other letter above 0x7F.
 TEST(ImportTexteTypographie, NorthernSothoKeepsItsS)
