@@ -56,6 +56,14 @@ std::vector<Fichier> fichiers()
          u"b\u00edfida\n"
          u"caus\u00eddica\n",
          {u"hipocres\u00eda", u"atraves\u00eda", u"b\u00edfida", u"caus\u00eddica"}, u"\u2019\u2018"},
+        // Mac OS Roman, a French list: … (0xC9, É in Windows-1252) after a
+        // word is the only byte above 0x7F.
+        {"mac-points", "MACINTOSH", "\r",
+         u"Les mots de la semaine \u2026\n"
+         u"chat\n"
+         u"chien\n"
+         u"lapin\n",
+         {u"semaine", u"chat", u"chien", u"lapin"}, u"\u00c9"},
     };
 }
 
