@@ -252,11 +252,12 @@ char16_t base(QChar c) { return prop(c).base; }
 bool voyelle(QChar c) { return prop(c).drapeaux & kVoyelle; }
 bool consonne(QChar c) { return prop(c).drapeaux & kConsonne; }
 // Whether the capital of a small letter begins words often: É, À, È, Ê, Ç, Œ,
-// Â in French, Ä, Ö, Ü in German, Å, Ä, Ö, Æ, Ø in the Nordic languages. The
+// Â in French, Ä, Ö, Ü in German, Å, Ä, Ö, Æ, Ø in the Nordic languages, Š, Ž
+// in the Slavic and Baltic languages (« Želite li… », « Žymimas »). The
 // others (Ó, Í, Û, Ï...) mostly stand in words in capitals.
 bool capitaleInitiale(char16_t l)
 {
-    return QStringView(u"éàèêçœâäöüåæø").contains(QChar(l));
+    return QStringView(u"éàèêçœâäöüåæøšž").contains(QChar(l));
 }
 
 // Whether the character at i begins a sentence: the first of the text, or
@@ -370,6 +371,9 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
     case u'ß': return debut ? -4 : 0;
     case u'å': return parmi(apres, u"iouy") ? -3 : 0;   // blåa, åen, but no "åi", "åu"
     case u'ú': return base(apres) == u'u' ? -4 : 0;
+    // éolien, éon, but no word begins with "ée", "éi", "éy" (« Žemyn », « Želite »
+    // in Windows-1252 read as Mac OS Roman).
+    case u'é': return debut && voyelle(apres) && base(apres) != u'o' ? -3 : 0;
     default: return 0;
     }
 }

@@ -349,6 +349,21 @@ TEST(ImportTexteTypographie, ALineOfNamesBeginsWithACapital)
         lireCommeEcrit(c);
 }
 
+// Š and Ž begin words in the Slavic and Baltic languages, and no word begins
+// with « ée » or « éi »: Windows-1252 « Žemyn » is not Mac OS Roman « éemyn ».
+TEST(ImportTexteTypographie, SAndZBeginWords)
+{
+    const Cas cas[] = {
+        {"Žemyn", "WINDOWS-1252"},
+        {"Žymimas pasenusiu", "WINDOWS-1252"},
+        {"Želite li prihvatiti ovaj potpis?", "WINDOWS-1252"},
+        {"Žiadne odkazy na alkohol", "WINDOWS-1252"},
+        {"Žabljak", "WINDOWS-1252"},
+    };
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
+}
+
 // A language that the tables write whole has a model of its own even with
 // little material: Northern Sotho writes š and no other letter above 0x7F.
 TEST(ImportTexteTypographie, NorthernSothoKeepsItsS)
