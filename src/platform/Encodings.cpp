@@ -634,20 +634,22 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                         s -= kSeule + 2;
                     // À, È, É, Ô alone begin a sentence or stand in one
                     // ("À BIENTÔT"), but do not end a line after a comma, a
-                    // bracket or a number: "1K = 1024, 1M = 1048576, …" and
-                    // "(%s) …" in Mac OS Roman.
-                    else if (seule && blanc(avant) && !lettre(a(i - 2)) && !blanc(a(i - 2)) &&
-                             !parmi(a(i - 2), u".!?:;") && finDeLigne(i + 1))
-                        s -= kSeule + 2;
-                    // Nor do they stand in capitals after a word in small
-                    // letters or a closing bracket on the same line
-                    // ("parando'l conductu …", "[VALG] … eller", "< %s … %s >"
-                    // in Mac OS Roman), nor before a closing bracket
-                    // ("[FIL …]", "\x{…}").
-                    else if (seule && (((avant == u' ' || avant == u'\t') &&
-                                        (minuscule(a(i - 2)) || parmi(a(i - 2), u"])}>"))) ||
-                                       parmi(apres, u"])}>") || (apres == u' ' && parmi(a(i + 2), u"])}>"))))
-                        s -= kSeule + 2;
+                    // bracket or a number ("1K = 1024, 1M = 1048576, …",
+                    // "(%s) …"), nor stand after a word in small letters or a
+                    // closing bracket on the same line ("parando'l conductu
+                    // …", "[VALG] … eller", "< %s … %s >"), nor before a
+                    // closing bracket ("[FIL …]", "\x{…}"): Mac OS Roman …
+                    // read as Windows-1252.
+                    else if (seule) {
+                        const auto fermante = [](QChar x) { return parmi(x, u"])}>"); };
+                        const bool finApresSigne = blanc(avant) && !lettre(a(i - 2)) && !blanc(a(i - 2)) &&
+                                                   !parmi(a(i - 2), u".!?:;") && finDeLigne(i + 1);
+                        const bool apresUnMot = (avant == u' ' || avant == u'\t') &&
+                                                (minuscule(a(i - 2)) || fermante(a(i - 2)));
+                        const bool avantFermante = fermante(apres) || (apres == u' ' && fermante(a(i + 2)));
+                        if (finApresSigne || apresUnMot || avantFermante)
+                            s -= kSeule + 2;
+                    }
                 } else if (seule && !QStringView(u"àèéåøö").contains(c)) {
                     s -= 4;   // no other accented letter is a word by itself
                 }

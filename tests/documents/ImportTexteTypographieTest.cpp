@@ -6,6 +6,7 @@
 // ’, and the cases that word processors made go wrong. The counts go to the
 // test output folder.
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -216,6 +217,12 @@ void lireCommeEcrit(const Cas& c)
     ASSERT_FALSE(octets.isNull()) << c.codage << ": " << c.texte;
     EXPECT_EQ(Documents::TexteDepuisOctets(octets), texte) << c.codage << ": " << c.texte;
 }
+
+void lireCommeEcrits(std::initializer_list<Cas> cas)
+{
+    for (const Cas& c : cas)
+        lireCommeEcrit(c);
+}
 } // namespace
 
 // Texts whose only characters above 0x7F are the signs of a word processor,
@@ -286,7 +293,7 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
 // (« neamhbhailí » against « neamhbhail’ », « Lorenz’ » against « Lorenzí »).
 TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
 {
-    const Cas cas[] = {
+    lireCommeEcrits({
         {"%s: rogha neamhbhailí", "MACINTOSH"},
         {"Formatu de data desconocíu", "MACINTOSH"},
         {"Requírese un ID de repositorio", "MACINTOSH"},
@@ -305,9 +312,7 @@ TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
         {"GdkImage yeo e swanetšego go bontšhwa", "WINDOWS-1252"},
         {"Aberdinšajr", "WINDOWS-1252"},
         {"Kraljevina Švedska", "WINDOWS-1252"},
-    };
-    for (const Cas& c : cas)
-        lireCommeEcrit(c);
+    });
 }
 
 // The dotless ı is a letter of Turkish and the Turkic languages, not a sign
@@ -316,7 +321,7 @@ TEST(ImportTexteTypographie, TheWordsOfEachReadingDecide)
 // capitals for É.
 TEST(ImportTexteTypographie, TheDotlessIIsALetter)
 {
-    const Cas cas[] = {
+    lireCommeEcrits({
         {"Adım Artımı", "MACINTOSH"},
         {"DNS hatası: NXDOMAIN", "MACINTOSH"},
         {"Belgedeki saife sayısı.", "MACINTOSH"},
@@ -328,9 +333,7 @@ TEST(ImportTexteTypographie, TheDotlessIIsALetter)
         {"EINGABEDATEI…               Eingabedateien", "MACINTOSH"},
         {"Uporabne IZBIRE FILTRA, kadar je FILTER »sed«:", "MACINTOSH"},
         {"Mothaladi wa XML o hlalosago UI e kopantšwego", "WINDOWS-1252"},
-    };
-    for (const Cas& c : cas)
-        lireCommeEcrit(c);
+    });
 }
 
 // A line whose other words begin with a capital is a name, and its first
@@ -338,42 +341,36 @@ TEST(ImportTexteTypographie, TheDotlessIIsALetter)
 // « ísulas », Crimean Tatar « Çifte Çertme » is not « «ifte «ertme ».
 TEST(ImportTexteTypographie, ALineOfNamesBeginsWithACapital)
 {
-    const Cas cas[] = {
+    lireCommeEcrits({
         {"Ìsulas Gilbert", "MACINTOSH"},
         {"Ìsulas Marshall", "MACINTOSH"},
         {"Ìsulas Mariannas Setentrionales", "MACINTOSH"},
         {"Çifte Çertme Mesafesi", "WINDOWS-1252"},
         {"Çifte Çertme Mesafesi", "ISO-8859-1"},
-    };
-    for (const Cas& c : cas)
-        lireCommeEcrit(c);
+    });
 }
 
 // Š and Ž begin words in the Slavic and Baltic languages, and no word begins
 // with « ée » or « éi »: Windows-1252 « Žemyn » is not Mac OS Roman « éemyn ».
 TEST(ImportTexteTypographie, SAndZBeginWords)
 {
-    const Cas cas[] = {
+    lireCommeEcrits({
         {"Žemyn", "WINDOWS-1252"},
         {"Žymimas pasenusiu", "WINDOWS-1252"},
         {"Želite li prihvatiti ovaj potpis?", "WINDOWS-1252"},
         {"Žiadne odkazy na alkohol", "WINDOWS-1252"},
         {"Žabljak", "WINDOWS-1252"},
-    };
-    for (const Cas& c : cas)
-        lireCommeEcrit(c);
+    });
 }
 
 // A language that the tables write whole has a model of its own even with
 // little material: Northern Sotho writes š and no other letter above 0x7F.
 TEST(ImportTexteTypographie, NorthernSothoKeepsItsS)
 {
-    const Cas cas[] = {
+    lireCommeEcrits({
         {"Dintlha tša fonto", "WINDOWS-1252"},
         {"E diragatša tlhaelelo", "WINDOWS-1252"},
         {"E kgontšha dinotlelo tša lerungwana", "WINDOWS-1252"},
         {"Arola Leswao leo le Bontšhago mo o lego", "WINDOWS-1252"},
-    };
-    for (const Cas& c : cas)
-        lireCommeEcrit(c);
+    });
 }
