@@ -253,11 +253,12 @@ bool voyelle(QChar c) { return prop(c).drapeaux & kVoyelle; }
 bool consonne(QChar c) { return prop(c).drapeaux & kConsonne; }
 // Whether the capital of a small letter begins words often: É, À, È, Ê, Ç, Œ,
 // Â in French, Ä, Ö, Ü in German, Å, Ä, Ö, Æ, Ø in the Nordic languages, Š, Ž
-// in the Slavic and Baltic languages (« Želite li… », « Žymimas »). The
-// others (Ó, Í, Û, Ï...) mostly stand in words in capitals.
+// in the Slavic and Baltic languages (« Želite li… », « Žymimas »), Ì in
+// Sardinian names (« Ìsula de Man »). The others (Ó, Í, Û, Ï...) mostly stand
+// in words in capitals.
 bool capitaleInitiale(char16_t l)
 {
-    return QStringView(u"éàèêçœâäöüåæøšž").contains(QChar(l));
+    return QStringView(u"éàèêçœâäöüåæøšžì").contains(QChar(l));
 }
 
 // Whether the character at i begins a sentence: the first of the text, or
@@ -360,8 +361,13 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
             return -5;
         if (base(apres) == u'u')
             return 2;
-        if (debut)   // œil, Œdipe, œnologie, œsophage
-            return base(apres) == u'i' || (parmi(apres, u"dns") && voyelle(apres2)) ? 2 : -5;
+        // œil, Œdipe, œsophage; « œno » (œnologie) counts no more than
+        // « úno » of Czech and Spanish (únor, único), which the words tell apart.
+        if (debut) {
+            if (base(apres) == u'i' || (parmi(apres, u"ds") && voyelle(apres2)))
+                return 2;
+            return base(apres) == u'n' && voyelle(apres2) ? 0 : -5;
+        }
         return parmi(apres, u"indtsc") ? 0 : -5;
     case u'ñ': return voyelle(apres) ? 0 : -3;
     case u'ã':   // não, mãe, irmã, but no "uã"
@@ -447,6 +453,9 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
     case 0x2026:
         if (lettre(apres))
             return contre;
+        // Glued to a word before a closing bracket: "[FICHIER…]", "[OPTION…]".
+        if (lettre(avant) && parmi(apres, u"])}>"))
+            return 5;
         if (lettre(avant) || ponctuation(avant))
             return 2;
         // After a number, a space or a bracket ("FICHIER …", "[ARG] …",
@@ -588,6 +597,14 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             ++j;
         return j >= n || bytes[j] == '\n' || bytes[j] == '\r';
     };
+    // Whether only small letters run from j to the end of their word: a
+    // capital before them begins the word ("Ìsula"), not "ÈlicenseÇ".
+    const auto motEnMinuscules = [&](qsizetype j) {
+        const qsizetype fin = std::min(n, j + 64);
+        while (j < fin && minuscule(a(j)))
+            ++j;
+        return !lettre(a(j));
+    };
     bool guillemetOuvert = false;
     bool chevronsOuverts = false;   // a « before, or a » that opened a German quotation
     // Words begun by a letter outside ASCII and followed by small letters.
@@ -666,7 +683,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 // weighed at the end against the case the other words begin with.
                 if (minuscule(apres) && debutDeMot(avant)) {
                     ++(majuscule(c) ? capitalesEnTete : minusculesEnTete);
-                    if (i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r')
+                    if ((i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r') && motEnMinuscules(i + 1))
                         ++(majuscule(c) ? capitalesEnTeteDeLigne : minusculesEnTeteDeLigne);
                     if (majuscule(c) && !capitaleInitiale(l))
                         ++capitalesRaresEnTete;
@@ -719,10 +736,10 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                               capitalesDansLaPhrase + (capitaleEnTeteDuTexte && !casse.prose ? 1 : 0));
     else {
         score -= 2 * capitalesRaresEnTete;
-        // A line whose other words all begin with a capital, a name
-        // ("Ìsula Bouvet", "Ìsulas Mariannas Setentrionales"), begins with
-        // one too.
-        if (casse.motsMinuscules == 0 && casse.motsCapitales >= 1)
+        // A line whose other words begin with a capital as often as with a
+        // small letter, a name ("Ìsula Bouvet", "Ìsula de Man", "Òlt e
+        // Garona"), begins with one too.
+        if (casse.motsCapitales >= 1 && casse.motsCapitales >= casse.motsMinuscules)
             score += 2 * capitalesEnTeteDeLigne - 2 * minusculesEnTeteDeLigne;
     }
     return score + lettres;

@@ -262,6 +262,10 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         {"Bruk: %s [STRENG] … eller: %s VALG", "MACINTOSH"},
         {"character value in \\x{…} sequence is too large", "MACINTOSH"},
         {"O servidor non é un servidor proxy SOCKSv4.", "WINDOWS-1252"},
+        {"[OPTION…]", "MACINTOSH"},
+        {"APPID [FILE…]", "MACINTOSH"},
+        {"[ARGUMENTY…]", "MACINTOSH"},
+        {"[ARGUMENTY…]", "WINDOWS-1252"},
     };
     for (const Cas& c : cas)
         lireCommeEcrit(c);
@@ -336,17 +340,40 @@ TEST(ImportTexteTypographie, TheDotlessIIsALetter)
     });
 }
 
-// A line whose other words begin with a capital is a name, and its first
-// word begins with one too: Sardinian « Ìsulas » in Mac OS Roman is not
-// « ísulas », Crimean Tatar « Çifte Çertme » is not « «ifte «ertme ».
+// A line whose other words begin with a capital as often as with a small
+// letter is a name, and its first word begins with one too: Sardinian
+// « Ìsula de Man » in Mac OS Roman is not « ísula de Man », Crimean Tatar
+// « Çifte Çertme » is not « «ifte «ertme », Occitan « Òlt e Garona » is not
+// Mac OS Roman « “lt e Garona »; a word whose case breaks begins no name
+// (« »license«-Anteil », not « ÈlicenseÇ-Anteil »).
 TEST(ImportTexteTypographie, ALineOfNamesBeginsWithACapital)
 {
     lireCommeEcrits({
         {"Ìsulas Gilbert", "MACINTOSH"},
         {"Ìsulas Marshall", "MACINTOSH"},
         {"Ìsulas Mariannas Setentrionales", "MACINTOSH"},
+        {"Ìsula Bouvet", "MACINTOSH"},
+        {"Ìsula de Man", "MACINTOSH"},
+        {"Ìsulas Turks e Caicos", "MACINTOSH"},
         {"Çifte Çertme Mesafesi", "WINDOWS-1252"},
         {"Çifte Çertme Mesafesi", "ISO-8859-1"},
+        {"Òlt e Garona", "WINDOWS-1252"},
+        {"Òlt e Garona", "ISO-8859-1"},
+        {"»license«-Anteil der Copyright-Datei", "MACINTOSH"},
+    });
+}
+
+// ú begins words before n (Czech « únor », Asturian « únicu »), and œ before
+// n only in « œnologie »: Mac OS Roman « února » is not « œnora ».
+TEST(ImportTexteTypographie, UBeginsWordsBeforeN)
+{
+    lireCommeEcrits({
+        {"únor", "MACINTOSH"},
+        {"února", "MACINTOSH"},
+        {"dub\nsrp\npro\núno\nled\n", "MACINTOSH"},
+        {"Completu, pero nun ye l'únicu", "MACINTOSH"},
+        {"œnologie", "WINDOWS-1252"},
+        {"Un cours d’œnologie pour les œnophiles.", "WINDOWS-1252"},
     });
 }
 
