@@ -60,3 +60,22 @@ void BM_TexteDepuisOctets16Mo(benchmark::State& state)
 }
 BENCHMARK(BM_TexteDepuisOctets16Mo)->Unit(benchmark::kMillisecond);
 } // namespace
+
+// UTF-8 text in Latin letters whose words the list of words does not know
+// (Polish), so that its 8-bit reading is weighed against it, and French
+// UTF-8 text, whose first accented words the list knows.
+void BM_TexteDepuisOctetsUtf8MotsInconnus16Mo(benchmark::State& state)
+{
+    const QByteArray octets = remplir(QString::fromUtf8("Pliki są identyczne, dane są uszkodzone; określić później.\n").toUtf8());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+}
+BENCHMARK(BM_TexteDepuisOctetsUtf8MotsInconnus16Mo)->Unit(benchmark::kMillisecond);
+
+void BM_TexteDepuisOctetsUtf8Francais16Mo(benchmark::State& state)
+{
+    const QByteArray octets = remplir(QString::fromUtf8("Un été à côté du château : l’œuvre « âgée » de Noël.\n").toUtf8());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+}
+BENCHMARK(BM_TexteDepuisOctetsUtf8Francais16Mo)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "entry/LigneMots.h"
 #include "entry/Nettoyage.h"
 #include "platform/Encodings.h"
+#include "platform/ModeleLangues.h"
 
 namespace Documents {
 namespace {
@@ -64,6 +65,18 @@ bool lettreHorsLatinDansUnMotLatin(const QString& texte)
     }
     return false;
 }
+
+// The first bytes of a text, to the end of the line that holds the byte at
+// taille (a few thousand bytes further at most).
+QByteArray debutALaLigne(const QByteArray& octets, qsizetype taille)
+{
+    if (octets.size() <= taille)
+        return octets;
+    const qsizetype ligne =
+        QByteArrayView(octets).sliced(taille, std::min<qsizetype>(4096, octets.size() - taille)).indexOf('\n');
+    return octets.left(ligne < 0 ? taille : taille + ligne + 1);
+}
+constexpr qsizetype kDebutPese = 64 * 1024;
 } // namespace
 
 QString TexteDepuisOctets(const QByteArray& octets)
@@ -99,6 +112,23 @@ QString TexteDepuisOctets(const QByteArray& octets)
             const QString huitBits = Encodings::fromEightBit(corps, e);
             if (d.hasError() || (Encodings::frenchLikelihood(corps, e) > 0 && !lettresHorsLatin(huitBits)))
                 texte = huitBits;
+        } else if (!lettresHorsLatin(texte)) {
+            // Valid UTF-8 in Latin letters none of whose words the list of
+            // words knows, where every word of the 8-bit reading is known:
+            // Windows-1252 « Å’ER » makes UTF-8 « ŒER ». The first few words
+            // tell, and the 8-bit reading is weighed on the first lines only
+            // (64 KiB), so that a long UTF-8 file costs no second reading.
+            constexpr long kMotsLus = 64;
+            const Encodings::MotsDuTexte u = Encodings::compterMotsDuTexte(texte, kMotsLus);
+            if (u.connus == 0 && u.inconnus > 0) {
+                const QByteArray debut = debutALaLigne(corps, kDebutPese);
+                const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(debut);
+                const QString huitBits = Encodings::fromEightBit(debut, e);
+                const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, kMotsLus);
+                if (h.inconnus == 0 && h.connus > 0 && h.caracteresConnus > u.caracteresInconnus &&
+                    !lettresHorsLatin(huitBits))
+                    texte = debut.size() == corps.size() ? huitBits : Encodings::fromEightBit(corps, e);
+            }
         }
     }
     texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));

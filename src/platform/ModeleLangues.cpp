@@ -332,6 +332,65 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     }
 }
 
+MotsDuTexte compterMotsDuTexteImpl(QStringView texte, long auPlus)
+{
+    MotsDuTexte res;
+    const Filtre& f = filtre();
+    if (f.taille == 0)
+        return res;
+    bool dedans = false, enAttente = false, haut = false, apostropheHaute = false;
+    quint64 h = kFnvDepart;
+    int longueur = 0;
+    const auto ajouter = [&](char16_t c) {
+        h = (h ^ c) * kFnvFacteur;
+        ++longueur;
+    };
+    const auto finir = [&] {
+        if (enAttente) {
+            ajouter(u'\u2019');
+            haut = haut || apostropheHaute;
+        }
+        if (haut && longueur >= 2) {
+            const bool c = connu(f, h);
+            ++(c ? res.connus : res.inconnus);
+            (c ? res.caracteresConnus : res.caracteresInconnus) += longueur;
+        }
+        dedans = enAttente = haut = false;
+        h = kFnvDepart;
+        longueur = 0;
+    };
+    for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {
+        const QChar c = texte[k];
+        // The florin ƒ, the ordinal indicators and the modifier letters are
+        // signs here, as in the weighing of the readings.
+        if (c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&
+            c.unicode() != 0x00BA && c.unicode() != 0x0192) {
+            if (enAttente) {
+                ajouter(u'\u2019');
+                haut = haut || apostropheHaute;
+                enAttente = false;
+            }
+            dedans = true;
+            ajouter(c.toLower().unicode());
+            haut = haut || c.unicode() > 0x7F;
+        } else if (c == u'\'' || c == u'\u2019') {
+            // One apostrophe joins two letters or ends a word; a second one
+            // ends the word before it. Only ’ is a character above 0x7F.
+            if (dedans && !enAttente) {
+                enAttente = true;
+                apostropheHaute = c.unicode() > 0x7F;
+            } else if (dedans) {
+                finir();
+            }
+        } else if (dedans) {
+            finir();
+        }
+    }
+    if (dedans && res.connus + res.inconnus < auPlus)
+        finir();
+    return res;
+}
+
 // Texts up to this size are weighed pair by pair; longer ones through the
 // counts of their pairs of bytes, so that the work past one pass over the
 // bytes is bounded by the number of distinct pairs.
@@ -347,6 +406,8 @@ bool horsModele(int o) { return o == 0x8C || o == 0x9C; }
 
 // Spaces, tabs, line ends and the border of the text.
 bool blancModele(int o) { return o == ' ' || o == '\t' || o == '\n' || o == '\r' || o == kBord; }
+
+MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus) { return compterMotsDuTexteImpl(texte, auPlus); }
 
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {

@@ -8,6 +8,7 @@
 // the line ends each as one class; a run of spaces and line ends weighs as
 // its first one alone.
 #include <QByteArray>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 
@@ -28,5 +29,15 @@ struct PoidsLectures {
     std::array<long, 3> connus{}, inconnus{};
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
+
+// Of the first words of a text (cut as above) that hold a character above
+// 0x7F and two characters at least, up to auPlus of them, how many the list
+// of words knows and how many it does not, and how many characters those
+// words hold.
+struct MotsDuTexte {
+    long connus = 0, inconnus = 0;
+    long caracteresConnus = 0, caracteresInconnus = 0;
+};
+MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 
 } // namespace Encodings

@@ -401,3 +401,26 @@ TEST(ImportTexteTypographie, NorthernSothoKeepsItsS)
         {"Arola Leswao leo le Bontšhago mo o lego", "WINDOWS-1252"},
     });
 }
+
+// 8-bit text whose bytes happen to make valid UTF-8 in Latin letters reads
+// as 8-bit where the list of words knows the 8-bit words and none of the
+// UTF-8 ones: Windows-1252 « Å’ER » is not UTF-8 « ŒER », « SOUFFLÉ’S » not
+// « SOUFFLɒS ». UTF-8 text of languages that the list does not know stays
+// UTF-8, even where its 8-bit reading cuts known words out of it (« są »
+// read « sÄ… », « določiti » read « doloƒçiti »).
+TEST(ImportTexteTypographie, EightBitTextThatMakesValidUtf8)
+{
+    lireCommeEcrits({
+        {"Å’ER", "WINDOWS-1252"},
+        {"Å’ERNES", "WINDOWS-1252"},
+        {"SOUFFLÉ’S", "WINDOWS-1252"},
+        {"FABERGÉ’S", "WINDOWS-1252"},
+        {"ŒUVRE", "UTF-8"},
+        {"CŒUR", "UTF-8"},
+        {"pliki są identyczne", "UTF-8"},
+        {"Nelze zjistit stav sítě:", "UTF-8"},
+        {"Krū", "UTF-8"},
+        {"se sme določiti le, kadar delamo s polji", "UTF-8"},
+        {"%s: con số sai: %s", "UTF-8"},
+    });
+}
