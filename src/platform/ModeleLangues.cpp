@@ -395,6 +395,11 @@ MotsDuTexte compterMotsDuTexteImpl(QStringView texte, long auPlus)
 // counts of their pairs of bytes, so that the work past one pass over the
 // bytes is bounded by the number of distinct pairs.
 constexpr qsizetype kParPaires = 4096;
+// A line without a byte above 0x7F reads alike in every reading: it tells
+// which language the text is in, but weighs two thirds of a line that the
+// readings differ in, so that an English line beside a French one does not
+// make Mac OS Roman « Allô maman » read as English « All™ maman ».
+constexpr int kLigneHaute = 3, kLigneAscii = 2;
 constexpr int kBord = 256;   // the line end before and after the text
 constexpr qsizetype kTriplesAuPlus = 1 << 16;
 } // namespace
@@ -456,12 +461,27 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         ensemble[b] = static_cast<std::uint8_t>(casse[0][b] * 9 + casse[1][b] * 3 + casse[2][b]);
     }
     std::array<long long, 3> poidsCasse{};
+    // The scale of the pairs' weights: the lines that hold a byte above 0x7F
+    // weigh kLigneHaute, the others kLigneAscii (in a text weighed pair by
+    // pair; a longer one counts its pairs together, each as 1).
+    int echelle = 1;
     if (n <= kParPaires) {
+        echelle = kLigneHaute;
         int avant = kBord;
-        for (qsizetype i = 0; i <= n; ++i) {
-            const int c = i < n ? o[i] : kBord;
-            ajouter(avant, c, 1);
-            avant = c;
+        for (qsizetype i = 0; i <= n;) {
+            qsizetype fin = i;   // the end of the line, or of the text
+            bool haute = false;
+            while (fin < n && o[fin] != '\n' && o[fin] != '\r') {
+                haute = haute || o[fin] >= 0x80;
+                ++fin;
+            }
+            // The line's characters, then what ends it.
+            for (qsizetype k = i; k <= fin; ++k) {
+                const int c = k < n ? o[k] : kBord;
+                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii);
+                avant = c;
+            }
+            i = fin + 1;
         }
         for (int r = 0; r < 3; ++r) {
             int c2 = 0, c1 = 0;
@@ -522,7 +542,7 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                     const qint16* vu = it != m.vus.constEnd() ? m.valeursVues.data() + it.value() : nullptr;
                     for (size_t t = 0; t < T; ++t) {
                         const int valeur = vu && vu[t] != kNonVu ? vu[t] : -static_cast<int>(inconnu[t]);
-                        h[m.avecTriples[t]] -= valeur;
+                        h[m.avecTriples[t]] -= echelle * valeur;
                     }
                 }
             }
@@ -532,10 +552,10 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     }
     compterMots(bytes, tables, res);
     for (int r = 0; r < 3; ++r) {
-        long long meilleur = -(ascii[0] + hautes[r * L] + m.part[0]);
+        long long meilleur = -(ascii[0] + hautes[r * L] + echelle * m.part[0]);
         for (int l = 1; l < L; ++l)
-            meilleur = std::max(meilleur, -(ascii[l] + hautes[r * L + l] + m.part[l]));
-        res.poids[r] = meilleur - poidsCasse[r];
+            meilleur = std::max(meilleur, -(ascii[l] + hautes[r * L + l] + echelle * m.part[l]));
+        res.poids[r] = meilleur / echelle - poidsCasse[r];
     }
     return res;
 }

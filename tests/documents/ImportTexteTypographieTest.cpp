@@ -402,6 +402,20 @@ TEST(ImportTexteTypographie, NorthernSothoKeepsItsS)
     });
 }
 
+// The lines without a byte above 0x7F tell the language of a short text but
+// weigh less than those that the readings differ in: an English line beside
+// « Allô maman » does not make it English « All™ maman ».
+TEST(ImportTexteTypographie, LinesThatReadAlikeWeighLess)
+{
+    lireCommeEcrits({
+        {"Allô maman\nthe list of words\n", "MACINTOSH"},
+        {"the list of words\nAllô maman\n", "MACINTOSH"},
+        {"mökki\nöisin\nvesi\nvoi\nmökki\n", "MACINTOSH"},
+        {"Huesca\nHuila\nHunan\nHuíla\nHwanghae setentrionale\n", "MACINTOSH"},
+        {"Agudam\nAgudaš\nAguri\nAgustafa\nAgusu\n", "ISO-8859-15"},
+    });
+}
+
 // 8-bit text whose bytes happen to make valid UTF-8 in Latin letters reads
 // as 8-bit where the list of words knows the 8-bit words and none of the
 // UTF-8 ones: Windows-1252 « Å’ER » is not UTF-8 « ŒER », « SOUFFLÉ’S » not
