@@ -429,6 +429,7 @@ TEST(ImportTexteTypographie, EightBitTextThatMakesValidUtf8)
         {"Å’ERNES", "WINDOWS-1252"},
         {"SOUFFLÉ’S", "WINDOWS-1252"},
         {"FABERGÉ’S", "WINDOWS-1252"},
+        {"SOUFFLÉ’S\nFABERGÉ’S\nMENU\nDESSERT\n", "WINDOWS-1252"},
         {"ŒUVRE", "UTF-8"},
         {"CŒUR", "UTF-8"},
         {"pliki są identyczne", "UTF-8"},

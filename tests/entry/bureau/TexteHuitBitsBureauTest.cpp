@@ -64,6 +64,14 @@ std::vector<Fichier> fichiers()
          u"chien\n"
          u"lapin\n",
          {u"semaine", u"chat", u"chien", u"lapin"}, u"\u00c9"},
+        // Windows-1252, a list in capitals whose bytes above 0x7F (É’, 0xC9
+        // 0x92) happen to make valid UTF-8 (ɒ).
+        {"windows-utf8", "WINDOWS-1252", "\r\n",
+         u"SOUFFL\u00c9\u2019S\n"
+         u"FABERG\u00c9\u2019S\n"
+         u"MENU\n"
+         u"DESSERT\n",
+         {u"souffl\u00e9", u"faberg\u00e9", u"menu", u"dessert"}, u"\u0252"},
     };
 }
 
