@@ -233,6 +233,61 @@ bool dansUnMotPossible(unsigned char o)
     return o >= 0x80 || o == '\'' || ((o | 0x20) >= 'a' && (o | 0x20) <= 'z');
 }
 
+// Cuts characters into words as the filter's list holds them: letters, in
+// lower case, with one apostrophe between two of them or at the end, written
+// ’ (a second one ends the word before it), hashed as they come. A word
+// counts if it holds a character above 0x7F and two characters at least;
+// mot(hash, length) is called for each such word as it ends.
+struct Decoupe {
+    bool dedans = false, enAttente = false, haut = false, apostropheHaute = false;
+    quint64 h = kFnvDepart;
+    int longueur = 0;
+
+    void ajouter(char16_t c)
+    {
+        h = (h ^ c) * kFnvFacteur;
+        ++longueur;
+    }
+    void apostropheEnAttente()
+    {
+        ajouter(u'\u2019');
+        haut = haut || apostropheHaute;
+        enAttente = false;
+    }
+    template <class F> void finir(F&& mot)
+    {
+        if (enAttente)
+            apostropheEnAttente();
+        if (haut && longueur >= 2)
+            mot(h, longueur);
+        dedans = haut = false;
+        h = kFnvDepart;
+        longueur = 0;
+    }
+    void lettre(char16_t bas, bool horsAscii)
+    {
+        if (enAttente)
+            apostropheEnAttente();
+        dedans = true;
+        ajouter(bas);
+        haut = haut || horsAscii;
+    }
+    template <class F> void apostrophe(bool horsAscii, F&& mot)
+    {
+        if (dedans && !enAttente) {
+            enAttente = true;
+            apostropheHaute = horsAscii;
+        } else if (dedans) {
+            finir(mot);
+        }
+    }
+    template <class F> void autre(F&& mot)
+    {
+        if (dedans)
+            finir(mot);
+    }
+};
+
 // Counts, in each reading, the words that hold a byte above 0x7F and that the
 // filter knows or does not know. Only the runs of bytes that may make words
 // around a byte above 0x7F are cut, each once, so that the work follows the
@@ -268,55 +323,17 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             ++fin;
         long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
         for (int r = 0; r < 3; ++r) {
-            bool dedans = false, enAttente = false, haut = false, apostropheHaute = false;
-            quint64 h = kFnvDepart;
-            int longueur = 0;
-            const auto ajouter = [&](char16_t c) {
-                h = (h ^ c) * kFnvFacteur;
-                ++longueur;
-            };
-            const auto finir = [&] {
-                if (enAttente) {
-                    ajouter(u'\u2019');
-                    haut = haut || apostropheHaute;
-                }
-                if (haut && longueur >= 2)
-                    ++(connu(f, h) ? connus : inconnus)[r];
-                dedans = enAttente = haut = false;
-                h = kFnvDepart;
-                longueur = 0;
-            };
+            Decoupe d;
+            const auto mot = [&](quint64 h, int) { ++(connu(f, h) ? connus : inconnus)[r]; };
             for (qsizetype k = debut; k < fin; ++k) {
                 const unsigned char b = o[k];
                 switch (classe[r][b]) {
-                case kLettre:
-                    if (enAttente) {
-                        ajouter(u'\u2019');
-                        haut = haut || apostropheHaute;
-                        enAttente = false;
-                    }
-                    dedans = true;
-                    ajouter(bas[r][b]);
-                    haut = haut || b >= 0x80;
-                    break;
-                case kApostrophe:
-                    // One apostrophe joins two letters or ends a word; a
-                    // second one ends the word before it.
-                    if (dedans && !enAttente) {
-                        enAttente = true;
-                        apostropheHaute = b >= 0x80;
-                    } else if (dedans) {
-                        finir();
-                    }
-                    break;
-                default:
-                    if (dedans)
-                        finir();
-                    break;
+                case kLettre: d.lettre(bas[r][b], b >= 0x80); break;
+                case kApostrophe: d.apostrophe(b >= 0x80, mot); break;
+                default: d.autre(mot); break;
                 }
             }
-            if (dedans)
-                finir();
+            d.autre(mot);
         }
         // A word that a reading does not know counts against it only where
         // the other reading makes a word of these bytes too: where one of
@@ -330,65 +347,6 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         }
         i = fin;
     }
-}
-
-MotsDuTexte compterMotsDuTexteImpl(QStringView texte, long auPlus)
-{
-    MotsDuTexte res;
-    const Filtre& f = filtre();
-    if (f.taille == 0)
-        return res;
-    bool dedans = false, enAttente = false, haut = false, apostropheHaute = false;
-    quint64 h = kFnvDepart;
-    int longueur = 0;
-    const auto ajouter = [&](char16_t c) {
-        h = (h ^ c) * kFnvFacteur;
-        ++longueur;
-    };
-    const auto finir = [&] {
-        if (enAttente) {
-            ajouter(u'\u2019');
-            haut = haut || apostropheHaute;
-        }
-        if (haut && longueur >= 2) {
-            const bool c = connu(f, h);
-            ++(c ? res.connus : res.inconnus);
-            (c ? res.caracteresConnus : res.caracteresInconnus) += longueur;
-        }
-        dedans = enAttente = haut = false;
-        h = kFnvDepart;
-        longueur = 0;
-    };
-    for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {
-        const QChar c = texte[k];
-        // The florin ƒ, the ordinal indicators and the modifier letters are
-        // signs here, as in the weighing of the readings.
-        if (c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&
-            c.unicode() != 0x00BA && c.unicode() != 0x0192) {
-            if (enAttente) {
-                ajouter(u'\u2019');
-                haut = haut || apostropheHaute;
-                enAttente = false;
-            }
-            dedans = true;
-            ajouter(c.toLower().unicode());
-            haut = haut || c.unicode() > 0x7F;
-        } else if (c == u'\'' || c == u'\u2019') {
-            // One apostrophe joins two letters or ends a word; a second one
-            // ends the word before it. Only ’ is a character above 0x7F.
-            if (dedans && !enAttente) {
-                enAttente = true;
-                apostropheHaute = c.unicode() > 0x7F;
-            } else if (dedans) {
-                finir();
-            }
-        } else if (dedans) {
-            finir();
-        }
-    }
-    if (dedans && res.connus + res.inconnus < auPlus)
-        finir();
-    return res;
 }
 
 // Texts up to this size are weighed pair by pair; longer ones through the
@@ -411,8 +369,6 @@ bool horsModele(int o) { return o == 0x8C || o == 0x9C; }
 
 // Spaces, tabs, line ends and the border of the text.
 bool blancModele(int o) { return o == ' ' || o == '\t' || o == '\n' || o == '\r' || o == kBord; }
-
-MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus) { return compterMotsDuTexteImpl(texte, auPlus); }
 
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {
@@ -557,6 +513,35 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             meilleur = std::max(meilleur, -(ascii[l] + hautes[r * L + l] + echelle * m.part[l]));
         res.poids[r] = meilleur / echelle - poidsCasse[r];
     }
+    return res;
+}
+
+MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
+{
+    MotsDuTexte res;
+    const Filtre& f = filtre();
+    if (f.taille == 0)
+        return res;
+    Decoupe d;
+    const auto mot = [&](quint64 h, int longueur) {
+        const bool c = connu(f, h);
+        ++(c ? res.connus : res.inconnus);
+        (c ? res.caracteresConnus : res.caracteresInconnus) += longueur;
+    };
+    for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {
+        const QChar c = texte[k];
+        // The florin ƒ, the ordinal indicators and the modifier letters are
+        // signs here, as in the weighing of the readings.
+        if (c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&
+            c.unicode() != 0x00BA && c.unicode() != 0x0192)
+            d.lettre(c.toLower().unicode(), c.unicode() > 0x7F);
+        else if (c == u'\'' || c == u'\u2019')
+            d.apostrophe(c.unicode() > 0x7F, mot);
+        else
+            d.autre(mot);
+    }
+    if (res.connus + res.inconnus < auPlus)
+        d.autre(mot);
     return res;
 }
 
