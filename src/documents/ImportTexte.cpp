@@ -112,12 +112,14 @@ QString TexteDepuisOctets(const QByteArray& octets)
             const QString huitBits = Encodings::fromEightBit(corps, e);
             if (d.hasError() || (Encodings::frenchLikelihood(corps, e) > 0 && !lettresHorsLatin(huitBits)))
                 texte = huitBits;
-        } else if (!lettresHorsLatin(texte)) {
+        } else if (texte.size() < corps.size() && !lettresHorsLatin(texte)) {
             // Valid UTF-8 in Latin letters none of whose words the list of
             // words knows, where every word of the 8-bit reading is known:
             // Windows-1252 « Å’ER » makes UTF-8 « ŒER ». The first few words
             // tell, and the 8-bit reading is weighed on the first lines only
-            // (64 KiB), so that a long UTF-8 file costs no second reading.
+            // (64 KiB), so that a long UTF-8 file costs no second reading. A
+            // text shorter than its bytes holds a character above 0x7F; one
+            // in ASCII alone is not looked at.
             constexpr long kMotsLus = 64;
             const Encodings::MotsDuTexte u = Encodings::compterMotsDuTexte(texte, kMotsLus);
             if (u.connus == 0 && u.inconnus > 0) {
