@@ -631,6 +631,13 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                                        (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2)))
                                  : c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))))
                     score -= kCasseRompue;
+            } else if (c.unicode() == 0x2019 && !lettre(a(i - 2)) && parmi(avant, u"mz") && parmi(apres, u"n") &&
+                       !lettre(a(i + 2))) {
+                // A word of m or z, the apostrophe and a last n: Dutch « m’n »,
+                // « z’n » (mijn, zijn). Mac OS Roman reads the byte as í
+                // (« mín », a word of Irish and Icelandic, which seldom stands
+                // alone in a Mac OS Roman file).
+                score += 2;
             }
             continue;
         }
@@ -710,6 +717,14 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             const QChar premier = a(debutMot);
             s = placeSigne(c, a(i - 2), avant, apres, a(i + 2), majuscule(premier) || chiffre(premier),
                            guillemetOuvert);
+            // The dash that opens a line of dialogue, before a word of one
+            // capital letter and the small letters of the sentence: "—A seis
+            // euros", "—O no". Windows-1252 reads the dash's byte as Ñ, and a
+            // sentence seldom begins with a word in capitals such as « ÑA » or
+            // « ÑO ».
+            if (c.unicode() == 0x2014 && (i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r') && majuscule(apres) &&
+                a(i + 2) == u' ' && minuscule(a(i + 3)))
+                s += 5;
             // » closing a word with no « before it (a German » opens a
             // quotation, before its word): "KOIN»" is no quotation.
             if (c.unicode() == 0x00BB && lettre(avant) && !lettre(apres) && !chevronsOuverts)

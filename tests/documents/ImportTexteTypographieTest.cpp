@@ -377,6 +377,38 @@ TEST(ImportTexteTypographie, UBeginsWordsBeforeN)
     });
 }
 
+// Dutch « m’n » and « z’n » (mijn, zijn) in Windows-1252 keep their
+// apostrophe, alone too, where Mac OS Roman would make « mín »; an Irish
+// « mín » in a sentence, and « sín » alone, stay Mac OS Roman.
+TEST(ImportTexteTypographie, DutchMnKeepsItsApostrophe)
+{
+    lireCommeEcrits({
+        {"m’n", "WINDOWS-1252"},
+        {"z’n", "WINDOWS-1252"},
+        {"M’n", "WINDOWS-1252"},
+        {"Ik doe m’n best.", "WINDOWS-1252"},
+        {"tá sé mín", "MACINTOSH"},
+        {"sín", "MACINTOSH"},
+    });
+}
+
+// The dash that opens a line of dialogue before a word of one capital
+// letter, the sentence going on in small letters: Mac OS Roman « —A seis
+// euros » is not Windows-1252 « ÑA seis euros ». A word in capitals that
+// begins with Ñ stays one, alone or inside a line.
+TEST(ImportTexteTypographie, ADashOpensALineOfDialogue)
+{
+    lireCommeEcrits({
+        {"—A seis euros el kilo, y son de esta madrugada.", "MACINTOSH"},
+        {"—¿Cuánto cuestan?\n—A seis euros el kilo.\n", "MACINTOSH"},
+        {"—O no, según se mire.", "MACINTOSH"},
+        {"ÑU", "WINDOWS-1252"},
+        {"ÑANDU\nÑU\nÑAME\n", "WINDOWS-1252"},
+        {"el grupo ÑU toca hoy", "WINDOWS-1252"},
+        {"la sigla ÁREA es nueva", "WINDOWS-1252"},
+    });
+}
+
 // Š and Ž begin words in the Slavic and Baltic languages, and no word begins
 // with « ée » or « éi »: Windows-1252 « Žemyn » is not Mac OS Roman « éemyn ».
 TEST(ImportTexteTypographie, SAndZBeginWords)
