@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include "support/TestSupport.h"
 
 namespace bureau {
@@ -87,6 +89,23 @@ QList<long> nombresPropriete(QWidget* fenetre, const QString& propriete)
     for (const QString& n : sortie.mid(egal + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
         nombres << n.trimmed().toLong();
     return nombres;
+}
+// The window manager's process as the system has it: running, sleeping,
+// stopped or gone, for the message of a wait that failed.
+QString etatGestionnaire()
+{
+    const pid_t pid = gestionnaire();
+    if (pid == 0)
+        return QStringLiteral("inconnu");
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("processus %1 terminé").arg(pid);
+    // "pid (name) S ...": the state follows the name's closing bracket.
+    const QByteArray stat = f.readAll();
+    const qsizetype fin = stat.lastIndexOf(')');
+    return QStringLiteral("processus %1, état %2")
+        .arg(pid)
+        .arg(fin >= 0 && fin + 2 < stat.size() ? QString(QLatin1Char(stat[fin + 2])) : QStringLiteral("?"));
 }
 } // namespace
 
@@ -180,21 +199,42 @@ bool visibleALEcran(QWidget* fenetre)
         .sortie.contains(QStringLiteral("Map State: IsViewable"));
 }
 
-bool attendreCadre(QWidget* fenetre, int ms)
+bool attendreCadre(QWidget* fenetre_, int ms)
 {
+    const QPointer<QWidget> fenetre(fenetre_);
     QRect avant;
     int stable = 0;
-    return attendre(
+    QString etat;   // what the last turn saw, told when the wait fails
+    const bool encadree = attendre(
         [&] {
-            if (!fenetre || !visibleALEcran(fenetre) || bords(fenetre).haut <= 0)
+            if (!fenetre) {
+                etat = QStringLiteral("fenêtre détruite");
+                return false;
+            }
+            const bool visible = visibleALEcran(fenetre);
+            const Bords b = visible ? bords(fenetre) : Bords{};
+            etat = QStringLiteral("Qt %1, X %2, cadre %3/%4/%5/%6")
+                       .arg(fenetre->isVisible() ? QStringLiteral("visible") : QStringLiteral("cachée"),
+                            visible ? QStringLiteral("affichée") : QStringLiteral("pas affichée"))
+                       .arg(b.gauche)
+                       .arg(b.droite)
+                       .arg(b.haut)
+                       .arg(b.bas);
+            if (!visible || b.haut <= 0)
                 return false;
             const QRect r = rectangleClient(fenetre);
+            etat += QStringLiteral(", place %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             stable = r == avant ? stable + 1 : 0;
             avant = r;
             // Unchanged over a few turns: the window manager is done with it.
             return stable >= 3;
         },
         ms);
+    if (!encadree)
+        std::fprintf(stderr, "fenêtre pas encadrée (%s) : %s ; gestionnaire : %s\n",
+                     fenetre ? qPrintable(fenetre->windowTitle()) : "?", qPrintable(etat),
+                     qPrintable(etatGestionnaire()));
+    return encadree;
 }
 
 bool attendreCadreX(const QString& id, int ms)
