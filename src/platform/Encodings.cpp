@@ -631,12 +631,14 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                                        (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2)))
                                  : c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))))
                     score -= kCasseRompue;
-            } else if (c.unicode() == 0x2019 && !lettre(a(i - 2)) && parmi(avant, u"mz") && parmi(apres, u"n") &&
-                       !lettre(a(i + 2))) {
-                // A word of m or z, the apostrophe and a last n: Dutch « m’n »,
-                // « z’n » (mijn, zijn). Mac OS Roman reads the byte as í
-                // (« mín », a word of Irish and Icelandic, which seldom stands
-                // alone in a Mac OS Roman file).
+            } else if (c.unicode() == 0x2019 &&
+                       ((!lettre(a(i - 2)) && parmi(avant, u"mz") && parmi(apres, u"n") && !lettre(a(i + 2))) ||
+                        (lettre(avant) && apres == u'n' && a(i + 2) == u't' && a(i + 3) == u'e' && !lettre(a(i + 4))))) {
+                // The apostrophe of a word cut short: Dutch « m’n », « z’n »
+                // (mijn, zijn), Swedish « vet’nte » (vet inte). Mac OS Roman
+                // reads the byte as í: « mín », a word of Irish and Icelandic
+                // that seldom stands alone in a Mac OS Roman file, and
+                // « vetínte », a word of none.
                 score += 2;
             }
             continue;

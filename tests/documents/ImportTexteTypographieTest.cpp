@@ -377,16 +377,19 @@ TEST(ImportTexteTypographie, UBeginsWordsBeforeN)
     });
 }
 
-// Dutch « m’n » and « z’n » (mijn, zijn) in Windows-1252 keep their
-// apostrophe, alone too, where Mac OS Roman would make « mín »; an Irish
+// The apostrophe of a word cut short in Windows-1252 stays one, the word
+// alone too: Dutch « m’n » and « z’n » (mijn, zijn) are not Mac OS Roman
+// « mín », Swedish « vet’nte » (vet inte) is not « vetínte ». An Irish
 // « mín » in a sentence, and « sín » alone, stay Mac OS Roman.
-TEST(ImportTexteTypographie, DutchMnKeepsItsApostrophe)
+TEST(ImportTexteTypographie, AWordCutShortKeepsItsApostrophe)
 {
     lireCommeEcrits({
         {"m’n", "WINDOWS-1252"},
         {"z’n", "WINDOWS-1252"},
         {"M’n", "WINDOWS-1252"},
         {"Ik doe m’n best.", "WINDOWS-1252"},
+        {"Jag vet’nte, sa Sara. Jag har fiollektion klockan tre.", "WINDOWS-1252"},
+        {"vet’nte", "WINDOWS-1252"},
         {"tá sé mín", "MACINTOSH"},
         {"sín", "MACINTOSH"},
     });
