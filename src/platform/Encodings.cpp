@@ -726,7 +726,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             // « ÑO ».
             if (c.unicode() == 0x2014 && (i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r') && majuscule(apres) &&
                 a(i + 2) == u' ' && minuscule(a(i + 3)))
-                s += 5;
+                s += 7;
             // » closing a word with no « before it (a German » opens a
             // quotation, before its word): "KOIN»" is no quotation.
             if (c.unicode() == 0x00BB && lettre(avant) && !lettre(apres) && !chevronsOuverts)

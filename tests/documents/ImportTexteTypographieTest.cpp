@@ -405,6 +405,8 @@ TEST(ImportTexteTypographie, ADashOpensALineOfDialogue)
         {"—A seis euros el kilo, y son de esta madrugada.", "MACINTOSH"},
         {"—¿Cuánto cuestan?\n—A seis euros el kilo.\n", "MACINTOSH"},
         {"—O no, según se mire.", "MACINTOSH"},
+        {"—A seis euros el kilo, y son de esta madrugada.\n—O no, dijo la tendera.\n", "MACINTOSH"},
+        {"—O no.\n—A ver.\n—Y bien.\n", "MACINTOSH"},
         {"ÑU", "WINDOWS-1252"},
         {"ÑANDU\nÑU\nÑAME\n", "WINDOWS-1252"},
         {"el grupo ÑU toca hoy", "WINDOWS-1252"},

@@ -72,6 +72,12 @@ std::vector<Fichier> fichiers()
          u"MENU\n"
          u"DESSERT\n",
          {u"souffl\u00e9", u"faberg\u00e9", u"menu", u"dessert"}, u"\u0252"},
+        // Mac OS Roman, Spanish dialogue: the dash (0xD1, Ñ in Windows-1252)
+        // that opens each line is the only byte above 0x7F.
+        {"mac-dialogue", "MACINTOSH", "\r",
+         u"\u2014A seis euros el kilo, y son de esta madrugada.\n"
+         u"\u2014O no, dijo la tendera.\n",
+         {u"seis", u"euros", u"kilo", u"madrugada", u"tendera"}, u"\u00d1\u00f1"},
     };
 }
 
