@@ -597,6 +597,8 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             ++j;
         return j >= n || bytes[j] == '\n' || bytes[j] == '\r';
     };
+    // Whether j begins its line (or the text).
+    const auto debutDeLigne = [&](qsizetype j) { return j == 0 || bytes[j - 1] == '\n' || bytes[j - 1] == '\r'; };
     // Whether only small letters run from j to the end of their word: a
     // capital before them begins the word ("Ìsula"), not "ÈlicenseÇ".
     const auto motEnMinuscules = [&](qsizetype j) {
@@ -631,9 +633,9 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                                        (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2)))
                                  : c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))))
                     score -= kCasseRompue;
-            } else if (c.unicode() == 0x2019 &&
-                       ((!lettre(a(i - 2)) && parmi(avant, u"mz") && parmi(apres, u"n") && !lettre(a(i + 2))) ||
-                        (lettre(avant) && apres == u'n' && a(i + 2) == u't' && a(i + 3) == u'e' && !lettre(a(i + 4))))) {
+            } else if (c.unicode() == 0x2019 && lettre(avant) && base(apres) == u'n' &&
+                       ((!lettre(a(i - 2)) && parmi(avant, u"mz") && !lettre(a(i + 2))) ||
+                        (base(a(i + 2)) == u't' && base(a(i + 3)) == u'e' && !lettre(a(i + 4))))) {
                 // The apostrophe of a word cut short: Dutch « m’n », « z’n »
                 // (mijn, zijn), Swedish « vet’nte » (vet inte). Mac OS Roman
                 // reads the byte as í: « mín », a word of Irish and Icelandic
@@ -692,7 +694,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 // weighed at the end against the case the other words begin with.
                 if (minuscule(apres) && debutDeMot(avant)) {
                     ++(majuscule(c) ? capitalesEnTete : minusculesEnTete);
-                    if ((i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r') && motEnMinuscules(i + 1))
+                    if (debutDeLigne(i) && motEnMinuscules(i + 1))
                         ++(majuscule(c) ? capitalesEnTeteDeLigne : minusculesEnTeteDeLigne);
                     if (majuscule(c) && !capitaleInitiale(l))
                         ++capitalesRaresEnTete;
@@ -724,8 +726,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             // euros", "—O no". Windows-1252 reads the dash's byte as Ñ, and a
             // sentence seldom begins with a word in capitals such as « ÑA » or
             // « ÑO ».
-            if (c.unicode() == 0x2014 && (i == 0 || bytes[i - 1] == '\n' || bytes[i - 1] == '\r') && majuscule(apres) &&
-                a(i + 2) == u' ' && minuscule(a(i + 3)))
+            if (c.unicode() == 0x2014 && debutDeLigne(i) && majuscule(apres) && a(i + 2) == u' ' && minuscule(a(i + 3)))
                 s += 7;
             // » closing a word with no « before it (a German » opens a
             // quotation, before its word): "KOIN»" is no quotation.
