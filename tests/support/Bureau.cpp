@@ -199,9 +199,9 @@ bool visibleALEcran(QWidget* fenetre)
         .sortie.contains(QStringLiteral("Map State: IsViewable"));
 }
 
-bool attendreCadre(QWidget* fenetre_, int ms)
+bool attendreCadre(QWidget* w, int ms)
 {
-    const QPointer<QWidget> fenetre(fenetre_);
+    const QPointer<QWidget> fenetre(w);   // the window may be destroyed while it is waited for
     QRect avant;
     int stable = 0;
     QString etat;   // what the last turn saw, told when the wait fails
@@ -240,24 +240,36 @@ bool attendreCadre(QWidget* fenetre_, int ms)
 bool attendreCadreX(const QString& id, int ms)
 {
     static const QRegularExpression place(QStringLiteral("(Absolute upper-left [XY]|Width|Height):\\s*-?\\d+"));
+    static const QRegularExpression etatX(QStringLiteral("Map State: \\w+"));
     QString avant;
     int stable = 0;
-    return attendre(
+    QString etat;   // what the last turn saw, told when the wait fails
+    const bool encadree = attendre(
         [&] {
             const QString info = essayer(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-            if (!info.contains(QStringLiteral("Map State: IsViewable")) ||
-                !essayer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
-                     .contains(QLatin1Char('=')))
+            const QString carte = etatX.match(info).captured();
+            etat = carte.isEmpty() ? QStringLiteral("xwininfo sans réponse") : carte;
+            if (!info.contains(QStringLiteral("Map State: IsViewable")))
+                return false;
+            const QString cadre =
+                essayer(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+            etat += QStringLiteral(", ") + (cadre.contains(QLatin1Char('=')) ? cadre : QStringLiteral("pas de cadre"));
+            if (!cadre.contains(QLatin1Char('=')))
                 return false;
             QString ici;
             for (auto it = place.globalMatch(info); it.hasNext();)
                 ici += it.next().captured() + QLatin1Char(';');
+            etat += QStringLiteral(", ") + ici;
             stable = ici == avant ? stable + 1 : 0;
             avant = ici;
             // Unchanged over a few turns: the window manager is done with it.
             return stable >= 3;
         },
         ms);
+    if (!encadree)
+        std::fprintf(stderr, "fenêtre X %s pas encadrée : %s ; gestionnaire : %s\n", qPrintable(id), qPrintable(etat),
+                     qPrintable(etatGestionnaire()));
+    return encadree;
 }
 
 void fermerParLeGestionnaire(QWidget* fenetre)
