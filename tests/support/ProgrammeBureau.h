@@ -17,8 +17,13 @@
 #include <QScreen>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <grp.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 #include "support/Bureau.h"
@@ -101,6 +106,38 @@ inline bool repeint(const QRect& client, const QString& nom)
     return fait;
 }
 
+// The program as another user can start it. The build's own binary lies in
+// the clone, which may be in a folder that only its owner can enter (as any
+// clone in root's home is): that user's exec would fail with EACCES. The
+// program is self-contained (its resources are compiled in), so a copy in a
+// folder of its own that everyone may enter serves; one copy a test program,
+// removed when it ends. Empty, with `erreur` set, when the copy fails.
+inline QString programmePourTous(QString& erreur)
+{
+    static std::unique_ptr<QTemporaryDir> dossier;
+    static QString copie;
+    if (!copie.isEmpty())
+        return copie;
+    auto d = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("quelvine-programme-XXXXXX")));
+    if (!d->isValid()) {
+        erreur = QStringLiteral("dossier temporaire : %1").arg(d->errorString());
+        return {};
+    }
+    const QString chemin = d->filePath(QStringLiteral("quelvine"));
+    if (!QFile::copy(QStringLiteral(QUELVINE_PROGRAMME), chemin)) {
+        erreur = QStringLiteral("copie de %1 vers %2 impossible").arg(QStringLiteral(QUELVINE_PROGRAMME), chemin);
+        return {};
+    }
+    if (::chmod(QFile::encodeName(d->path()).constData(), 0755) != 0 ||
+        ::chmod(QFile::encodeName(chemin).constData(), 0755) != 0) {
+        erreur = QStringLiteral("chmod %1 : %2").arg(chemin, QString::fromLocal8Bit(std::strerror(errno)));
+        return {};
+    }
+    dossier = std::move(d);
+    copie = chemin;
+    return copie;
+}
+
 // The program, started on the desktop with these arguments and `maison` as
 // its home (its settings inside), as the user `uid` with these groups where
 // `uid` is given (the tests then run as root); killed at the end.
@@ -138,12 +175,17 @@ public:
                 if (::setgroups(groupes_.size(), groupes_.data()) != 0 || ::setgid(u) != 0 || ::setuid(u) != 0)
                     ::_exit(97);
             });
+            chemin_ = programmePourTous(erreur_);
+            if (chemin_.isEmpty())
+                return;
         }
         processus_.setProcessEnvironment(env);
         processus_.setWorkingDirectory(maison);
         processus_.setProcessChannelMode(QProcess::ForwardedChannels);
-        processus_.start(QStringLiteral(QUELVINE_PROGRAMME), arguments);
+        processus_.start(chemin_, arguments);
         demarre_ = processus_.waitForStarted(delaiAttente());
+        if (!demarre_)
+            erreur_ = QStringLiteral("%1 : %2").arg(chemin_, processus_.errorString());
     }
     ~Programme()
     {
@@ -154,19 +196,34 @@ public:
     Programme& operator=(const Programme&) = delete;
 
     bool demarre() const { return demarre_; }
+    // Why it did not start: the program's path and the system's error.
+    QString erreur() const { return erreur_; }
     qint64 pid() const { return processus_.processId(); }
     bool enMarche() const { return processus_.state() == QProcess::Running; }
     // Its visible window whose title starts with `titre` (is `titre`, when
     // `exact`), once it shows.
+    // A program that did not start, or that ended, has no window to wait for:
+    // the wait stops at once and says why.
     QString attendreFenetre(const QString& titre, bool exact = false, int ms = -1) const
     {
-        return attendreFenetreDe(pid(), titre, exact, ms);
+        if (!demarre_) {
+            ADD_FAILURE() << "the program did not start: " << erreur_.toStdString();
+            return {};
+        }
+        QString trouvee;
+        attendre([&] { return !enMarche() || !(trouvee = fenetreDe(pid(), titre, exact)).isEmpty(); }, ms);
+        if (trouvee.isEmpty() && !enMarche())
+            ADD_FAILURE() << "the program ended (exit code " << processus_.exitCode() << ") before its window « "
+                          << titre.toStdString() << " » showed";
+        return trouvee;
     }
     QString fenetre(const QString& titre, bool exact = false) const { return fenetreDe(pid(), titre, exact); }
 
 private:
     QProcess processus_;
     std::vector<gid_t> groupes_;
+    QString chemin_ = QStringLiteral(QUELVINE_PROGRAMME);
+    QString erreur_;
     bool demarre_ = false;
 };
 

@@ -2,6 +2,9 @@
 // window manager: which buttons it offers, and what a close box that the
 // window manager adds anyway does (the window's cancel or quit, never nothing).
 #include <gtest/gtest.h>
+#include <QStringList>
+#include <QWidget>
+#include <QCheckBox>
 #include <QProcess>
 #include <functional>
 #include "app/ui/CentrerFenetre.h"

@@ -5,6 +5,8 @@
 // once, mapped as the X server says, above its window and active, and a real
 // click on its cancel button reaches it and closes it.
 #include <gtest/gtest.h>
+#include <QWidget>
+#include <QCheckBox>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>

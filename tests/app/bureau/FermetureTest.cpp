@@ -2,6 +2,8 @@
 // does on a desktop: unsaved work is never dropped without the save question,
 // and an "Annuler" answered to a quit does not block the close boxes after it.
 #include <gtest/gtest.h>
+#include <QStringList>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include "anagrams/ui/FntrAnagrammes.h"

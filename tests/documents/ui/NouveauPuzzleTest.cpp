@@ -5,6 +5,8 @@
 // plain Save writes a file without a dialog only while the window's puzzle
 // is the one that file holds; each puzzle window's title names that file.
 #include <gtest/gtest.h>
+#include <QWidget>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>

@@ -169,7 +169,7 @@ TEST(TexteHuitBitsBureau, AWordProcessorsFileOpensAsWrittenAndExtraireGivesItsWo
 
         // The program, started on a list of its own: its word-entry window.
         bureau::Programme programme(maison.path(), {depart});
-        ASSERT_TRUE(programme.demarre());
+        ASSERT_TRUE(programme.demarre()) << programme.erreur().toStdString();
         const QString saisie = programme.attendreFenetre(QStringLiteral("depart"));
         ASSERT_FALSE(saisie.isEmpty()) << "no word-entry window";
         ASSERT_TRUE(bureau::attendreCadreX(saisie));

@@ -3,6 +3,7 @@
 // hyphens, accents as combining marks): "Extraire" makes plain words and the
 // Quelvine grid placed from them holds letters only, never "?".
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QApplication>
 #include <QMimeData>
 #include <QPushButton>

@@ -13,6 +13,10 @@
 // icon of the grid being played) asks nothing. The grid is read back after
 // each answer: from the saved file, and from the windows.
 #include <gtest/gtest.h>
+#include <QVector>
+#include <QStringList>
+#include <QWidget>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QApplication>

@@ -112,7 +112,10 @@ protected:
         programme = std::make_unique<bureau::Programme>(
             maison, QStringList{document}, root() ? static_cast<int>(liens::kProfesseur) : -1,
             std::vector<gid_t>{liens::kGroupe});
-        EXPECT_TRUE(programme->demarre());
+        if (!programme->demarre()) {
+            ADD_FAILURE() << "the program did not start: " << programme->erreur().toStdString();
+            return {};
+        }
         const QString grille = programme->attendreFenetre(QStringLiteral("Grille"));
         EXPECT_FALSE(grille.isEmpty()) << "no window of the grid";
         if (!grille.isEmpty())

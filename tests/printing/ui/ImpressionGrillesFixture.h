@@ -3,6 +3,7 @@
 // from their real windows to PDF files: the printing routines wired as the
 // application wires them, every question answered "Non", fixed fonts and
 // seed, and no puzzle window or list left over from another test.
+#include <QRadioButton>
 #include <QColor>
 #include <QCoreApplication>
 #include <QFile>
