@@ -45,6 +45,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include "platform/EmplacementFichier.h"
 #include "platform/ResultatEcriture.h"
 
 namespace platform {
@@ -86,6 +87,17 @@ namespace platform {
 // program's wait, AttenteTour) is refused at once and writes nothing: the
 // first one, older, would otherwise write over it.
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
+// The same for a document that was read from a file or written to one: with
+// `attendu` (its folder and its file, EmplacementFichier.h), the bytes go only
+// into that folder and over that file, checked on the descriptors the save
+// writes through: where the path now leads to another folder, or the name to
+// another file, nothing is written (DossierChange, FichierChange, `cause`
+// saying what changed). The folder held being the document's own, a change
+// of the path during the save no longer matters. `ecrit`, when given, gets
+// the folder and the file that hold the new content (on success, and with
+// `contenuEcrit`), for the document's next save.
+ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets,
+                                              const EmplacementFichier* attendu, EmplacementFichier* ecrit);
 
 // From now on, a write past the process's file-size limit fails (EFBIG, "le
 // fichier est trop grand") instead of ending the process with SIGXFSZ and

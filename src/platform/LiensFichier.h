@@ -28,6 +28,7 @@
 #include <QString>
 #include <sys/stat.h>
 #include "platform/Descripteur.h"
+#include "platform/EmplacementFichier.h"
 #include "platform/ResultatEcriture.h"
 
 namespace platform {
@@ -44,6 +45,8 @@ struct CheminParcouru {
     Descripteur fichier;        // what has that name (O_PATH, a link not followed), when anything has
     struct stat etat {};        // its state (the folder's where the end is the folder itself)
     bool lienSuivi = false;     // a link was followed on the way
+    bool nomEstUnLien = false;  // the last name of the path asked for is a link (followed)
+    struct stat etatDossierDuNom {};  // then, the state of the folder where that link stands
 
     // Whether something is at the end (always where the end is a folder).
     bool existe() const { return nom.isEmpty() || fichier.ouvert(); }
@@ -82,8 +85,11 @@ ResultatEcritureFichier creerDossier(const QString& chemin);
 // anything that is not a regular file (a FIFO under the name stays shut).
 // On failure `fichier` is not open and the result says why, as for
 // parcourirChemin; PasUnFichier where the end is not a regular file, Systeme
-// with ENOENT where nothing has the name.
-ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier);
+// with ENOENT where nothing has the name. `emplacement`, when given, gets the
+// identity of the folder the walk reached and of the file opened there
+// (EmplacementFichier.h), taken from their descriptors.
+ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier,
+                                              EmplacementFichier* emplacement = nullptr);
 
 // Where a save of the absolute path `cible` writes: where its links lead
 // (the file itself, or, where it does not exist yet, the name to make in a

@@ -1,0 +1,411 @@
+// A document goes back only into the folder and over the file it was opened
+// from or last saved as. In a school's folder of the group G (root:2000,
+// 2775, not sticky), the teacher (1001) keeps her subfolder G/sub (hers,
+// 2770) with her list liste.Kz1 (0660); her colleague (1002, of the group)
+// may rename names in G and, through the group, in G/sub. Whatever he puts
+// under the document's path (his folder, empty or holding his file or a copy
+// of her bytes or a hard link of another of her documents, or her own link
+// moved onto the name), before her Ctrl+S or while it runs, nothing of hers
+// is written there: the save says what changed and offers « Enregistrer
+// sous » instead; a save that went through went into her own folder.
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include "app/Services.h"
+#include "documents/EcritureDocument.h"
+#include "documents/EmpreinteFichier.h"
+#include "documents/LectureDocument.h"
+#include "platform/EmplacementFichier.h"
+#include "platform/FichierAtomique.h"
+#include "support/EchangeDossiers.h"
+#include "support/ExemplesDocuments.h"
+#include "support/LiensPlantes.h"
+#include "support/PannesEcriture.h"
+#include "support/TestSupport.h"
+
+using namespace Documents;
+using namespace liens;
+
+namespace {
+
+// What the colleague does.
+enum class Geste { DossierVide, SonFichier, CopieDeSesOctets, LienDur, SonLienDeplace };
+
+struct Ecole {
+    QString base, maison, G, sub, sien, document, autre, lien, prive;
+    QByteArray octets;   // her document as she opened it
+    QByteArray autreOctets;
+
+    // What the colleague's things hold, to compare after her save.
+    QStringList nomsDuSien;
+    QByteArray fichierDuSien;
+};
+
+inline const QByteArray kSonFichier = "le fichier du collègue";
+inline const QByteArray kPrive = "le fichier privé de la professeure";
+
+// The school, her documents, her link in G to a private file of hers, and
+// the document open in the program (its folder and file recorded).
+bool preparer(const QTemporaryDir& racine, Ecole& e)
+{
+    e.base = QFileInfo(racine.path()).canonicalFilePath();
+    e.maison = e.base + QStringLiteral("/maison");
+    e.G = e.base + QStringLiteral("/G");
+    e.sub = e.G + QStringLiteral("/sub");
+    e.sien = e.G + QStringLiteral("/sien");
+    e.document = e.sub + QStringLiteral("/liste.Kz1");
+    e.autre = e.sub + QStringLiteral("/autre.Kz1");
+    e.lien = e.G + QStringLiteral("/lien");
+    e.prive = e.maison + QStringLiteral("/prive.txt");
+    if (::chmod(QFile::encodeName(e.base).constData(), 0755) != 0 ||
+        !dossier(e.maison, kProfesseur, kProfesseur, 0700) || !dossier(e.G, 0, kGroupe, 02775) ||
+        !dossier(e.sub, kProfesseur, kGroupe, 02770) || !fichier(e.prive, kPrive, kProfesseur, kProfesseur, 0600))
+        return false;
+    exemples::etatListe();
+    e.octets = exemples::octetsDuType(QStringLiteral("Type1"));
+    e.autreOctets = e.octets + "autre";
+    if (!fichier(e.document, e.octets, kProfesseur, kGroupe, 0660) ||
+        !fichier(e.autre, e.autreOctets, kProfesseur, kGroupe, 0660))
+        return false;
+    const QByteArray l = QFile::encodeName(e.lien);
+    if (::symlink(QFile::encodeName(e.prive).constData(), l.constData()) != 0 ||
+        ::lchown(l.constData(), kProfesseur, kGroupe) != 0)
+        return false;
+    // She opens it.
+    testsupport::resetSharedState();
+    return Services::OuvrirFichierQuVi(e.document).charge();
+}
+
+// The colleague, in a process of his own, prepares his folder G/sien for the
+// gesture (not for his moved link); with `avant`, he also puts it in the
+// place of hers (or moves her link onto her document's name). An error text
+// when he cannot.
+QString agir(const Ecole& e, Geste g, bool avant)
+{
+    const pannes::Rapport r = pannes::dansUnEnfant([] { return devenir(kCollegue, QStringLiteral("/")); }, [&] {
+        const auto erreur = [](const char* quoi) { return QStringList{QStringLiteral("%1: errno %2").arg(quoi).arg(errno)}; };
+        const QByteArray sien = QFile::encodeName(e.sien);
+        const QByteArray fichierSien = QFile::encodeName(e.sien + QStringLiteral("/liste.Kz1"));
+        if (g != Geste::SonLienDeplace) {
+            if (::mkdir(sien.constData(), 0777) != 0 || ::chmod(sien.constData(), 0777) != 0)
+                return erreur("mkdir");
+            if (g == Geste::SonFichier || g == Geste::CopieDeSesOctets) {
+                if (!pannes::ecrire(e.sien + QStringLiteral("/liste.Kz1"), g == Geste::SonFichier ? kSonFichier : e.octets) ||
+                    ::chmod(fichierSien.constData(), 0666) != 0)
+                    return erreur("write");
+            }
+            if (g == Geste::LienDur && ::link(QFile::encodeName(e.autre).constData(), fichierSien.constData()) != 0)
+                return erreur("link");
+        }
+        if (avant) {
+            if (g == Geste::SonLienDeplace) {
+                if (::rename(QFile::encodeName(e.lien).constData(), QFile::encodeName(e.document).constData()) != 0)
+                    return erreur("rename");
+            } else if (::rename(QFile::encodeName(e.sub).constData(), QFile::encodeName(e.sub + "-ancien").constData()) != 0 ||
+                       ::rename(sien.constData(), QFile::encodeName(e.sub).constData()) != 0) {
+                return erreur("rename");
+            }
+        }
+        return QStringList{QString()};
+    });
+    return r.termine ? r.valeurs.value(0) : r.probleme;
+}
+
+const char* nomDuGeste(Geste g)
+{
+    switch (g) {
+    case Geste::DossierVide:
+        return "his folder, empty";
+    case Geste::SonFichier:
+        return "his folder, his file in it";
+    case Geste::CopieDeSesOctets:
+        return "his folder, a copy of her bytes in it";
+    case Geste::LienDur:
+        return "his folder, a hard link of another of her documents in it";
+    case Geste::SonLienDeplace:
+        return "her own link moved onto the document's name";
+    }
+    return "";
+}
+
+// What the save says when the path leads elsewhere.
+QString messageAttendu(Geste g)
+{
+    return g == Geste::SonLienDeplace
+               ? S(u"Le fichier « liste.Kz1 » du document a été remplacé par un autre depuis son ouverture.")
+               : S(u"Le dossier « sub » du document a été remplacé par un autre depuis son ouverture.");
+}
+
+// Her Ctrl+S, `fois` times, in a process of her own; each adds a word. Says
+// how many were saved, how many were refused with each message, how many
+// questions and save dialogs came (she cancels the dialog).
+QStringList enregistrer(int fois)
+{
+    int enregistres = 0, dialogues = 0, questions = 0, autres = 0;
+    QStringList messages;
+    for (int i = 0; i < fois; ++i) {
+        Services::Dirty = true;
+        PageEntree page = exemples::pageExemple();
+        page.texte += QStringLiteral("zebre%1\n").arg(i);
+        QStringList dits;
+        const ResultatEnregistrement r = Services::EnregistrerFichierQuVi(
+            QStringLiteral("Type1"), false, page,
+            [&](const QString&, const QString&) {
+                ++dialogues;
+                return QString();
+            },
+            [&](const QString&) {
+                ++questions;
+                return ChoixRemplacement::Remplacer;
+            },
+            [&](const QString& m) { dits << m; });
+        if (r.enregistre())
+            ++enregistres;
+        else if (!r.message.isEmpty())
+            ++autres, messages << r.message;
+        for (const QString& m : dits)
+            if (!messages.contains(m))
+                messages << m;
+    }
+    return {QString::number(enregistres), messages.join(u'|'), QString::number(questions),
+            QString::number(dialogues), QString::number(autres)};
+}
+
+// His folder, his file, her other document and her private file are as
+// they were: nothing of hers was written there.
+void verifierIntact(const Ecole& e, Geste g, const QString& sonDossier, const QString& dossierDElle)
+{
+    EXPECT_EQ(pannes::lire(e.prive), kPrive);
+    EXPECT_EQ(texte(pannes::contenuDossier(e.maison)), "prive.txt");
+    EXPECT_EQ(pannes::lire(dossierDElle + QStringLiteral("/autre.Kz1")), e.autreOctets);
+    if (g == Geste::SonLienDeplace)
+        return;
+    const QString sonFichier = sonDossier + QStringLiteral("/liste.Kz1");
+    EXPECT_EQ(texte(pannes::contenuDossier(sonDossier)), g == Geste::DossierVide ? "" : "liste.Kz1");
+    const QByteArray sonContenu = g == Geste::SonFichier         ? kSonFichier
+                                  : g == Geste::CopieDeSesOctets ? e.octets
+                                  : g == Geste::LienDur          ? e.autreOctets
+                                                                 : QByteArray("<absent>");
+    EXPECT_EQ(pannes::lire(sonFichier), sonContenu);
+}
+
+constexpr Geste kGestes[] = {Geste::DossierVide, Geste::SonFichier, Geste::CopieDeSesOctets, Geste::LienDur,
+                             Geste::SonLienDeplace};
+
+} // namespace
+
+// Before her Ctrl+S: one refusal that says what changed, no question about
+// "another program", the save dialog offered (she cancels it), nothing
+// written anywhere, the document still changed.
+TEST(EmplacementDocument, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes of "
+                        "their own";
+    for (const Geste g : kGestes) {
+        SCOPED_TRACE(nomDuGeste(g));
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        Ecole e;
+        ASSERT_TRUE(preparer(racine, e));
+        ASSERT_EQ(agir(e, g, true).toStdString(), "");
+        const pannes::Rapport r =
+            pannes::dansUnEnfant([&] { return devenir(kProfesseur, e.maison); }, [] {
+                QStringList v = enregistrer(1);
+                v << (Services::Dirty ? QStringLiteral("changé") : QStringLiteral("enregistré"));
+                return v;
+            });
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        EXPECT_EQ(texte(r.valeurs), texte({QStringLiteral("0"), messageAttendu(g), QStringLiteral("0"),
+                                           QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("changé")}));
+        verifierIntact(e, g, e.sub, g == Geste::SonLienDeplace ? e.sub : e.sub + QStringLiteral("-ancien"));
+        if (g != Geste::SonLienDeplace) {
+            // Her folder, moved away, keeps her document as she opened it.
+            EXPECT_EQ(pannes::lire(e.sub + QStringLiteral("-ancien/liste.Kz1")), e.octets);
+        }
+    }
+    testsupport::resetSharedState();
+}
+
+// During her saves: he swaps his folder with hers (or her link with her
+// document) again and again (renameat2 RENAME_EXCHANGE). Not one save lands
+// in his folder or through her link; each is saved (into her own file) or
+// refused with the message that says what changed.
+TEST(EmplacementDocument, ASwapDuringTheSaveLandsNoSaveInHisFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes of "
+                        "their own";
+    constexpr int kFois = 60;
+    for (const Geste g : kGestes) {
+        SCOPED_TRACE(nomDuGeste(g));
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        Ecole e;
+        ASSERT_TRUE(preparer(racine, e));
+        ASSERT_EQ(agir(e, g, false).toStdString(), "");
+        pannes::Rapport r;
+        long echanges = 0;
+        {
+            const bool lien = g == Geste::SonLienDeplace;
+            echanges::EchangeurDeDossiers echangeur(kCollegue, {kGroupe}, lien ? e.lien : e.sub,
+                                                    lien ? e.document : e.sien);
+            ASSERT_TRUE(echangeur.probleme.isEmpty()) << echangeur.probleme.toStdString();
+            r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, e.maison); }, [] { return enregistrer(kFois); });
+            echanges = echangeur.arreter();
+        }
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        ASSERT_EQ(r.valeurs.size(), 5);
+        EXPECT_GT(echanges, 0);
+        // Saved or refused with the one message; never a question about
+        // another program's changes, never another failure.
+        EXPECT_TRUE(r.valeurs[1].isEmpty() || r.valeurs[1] == messageAttendu(g)) << r.valeurs[1].toStdString();
+        EXPECT_EQ(r.valeurs[2].toStdString(), "0");
+        EXPECT_EQ(r.valeurs[4].toStdString(), "0");
+        EXPECT_EQ(r.valeurs[0].toInt() + r.valeurs[3].toInt(), kFois) << texte(r.valeurs);
+        // The names are back where they were: his folder is G/sien.
+        verifierIntact(e, g, e.sien, e.sub);
+        // Her folder holds her document and nothing else of the saves.
+        if (g != Geste::SonLienDeplace) {
+            EXPECT_EQ(texte(pannes::contenuDossier(e.sub)), "autre.Kz1 | liste.Kz1");
+        }
+    }
+    testsupport::resetSharedState();
+}
+
+// The writer itself, under the swap: of its saves with the document's folder
+// and file recorded, none writes into his folder; each one it reports as
+// written wrote into her folder, and the folder it says it wrote is hers.
+TEST(EmplacementDocument, TheWriterUnderTheSwapWritesOnlyIntoHerFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes of "
+                        "their own";
+    constexpr int kFois = 1000;
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    Ecole e;
+    ASSERT_TRUE(preparer(racine, e));
+    ASSERT_EQ(agir(e, Geste::SonFichier, false).toStdString(), "");
+    struct stat dossierDElle {};
+    ASSERT_EQ(::stat(QFile::encodeName(e.sub).constData(), &dossierDElle), 0);
+    const platform::EmplacementFichier* retenu = emplacementRetenu(e.document);
+    ASSERT_NE(retenu, nullptr);
+    const platform::EmplacementFichier attendu = *retenu;
+    pannes::Rapport r;
+    {
+        echanges::EchangeurDeDossiers echangeur(kCollegue, {kGroupe}, e.sub, e.sien);
+        ASSERT_TRUE(echangeur.probleme.isEmpty()) << echangeur.probleme.toStdString();
+        r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, e.maison); }, [&] {
+            platform::EmplacementFichier courant = attendu;
+            int ecrits = 0, refuses = 0, ailleurs = 0, autres = 0;
+            for (int i = 0; i < kFois; ++i) {
+                platform::EmplacementFichier ecrit;
+                const platform::ResultatEcritureFichier f = platform::ecrireFichierAtomique(
+                    e.document, e.octets + QByteArray::number(i), &courant, &ecrit);
+                if (f.ok()) {
+                    ++ecrits;
+                    if (ecrit.dossier.ino != dossierDElle.st_ino || ecrit.dossier.dev != dossierDElle.st_dev)
+                        ++ailleurs;
+                    courant = ecrit;
+                } else if (f.echec == platform::EchecEcriture::DossierChange) {
+                    ++refuses;
+                } else {
+                    if (autres++ == 0)
+                        qWarning("%s", qPrintable(f.cause));
+                }
+            }
+            return QStringList{QString::number(ecrits), QString::number(refuses), QString::number(ailleurs),
+                               QString::number(autres)};
+        });
+    }
+    ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+    ASSERT_EQ(r.valeurs.size(), 4);
+    EXPECT_EQ(r.valeurs[2].toStdString(), "0") << texte(r.valeurs);
+    EXPECT_EQ(r.valeurs[3].toStdString(), "0") << texte(r.valeurs);
+    EXPECT_EQ(r.valeurs[0].toInt() + r.valeurs[1].toInt(), kFois);
+    verifierIntact(e, Geste::SonFichier, e.sien, e.sub);
+    EXPECT_EQ(texte(pannes::contenuDossier(e.sub)), "autre.Kz1 | liste.Kz1");
+    testsupport::resetSharedState();
+}
+
+// A save whose whole document reached its file says so: the folder renamed
+// away and replaced in the moment after the document was complete in it
+// (Save As of a new document, whose folder nothing recorded) is a success,
+// the document saved.
+TEST(EmplacementDocument, ASaveThatWroteTheWholeDocumentSaysItIsSaved)
+{
+    testsupport::resetSharedState();
+    exemples::etatListe();
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    const QString classe = racine.path() + QStringLiteral("/classe");
+    ASSERT_TRUE(QDir().mkdir(classe));
+    const QString document = classe + QStringLiteral("/classe.Kz1");
+    bool fait = false;
+    platform::setSuiviEcriture([&](platform::EtapeEcriture etape, const QString&) {
+        if (etape != platform::EtapeEcriture::DocumentEcrit || fait)
+            return;
+        fait = true;
+        QDir(racine.path()).rename(QStringLiteral("classe"), QStringLiteral("classe-ancien"));
+        QDir(racine.path()).mkdir(QStringLiteral("classe"));
+    });
+    Services::Dirty = true;
+    const ResultatEnregistrement r = Services::EnregistrerFichierQuVi(
+        QStringLiteral("Type1"), true, exemples::pageExemple(), [&](const QString&, const QString&) { return document; });
+    platform::setSuiviEcriture({});
+    EXPECT_TRUE(fait);
+    EXPECT_TRUE(r.enregistre()) << r.message.toStdString();
+    EXPECT_TRUE(r.message.isEmpty()) << r.message.toStdString();
+    EXPECT_FALSE(Services::Dirty);
+    EXPECT_EQ(pannes::lire(racine.path() + QStringLiteral("/classe-ancien/classe.Kz1")),
+              exemples::octetsDuType(QStringLiteral("Type1")));
+    testsupport::resetSharedState();
+}
+
+// A document 1,200 folders deep (its path within what the system takes), saved by a program that may open a few
+// hundred files at once (a desktop session allows about a thousand): saved,
+// not refused with « trop de fichiers sont ouverts ».
+TEST(EmplacementDocument, ADocumentThousandsOfFoldersDeepIsSaved)
+{
+    constexpr int kProfondeur = 1200;
+    QTemporaryDir racine;
+    ASSERT_TRUE(racine.isValid());
+    QString dossier = racine.path();
+    for (int i = 0; i < kProfondeur; ++i)
+        dossier += QStringLiteral("/d");
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QString chemin = dossier + QStringLiteral("/classe.Kz1");
+    const pannes::Rapport r = pannes::dansUnEnfant(
+        [] {
+            struct rlimit limite {};
+            ::getrlimit(RLIMIT_NOFILE, &limite);
+            limite.rlim_cur = 256;
+            return ::setrlimit(RLIMIT_NOFILE, &limite) == 0 ? QString() : QStringLiteral("setrlimit");
+        },
+        [&] {
+            testsupport::resetSharedState();
+            exemples::etatListe();
+            Services::Dirty = true;
+            const ResultatEnregistrement e = Services::EnregistrerFichierQuVi(
+                QStringLiteral("Type1"), true, exemples::pageExemple(), [&](const QString&, const QString&) { return chemin; });
+            // Its plain save goes back there too.
+            Services::Dirty = true;
+            const ResultatEnregistrement encore = Services::EnregistrerFichierQuVi(
+                QStringLiteral("Type1"), false, exemples::pageExemple(), [](const QString&, const QString&) { return QString(); });
+            return QStringList{e.enregistre() ? QStringLiteral("enregistré") : e.message,
+                               encore.enregistre() ? QStringLiteral("enregistré") : encore.message};
+        });
+    ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+    EXPECT_EQ(texte(r.valeurs), "enregistré | enregistré");
+    EXPECT_TRUE(pannes::lire(chemin).startsWith("***QuVi***"));
+}
