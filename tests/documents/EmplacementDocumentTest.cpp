@@ -28,6 +28,7 @@
 #include "platform/FichierAtomique.h"
 #include "support/EchangeDossiers.h"
 #include "support/ExemplesDocuments.h"
+#include "support/GestesCollegue.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
 #include "support/TestSupport.h"
@@ -37,112 +38,17 @@ using namespace liens;
 
 namespace {
 
-// What the colleague does.
-enum class Geste { DossierVide, SonFichier, CopieDeSesOctets, LienDur, SonLienDeplace };
+using namespace gestes;
 
-struct Ecole {
-    QString base, maison, G, sub, sien, document, autre, lien, prive;
-    QByteArray octets;   // her document as she opened it
-    QByteArray autreOctets;
-
-    // What the colleague's things hold, to compare after her save.
-    QStringList nomsDuSien;
-    QByteArray fichierDuSien;
-};
-
-inline const QByteArray kSonFichier = "le fichier du collègue";
-inline const QByteArray kPrive = "le fichier privé de la professeure";
-
-// The school, her documents, her link in G to a private file of hers, and
-// the document open in the program (its folder and file recorded).
+// The school, and the document open in the program (its folder and file
+// recorded as it read them).
 bool preparer(const QTemporaryDir& racine, Ecole& e)
 {
-    e.base = QFileInfo(racine.path()).canonicalFilePath();
-    e.maison = e.base + QStringLiteral("/maison");
-    e.G = e.base + QStringLiteral("/G");
-    e.sub = e.G + QStringLiteral("/sub");
-    e.sien = e.G + QStringLiteral("/sien");
-    e.document = e.sub + QStringLiteral("/liste.Kz1");
-    e.autre = e.sub + QStringLiteral("/autre.Kz1");
-    e.lien = e.G + QStringLiteral("/lien");
-    e.prive = e.maison + QStringLiteral("/prive.txt");
-    if (::chmod(QFile::encodeName(e.base).constData(), 0755) != 0 ||
-        !dossier(e.maison, kProfesseur, kProfesseur, 0700) || !dossier(e.G, 0, kGroupe, 02775) ||
-        !dossier(e.sub, kProfesseur, kGroupe, 02770) || !fichier(e.prive, kPrive, kProfesseur, kProfesseur, 0600))
-        return false;
     exemples::etatListe();
-    e.octets = exemples::octetsDuType(QStringLiteral("Type1"));
-    e.autreOctets = e.octets + "autre";
-    if (!fichier(e.document, e.octets, kProfesseur, kGroupe, 0660) ||
-        !fichier(e.autre, e.autreOctets, kProfesseur, kGroupe, 0660))
+    if (!e.construire(racine.path(), kProfesseur, exemples::octetsDuType(QStringLiteral("Type1"))))
         return false;
-    const QByteArray l = QFile::encodeName(e.lien);
-    if (::symlink(QFile::encodeName(e.prive).constData(), l.constData()) != 0 ||
-        ::lchown(l.constData(), kProfesseur, kGroupe) != 0)
-        return false;
-    // She opens it.
     testsupport::resetSharedState();
     return Services::OuvrirFichierQuVi(e.document).charge();
-}
-
-// The colleague, in a process of his own, prepares his folder G/sien for the
-// gesture (not for his moved link); with `avant`, he also puts it in the
-// place of hers (or moves her link onto her document's name). An error text
-// when he cannot.
-QString agir(const Ecole& e, Geste g, bool avant)
-{
-    const pannes::Rapport r = pannes::dansUnEnfant([] { return devenir(kCollegue, QStringLiteral("/")); }, [&] {
-        const auto erreur = [](const char* quoi) { return QStringList{QStringLiteral("%1: errno %2").arg(quoi).arg(errno)}; };
-        const QByteArray sien = QFile::encodeName(e.sien);
-        const QByteArray fichierSien = QFile::encodeName(e.sien + QStringLiteral("/liste.Kz1"));
-        if (g != Geste::SonLienDeplace) {
-            if (::mkdir(sien.constData(), 0777) != 0 || ::chmod(sien.constData(), 0777) != 0)
-                return erreur("mkdir");
-            if (g == Geste::SonFichier || g == Geste::CopieDeSesOctets) {
-                if (!pannes::ecrire(e.sien + QStringLiteral("/liste.Kz1"), g == Geste::SonFichier ? kSonFichier : e.octets) ||
-                    ::chmod(fichierSien.constData(), 0666) != 0)
-                    return erreur("write");
-            }
-            if (g == Geste::LienDur && ::link(QFile::encodeName(e.autre).constData(), fichierSien.constData()) != 0)
-                return erreur("link");
-        }
-        if (avant) {
-            if (g == Geste::SonLienDeplace) {
-                if (::rename(QFile::encodeName(e.lien).constData(), QFile::encodeName(e.document).constData()) != 0)
-                    return erreur("rename");
-            } else if (::rename(QFile::encodeName(e.sub).constData(), QFile::encodeName(e.sub + "-ancien").constData()) != 0 ||
-                       ::rename(sien.constData(), QFile::encodeName(e.sub).constData()) != 0) {
-                return erreur("rename");
-            }
-        }
-        return QStringList{QString()};
-    });
-    return r.termine ? r.valeurs.value(0) : r.probleme;
-}
-
-const char* nomDuGeste(Geste g)
-{
-    switch (g) {
-    case Geste::DossierVide:
-        return "his folder, empty";
-    case Geste::SonFichier:
-        return "his folder, his file in it";
-    case Geste::CopieDeSesOctets:
-        return "his folder, a copy of her bytes in it";
-    case Geste::LienDur:
-        return "his folder, a hard link of another of her documents in it";
-    case Geste::SonLienDeplace:
-        return "her own link moved onto the document's name";
-    }
-    return "";
-}
-
-// What the save says when the path leads elsewhere.
-QString messageAttendu(Geste g)
-{
-    return g == Geste::SonLienDeplace
-               ? S(u"Le fichier « liste.Kz1 » du document a été remplacé par un autre depuis son ouverture.")
-               : S(u"Le dossier « sub » du document a été remplacé par un autre depuis son ouverture.");
 }
 
 // Her Ctrl+S, `fois` times, in a process of her own; each adds a word. Says
@@ -180,27 +86,6 @@ QStringList enregistrer(int fois)
             QString::number(dialogues), QString::number(autres)};
 }
 
-// His folder, his file, her other document and her private file are as
-// they were: nothing of hers was written there.
-void verifierIntact(const Ecole& e, Geste g, const QString& sonDossier, const QString& dossierDElle)
-{
-    EXPECT_EQ(pannes::lire(e.prive), kPrive);
-    EXPECT_EQ(texte(pannes::contenuDossier(e.maison)), "prive.txt");
-    EXPECT_EQ(pannes::lire(dossierDElle + QStringLiteral("/autre.Kz1")), e.autreOctets);
-    if (g == Geste::SonLienDeplace)
-        return;
-    const QString sonFichier = sonDossier + QStringLiteral("/liste.Kz1");
-    EXPECT_EQ(texte(pannes::contenuDossier(sonDossier)), g == Geste::DossierVide ? "" : "liste.Kz1");
-    const QByteArray sonContenu = g == Geste::SonFichier         ? kSonFichier
-                                  : g == Geste::CopieDeSesOctets ? e.octets
-                                  : g == Geste::LienDur          ? e.autreOctets
-                                                                 : QByteArray("<absent>");
-    EXPECT_EQ(pannes::lire(sonFichier), sonContenu);
-}
-
-constexpr Geste kGestes[] = {Geste::DossierVide, Geste::SonFichier, Geste::CopieDeSesOctets, Geste::LienDur,
-                             Geste::SonLienDeplace};
-
 } // namespace
 
 // Before her Ctrl+S: one refusal that says what changed, no question about
@@ -227,7 +112,7 @@ TEST(EmplacementDocument, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHers
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         EXPECT_EQ(texte(r.valeurs), texte({QStringLiteral("0"), messageAttendu(g), QStringLiteral("0"),
                                            QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("changé")}));
-        verifierIntact(e, g, e.sub, g == Geste::SonLienDeplace ? e.sub : e.sub + QStringLiteral("-ancien"));
+        verifierIntact(e, g, sonDossierApres(e, true), dossierDElleApres(e, g, true));
         if (g != Geste::SonLienDeplace) {
             // Her folder, moved away, keeps her document as she opened it.
             EXPECT_EQ(pannes::lire(e.sub + QStringLiteral("-ancien/liste.Kz1")), e.octets);
@@ -273,7 +158,7 @@ TEST(EmplacementDocument, ASwapDuringTheSaveLandsNoSaveInHisFolder)
         EXPECT_EQ(r.valeurs[4].toStdString(), "0");
         EXPECT_EQ(r.valeurs[0].toInt() + r.valeurs[3].toInt(), kFois) << texte(r.valeurs);
         // The names are back where they were: his folder is G/sien.
-        verifierIntact(e, g, e.sien, e.sub);
+        verifierIntact(e, g, sonDossierApres(e, false), dossierDElleApres(e, g, false));
         // Her folder holds her document and nothing else of the saves.
         if (g != Geste::SonLienDeplace) {
             EXPECT_EQ(texte(pannes::contenuDossier(e.sub)), "autre.Kz1 | liste.Kz1");
