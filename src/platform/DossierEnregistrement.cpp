@@ -50,16 +50,13 @@ QList<QByteArray> nomsDuDossier(int dossier)
 
 ResultatEcritureFichier verifierEmplacement(const QString& chemin, const EmplacementFichier& attendu)
 {
-    const QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
     DossierEnregistrement dossier;
-    return dossier.ouvrir(cible, &attendu);
+    return dossier.ouvrir(chemin, &attendu);
 }
 
-ResultatEcritureFichier DossierEnregistrement::ouvrir(const QByteArray& chemin, const EmplacementFichier* attendu)
+ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, const EmplacementFichier* attendu)
 {
-    demande_ = chemin;
+    demande_ = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
     verifie_ = false;
     ecrit_ = EmplacementFichier();
     if (ResultatEcritureFichier r = parcourirChemin(chemin, fin_); !r.ok())

@@ -25,14 +25,14 @@ namespace platform {
 
 class DossierEnregistrement {
 public:
-    // Walks the absolute path `chemin` (LiensFichier.h) and holds its folder;
+    // Walks the path `chemin` (LiensFichier.h) and holds its folder;
     // the walk's failure where it cannot. The end must be a name in a folder
     // (PasUnFichier where the path ends on a folder). With `attendu` (a
     // document's folder and file), the folder reached must be the recorded
     // one (DossierChange otherwise) and what has the name there, when
     // anything has, the recorded file (FichierChange otherwise); a name left
     // free in the document's folder (its file removed) is a new file there.
-    ResultatEcritureFichier ouvrir(const QByteArray& chemin, const EmplacementFichier* attendu = nullptr);
+    ResultatEcritureFichier ouvrir(const QString& chemin, const EmplacementFichier* attendu = nullptr);
 
     // The folder (O_PATH: for the calls relative to it only).
     int fd() const { return fin_.dossier.fd(); }
@@ -100,7 +100,7 @@ private:
 };
 
 // Whether a save of the document recorded as `attendu` could write at the
-// absolute path now: the failure (DossierChange, FichierChange, or the
+// path now: the failure (DossierChange, FichierChange, or the
 // walk's) that ouvrir would meet, success otherwise. Nothing is opened but
 // for the walk (a FIFO never blocks).
 ResultatEcritureFichier verifierEmplacement(const QString& chemin, const EmplacementFichier& attendu);

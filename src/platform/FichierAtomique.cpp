@@ -1051,16 +1051,12 @@ ResultatEcritureFichier ecrire(const QString& chemin, const QByteArray& octetsDo
     if (!octets.data_ptr().isMutable())
         octets.detach();
 
-    const QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
-
     // The path is walked once, and its folder held: every later step is
     // relative to it. A symbolic link keeps pointing at the file it names,
     // which is replaced or, where it does not exist yet, made; the link
     // itself never becomes a file. A link that another user may have
     // planted is never followed.
-    if (ResultatEcritureFichier r = dossier.ouvrir(cible, attendu); !r.ok())
+    if (ResultatEcritureFichier r = dossier.ouvrir(chemin, attendu); !r.ok())
         return r;
     if (attendSonTour(dossier))
         return dejaEnAttente();

@@ -301,17 +301,24 @@ ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer
     return echecSysteme(code);
 }
 
-ResultatEcritureFichier creerDossier(const QString& chemin)
+ResultatEcritureFichier parcourirChemin(const QString& chemin, CheminParcouru& fin, bool creerDossiers)
 {
     const QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
+    if (cible.isEmpty()) {
+        fin = CheminParcouru();
         return echecSysteme(ENOENT);
+    }
+    return parcourirChemin(cible, fin, creerDossiers);
+}
+
+ResultatEcritureFichier creerDossier(const QString& chemin)
+{
     CheminParcouru fin;
-    ResultatEcritureFichier r = parcourirChemin(cible, fin);
+    ResultatEcritureFichier r = parcourirChemin(chemin, fin);
     // The folders are made only where one is missing.
     const bool manque = r.ok() ? !fin.existe() : r.echec == EchecEcriture::Systeme && r.codeErreur == ENOENT;
     if (manque)
-        r = parcourirChemin(cible, fin, true);
+        r = parcourirChemin(chemin, fin, true);
     if (!r.ok())
         return r;
     return fin.nom.isEmpty() ? ResultatEcritureFichier() : echecSysteme(ENOTDIR);
@@ -323,11 +330,8 @@ ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur
     fichier.fermer();
     if (emplacement)
         *emplacement = EmplacementFichier();
-    const QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
     CheminParcouru fin;
-    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+    if (ResultatEcritureFichier r = parcourirChemin(chemin, fin); !r.ok())
         return r;
     if (!fin.existe())
         return echecSysteme(ENOENT);
@@ -350,31 +354,16 @@ ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur
     return {};
 }
 
-ResultatEcritureFichier suivreLiens(QByteArray& cible)
-{
-    CheminParcouru fin;
-    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
-        return r;
-    if (fin.lienSuivi)
-        cible = fin.chemin();
-    return {};
-}
-
 ResultatEcritureFichier verifierLiens(const QString& chemin)
 {
-    QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
-    return suivreLiens(cible);
+    CheminParcouru fin;
+    return parcourirChemin(chemin, fin);
 }
 
 ResultatEcritureFichier verifierCible(const QString& chemin)
 {
-    const QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
     CheminParcouru fin;
-    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+    if (ResultatEcritureFichier r = parcourirChemin(chemin, fin); !r.ok())
         return r;
     if (fin.existe() && !S_ISREG(fin.etat.st_mode))
         return pasUnFichier(fin.etat);

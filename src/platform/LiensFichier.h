@@ -63,6 +63,10 @@ struct CheminParcouru {
 // missing folder, the cause names where it points). With `creerDossiers`,
 // missing folders are made on the way, for the user alone (0700).
 ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru& fin, bool creerDossiers = false);
+// The same for a path as the user gives it (relative to the current folder
+// where it is not absolute): the one walk that every write, every check of
+// a write and every read of a document starts from.
+ResultatEcritureFichier parcourirChemin(const QString& chemin, CheminParcouru& fin, bool creerDossiers = false);
 
 // Opens for reading the folder at the absolute path `chemin`, walked by the
 // rule, never through a link of its own name (one of its folders may be a
@@ -90,13 +94,6 @@ ResultatEcritureFichier creerDossier(const QString& chemin);
 // (EmplacementFichier.h), taken from their descriptors.
 ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier,
                                               EmplacementFichier* emplacement = nullptr);
-
-// Where a save of the absolute path `cible` writes: where its links lead
-// (the file itself, or, where it does not exist yet, the name to make in a
-// folder that exists), given back in `cible` (unchanged where the path holds
-// no link). On failure nothing is changed and the result says why, as for
-// parcourirChemin.
-ResultatEcritureFichier suivreLiens(QByteArray& cible);
 
 // The failure that a save of this path would meet on its links, or success:
 // for a caller that must know before it asks the user anything about the

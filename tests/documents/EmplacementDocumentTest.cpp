@@ -24,6 +24,7 @@
 #include "documents/EcritureDocument.h"
 #include "documents/EmpreinteFichier.h"
 #include "documents/LectureDocument.h"
+#include "platform/DossierEnregistrement.h"
 #include "platform/EmplacementFichier.h"
 #include "platform/FichierAtomique.h"
 #include "support/EchangeDossiers.h"
@@ -86,16 +87,26 @@ QStringList enregistrer(int fois)
             QString::number(dialogues), QString::number(autres)};
 }
 
+// The tests of the school's folders: real users, so the super-user only; the
+// shared state afresh afterwards.
+class EmplacementPartage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes "
+                            "of their own";
+    }
+    void TearDown() override { testsupport::resetSharedState(); }
+};
+
 } // namespace
 
 // Before her Ctrl+S: one refusal that says what changed, no question about
 // "another program", the save dialog offered (she cancels it), nothing
 // written anywhere, the document still changed.
-TEST(EmplacementDocument, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHers)
+TEST_F(EmplacementPartage, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHers)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes of "
-                        "their own";
     for (const Geste g : kGestes) {
         SCOPED_TRACE(nomDuGeste(g));
         QTemporaryDir racine;
@@ -112,24 +123,16 @@ TEST(EmplacementDocument, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHers
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         EXPECT_EQ(texte(r.valeurs), texte({QStringLiteral("0"), messageAttendu(g), QStringLiteral("0"),
                                            QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("changé")}));
-        verifierIntact(e, g, sonDossierApres(e, true), dossierDElleApres(e, g, true));
-        if (g != Geste::SonLienDeplace) {
-            // Her folder, moved away, keeps her document as she opened it.
-            EXPECT_EQ(pannes::lire(e.sub + QStringLiteral("-ancien/liste.Kz1")), e.octets);
-        }
+        verifierApres(e, g, true);
     }
-    testsupport::resetSharedState();
 }
 
 // During her saves: he swaps his folder with hers (or her link with her
 // document) again and again (renameat2 RENAME_EXCHANGE). Not one save lands
 // in his folder or through her link; each is saved (into her own file) or
 // refused with the message that says what changed.
-TEST(EmplacementDocument, ASwapDuringTheSaveLandsNoSaveInHisFolder)
+TEST_F(EmplacementPartage, ASwapDuringTheSaveLandsNoSaveInHisFolder)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes of "
-                        "their own";
     constexpr int kFois = 60;
     for (const Geste g : kGestes) {
         SCOPED_TRACE(nomDuGeste(g));
@@ -157,24 +160,15 @@ TEST(EmplacementDocument, ASwapDuringTheSaveLandsNoSaveInHisFolder)
         EXPECT_EQ(r.valeurs[2].toStdString(), "0");
         EXPECT_EQ(r.valeurs[4].toStdString(), "0");
         EXPECT_EQ(r.valeurs[0].toInt() + r.valeurs[3].toInt(), kFois) << texte(r.valeurs);
-        // The names are back where they were: his folder is G/sien.
-        verifierIntact(e, g, sonDossierApres(e, false), dossierDElleApres(e, g, false));
-        // Her folder holds her document and nothing else of the saves.
-        if (g != Geste::SonLienDeplace) {
-            EXPECT_EQ(texte(pannes::contenuDossier(e.sub)), "autre.Kz1 | liste.Kz1");
-        }
+        verifierApres(e, g, false);
     }
-    testsupport::resetSharedState();
 }
 
 // The writer itself, under the swap: of its saves with the document's folder
 // and file recorded, none writes into his folder; each one it reports as
 // written wrote into her folder, and the folder it says it wrote is hers.
-TEST(EmplacementDocument, TheWriterUnderTheSwapWritesOnlyIntoHerFolder)
+TEST_F(EmplacementPartage, TheWriterUnderTheSwapWritesOnlyIntoHerFolder)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: the teacher (1001) and her colleague (1002) of group 2000 act in processes of "
-                        "their own";
     constexpr int kFois = 1000;
     QTemporaryDir racine;
     ASSERT_TRUE(racine.isValid());
@@ -218,9 +212,7 @@ TEST(EmplacementDocument, TheWriterUnderTheSwapWritesOnlyIntoHerFolder)
     EXPECT_EQ(r.valeurs[2].toStdString(), "0") << texte(r.valeurs);
     EXPECT_EQ(r.valeurs[3].toStdString(), "0") << texte(r.valeurs);
     EXPECT_EQ(r.valeurs[0].toInt() + r.valeurs[1].toInt(), kFois);
-    verifierIntact(e, Geste::SonFichier, e.sien, e.sub);
-    EXPECT_EQ(texte(pannes::contenuDossier(e.sub)), "autre.Kz1 | liste.Kz1");
-    testsupport::resetSharedState();
+    verifierApres(e, Geste::SonFichier, false);
 }
 
 // A save whose whole document reached its file says so: the folder renamed
@@ -257,40 +249,104 @@ TEST(EmplacementDocument, ASaveThatWroteTheWholeDocumentSaysItIsSaved)
     testsupport::resetSharedState();
 }
 
-// A document 1,200 folders deep (its path within what the system takes), saved by a program that may open a few
-// hundred files at once (a desktop session allows about a thousand): saved,
-// not refused with « trop de fichiers sont ouverts ».
+namespace {
+
+// `profondeur` folders "d", one in the other, under `base`, made and removed
+// through descriptors: their path may be longer than the system takes at
+// once (PATH_MAX).
+bool creerProfond(const QString& base, int profondeur)
+{
+    int fd = ::open(QFile::encodeName(base).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < profondeur && fd >= 0; ++i) {
+        const int dessous = ::mkdirat(fd, "d", 0700) == 0 ? ::openat(fd, "d", O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+        ::close(fd);
+        fd = dessous;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
+
+void retirerProfond(const QString& base, int profondeur)
+{
+    int fd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int i = 0; i < profondeur && fd >= 0; ++i) {
+        const int dessous = ::openat(fd, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = dessous;
+    }
+    if (fd < 0)
+        return;
+    for (const QByteArray& nom : platform::nomsDuDossier(fd))
+        ::unlinkat(fd, nom.constData(), 0);
+    // Back up, each folder removed from the one above it.
+    for (int i = 0; i < profondeur && fd >= 0; ++i) {
+        const int dessus = ::openat(fd, "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = dessus;
+        if (fd >= 0)
+            ::unlinkat(fd, "d", AT_REMOVEDIR);
+    }
+    if (fd >= 0)
+        ::close(fd);
+}
+
+} // namespace
+
+// A document over a thousand folders deep, saved by a program that may open
+// a few hundred files at once (a desktop session allows about a thousand):
+// reached through her own link (which the walk follows name by name), or by a
+// path longer than the system takes at once, it is saved, not refused with
+// « trop de fichiers sont ouverts »; its plain save goes back there too
+// where the path can be looked at whole.
 TEST(EmplacementDocument, ADocumentThousandsOfFoldersDeepIsSaved)
 {
-    constexpr int kProfondeur = 1200;
-    QTemporaryDir racine;
-    ASSERT_TRUE(racine.isValid());
-    QString dossier = racine.path();
-    for (int i = 0; i < kProfondeur; ++i)
-        dossier += QStringLiteral("/d");
-    ASSERT_TRUE(QDir().mkpath(dossier));
-    const QString chemin = dossier + QStringLiteral("/classe.Kz1");
-    const pannes::Rapport r = pannes::dansUnEnfant(
-        [] {
-            struct rlimit limite {};
-            ::getrlimit(RLIMIT_NOFILE, &limite);
-            limite.rlim_cur = 256;
-            return ::setrlimit(RLIMIT_NOFILE, &limite) == 0 ? QString() : QStringLiteral("setrlimit");
-        },
-        [&] {
-            testsupport::resetSharedState();
-            exemples::etatListe();
-            Services::Dirty = true;
-            const ResultatEnregistrement e = Services::EnregistrerFichierQuVi(
-                QStringLiteral("Type1"), true, exemples::pageExemple(), [&](const QString&, const QString&) { return chemin; });
-            // Its plain save goes back there too.
-            Services::Dirty = true;
-            const ResultatEnregistrement encore = Services::EnregistrerFichierQuVi(
-                QStringLiteral("Type1"), false, exemples::pageExemple(), [](const QString&, const QString&) { return QString(); });
-            return QStringList{e.enregistre() ? QStringLiteral("enregistré") : e.message,
-                               encore.enregistre() ? QStringLiteral("enregistré") : encore.message};
-        });
-    ASSERT_TRUE(r.termine) << r.probleme.toStdString();
-    EXPECT_EQ(texte(r.valeurs), "enregistré | enregistré");
-    EXPECT_TRUE(pannes::lire(chemin).startsWith("***QuVi***"));
+    const struct {
+        const char* nom;
+        int profondeur;
+        bool parSonLien;
+    } cas[] = {{"1,200 folders, through her link", 1200, true}, {"2,500 folders, longer than PATH_MAX", 2500, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        ASSERT_TRUE(creerProfond(racine.path(), c.profondeur));
+        QString chemin = racine.path() + QStringLiteral("/d");
+        if (c.parSonLien) {
+            ASSERT_TRUE(QFile::link(racine.path() + QStringLiteral("/d"), racine.path() + QStringLiteral("/lien")));
+            chemin = racine.path() + QStringLiteral("/lien");
+        }
+        for (int i = 1; i < c.profondeur; ++i)
+            chemin += QStringLiteral("/d");
+        chemin += QStringLiteral("/classe.Kz1");
+        const pannes::Rapport r = pannes::dansUnEnfant(
+            [] {
+                struct rlimit limite {};
+                ::getrlimit(RLIMIT_NOFILE, &limite);
+                limite.rlim_cur = 256;
+                return ::setrlimit(RLIMIT_NOFILE, &limite) == 0 ? QString() : QStringLiteral("setrlimit");
+            },
+            [&] {
+                testsupport::resetSharedState();
+                exemples::etatListe();
+                Services::Dirty = true;
+                const ResultatEnregistrement e =
+                    Services::EnregistrerFichierQuVi(QStringLiteral("Type1"), true, exemples::pageExemple(),
+                                                     [&](const QString&, const QString&) { return chemin; });
+                Services::Dirty = true;
+                const ResultatEnregistrement encore =
+                    Services::EnregistrerFichierQuVi(QStringLiteral("Type1"), false, exemples::pageExemple(),
+                                                     [](const QString&, const QString&) { return QString(); });
+                return QStringList{e.enregistre() ? QStringLiteral("enregistré") : e.message,
+                                   encore.enregistre() ? QStringLiteral("enregistré") : encore.message};
+            });
+        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        ASSERT_EQ(r.valeurs.size(), 2);
+        EXPECT_EQ(r.valeurs[0].toStdString(), "enregistré");
+        if (c.parSonLien) {
+            EXPECT_EQ(r.valeurs[1].toStdString(), "enregistré");
+            EXPECT_TRUE(pannes::lire(chemin).startsWith("***QuVi***"));
+        }
+        retirerProfond(racine.path(), c.profondeur);
+    }
 }

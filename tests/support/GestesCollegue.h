@@ -147,15 +147,21 @@ inline void verifierIntact(const Ecole& e, Geste g, const QString& sonDossier, c
     EXPECT_EQ(pannes::lire(sonDossier + QStringLiteral("/liste.Kz1")), sonContenu);
 }
 
-// Her folder and her other document as they are after her saves, wherever
-// he put his things.
-inline QString dossierDElleApres(const Ecole& e, Geste g, bool avant)
+// After her saves, the colleague having acted before them (`avant`) or
+// while they ran (the names then back where they were): nothing of hers in
+// his folder or through her link, and her own folder holds her document,
+// as she opened it where nothing could be saved, and nothing else.
+inline void verifierApres(const Ecole& e, Geste g, bool avant)
 {
-    return avant && g != Geste::SonLienDeplace ? e.sub + QStringLiteral("-ancien") : e.sub;
-}
-inline QString sonDossierApres(const Ecole& e, bool avant)
-{
-    return avant ? e.sub : e.sien;
+    const bool sonDossier = g != Geste::SonLienDeplace;
+    const QString sien = avant ? e.sub : e.sien;
+    const QString dossierDElle = avant && sonDossier ? e.sub + QStringLiteral("-ancien") : e.sub;
+    verifierIntact(e, g, sien, dossierDElle);
+    if (!sonDossier)
+        return;
+    EXPECT_EQ(liens::texte(pannes::contenuDossier(dossierDElle)), "autre.Kz1 | liste.Kz1");
+    if (avant)
+        EXPECT_EQ(pannes::lire(dossierDElle + QStringLiteral("/liste.Kz1")), e.octets);
 }
 
 } // namespace gestes

@@ -30,6 +30,14 @@ class EmplacementFenetre : public testsupport::FixtureFenetres {
 protected:
     EmplacementFenetre() : FixtureFenetres(0, true) {}
 
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root: the colleague (1002 of group 2000) acts in a process of his own on the "
+                            "folders of the group";
+        FixtureFenetres::SetUp();
+    }
+
     // Her document saved from the window into G/sub, the word list changed
     // since.
     FntrEntreeMots* ouvrirSonDocument(const QTemporaryDir& racine, Ecole& e)
@@ -66,9 +74,6 @@ QString sesDocuments()
 
 TEST_F(EmplacementFenetre, CtrlSBeforeWhichHisFolderTookHerPlaceSaysSoAndOffersHerDocumentsFolder)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: the colleague (1002 of group 2000) acts in a process of his own on the "
-                        "folders of the group";
     for (const Geste g : kGestes) {
         SCOPED_TRACE(nomDuGeste(g));
         QTemporaryDir racine;
@@ -90,10 +95,7 @@ TEST_F(EmplacementFenetre, CtrlSBeforeWhichHisFolderTookHerPlaceSaysSoAndOffersH
         ASSERT_EQ(dialogues.size(), 1u);
         EXPECT_EQ(dialogues[0].dossier.toStdString(), sesDocuments().toStdString());
         EXPECT_TRUE(Services::ModificationsNonEnregistrees());
-        verifierIntact(e, g, sonDossierApres(e, true), dossierDElleApres(e, g, true));
-        if (g != Geste::SonLienDeplace) {
-            EXPECT_EQ(pannes::lire(e.sub + QStringLiteral("-ancien/liste.Kz1")), e.octets);
-        }
+        verifierApres(e, g, true);
     }
 }
 
@@ -103,9 +105,6 @@ TEST_F(EmplacementFenetre, CtrlSBeforeWhichHisFolderTookHerPlaceSaysSoAndOffersH
 // folder or through her link.
 TEST_F(EmplacementFenetre, CtrlSWhileHeSwapsHisFolderWithHersNeverSavesIntoHis)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: the colleague (1002 of group 2000) acts in a process of his own on the "
-                        "folders of the group";
     constexpr int kFois = 20;
     for (const Geste g : kGestes) {
         SCOPED_TRACE(nomDuGeste(g));
@@ -136,9 +135,6 @@ TEST_F(EmplacementFenetre, CtrlSWhileHeSwapsHisFolderWithHersNeverSavesIntoHis)
         for (const QString& m : messages())
             EXPECT_EQ(m.toStdString(), messageAttendu(g).toStdString());
         EXPECT_EQ(enregistres + nombre(Dialogs::Demande::Genre::EnregistrerFichier), kFois);
-        verifierIntact(e, g, sonDossierApres(e, false), dossierDElleApres(e, g, false));
-        if (g != Geste::SonLienDeplace) {
-            EXPECT_EQ(liens::texte(pannes::contenuDossier(e.sub)), "autre.Kz1 | liste.Kz1");
-        }
+        verifierApres(e, g, false);
     }
 }
