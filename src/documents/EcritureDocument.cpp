@@ -7,8 +7,8 @@
 #include "documents/EmpreinteFichier.h"
 #include "documents/FichierPuzzle.h"
 #include "documents/TypesFichiers.h"
-#include "platform/FichierAtomique.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/FichierAtomique.h"
+#include "platform/ecriture/LiensFichier.h"
 
 namespace Documents {
 

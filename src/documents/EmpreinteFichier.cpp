@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
-#include "platform/DossierEnregistrement.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/DossierEnregistrement.h"
+#include "platform/ecriture/LiensFichier.h"
 
 namespace Documents {
 

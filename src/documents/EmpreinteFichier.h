@@ -15,8 +15,8 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include "platform/EmplacementFichier.h"
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace Documents {
 

@@ -10,9 +10,9 @@
 #include "documents/CodecDocument.h"
 #include "documents/EmpreinteFichier.h"
 #include "entry/LigneMots.h"
-#include "platform/Descripteur.h"
-#include "platform/EmplacementFichier.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/Descripteur.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "quelvine/FenetreReserve.h"
 
 namespace Documents {

@@ -13,7 +13,7 @@
 #include "documents/EcritureDocument.h"
 #include "documents/EmpreinteFichier.h"
 #include "documents/LectureDocument.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/ExemplesDocuments.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"

@@ -12,7 +12,7 @@
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
 #include "documents/ExportQuelvine.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/ExemplesDocuments.h"
 #include "support/PannesEcriture.h"

@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
 

@@ -13,7 +13,7 @@
 #include "documents/ui/DialoguesFichiers.h"
 #include "documents/ui/DocumentEnCours.h"
 #include "entry/ui/FntrEntreeMots.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "platform/ui/Dialogs.h"
 
 namespace Documents {

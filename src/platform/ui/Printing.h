@@ -3,7 +3,7 @@
 #include <QPageRanges>
 #include <QString>
 #include <memory>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"
 

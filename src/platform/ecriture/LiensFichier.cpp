@@ -1,4 +1,4 @@
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -45,8 +45,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include "platform/EmplacementFichier.h"
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace platform {
 

@@ -17,9 +17,9 @@
 #include <QByteArray>
 #include <QList>
 #include <sys/stat.h>
-#include "platform/EmplacementFichier.h"
-#include "platform/LiensFichier.h"
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/LiensFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/ResultatEcriture.h"
 #include <cerrno>
 
 namespace platform {

@@ -1,8 +1,8 @@
-#include "platform/FichierAtomique.h"
-#include "platform/Descripteur.h"
-#include "platform/DossierEnregistrement.h"
-#include "platform/IdentiteFichier.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/FichierAtomique.h"
+#include "platform/ecriture/Descripteur.h"
+#include "platform/ecriture/DossierEnregistrement.h"
+#include "platform/ecriture/IdentiteFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>

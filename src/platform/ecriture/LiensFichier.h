@@ -27,9 +27,9 @@
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
-#include "platform/Descripteur.h"
-#include "platform/EmplacementFichier.h"
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/Descripteur.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace platform {
 

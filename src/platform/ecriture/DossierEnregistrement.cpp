@@ -1,4 +1,4 @@
-#include "platform/DossierEnregistrement.h"
+#include "platform/ecriture/DossierEnregistrement.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
