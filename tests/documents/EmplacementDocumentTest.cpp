@@ -43,10 +43,10 @@ using namespace gestes;
 
 // The school, and the document open in the program (its folder and file
 // recorded as it read them).
-bool preparer(const QTemporaryDir& racine, Ecole& e)
+bool preparer(const QString& racine, Ecole& e)
 {
     exemples::etatListe();
-    if (!e.construire(racine.path(), kProfesseur, exemples::octetsDuType(QStringLiteral("Type1"))))
+    if (!e.construire(racine, kProfesseur, exemples::octetsDuType(QStringLiteral("Type1"))))
         return false;
     testsupport::resetSharedState();
     return Services::OuvrirFichierQuVi(e.document).charge();
@@ -107,13 +107,7 @@ protected:
 // written anywhere, the document still changed.
 TEST_F(EmplacementPartage, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHers)
 {
-    for (const Geste g : kGestes) {
-        SCOPED_TRACE(nomDuGeste(g));
-        QTemporaryDir racine;
-        ASSERT_TRUE(racine.isValid());
-        Ecole e;
-        ASSERT_TRUE(preparer(racine, e));
-        ASSERT_EQ(agir(e, g, true).toStdString(), "");
+    pourChaqueGeste(true, preparer, [](Geste g, const Ecole& e) {
         const pannes::Rapport r =
             pannes::dansUnEnfant([&] { return devenir(kProfesseur, e.maison); }, [] {
                 QStringList v = enregistrer(1);
@@ -123,8 +117,7 @@ TEST_F(EmplacementPartage, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHer
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         EXPECT_EQ(texte(r.valeurs), texte({QStringLiteral("0"), messageAttendu(g), QStringLiteral("0"),
                                            QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("changé")}));
-        verifierApres(e, g, true);
-    }
+    });
 }
 
 // During her saves: he swaps his folder with hers (or her link with her
@@ -133,20 +126,13 @@ TEST_F(EmplacementPartage, APlainSaveNeverGoesIntoTheFolderOrFileThatReplacedHer
 // refused with the message that says what changed.
 TEST_F(EmplacementPartage, ASwapDuringTheSaveLandsNoSaveInHisFolder)
 {
-    constexpr int kFois = 60;
-    for (const Geste g : kGestes) {
-        SCOPED_TRACE(nomDuGeste(g));
-        QTemporaryDir racine;
-        ASSERT_TRUE(racine.isValid());
-        Ecole e;
-        ASSERT_TRUE(preparer(racine, e));
-        ASSERT_EQ(agir(e, g, false).toStdString(), "");
+    static constexpr int kFois = 60;
+    pourChaqueGeste(false, preparer, [](Geste g, const Ecole& e) {
         pannes::Rapport r;
         long echanges = 0;
         {
-            const bool lien = g == Geste::SonLienDeplace;
-            echanges::EchangeurDeDossiers echangeur(kCollegue, {kGroupe}, lien ? e.lien : e.sub,
-                                                    lien ? e.document : e.sien);
+            const auto [a, b] = nomsEchanges(e, g);
+            echanges::EchangeurDeDossiers echangeur(kCollegue, {kGroupe}, a, b);
             ASSERT_TRUE(echangeur.probleme.isEmpty()) << echangeur.probleme.toStdString();
             r = pannes::dansUnEnfant([&] { return devenir(kProfesseur, e.maison); }, [] { return enregistrer(kFois); });
             echanges = echangeur.arreter();
@@ -160,8 +146,7 @@ TEST_F(EmplacementPartage, ASwapDuringTheSaveLandsNoSaveInHisFolder)
         EXPECT_EQ(r.valeurs[2].toStdString(), "0");
         EXPECT_EQ(r.valeurs[4].toStdString(), "0");
         EXPECT_EQ(r.valeurs[0].toInt() + r.valeurs[3].toInt(), kFois) << texte(r.valeurs);
-        verifierApres(e, g, false);
-    }
+    });
 }
 
 // The writer itself, under the swap: of its saves with the document's folder
@@ -169,11 +154,11 @@ TEST_F(EmplacementPartage, ASwapDuringTheSaveLandsNoSaveInHisFolder)
 // written wrote into her folder, and the folder it says it wrote is hers.
 TEST_F(EmplacementPartage, TheWriterUnderTheSwapWritesOnlyIntoHerFolder)
 {
-    constexpr int kFois = 1000;
+    static constexpr int kFois = 1000;
     QTemporaryDir racine;
     ASSERT_TRUE(racine.isValid());
     Ecole e;
-    ASSERT_TRUE(preparer(racine, e));
+    ASSERT_TRUE(preparer(racine.path(), e));
     ASSERT_EQ(agir(e, Geste::SonFichier, false).toStdString(), "");
     struct stat dossierDElle {};
     ASSERT_EQ(::stat(QFile::encodeName(e.sub).constData(), &dossierDElle), 0);

@@ -14,7 +14,9 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <utility>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,8 +162,36 @@ inline void verifierApres(const Ecole& e, Geste g, bool avant)
     if (!sonDossier)
         return;
     EXPECT_EQ(liens::texte(pannes::contenuDossier(dossierDElle)), "autre.Kz1 | liste.Kz1");
-    if (avant)
+    if (avant) {
         EXPECT_EQ(pannes::lire(dossierDElle + QStringLiteral("/liste.Kz1")), e.octets);
+    }
+}
+
+// The two names that the colleague swaps again and again while she saves:
+// her folder and his, or her link and her document.
+inline std::pair<QString, QString> nomsEchanges(const Ecole& e, Geste g)
+{
+    return g == Geste::SonLienDeplace ? std::pair{e.lien, e.document} : std::pair{e.sub, e.sien};
+}
+
+// For each gesture, in a school built afresh under a folder of its own by
+// `preparer(racine, ecole)` (false where it cannot be), the colleague acts
+// (all of it with `avant`, his things only otherwise: `cas` then makes him
+// swap), then `cas(geste, ecole)` runs her saves, and what is his and hers is
+// checked (verifierApres).
+template <class Preparer, class Cas>
+void pourChaqueGeste(bool avant, const Preparer& preparer, const Cas& cas)
+{
+    for (const Geste g : kGestes) {
+        SCOPED_TRACE(nomDuGeste(g));
+        QTemporaryDir racine;
+        ASSERT_TRUE(racine.isValid());
+        Ecole e;
+        ASSERT_TRUE(preparer(racine.path(), e));
+        ASSERT_EQ(agir(e, g, avant).toStdString(), "");
+        cas(g, e);
+        verifierApres(e, g, avant);
+    }
 }
 
 } // namespace gestes

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include "app/Services.h"
@@ -40,22 +40,30 @@ protected:
 
     // Her document saved from the window into G/sub, the word list changed
     // since.
-    FntrEntreeMots* ouvrirSonDocument(const QTemporaryDir& racine, Ecole& e)
+    bool ouvrirSonDocument(const QString& racine, Ecole& e)
     {
         testsupport::detruireTout();
         testsupport::demarrerFenetres();
-        if (!e.construire(racine.path(), 0, "à remplacer"))
-            return nullptr;
-        FntrEntreeMots* w = testsupport::listeTapee();
+        if (!e.construire(racine, 0, "à remplacer"))
+            return false;
+        w = testsupport::listeTapee();
         cheminSauver = e.document;
         w->FichierEnregistrersous_Action();
-        if (Services::ModificationsNonEnregistrees())
-            return nullptr;
         e.octets = pannes::lire(e.document);
-        return w;
+        // What she does next: nothing asked yet, and she cancels the save
+        // dialog.
+        demandes.clear();
+        bouton = 0;   // "Remplacer", were it asked
+        cheminSauver.clear();
+        return !Services::ModificationsNonEnregistrees();
     }
+    const std::function<bool(const QString&, Ecole&)> preparer = [this](const QString& r, Ecole& e) {
+        return ouvrirSonDocument(r, e);
+    };
 
-    static void changer(FntrEntreeMots* w, int i)
+    FntrEntreeMots* w = nullptr;
+
+    void changer(int i)
     {
         w->setTexte(w->texte() + QStringLiteral("girafe%1\n").arg(i));
         w->BtnRecopier->click();
@@ -74,19 +82,9 @@ QString sesDocuments()
 
 TEST_F(EmplacementFenetre, CtrlSBeforeWhichHisFolderTookHerPlaceSaysSoAndOffersHerDocumentsFolder)
 {
-    for (const Geste g : kGestes) {
-        SCOPED_TRACE(nomDuGeste(g));
-        QTemporaryDir racine;
-        ASSERT_TRUE(racine.isValid());
-        Ecole e;
-        FntrEntreeMots* w = ouvrirSonDocument(racine, e);
-        ASSERT_NE(w, nullptr);
-        ASSERT_EQ(agir(e, g, true).toStdString(), "");
-        changer(w, 0);
+    pourChaqueGeste(true, preparer, [this](Geste g, const Ecole&) {
+        changer(0);
         ASSERT_TRUE(Services::ModificationsNonEnregistrees());
-        demandes.clear();
-        bouton = 0;               // "Remplacer", were it asked
-        cheminSauver.clear();     // she cancels the save dialog
         w->FichierEnregistrer_Action();
 
         EXPECT_TRUE(questions().isEmpty()) << questions().join(u'|').toStdString();
@@ -95,8 +93,7 @@ TEST_F(EmplacementFenetre, CtrlSBeforeWhichHisFolderTookHerPlaceSaysSoAndOffersH
         ASSERT_EQ(dialogues.size(), 1u);
         EXPECT_EQ(dialogues[0].dossier.toStdString(), sesDocuments().toStdString());
         EXPECT_TRUE(Services::ModificationsNonEnregistrees());
-        verifierApres(e, g, true);
-    }
+    });
 }
 
 // He swaps his folder with hers (her link with her document) again and
@@ -105,26 +102,15 @@ TEST_F(EmplacementFenetre, CtrlSBeforeWhichHisFolderTookHerPlaceSaysSoAndOffersH
 // folder or through her link.
 TEST_F(EmplacementFenetre, CtrlSWhileHeSwapsHisFolderWithHersNeverSavesIntoHis)
 {
-    constexpr int kFois = 20;
-    for (const Geste g : kGestes) {
-        SCOPED_TRACE(nomDuGeste(g));
-        QTemporaryDir racine;
-        ASSERT_TRUE(racine.isValid());
-        Ecole e;
-        FntrEntreeMots* w = ouvrirSonDocument(racine, e);
-        ASSERT_NE(w, nullptr);
-        ASSERT_EQ(agir(e, g, false).toStdString(), "");
-        demandes.clear();
-        bouton = 0;
-        cheminSauver.clear();
+    static constexpr int kFois = 20;
+    pourChaqueGeste(false, preparer, [this](Geste g, const Ecole& e) {
         int enregistres = 0;
         {
-            const bool lien = g == Geste::SonLienDeplace;
-            echanges::EchangeurDeDossiers echangeur(liens::kCollegue, {liens::kGroupe}, lien ? e.lien : e.sub,
-                                                    lien ? e.document : e.sien);
+            const auto [a, b] = nomsEchanges(e, g);
+            echanges::EchangeurDeDossiers echangeur(liens::kCollegue, {liens::kGroupe}, a, b);
             ASSERT_TRUE(echangeur.probleme.isEmpty()) << echangeur.probleme.toStdString();
             for (int i = 0; i < kFois; ++i) {
-                changer(w, i + 1);
+                changer(i + 1);
                 w->FichierEnregistrer_Action();
                 if (!Services::ModificationsNonEnregistrees())
                     ++enregistres;
@@ -135,6 +121,5 @@ TEST_F(EmplacementFenetre, CtrlSWhileHeSwapsHisFolderWithHersNeverSavesIntoHis)
         for (const QString& m : messages())
             EXPECT_EQ(m.toStdString(), messageAttendu(g).toStdString());
         EXPECT_EQ(enregistres + nombre(Dialogs::Demande::Genre::EnregistrerFichier), kFois);
-        verifierApres(e, g, false);
-    }
+    });
 }
