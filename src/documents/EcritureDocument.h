@@ -1,7 +1,7 @@
 #pragma once
 // Saving the current document in the current format. The file is written
 // whole into a temporary file that then replaces the target, once every byte
-// has reached the disk (platform/FichierAtomique): a failed or refused save
+// has reached the disk (platform/ecriture/FichierAtomique): a failed or refused save
 // leaves the previous file byte for byte as it was, leaves no temporary file,
 // and keeps Services::Dirty.
 #include <QString>
@@ -85,7 +85,7 @@ namespace Services {
 // fichierEnregistrementDirect); otherwise the dialog opens, proposing the
 // document's name, and the file there is left alone. After a save, the
 // puzzle of that kind is the written file's. A path through a symbolic link
-// that another user may have planted (platform/LiensFichier.h) is refused
+// that another user may have planted (platform/ecriture/LiensFichier.h) is refused
 // before anything is asked, nothing written. When the file
 // to write is the one last read or saved and another program changed it
 // since (Documents::modifieParAilleurs), `demanderRemplacement` decides; without

@@ -9,7 +9,7 @@
 // never replaced unasked.
 //
 // It also knows where the file was: the folder and the file themselves, by
-// identity (platform/EmplacementFichier.h), taken from the descriptors that
+// identity (platform/ecriture/EmplacementFichier.h), taken from the descriptors that
 // read or wrote those bytes. A plain save goes back only there: another
 // folder or another file put under the same path is never written.
 #include <QByteArray>

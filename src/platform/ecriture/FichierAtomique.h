@@ -71,11 +71,11 @@ namespace platform {
 // link itself stays a link. A link is followed only when it belongs to the
 // user saving or to the super-user, or stands in a folder that nobody else
 // may write: any other is refused (LienRefuse) and nothing is written
-// anywhere (platform/LiensFichier.h). The path is walked once; every later
+// anywhere (platform/ecriture/LiensFichier.h). The path is walked once; every later
 // step is relative to the folder the walk reached, so that a folder of the
 // path renamed or swapped during the save never takes the bytes elsewhere:
 // a save whose path no longer leads to that folder fails and says that the
-// folder was replaced (platform/DossierEnregistrement.h); where the path
+// folder was replaced (platform/ecriture/DossierEnregistrement.h); where the path
 // changed only once the new content was complete, the failure says so too
 // (`contenuEcrit`: the file of that folder holds the bytes). A file with other
 // hard links is replaced under this name only: its other names keep the
