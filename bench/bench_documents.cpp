@@ -15,7 +15,7 @@
 #include "documents/EcritureDocument.h"
 #include "documents/LectureDocument.h"
 #include "entry/LigneMots.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "platform/Random.h"
 
 namespace {

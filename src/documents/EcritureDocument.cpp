@@ -7,12 +7,13 @@
 #include "documents/EmpreinteFichier.h"
 #include "documents/FichierPuzzle.h"
 #include "documents/TypesFichiers.h"
-#include "platform/FichierAtomique.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/FichierAtomique.h"
+#include "platform/ecriture/LiensFichier.h"
 
 namespace Documents {
 
-ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page)
+ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page,
+                                const platform::EmplacementFichier* attendu)
 {
     ResultatEcriture res;
     const QFileInfo info(chemin);
@@ -22,13 +23,16 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
         return res;
     }
     // Either the whole document reaches the disk or the earlier file stays.
-    const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, s.octets);
-    if (!e.ok()) {
-        // The folder was replaced on the path once the document was complete
-        // in it: the file holds these bytes, and the next save, back there,
-        // does not take them for another program's.
-        if (e.contenuEcrit)
-            retenirEcriture(chemin, s.octets);
+    platform::EmplacementFichier ecrit;
+    const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, s.octets, attendu, &ecrit);
+    // The path was changed once the document was complete in the file of the
+    // folder the save held: the document is saved, in that file, which its
+    // next plain save checks (and refuses where the path now leads elsewhere).
+    if (!e.ok() && !e.contenuEcrit) {
+        res.emplacementChange =
+            e.echec == platform::EchecEcriture::DossierChange || e.echec == platform::EchecEcriture::FichierChange;
+        if (res.emplacementChange)
+            noterEmplacementChange();
         res.message = MessageEchecEcriture(e, info.fileName());
         return res;
     }
@@ -36,7 +40,7 @@ ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichie
     Services::NomFichierOuvert = NomDocumentDuFichier(chemin);
     Services::Dirty = false;
     // What was written, not what the file may hold a moment later.
-    retenirEcriture(chemin, s.octets);
+    retenirEcriture(chemin, s.octets, ecrit);
     res.ecrit = true;
     return res;
 }
@@ -55,6 +59,12 @@ QString MessageEchecEcriture(const platform::ResultatEcritureFichier& e, const Q
             return QStringLiteral("Le document « %1 » n'a pas été enregistré : %2. Rien n'a été écrit ; "
                                   "enregistrez-le sous un autre nom ou dans un autre dossier.")
                 .arg(nomFichier, e.cause);
+        break;
+    case platform::EchecEcriture::DossierChange:
+    case platform::EchecEcriture::FichierChange:
+        // The whole sentence: what changed, nothing written there.
+        if (objet == ObjetEcrit::Document)
+            return e.cause;
         break;
     case platform::EchecEcriture::PasUnFichier:
         // A document says so in its own words; the export names the cause
@@ -76,7 +86,8 @@ namespace Services {
 Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFichier, bool enregistrerSous,
                                                          const Documents::PageEntree& page,
                                                          const Documents::ChoisirFichier& choisir,
-                                                         const Documents::DemanderRemplacement& demanderRemplacement)
+                                                         const Documents::DemanderRemplacement& demanderRemplacement,
+                                                         const Documents::Avertir& avertir)
 {
     using namespace Documents;
     ResultatEnregistrement res;
@@ -94,7 +105,30 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     // holds what is being saved (documents/FichierPuzzle.h): a new puzzle, a
     // file of another kind and a file that is gone go through the dialog,
     // which proposes the document's name; the file there stays untouched.
-    QString cible = enregistrerSous ? QString() : fichierEnregistrementDirect(typeFichier);
+    //
+    // A document read from a file or written to one goes back only into
+    // that folder and over that file: where the path now leads to another
+    // folder or file, nothing is written there; the user is told what
+    // changed, and chooses where to save (the dialog opens on a folder of
+    // hers, never on the one that replaced hers).
+    bool ailleurs = false;
+    const auto emplacementRefuse = [&](const QString& message) {
+        if (!avertir) {
+            res.issue = IssueEnregistrement::Refuse;
+            res.message = message;
+            return true;
+        }
+        avertir(message);
+        ailleurs = true;
+        return false;
+    };
+    if (!enregistrerSous && !CheminFichierOuvert.isEmpty()) {
+        if (const platform::ResultatEcritureFichier change = emplacementChange(CheminFichierOuvert); !change.ok())
+            if (emplacementRefuse(change.cause))
+                return res;
+    }
+    QString cible = enregistrerSous || ailleurs ? QString() : fichierEnregistrementDirect(typeFichier);
+    bool direct = !cible.isEmpty();
     if (cible.isEmpty())
         cible = choisir(nomPropose, nomType);
     if (cible.isEmpty())
@@ -117,12 +151,24 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
             return res;
         if (choix == ChoixRemplacement::AutreNom) {
             cible = choisir(nomPropose, nomType);
+            direct = false;
             if (cible.isEmpty())
                 return res;
         }
     }
 
-    const ResultatEcriture e = EcrireDocument(cible, typeFichier, page);
+    // The document's own file: checked again on the very descriptors the
+    // save writes through, so that a folder or a file swapped meanwhile is
+    // caught too.
+    ResultatEcriture e = EcrireDocument(cible, typeFichier, page, direct ? emplacementRetenu(cible) : nullptr);
+    if (e.emplacementChange) {
+        if (emplacementRefuse(e.message))
+            return res;
+        cible = choisir(nomPropose, nomType);
+        if (cible.isEmpty())
+            return res;
+        e = EcrireDocument(cible, typeFichier, page);
+    }
     // The puzzle is now the one of the file written.
     if (e.ecrit)
         puzzleDuFichierOuvert(typeFichier);

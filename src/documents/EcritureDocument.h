@@ -1,7 +1,7 @@
 #pragma once
 // Saving the current document in the current format. The file is written
 // whole into a temporary file that then replaces the target, once every byte
-// has reached the disk (platform/FichierAtomique): a failed or refused save
+// has reached the disk (platform/ecriture/FichierAtomique): a failed or refused save
 // leaves the previous file byte for byte as it was, leaves no temporary file,
 // and keeps Services::Dirty.
 #include <QString>
@@ -10,6 +10,7 @@
 
 namespace platform {
 struct ResultatEcritureFichier;
+struct EmplacementFichier;
 }
 
 namespace Documents {
@@ -17,6 +18,7 @@ namespace Documents {
 struct ResultatEcriture {
     bool ecrit = false;
     QString message;   // French, to show when nothing was written; empty when the user gave the save up
+    bool emplacementChange = false;   // nothing written: the document's folder or file was replaced
 };
 
 // Writes the shared state as a document of the kind ("Type1" to "Type4",
@@ -26,8 +28,14 @@ struct ResultatEcriture {
 // with "Le fichier est verrouillé !"; a symbolic link that another user may
 // have planted in a shared folder is not followed, and the message names it
 // and where it leads; any other failure says its cause in French (disk full,
-// access refused, read-only disk, missing folder, file too large).
-ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page);
+// access refused, read-only disk, missing folder, file too large). With
+// `attendu` (the document's folder and file, EmpreinteFichier.h), the bytes go
+// only there: where the path now leads to another folder or file, nothing is
+// written and the message says what changed (emplacementChange). A write
+// whose whole content reached its file is a success, also where the path
+// was changed meanwhile; the file is recorded as the one written.
+ResultatEcriture EcrireDocument(const QString& chemin, const QString& typeFichier, const PageEntree& page,
+                                const platform::EmplacementFichier* attendu = nullptr);
 
 // What a failed write was writing, which its message names: a document
 // ("Le document « … » n'a pas pu être enregistré : …") or another file, the
@@ -51,6 +59,8 @@ using ChoisirFichier = std::function<QString(const QString& nomPropose, const QS
 enum class ChoixRemplacement { Remplacer, AutreNom, Annuler };
 // The question, offered the file's name.
 using DemanderRemplacement = std::function<ChoixRemplacement(const QString& nomFichier)>;
+// Tells the user something before the save goes on (a message box).
+using Avertir = std::function<void(const QString& message)>;
 
 enum class IssueEnregistrement {
     Enregistre,   // the file is written
@@ -75,16 +85,23 @@ namespace Services {
 // fichierEnregistrementDirect); otherwise the dialog opens, proposing the
 // document's name, and the file there is left alone. After a save, the
 // puzzle of that kind is the written file's. A path through a symbolic link
-// that another user may have planted (platform/LiensFichier.h) is refused
+// that another user may have planted (platform/ecriture/LiensFichier.h) is refused
 // before anything is asked, nothing written. When the file
 // to write is the one last read or saved and another program changed it
 // since (Documents::modifieParAilleurs), `demanderRemplacement` decides; without
-// it nothing is written. After a save
+// it nothing is written. A plain Save of a document read from a file or
+// written to one goes back only into that folder and over that file, known
+// by identity (Documents::emplacementChange): where the path now leads to
+// another folder or another file, nothing is written there, `avertir` says
+// what changed and the save dialog is offered instead (which opens on the
+// user's own documents folder, Documents::dossierDeDepart); without
+// `avertir` the save is refused with that message. After a save
 // the caller sets the word-entry window's title to Services::NomFichierOuvert
 // and disables "FichierEnregistrer" and "FichierEnregistrersous"; after a
 // refusal it shows the message.
 Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFichier, bool enregistrerSous,
                                                          const Documents::PageEntree& page,
                                                          const Documents::ChoisirFichier& choisir,
-                                                         const Documents::DemanderRemplacement& demanderRemplacement = {});
+                                                         const Documents::DemanderRemplacement& demanderRemplacement = {},
+                                                         const Documents::Avertir& avertir = {});
 }

@@ -3,7 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/DossierEnregistrement.h"
+#include "platform/ecriture/LiensFichier.h"
 
 namespace Documents {
 
@@ -21,6 +22,13 @@ EmpreinteFichier& lue()
     return e;
 }
 
+// A save found the document's folder or file replaced.
+bool& emplacementDitChange()
+{
+    static bool change = false;
+    return change;
+}
+
 EtapeAvantRetenue& etape()
 {
     static EtapeAvantRetenue e;
@@ -29,10 +37,11 @@ EtapeAvantRetenue& etape()
 
 QString cheminAbsolu(const QString& chemin) { return QFileInfo(chemin).absoluteFilePath(); }
 
-EmpreinteFichier empreinte(const QString& chemin, const QByteArray& octets)
+EmpreinteFichier empreinte(const QString& chemin, const QByteArray& octets,
+                           const platform::EmplacementFichier& emplacement)
 {
     return EmpreinteFichier{cheminAbsolu(chemin), octets.size(),
-                            QCryptographicHash::hash(octets, QCryptographicHash::Sha256)};
+                            QCryptographicHash::hash(octets, QCryptographicHash::Sha256), emplacement};
 }
 } // namespace
 
@@ -45,7 +54,8 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin)
     // link that another user may have planted (the save refuses it: there
     // is nothing of it to compare).
     platform::Descripteur lu;
-    if (!platform::ouvrirFichierPourLire(absolu, lu).ok())
+    platform::EmplacementFichier emplacement;
+    if (!platform::ouvrirFichierPourLire(absolu, lu, &emplacement).ok())
         return e;
     QFile f;
     if (!f.open(lu.fd(), QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
@@ -67,10 +77,14 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin)
     e.chemin = absolu;
     e.taille = taille;
     e.condense = condense.result();
+    e.emplacement = emplacement;
     return e;
 }
 
-void noterLecture(const QString& chemin, const QByteArray& octets) { lue() = empreinte(chemin, octets); }
+void noterLecture(const QString& chemin, const QByteArray& octets, const platform::EmplacementFichier& emplacement)
+{
+    lue() = empreinte(chemin, octets, emplacement);
+}
 
 void retenirLecture(const QString& chemin)
 {
@@ -79,13 +93,45 @@ void retenirLecture(const QString& chemin)
     const QString absolu = cheminAbsolu(chemin);
     retenue() = lue().chemin == absolu ? lue() : EmpreinteFichier{};
     lue() = EmpreinteFichier{};
+    emplacementDitChange() = false;
 }
 
-void retenirEcriture(const QString& chemin, const QByteArray& octets)
+void retenirEcriture(const QString& chemin, const QByteArray& octets, const platform::EmplacementFichier& emplacement)
 {
     if (etape())
         etape()(chemin);
-    retenue() = empreinte(chemin, octets);
+    retenue() = empreinte(chemin, octets, emplacement);
+    emplacementDitChange() = false;
+}
+
+const platform::EmplacementFichier* emplacementRetenu(const QString& chemin)
+{
+    const EmpreinteFichier& r = retenue();
+    if (r.chemin.isEmpty() || r.chemin != cheminAbsolu(chemin) || !r.emplacement.connu())
+        return nullptr;
+    return &r.emplacement;
+}
+
+platform::ResultatEcritureFichier emplacementChange(const QString& chemin)
+{
+    const platform::EmplacementFichier* attendu = emplacementRetenu(chemin);
+    if (!attendu)
+        return {};
+    platform::ResultatEcritureFichier r = platform::verifierEmplacement(cheminAbsolu(chemin), *attendu);
+    if (r.echec == platform::EchecEcriture::DossierChange || r.echec == platform::EchecEcriture::FichierChange) {
+        noterEmplacementChange();
+        return r;
+    }
+    return {};
+}
+
+void noterEmplacementChange() { emplacementDitChange() = true; }
+
+bool dossierDuDocumentEcarte(const QString& chemin)
+{
+    if (chemin.isEmpty() || !emplacementRetenu(chemin))
+        return false;
+    return emplacementDitChange() || !emplacementChange(chemin).ok();
 }
 
 bool modifieParAilleurs(const QString& chemin)
@@ -95,6 +141,12 @@ bool modifieParAilleurs(const QString& chemin)
         return false;
     const EmpreinteFichier maintenant = empreinteDuFichier(chemin);
     if (maintenant.chemin.isEmpty())
+        return false;
+    // Another file put under its name is not the document's file changed:
+    // the save refuses it (emplacementChange), it asks nothing about it.
+    if (avant.emplacement.connu() && !(maintenant.emplacement.fichier.connue &&
+                                       maintenant.emplacement.fichier.dev == avant.emplacement.fichier.dev &&
+                                       maintenant.emplacement.fichier.ino == avant.emplacement.fichier.ino))
         return false;
     // The time alone (a file touched, copied back unchanged) loses nothing.
     return maintenant.taille != avant.taille || maintenant.condense != avant.condense;

@@ -7,9 +7,16 @@
 // moment, in between too. Before a save writes over the file, the program
 // compares it with what it recorded, so that the other program's work is
 // never replaced unasked.
+//
+// It also knows where the file was: the folder and the file themselves, by
+// identity (platform/ecriture/EmplacementFichier.h), taken from the descriptors that
+// read or wrote those bytes. A plain save goes back only there: another
+// folder or another file put under the same path is never written.
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace Documents {
 
@@ -17,6 +24,7 @@ struct EmpreinteFichier {
     QString chemin;          // absolute path; empty: nothing recorded
     qint64 taille = -1;
     QByteArray condense;     // SHA-256 of the content
+    platform::EmplacementFichier emplacement;   // its folder and itself; unknown where not read through them
 };
 
 // The file as it is now; an empty path when it cannot be read.
@@ -25,16 +33,39 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin);
 // The whole content of the file at the path was just read (to be opened):
 // noted, so that retenirLecture records these bytes if they become the open
 // document.
-void noterLecture(const QString& chemin, const QByteArray& octets);
+void noterLecture(const QString& chemin, const QByteArray& octets,
+                  const platform::EmplacementFichier& emplacement = {});
 // Records the file as the one this program read last: the bytes that
 // noterLecture noted of it, or nothing when none were (the document then
 // came from elsewhere and no file is recorded).
 void retenirLecture(const QString& chemin);
-// Records the file as the one this program wrote last, with these bytes.
-void retenirEcriture(const QString& chemin, const QByteArray& octets);
+// Records the file as the one this program wrote last, with these bytes,
+// in the folder and the file that the writer wrote them to.
+void retenirEcriture(const QString& chemin, const QByteArray& octets,
+                     const platform::EmplacementFichier& emplacement = {});
 
-// True when the file at the path is the one recorded and another program
-// changed it since: its size or content differ (a file whose time alone
+// The folder and the file of the document recorded for this path, where
+// they are known; null otherwise (a new document, a file read without them).
+const platform::EmplacementFichier* emplacementRetenu(const QString& chemin);
+
+// Whether the path now leads to another folder, or its name to another file,
+// than the document recorded for it: the failure that its plain save would
+// meet (platform::EchecEcriture::DossierChange or FichierChange, with the
+// French sentence that says what changed); success where they are still the
+// document's, where its file is gone from its folder, or where nothing is
+// recorded.
+platform::ResultatEcritureFichier emplacementChange(const QString& chemin);
+// A save of the document found its folder or its file replaced (by
+// emplacementChange or by the writer itself): its folder is nobody's to go
+// back to, until the document is read or written again.
+void noterEmplacementChange();
+// Whether the folder of the document's path is not (or was found not to be)
+// the document's own: the file dialogs then never open there.
+bool dossierDuDocumentEcarte(const QString& chemin);
+
+// True when the file at the path is the one recorded (the very file, where
+// its identity is known: another file under its name is no change of it)
+// and another program changed it since: its size or content differ (a file whose time alone
 // changed holds nothing that a save would lose). A file that was never
 // recorded, or that no longer exists, is not "changed" (the save dialog
 // takes care of those).

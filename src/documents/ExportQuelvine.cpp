@@ -3,7 +3,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "documents/TypesFichiers.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 
 namespace Documents {
 

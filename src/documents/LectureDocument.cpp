@@ -10,6 +10,9 @@
 #include "documents/CodecDocument.h"
 #include "documents/EmpreinteFichier.h"
 #include "entry/LigneMots.h"
+#include "platform/ecriture/Descripteur.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "quelvine/FenetreReserve.h"
 
 namespace Documents {
@@ -115,8 +118,26 @@ ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
                         .arg(tailleMax / (1024 * 1024));
         return c;
     }
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Read through the folder that a save of the path reaches, so that the
+    // folder and the file are known by what they are (the document's next
+    // plain save goes back only there); by its path where that walk refuses
+    // (a link that the save would not follow: reading it harms nothing, the
+    // save says why it cannot write there).
+    QFile f;
+    platform::Descripteur lu;
+    platform::EmplacementFichier emplacement;
+    bool ouvert = false;
+    if (platform::ouvrirFichierPourLire(chemin, lu, &emplacement).ok()) {
+        ouvert = f.open(lu.fd(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        if (ouvert)
+            lu.lacher();
+    }
+    if (!ouvert) {
+        emplacement = platform::EmplacementFichier();
+        f.setFileName(chemin);
+        ouvert = f.open(QIODevice::ReadOnly);
+    }
+    if (!ouvert) {
         c.statut = Statut::Illisible;
         c.message = QStringLiteral("Le fichier « %1 » ne peut pas être lu.").arg(nom);
         return c;
@@ -134,7 +155,7 @@ ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
     c.statut = Statut::Charge;
     // These bytes, not the file as it may be a moment later, are what the
     // open document will be compared with before a save writes over it.
-    noterLecture(chemin, c.octets);
+    noterLecture(chemin, c.octets, emplacement);
     return c;
 }
 

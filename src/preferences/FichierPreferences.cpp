@@ -10,8 +10,8 @@
 #include <unistd.h>
 #include "app/Services.h"
 #include "platform/BinaryStream.h"
-#include "platform/FichierAtomique.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/FichierAtomique.h"
+#include "platform/ecriture/LiensFichier.h"
 
 namespace Preferences {
 

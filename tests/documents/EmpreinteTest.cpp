@@ -13,7 +13,7 @@
 #include "documents/EcritureDocument.h"
 #include "documents/EmpreinteFichier.h"
 #include "documents/LectureDocument.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/ExemplesDocuments.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
@@ -138,8 +138,8 @@ TEST_F(Empreinte, AFileNobodyElseChangedIsSavedWithoutAQuestion)
 
 // A colleague replaces the document's folder on its path (he renames it
 // away and puts another folder under its name) in the moment after the save
-// completed the document in it: the save says that the folder was replaced,
-// and the document there holds what was saved. Once the folder is back under
+// completed the document in it: the document there holds what was saved, and
+// the save says so (it saved the whole document into its own file). Once the folder is back under
 // its name, the next save takes the file for the one it wrote and asks
 // nothing about another program's changes. The document is hers (replaced)
 // or a colleague's (written in place); the teacher (1001) saves in a process
@@ -197,7 +197,7 @@ TEST(EmpreinteDossierRemplace, ADocumentCompleteBeforeItsFolderWasReplacedIsNotT
             QDir(partage).rmdir(QStringLiteral("classe"));
             QDir(partage).rename(QStringLiteral("classe-ancien"), QStringLiteral("classe"));
             const ResultatEnregistrement troisieme = enregistrer(false, QStringLiteral("lion"));
-            return QStringList{premier.message, second.message,
+            return QStringList{premier.message, second.enregistre() ? QStringLiteral("enregistré") : second.message,
                                ecrit.contains("zebre") ? QStringLiteral("zebre écrit") : QStringLiteral("zebre perdu"),
                                troisieme.enregistre() ? QStringLiteral("enregistré") : troisieme.message,
                                QString::number(questions)};
@@ -205,11 +205,7 @@ TEST(EmpreinteDossierRemplace, ADocumentCompleteBeforeItsFolderWasReplacedIsNotT
 
         ASSERT_TRUE(r.termine) << r.probleme.toStdString();
         EXPECT_EQ(liens::texte(r.valeurs),
-                  liens::texte({QString(),
-                                liens::S(u"Le document « classe.Kz1 » n'a pas pu être enregistré : le dossier « %1 » a "
-                                         u"été remplacé pendant l'enregistrement.")
-                                    .arg(classe),
-                                QStringLiteral("zebre écrit"), QStringLiteral("enregistré"), QStringLiteral("0")}));
+                  liens::texte({QString(), QStringLiteral("enregistré"), QStringLiteral("zebre écrit"), QStringLiteral("enregistré"), QStringLiteral("0")}));
         EXPECT_TRUE(pannes::lire(document).contains("lion"));
         EXPECT_EQ(QFileInfo(document).ownerId(), surPlace ? liens::kCollegue : liens::kProfesseur);
         EXPECT_EQ(liens::texte(pannes::contenuDossier(partage)), "classe");

@@ -12,7 +12,7 @@
 #include "app/Services.h"
 #include "documents/EcritureDocument.h"
 #include "documents/ExportQuelvine.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/ExemplesDocuments.h"
 #include "support/PannesEcriture.h"
@@ -257,7 +257,11 @@ TEST_P(PannesEcriture, FolderMissing)
         absent = QDir(dossier.path()).filePath(ecrivain.fichier + QStringLiteral("/dessous"));
     }
     const QStringList c = constat(ecrivain, absent);
-    verifierEchec(ecrivain, c, ecrivain.messageDossier(QStringLiteral("le dossier n'existe pas")), "<absent>", {});
+    // A file where a folder of the path should be is no missing folder.
+    verifierEchec(ecrivain, c,
+                  ecrivain.messageDossier(GetParam() >= 2 ? QStringLiteral("un élément du chemin n'est pas un dossier")
+                                                          : QStringLiteral("le dossier n'existe pas")),
+                  "<absent>", {});
     EXPECT_EQ(pannes::contenuDossier(dossier.path()), avant);
     EXPECT_EQ(pannes::lire(cible), anterieur);
 }

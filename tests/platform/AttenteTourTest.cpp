@@ -17,7 +17,7 @@
 #include <memory>
 #include <sys/file.h>
 #include "app/Services.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/PannesEcriture.h"
 #include "support/TestSupport.h"

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/PannesEcriture.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/PannesEcriture.h"
 
 using platform::EchecEcriture;

@@ -24,7 +24,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/DisquesDeTest.h"
 #include "support/EchangeDossiers.h"
 #include "support/LiensPlantes.h"

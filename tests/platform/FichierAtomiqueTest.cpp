@@ -19,7 +19,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/PannesEcriture.h"
 
 using platform::EchecEcriture;
@@ -94,7 +94,7 @@ TEST(FichierAtomique, RefusalsSayWhy)
     ASSERT_TRUE(pannes::ecrire(dossier.filePath(QStringLiteral("f")), "f"));
     r = platform::ecrireFichierAtomique(dossier.filePath(QStringLiteral("f/x")), "x");
     EXPECT_EQ(r.codeErreur, ENOTDIR);
-    EXPECT_EQ(r.cause, QStringLiteral("le dossier n'existe pas"));
+    EXPECT_EQ(r.cause, QStringLiteral("un élément du chemin n'est pas un dossier"));
     EXPECT_EQ(pannes::contenuDossier(dossier.path()), (QStringList{QStringLiteral("dossier"), QStringLiteral("f")}));
 }
 
@@ -130,7 +130,7 @@ TEST(FichierAtomique, CausesAreFrench)
         {EPERM, u"l'accès en écriture est refusé"},
         {EROFS, u"le disque est en lecture seule"},
         {ENOENT, u"le dossier n'existe pas"},
-        {ENOTDIR, u"le dossier n'existe pas"},
+        {ENOTDIR, u"un élément du chemin n'est pas un dossier"},
         {EFBIG, u"le fichier est trop grand"},
         {EISDIR, u"un dossier porte ce nom"},
         {ENAMETOOLONG, u"le nom du fichier est trop long"},

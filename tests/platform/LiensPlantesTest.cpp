@@ -16,7 +16,7 @@
 #include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/DisquesDeTest.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"

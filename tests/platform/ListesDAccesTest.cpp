@@ -28,7 +28,7 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/DisquesDeTest.h"
 #include "support/PannesEcriture.h"
 

@@ -15,7 +15,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "support/PannesEcriture.h"
 
 namespace {

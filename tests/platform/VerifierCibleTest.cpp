@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "support/LiensPlantes.h"
 #include "support/PannesEcriture.h"
 
@@ -92,7 +92,7 @@ TEST(VerifierCible, WhatHasTheNameIsJudgedWithoutOpeningIt)
         {"a folder", ici("dossier.pdf"), attendu(EchecEcriture::PasUnFichier, QStringLiteral("un dossier porte ce nom"))},
         {"a missing folder", ici("absent/doc.pdf"), attendu(EchecEcriture::Systeme, QStringLiteral("le dossier n'existe pas"))},
         {"a file as a folder", ici("fichier.pdf/doc.pdf"),
-         attendu(EchecEcriture::Systeme, QStringLiteral("le dossier n'existe pas"))},
+         attendu(EchecEcriture::Systeme, QStringLiteral("un élément du chemin n'est pas un dossier"))},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

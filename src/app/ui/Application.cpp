@@ -15,7 +15,7 @@
 #include "auxiliary/ui/FntrAccueil.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "platform/Polices.h"
 #include "platform/Random.h"
 #include "platform/ui/AttenteTourFenetre.h"

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include "app/Services.h"
 #include "app/Textes.h"
+#include "documents/EmpreinteFichier.h"
 #include "documents/TypesFichiers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Printing.h"
@@ -14,7 +15,15 @@ QString dossierDeDepart(const QString& prefere)
 {
     const QString document =
         Services::CheminFichierOuvert.isEmpty() ? QString() : QFileInfo(Services::CheminFichierOuvert).absolutePath();
-    for (const QString& d : {prefere, document, Dialogs::dernierDossier(), Services::DossierFichierOuvert})
+    // Where the document's folder was replaced by another (another user's,
+    // put under its name), the dialogs never open on that folder, nor on
+    // the last one chosen (the same path, as often as not): the user's own
+    // documents instead.
+    const bool ecarte = dossierDuDocumentEcarte(Services::CheminFichierOuvert);
+    QStringList dossiers{prefere};
+    if (!ecarte)
+        dossiers << document << Dialogs::dernierDossier() << Services::DossierFichierOuvert;
+    for (const QString& d : dossiers)
         if (!d.isEmpty() && QFileInfo(d).isDir())
             return QFileInfo(d).absoluteFilePath();
     // No document yet: the user's documents, never the folder the program

@@ -11,7 +11,10 @@ namespace Documents {
 // dialog during this run, else the folder of the last document opened. A
 // folder that no longer exists is passed over; when none is left (no
 // document yet), the user's documents folder, or the home folder when there
-// is none: never the folder the program was started from.
+// is none: never the folder the program was started from. Where the
+// document's folder or file was replaced by another since it was read or
+// saved (dossierDuDocumentEcarte), straight to the user's documents folder
+// (or home): never the folder that replaced hers.
 QString dossierDeDepart(const QString& prefere = QString());
 
 // The folder of the open document's file (Services::CheminFichierOuvert)

@@ -13,7 +13,7 @@
 #include "documents/ui/DialoguesFichiers.h"
 #include "documents/ui/DocumentEnCours.h"
 #include "entry/ui/FntrEntreeMots.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "platform/ui/Dialogs.h"
 
 namespace Documents {
@@ -151,7 +151,8 @@ bool enregistrerDocument(const QString& typeFichier, bool sousNom, QWidget* pare
             return choisirFichierAvecExtension(Dialogs::titreEnregistrer(), nomPropose, filtreDuType(nomType, true),
                                                extension, parent);
         },
-        [parent](const QString& nomFichier) { return demanderRemplacement(nomFichier, parent); });
+        [parent](const QString& nomFichier) { return demanderRemplacement(nomFichier, parent); },
+        [parent](const QString& message) { Dialogs::avertissement(message, parent); });
     if (r.enregistre()) {
         apresEnregistrement();
         return true;

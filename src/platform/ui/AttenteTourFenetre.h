@@ -6,7 +6,7 @@
 // « Annuler » to give it up. A wait that ends quickly shows nothing.
 #include <QString>
 #include <memory>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 
 namespace Dialogs {
 

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 
 namespace Dialogs {
 namespace {

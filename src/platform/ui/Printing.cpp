@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "platform/ui/Dialogs.h"
 
 namespace Printing {

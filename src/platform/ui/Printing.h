@@ -3,7 +3,7 @@
 #include <QPageRanges>
 #include <QString>
 #include <memory>
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "platform/Graphics.h"
 #include "platform/PageSetup.h"
 
@@ -25,7 +25,7 @@ class FeuillesChoisies;
 // Printing to a file (the PDF path, or the dialog's printing to a file) is a
 // write like the others: the pages are made in memory, checked whole, and
 // only then written over the file by the program's one writer
-// (platform/FichierAtomique). A failure leaves the earlier file as it was and
+// (platform/ecriture/FichierAtomique). A failure leaves the earlier file as it was and
 // no half-written file; finish() says why.
 class PrintJob {
 public:

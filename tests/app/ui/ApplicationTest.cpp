@@ -10,7 +10,7 @@
 #include "app/ui/FenetrePrincipale.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
 #include "documents/Routage.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/TestSupport.h"
 

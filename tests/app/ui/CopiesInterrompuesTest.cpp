@@ -12,7 +12,7 @@
 #include "app/ui/Application.h"
 #include "app/ui/FenetrePrincipale.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "preferences/FichierPreferences.h"
 #include "support/PannesEcriture.h"
 #include "support/ReponsesDialogues.h"

@@ -16,7 +16,7 @@
 #include <sys/file.h>
 #include "app/Services.h"
 #include "entry/ui/FntrEntreeMots.h"
-#include "platform/FichierAtomique.h"
+#include "platform/ecriture/FichierAtomique.h"
 #include "platform/ui/AttenteTourFenetre.h"
 #include "support/FixtureFenetres.h"
 #include "support/PannesEcriture.h"

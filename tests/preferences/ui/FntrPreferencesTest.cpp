@@ -461,7 +461,7 @@ TEST_F(FntrPreferencesTest, EnregistrerImpossibleLeDitEtGardeLeDialogue)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(u(u"n'ont pas pu être enregistrées")));
     // The cause, in French; said once for the two files.
-    EXPECT_EQ(messages[0], u(u"Les préférences n'ont pas pu être enregistrées : le dossier n'existe pas."));
+    EXPECT_EQ(messages[0], u(u"Les préférences n'ont pas pu être enregistrées : un élément du chemin n'est pas un dossier."));
     EXPECT_TRUE(d->isVisible()) << "the user sees that nothing was saved";
     EXPECT_EQ(Services::CouleurCases, QColor(7, 7, 7)) << "applied all the same";
 }

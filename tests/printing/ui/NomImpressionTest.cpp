@@ -27,7 +27,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include "platform/ui/Printing.h"
 #include "printing/ui/ImpressionFenetres.h"
 #include "support/DialoguesReels.h"

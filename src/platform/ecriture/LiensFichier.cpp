@@ -1,4 +1,4 @@
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +19,10 @@ namespace {
 
 // The most links one path may go through, as the system counts them.
 constexpr int kLiensAuPlus = 40;
+// How many of the last folders walked stay open for a ".." to come: a path
+// thousands of folders deep must not take as many descriptors (a desktop
+// session allows a thousand or so), the root and these are enough.
+constexpr std::size_t kDossiersTenus = 32;
 
 // Whether users other than its owner may add names to the folder or take
 // them away. With an access list, the mode's group bits are the list's mask,
@@ -173,8 +177,17 @@ ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru
         if (nom.isEmpty() || nom == ".")
             continue;
         if (nom == "..") {
-            if (pile.size() > 1)
+            if (pile.size() > 1) {
+                const Etape quitte = std::move(pile.back());
                 pile.pop_back();
+                // A folder far up the path was let go: it is the parent of
+                // the one left, held until now.
+                if (!pile.back().fd.ouvert()) {
+                    pile.back().fd = Descripteur(::openat(quitte.fd.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                    if (!pile.back().fd.ouvert())
+                        return echecSysteme(errno);
+                }
+            }
             continue;
         }
         const bool dernier = !resteDesNoms(reste);
@@ -215,6 +228,10 @@ ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru
             if (++liens > kLiensAuPlus)
                 return echecSysteme(ELOOP);
             fin.lienSuivi = true;
+            if (dernier && !fin.nomEstUnLien) {
+                fin.nomEstUnLien = true;
+                fin.etatDossierDuNom = dossier;
+            }
             if (dernier)
                 versDernier = depuis(ici.chemin, vers);
             reste = vers.split('/') + reste;
@@ -224,6 +241,8 @@ ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru
         }
         if (S_ISDIR(etat.st_mode)) {
             pile.push_back({std::move(nomme), cheminIci});
+            if (pile.size() > kDossiersTenus + 1)
+                pile[pile.size() - kDossiersTenus - 1].fd.fermer();
             continue;
         }
         if (!dernier)
@@ -282,30 +301,37 @@ ResultatEcritureFichier ouvrirDossierPropre(const QByteArray& chemin, bool creer
     return echecSysteme(code);
 }
 
-ResultatEcritureFichier creerDossier(const QString& chemin)
+ResultatEcritureFichier parcourirChemin(const QString& chemin, CheminParcouru& fin, bool creerDossiers)
 {
     const QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
+    if (cible.isEmpty()) {
+        fin = CheminParcouru();
         return echecSysteme(ENOENT);
+    }
+    return parcourirChemin(cible, fin, creerDossiers);
+}
+
+ResultatEcritureFichier creerDossier(const QString& chemin)
+{
     CheminParcouru fin;
-    ResultatEcritureFichier r = parcourirChemin(cible, fin);
+    ResultatEcritureFichier r = parcourirChemin(chemin, fin);
     // The folders are made only where one is missing.
     const bool manque = r.ok() ? !fin.existe() : r.echec == EchecEcriture::Systeme && r.codeErreur == ENOENT;
     if (manque)
-        r = parcourirChemin(cible, fin, true);
+        r = parcourirChemin(chemin, fin, true);
     if (!r.ok())
         return r;
     return fin.nom.isEmpty() ? ResultatEcritureFichier() : echecSysteme(ENOTDIR);
 }
 
-ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier)
+ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier,
+                                              EmplacementFichier* emplacement)
 {
     fichier.fermer();
-    const QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
+    if (emplacement)
+        *emplacement = EmplacementFichier();
     CheminParcouru fin;
-    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+    if (ResultatEcritureFichier r = parcourirChemin(chemin, fin); !r.ok())
         return r;
     if (!fin.existe())
         return echecSysteme(ENOENT);
@@ -321,35 +347,23 @@ ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur
         return echecSysteme(errno);
     if (ouvert.st_dev != fin.etat.st_dev || ouvert.st_ino != fin.etat.st_ino)
         return echecSysteme(ESTALE);
+    struct stat dossier {};
+    if (emplacement && ::fstat(fin.dossier.fd(), &dossier) == 0)
+        *emplacement = EmplacementFichier{IdentiteObjet::de(dossier), IdentiteObjet::de(ouvert)};
     fichier = std::move(lu);
-    return {};
-}
-
-ResultatEcritureFichier suivreLiens(QByteArray& cible)
-{
-    CheminParcouru fin;
-    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
-        return r;
-    if (fin.lienSuivi)
-        cible = fin.chemin();
     return {};
 }
 
 ResultatEcritureFichier verifierLiens(const QString& chemin)
 {
-    QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
-    return suivreLiens(cible);
+    CheminParcouru fin;
+    return parcourirChemin(chemin, fin);
 }
 
 ResultatEcritureFichier verifierCible(const QString& chemin)
 {
-    const QByteArray cible = absolu(chemin);
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
     CheminParcouru fin;
-    if (ResultatEcritureFichier r = parcourirChemin(cible, fin); !r.ok())
+    if (ResultatEcritureFichier r = parcourirChemin(chemin, fin); !r.ok())
         return r;
     if (fin.existe() && !S_ISREG(fin.etat.st_mode))
         return pasUnFichier(fin.etat);

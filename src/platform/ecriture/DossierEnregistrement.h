@@ -7,20 +7,32 @@
 // or nowhere. Before the step that changes the document, and after it, the
 // path is walked again: a save whose path no longer leads to this folder
 // fails and says so.
+//
+// A save of a document that was read from a file or written to one goes
+// back only into that folder and over that file (EmplacementFichier.h): the
+// folder that the walk reached, and the file it found there, must be the
+// ones recorded, or nothing is written (DossierChange, FichierChange). The
+// folder held being the document's own, a later change of the path no longer
+// matters: the bytes go into the document's folder, wherever it was moved.
 #include <QByteArray>
 #include <QList>
 #include <sys/stat.h>
-#include "platform/LiensFichier.h"
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/LiensFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace platform {
 
 class DossierEnregistrement {
 public:
-    // Walks the absolute path `chemin` (LiensFichier.h) and holds its folder;
+    // Walks the path `chemin` (LiensFichier.h) and holds its folder;
     // the walk's failure where it cannot. The end must be a name in a folder
-    // (PasUnFichier where the path ends on a folder).
-    ResultatEcritureFichier ouvrir(const QByteArray& chemin);
+    // (PasUnFichier where the path ends on a folder). With `attendu` (a
+    // document's folder and file), the folder reached must be the recorded
+    // one (DossierChange otherwise) and what has the name there, when
+    // anything has, the recorded file (FichierChange otherwise); a name left
+    // free in the document's folder (its file removed) is a new file there.
+    ResultatEcritureFichier ouvrir(const QString& chemin, const EmplacementFichier* attendu = nullptr);
 
     // The folder (O_PATH: for the calls relative to it only).
     int fd() const { return fin_.dossier.fd(); }
@@ -64,10 +76,34 @@ public:
     // The failure of a save whose folder was replaced on its path meanwhile.
     ResultatEcritureFichier remplace() const;
 
+    // Whether the folder and the file were checked against a document's
+    // (ouvrir with `attendu`).
+    bool emplacementVerifie() const { return verifie_; }
+    // The failures of a save whose path leads to another folder, or whose
+    // name leads to another file, than the document's.
+    ResultatEcritureFichier dossierChange() const;
+    ResultatEcritureFichier fichierChange() const;
+    // The file whose state is `etat` now holds the written content under the
+    // name, in this folder: what the document's next save checks.
+    void noterEcrit(const struct stat& etat) const;
+    // The folder and the file written (noterEcrit); unknown before.
+    const EmplacementFichier& emplacementEcrit() const { return ecrit_; }
+
 private:
+    // The folder of the path asked for, as asked (before any link).
+    QByteArray dossierDemande() const;
+
     QByteArray demande_;
     CheminParcouru fin_;
+    bool verifie_ = false;
+    mutable EmplacementFichier ecrit_;
 };
+
+// Whether a save of the document recorded as `attendu` could write at the
+// path now: the failure (DossierChange, FichierChange, or the
+// walk's) that ouvrir would meet, success otherwise. Nothing is opened but
+// for the walk (a FIFO never blocks).
+ResultatEcritureFichier verifierEmplacement(const QString& chemin, const EmplacementFichier& attendu);
 
 // The names in the folder open at `dossier` (O_PATH will do), read through a
 // descriptor of its own, never found again by its path.

@@ -1,4 +1,4 @@
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/ResultatEcriture.h"
 #include <cerrno>
 
 namespace platform {
@@ -35,8 +35,9 @@ QString causeEnFrancais(int code)
     case EROFS:
         return QStringLiteral("le disque est en lecture seule");
     case ENOENT:
-    case ENOTDIR:
         return QStringLiteral("le dossier n'existe pas");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
     case EFBIG:
         return QStringLiteral("le fichier est trop grand");
     case EISDIR:

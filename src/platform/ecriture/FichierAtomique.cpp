@@ -1,8 +1,8 @@
-#include "platform/FichierAtomique.h"
-#include "platform/Descripteur.h"
-#include "platform/DossierEnregistrement.h"
-#include "platform/IdentiteFichier.h"
-#include "platform/LiensFichier.h"
+#include "platform/ecriture/FichierAtomique.h"
+#include "platform/ecriture/Descripteur.h"
+#include "platform/ecriture/DossierEnregistrement.h"
+#include "platform/ecriture/IdentiteFichier.h"
+#include "platform/ecriture/LiensFichier.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -760,8 +760,9 @@ bool nommeEncore(const DossierEnregistrement& dossier, int fd)
 
 // The new content is complete in the file of the folder that the walk
 // reached: the user is told where the path no longer leads there.
-ResultatEcritureFichier verifierApresEcriture(const DossierEnregistrement& dossier)
+ResultatEcritureFichier verifierApresEcriture(const DossierEnregistrement& dossier, const struct stat& ecrit)
 {
+    dossier.noterEcrit(ecrit);
     signaler(EtapeEcriture::DocumentEcrit, dossier.chemin());
     return dossier.verifierToujoursLa(false);
 }
@@ -792,8 +793,10 @@ ResultatEcritureFichier ecrireEnPlace(const DossierEnregistrement& dossier, cons
             return echecSysteme(refusDossier);
         // What the save judged (its kind, its owner, whether it may be
         // written) is what it writes.
-        if (essai == 0 && !dossier.estLeFichierVu(fd))
-            return remplacePendantEcriture();
+        // A document's file is written only when it is the one recorded,
+        // whatever was put under its name since.
+        if ((essai == 0 || dossier.emplacementVerifie()) && !dossier.estLeFichierVu(fd))
+            return dossier.emplacementVerifie() ? dossier.fichierChange() : remplacePendantEcriture();
         if (const int code = prendreTour(fd, dossier))
             return sansTour(code);
         if (nommeEncore(dossier, fd))
@@ -859,8 +862,11 @@ ResultatEcritureFichier ecrireEnPlace(const DossierEnregistrement& dossier, cons
         return remplacePendantEcriture();
     // The new content is complete, in the file of the folder that the walk
     // reached; the user is told where the path no longer leads there.
-    if (code == 0)
-        return verifierApresEcriture(dossier);
+    if (code == 0) {
+        struct stat ecrit {};
+        ::fstat(fd, &ecrit);
+        return verifierApresEcriture(dossier, ecrit);
+    }
 
     // The earlier content goes back where it was: it fits in the room it took.
     struct stat longueur {};
@@ -893,10 +899,12 @@ ResultatEcritureFichier ecrireNouveauDirectement(const DossierEnregistrement& do
             ::ftruncate(fichier.fd(), 0);
         return echecSysteme(code);
     }
+    struct stat ecrit {};
+    ::fstat(fichier.fd(), &ecrit);
     if (::close(fichier.lacher()) != 0 && errno != EINTR)
         return echecSysteme(errno);
     dossier.synchroniser();
-    return verifierApresEcriture(dossier);
+    return verifierApresEcriture(dossier, ecrit);
 }
 
 // A temporary name for the target, not yet used in the folder as far as one
@@ -906,6 +914,10 @@ QByteArray nomTemporaireAuHasard(const QString& nomCible)
     return debutTemporaire(nomCible) +
            QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
 }
+
+// The whole save of the file at the path, its folder held in `dossier`.
+ResultatEcritureFichier ecrire(const QString& chemin, const QByteArray& octetsDonnes, const EmplacementFichier* attendu,
+                               DossierEnregistrement& dossier);
 
 } // namespace
 
@@ -1011,7 +1023,26 @@ void ignorerSignalTailleFichier()
     ::sigaction(SIGXFSZ, &ignorer, nullptr);
 }
 
-ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octetsDonnes)
+ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets)
+{
+    return ecrireFichierAtomique(chemin, octets, nullptr, nullptr);
+}
+
+ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octetsDonnes,
+                                              const EmplacementFichier* attendu, EmplacementFichier* ecrit)
+{
+    if (ecrit)
+        *ecrit = EmplacementFichier();
+    DossierEnregistrement dossier;
+    ResultatEcritureFichier r = ecrire(chemin, octetsDonnes, attendu, dossier);
+    if (ecrit && (r.ok() || r.contenuEcrit))
+        *ecrit = dossier.emplacementEcrit();
+    return r;
+}
+
+namespace {
+ResultatEcritureFichier ecrire(const QString& chemin, const QByteArray& octetsDonnes, const EmplacementFichier* attendu,
+                               DossierEnregistrement& dossier)
 {
     // The writer's own reference to the bytes: the caller may change or drop
     // its buffer while the write waits for its turn (the windows live
@@ -1020,17 +1051,12 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     if (!octets.data_ptr().isMutable())
         octets.detach();
 
-    const QByteArray cible = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
-    if (cible.isEmpty())
-        return echecSysteme(ENOENT);
-
     // The path is walked once, and its folder held: every later step is
     // relative to it. A symbolic link keeps pointing at the file it names,
     // which is replaced or, where it does not exist yet, made; the link
     // itself never becomes a file. A link that another user may have
     // planted is never followed.
-    DossierEnregistrement dossier;
-    if (ResultatEcritureFichier r = dossier.ouvrir(cible); !r.ok())
+    if (ResultatEcritureFichier r = dossier.ouvrir(chemin, attendu); !r.ok())
         return r;
     if (attendSonTour(dossier))
         return dejaEnAttente();
@@ -1151,7 +1177,9 @@ ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByte
     dossier.synchroniser();
     // The document is complete in the folder that the walk reached; the user
     // is told where the path no longer leads there.
-    return verifierApresEcriture(dossier);
+    return verifierApresEcriture(dossier, apres);
 }
+
+} // namespace
 
 } // namespace platform

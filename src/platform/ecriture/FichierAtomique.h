@@ -45,7 +45,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace platform {
 
@@ -70,11 +71,11 @@ namespace platform {
 // link itself stays a link. A link is followed only when it belongs to the
 // user saving or to the super-user, or stands in a folder that nobody else
 // may write: any other is refused (LienRefuse) and nothing is written
-// anywhere (platform/LiensFichier.h). The path is walked once; every later
+// anywhere (platform/ecriture/LiensFichier.h). The path is walked once; every later
 // step is relative to the folder the walk reached, so that a folder of the
 // path renamed or swapped during the save never takes the bytes elsewhere:
 // a save whose path no longer leads to that folder fails and says that the
-// folder was replaced (platform/DossierEnregistrement.h); where the path
+// folder was replaced (platform/ecriture/DossierEnregistrement.h); where the path
 // changed only once the new content was complete, the failure says so too
 // (`contenuEcrit`: the file of that folder holds the bytes). A file with other
 // hard links is replaced under this name only: its other names keep the
@@ -86,6 +87,17 @@ namespace platform {
 // program's wait, AttenteTour) is refused at once and writes nothing: the
 // first one, older, would otherwise write over it.
 ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets);
+// The same for a document that was read from a file or written to one: with
+// `attendu` (its folder and its file, EmplacementFichier.h), the bytes go only
+// into that folder and over that file, checked on the descriptors the save
+// writes through: where the path now leads to another folder, or the name to
+// another file, nothing is written (DossierChange, FichierChange, `cause`
+// saying what changed). The folder held being the document's own, a change
+// of the path during the save no longer matters. `ecrit`, when given, gets
+// the folder and the file that hold the new content (on success, and with
+// `contenuEcrit`), for the document's next save.
+ResultatEcritureFichier ecrireFichierAtomique(const QString& chemin, const QByteArray& octets,
+                                              const EmplacementFichier* attendu, EmplacementFichier* ecrit);
 
 // From now on, a write past the process's file-size limit fails (EFBIG, "le
 // fichier est trop grand") instead of ending the process with SIGXFSZ and

@@ -7,7 +7,7 @@
 // a new document takes what the system gives any new file in its folder.
 #include <sys/types.h>
 #include <sys/stat.h>
-#include "platform/DossierEnregistrement.h"
+#include "platform/ecriture/DossierEnregistrement.h"
 
 namespace platform {
 

@@ -27,8 +27,9 @@
 #include <QByteArray>
 #include <QString>
 #include <sys/stat.h>
-#include "platform/Descripteur.h"
-#include "platform/ResultatEcriture.h"
+#include "platform/ecriture/Descripteur.h"
+#include "platform/ecriture/EmplacementFichier.h"
+#include "platform/ecriture/ResultatEcriture.h"
 
 namespace platform {
 
@@ -44,6 +45,8 @@ struct CheminParcouru {
     Descripteur fichier;        // what has that name (O_PATH, a link not followed), when anything has
     struct stat etat {};        // its state (the folder's where the end is the folder itself)
     bool lienSuivi = false;     // a link was followed on the way
+    bool nomEstUnLien = false;  // the last name of the path asked for is a link (followed)
+    struct stat etatDossierDuNom {};  // then, the state of the folder where that link stands
 
     // Whether something is at the end (always where the end is a folder).
     bool existe() const { return nom.isEmpty() || fichier.ouvert(); }
@@ -60,6 +63,10 @@ struct CheminParcouru {
 // missing folder, the cause names where it points). With `creerDossiers`,
 // missing folders are made on the way, for the user alone (0700).
 ResultatEcritureFichier parcourirChemin(const QByteArray& chemin, CheminParcouru& fin, bool creerDossiers = false);
+// The same for a path as the user gives it (relative to the current folder
+// where it is not absolute): the one walk that every write, every check of
+// a write and every read of a document starts from.
+ResultatEcritureFichier parcourirChemin(const QString& chemin, CheminParcouru& fin, bool creerDossiers = false);
 
 // Opens for reading the folder at the absolute path `chemin`, walked by the
 // rule, never through a link of its own name (one of its folders may be a
@@ -82,15 +89,11 @@ ResultatEcritureFichier creerDossier(const QString& chemin);
 // anything that is not a regular file (a FIFO under the name stays shut).
 // On failure `fichier` is not open and the result says why, as for
 // parcourirChemin; PasUnFichier where the end is not a regular file, Systeme
-// with ENOENT where nothing has the name.
-ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier);
-
-// Where a save of the absolute path `cible` writes: where its links lead
-// (the file itself, or, where it does not exist yet, the name to make in a
-// folder that exists), given back in `cible` (unchanged where the path holds
-// no link). On failure nothing is changed and the result says why, as for
-// parcourirChemin.
-ResultatEcritureFichier suivreLiens(QByteArray& cible);
+// with ENOENT where nothing has the name. `emplacement`, when given, gets the
+// identity of the folder the walk reached and of the file opened there
+// (EmplacementFichier.h), taken from their descriptors.
+ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur& fichier,
+                                              EmplacementFichier* emplacement = nullptr);
 
 // The failure that a save of this path would meet on its links, or success:
 // for a caller that must know before it asks the user anything about the

@@ -1,6 +1,7 @@
-#include "platform/DossierEnregistrement.h"
+#include "platform/ecriture/DossierEnregistrement.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -47,14 +48,76 @@ QList<QByteArray> nomsDuDossier(int dossier)
     return noms;
 }
 
-ResultatEcritureFichier DossierEnregistrement::ouvrir(const QByteArray& chemin)
+ResultatEcritureFichier verifierEmplacement(const QString& chemin, const EmplacementFichier& attendu)
 {
-    demande_ = chemin;
+    DossierEnregistrement dossier;
+    return dossier.ouvrir(chemin, &attendu);
+}
+
+ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, const EmplacementFichier* attendu)
+{
+    demande_ = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+    verifie_ = false;
+    ecrit_ = EmplacementFichier();
     if (ResultatEcritureFichier r = parcourirChemin(chemin, fin_); !r.ok())
         return r;
     if (fin_.nom.isEmpty())
         return pasUnFichier(fin_.etat);
+    if (attendu && attendu->dossier.connue) {
+        // The folder held, and what the walk found under the name in it:
+        // exactly what the rest of the save writes through.
+        struct stat tenu {};
+        if (::fstat(fd(), &tenu) != 0)
+            return echecSysteme(errno);
+        if (!attendu->dossier.meme(tenu)) {
+            // The folder of the path may still be the document's, its name
+            // now a link that leads elsewhere (as the same walk found it):
+            // then it is the file that changed.
+            if (fin_.nomEstUnLien && attendu->dossier.meme(fin_.etatDossierDuNom))
+                return fichierChange();
+            return dossierChange();
+        }
+        if (existe() && !attendu->fichier.meme(fin_.etat))
+            return fichierChange();
+        verifie_ = true;
+    }
     return {};
+}
+
+QByteArray DossierEnregistrement::dossierDemande() const
+{
+    const qsizetype barre = demande_.lastIndexOf('/');
+    return barre <= 0 ? QByteArray("/") : demande_.left(barre);
+}
+
+ResultatEcritureFichier DossierEnregistrement::dossierChange() const
+{
+    ResultatEcritureFichier r = echecSysteme(ESTALE);
+    r.echec = EchecEcriture::DossierChange;
+    const QByteArray chemin = dossierDemande();
+    const QByteArray dossier = chemin.mid(chemin.lastIndexOf('/') + 1);
+    r.cause = QStringLiteral("Le dossier « %1 » du document a été remplacé par un autre depuis son ouverture.")
+                  .arg(QFile::decodeName(dossier.isEmpty() ? QByteArray("/") : dossier));
+    return r;
+}
+
+ResultatEcritureFichier DossierEnregistrement::fichierChange() const
+{
+    ResultatEcritureFichier r = echecSysteme(ESTALE);
+    r.echec = EchecEcriture::FichierChange;
+    r.cause = QStringLiteral("Le fichier « %1 » du document a été remplacé par un autre depuis son ouverture.")
+                  .arg(QFile::decodeName(demande_.mid(demande_.lastIndexOf('/') + 1)));
+    return r;
+}
+
+void DossierEnregistrement::noterEcrit(const struct stat& etat) const
+{
+    struct stat dossier {};
+    ecrit_ = EmplacementFichier();
+    if (::fstat(fd(), &dossier) != 0)
+        return;
+    ecrit_.dossier = IdentiteObjet::de(dossier);
+    ecrit_.fichier = IdentiteObjet::de(etat);
 }
 
 bool DossierEnregistrement::estLeFichierVu(int fd) const
@@ -95,6 +158,11 @@ void DossierEnregistrement::synchroniser() const
 
 ResultatEcritureFichier DossierEnregistrement::verifierToujoursLa(bool avantEcriture) const
 {
+    // The folder held is the document's own, known by its identity: the
+    // bytes go back there, wherever it was moved; the path is no longer
+    // what says where the document is.
+    if (verifie_)
+        return {};
     CheminParcouru encore;
     const ResultatEcritureFichier r = parcourirChemin(demande_, encore);
     if (!r.ok() && avantEcriture && r.echec == EchecEcriture::LienRefuse)

@@ -1,4 +1,4 @@
-#include "platform/IdentiteFichier.h"
+#include "platform/ecriture/IdentiteFichier.h"
 #include <QFile>
 #include <QList>
 #include <cerrno>

@@ -20,6 +20,10 @@ enum class EchecEcriture {
                    // untouched
     LienRefuse,    // a symbolic link on the way may have been planted by another user: not followed,
                    // nothing written anywhere (`cause` names the link and where it points)
+    DossierChange, // the path now leads to another folder than the one the document was read from or last
+                   // written to (EmplacementFichier.h): nothing written (`cause`: the whole sentence)
+    FichierChange, // the name in the document's folder now leads to another file than the document's:
+                   // nothing written (`cause`: the whole sentence)
 };
 
 struct ResultatEcritureFichier {
