@@ -178,6 +178,14 @@ QString majusculesDe(const Codes& codes, int mode)
     QString r;
     r.reserve(codes.codes.size() + 4);
     for (char32_t c : codes.codes) {
+        if (c < 0x80) {
+            // The common case, without a string of its own: A to Z.
+            if (EstLettre(c)) {
+                const QChar l(static_cast<char16_t>(c));
+                r.append(mode == kFormeMinuscules ? l.toLower() : l.toUpper());
+            }
+            continue;
+        }
         if (EstLettre(c))   // spaces, hyphens, dashes, quotes, symbols and emoji have no cell
             r.append(formeDeLettre(c, mode, codes.toutesGardees));
     }
@@ -190,14 +198,26 @@ QString anagrammeDe(const Codes& codes, int mode, Random& rnd)
     // basic plane stays whole.
     QList<char32_t> lettres;
     lettres.reserve(codes.codes.size());
-    for (char32_t c : codes.codes)
+    for (char32_t c : codes.codes) {
+        if (c < 0x80) {
+            lettres.append(QChar(static_cast<char16_t>(c)).toLower().unicode());
+            continue;
+        }
         for (char32_t x : enCasse(c, Casse::MinusculesDesFormes, codes.toutesGardees).toUcs4())
             lettres.append(x);
+    }
     if (mode == kAnagrammeAleatoire) {
         std::shuffle(lettres.begin(), lettres.end(), rnd.engine());
     } else {
-        std::stable_sort(lettres.begin(), lettres.end(),
-                         [](char32_t a, char32_t b) { return rangAlphabetique(a) < rangAlphabetique(b); });
+        // Each letter's rank computed once, not at every comparison.
+        QList<std::pair<std::pair<char32_t, char32_t>, char32_t>> rangs;
+        rangs.reserve(lettres.size());
+        for (char32_t c : lettres)
+            rangs.append({rangAlphabetique(c), c});
+        std::stable_sort(rangs.begin(), rangs.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < rangs.size(); ++i)
+            lettres[i] = rangs[i].second;
     }
     QString r;
     r.reserve(lettres.size());
