@@ -179,6 +179,16 @@ void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
     QPlainTextEdit::insertFromMimeData(&texte);
 }
 
+QMimeData* ChampTexteEntree::createMimeDataFromSelection() const
+{
+    // A copy or a drag from the field is plain text, as the field holds: a
+    // copy of rich text would be turned into HTML and OpenDocument when it
+    // is first pasted, which takes seconds on a long text.
+    auto* donnees = new QMimeData;
+    donnees->setText(EntreeLogique::texteDuChamp(textCursor().selectedText()));
+    return donnees;
+}
+
 BoutonBiseaute::BoutonBiseaute(QWidget* parent) : QToolButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);

@@ -7,6 +7,8 @@
 // text, the table and the random draws as they were.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
@@ -216,4 +218,22 @@ TEST_F(GrosTextesFenetre, AnnulerInTheProgressWindowLeavesEverythingAsItWas)
     e->BtnRecopier_Action();
     EXPECT_EQ(tableau(), avecFenetre);
     EXPECT_GT(avecFenetre.size(), 4);
+}
+
+TEST_F(GrosTextesFenetre, ACopyFromTheFieldIsPlainText)
+{
+    // Plain text alone: a rich copy of a long text would be turned into HTML
+    // and OpenDocument at its first paste, the window deaf meanwhile.
+    FntrEntreeMots* e = FntrEntreeMots::instance();
+    e->show();
+    e->ChampTexte->setPlainText(QStringLiteral("chat --> animal\nchien\n\nl’été"));
+    e->ChampTexte->selectAll();
+    e->ChampTexte->copy();
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->formats(), QStringList{QStringLiteral("text/plain")});
+    EXPECT_EQ(m->text(), QStringLiteral("chat --> animal\nchien\n\nl’été"));
+    // Pasted back whole, with the same lines.
+    e->EditionColler_Action();
+    EXPECT_EQ(e->texte(), QStringLiteral("chat --> animal\nchien\n\nl’été"));
 }
