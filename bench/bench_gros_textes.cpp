@@ -67,25 +67,27 @@ void BM_GrosColler(benchmark::State& state)
 }
 BENCHMARK(BM_GrosColler)->Apply(arguments);
 
-void BM_GrosRecopier(benchmark::State& state)
+// A build of the word table from the text, by one of the two commands.
+template <typename Construction>
+void construire(benchmark::State& state, Construction construction)
 {
     const QString texte = prose(state.range(0) * kMo, state.range(1));
     for (auto _ : state) {
         Random rnd(1);
-        const Services::LignesConstruites r = Services::LignesParRecopie(texte, rnd);
+        const Services::LignesConstruites r = construction(texte, rnd);
         benchmark::DoNotOptimize(r.lignes.data());
     }
+}
+
+void BM_GrosRecopier(benchmark::State& state)
+{
+    construire(state, [](const QString& t, Random& rnd) { return Services::LignesParRecopie(t, rnd); });
 }
 BENCHMARK(BM_GrosRecopier)->Apply(arguments);
 
 void BM_GrosExtraire(benchmark::State& state)
 {
-    const QString texte = prose(state.range(0) * kMo, state.range(1));
-    for (auto _ : state) {
-        Random rnd(1);
-        const Services::LignesConstruites r = Services::LignesParExtraction(texte, rnd);
-        benchmark::DoNotOptimize(r.lignes.data());
-    }
+    construire(state, [](const QString& t, Random& rnd) { return Services::LignesParExtraction(t, rnd); });
 }
 BENCHMARK(BM_GrosExtraire)->Apply(arguments);
 
@@ -102,4 +104,21 @@ void BM_GrosVerifierEnregistrement(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GrosVerifierEnregistrement)->Apply(arguments);
+} // namespace
+
+namespace {
+// The save's check on a text in Chinese: thousands of distinct characters
+// that Mac OS Roman lacks, each to be named once.
+void BM_GrosVerifierEnregistrementIdeogrammes(benchmark::State& state)
+{
+    QString texte;
+    texte.reserve(state.range(0) * kMo);
+    for (char32_t c = 0x4E00; texte.size() < state.range(0) * kMo; c = c == 0x9FFF ? 0x4E00 : c + 1)
+        texte.append(QChar(static_cast<char16_t>(c)));
+    for (auto _ : state) {
+        const QString perdus = Encodings::charactersWithoutEquivalent(texte);
+        benchmark::DoNotOptimize(perdus.constData());
+    }
+}
+BENCHMARK(BM_GrosVerifierEnregistrementIdeogrammes)->Arg(1)->ArgName("Mo")->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ModeleLangues.h"
 #include "platform/Normalisation.h"
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -1110,9 +1111,13 @@ char32_t baseLatinLetter(char32_t cp)
 QString charactersWithoutEquivalent(const QString& text)
 {
     QString perdus;
+    QSet<char32_t> vus;   // each character looked up once, however long the text
     const auto& reverse = macReverse();
     for (char32_t cp : Normalisation::composee(text).toUcs4()) {
-        if (octetsPour(cp, reverse).isNull() && !perdus.contains(QString::fromUcs4(&cp, 1)))
+        if (cp < 0x80 || vus.contains(cp))
+            continue;
+        vus.insert(cp);
+        if (octetsPour(cp, reverse).isNull())
             perdus.append(QString::fromUcs4(&cp, 1));
     }
     return perdus;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 #include <thread>
+#include <QWidget>
 #include "app/Textes.h"
 
 namespace TravailLong {
@@ -44,7 +45,9 @@ bool executer(QWidget* parent, const QString& libelle, const std::function<void(
     reveil.start();
     const auto montrer = [&] {
         fenetre = std::make_unique<QProgressDialog>(libelle, Services::TxtAnnuler(), 0, kEchelle, parent);
-        fenetre->setWindowTitle(Services::TitreFenetreDefaut());
+        // The title of the window whose command it is.
+        if (parent)
+            fenetre->setWindowTitle(parent->window()->windowTitle());
         fenetre->setWindowModality(Qt::ApplicationModal);
         fenetre->setMinimumDuration(0);
         fenetre->setAutoClose(false);
