@@ -2,6 +2,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include "app/Services.h"
+#include "entry/EntreeLogique.h"
 #include "entry/LigneMots.h"
 #include "entry/Nettoyage.h"
 #include "platform/Encodings.h"
@@ -148,6 +149,12 @@ ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QStrin
         return res;
     }
     const QString texte = TexteDepuisOctets(octets);
+    // What the text field could not hold is refused before anything changes.
+    if (const QString refus = EntreeLogique::refusTexte(texte, QStringLiteral("ouvert")); !refus.isEmpty()) {
+        res.statut = Statut::TropVolumineux;
+        res.message = refus;
+        return res;
+    }
     EnregistrerCheminOuvert(chemin);
     Services::ListeMots().deleteAllRows();
     Services::Dirty = false;

@@ -1,4 +1,5 @@
 #include "entry/EntreeLogique.h"
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include "app/Textes.h"
@@ -59,13 +60,49 @@ QString insererSeparateur(const QString& texte, int position, int* nouvellePosit
     return texte.left(i) + kSeparateur + texte.mid(i);
 }
 
-QString texteColle(const QString& pressePapiers)
+QString texteColle(const QString& pressePapiers) { return texteColleCompose(Services::TexteCompose(pressePapiers)); }
+
+QString texteColleCompose(const QString& compose)
 {
-    QString t = Services::TexteCompose(pressePapiers);
+    QString t = compose;
     t.replace(QLatin1Char('\t'), kSeparateur);
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
+}
+
+QString refusTexte(QStringView texte, const QString& participe)
+{
+    const QLocale francais(QLocale::French, QLocale::France);
+    if (texte.size() > kTailleMaxTexte)
+        return QStringLiteral("Le texte est trop volumineux pour être %1 (%2 Mo au plus).")
+            .arg(participe)
+            .arg(kTailleMaxTexte / (1024 * 1024));
+    // One pass: the line count and the longest line (a CR alone ends a line
+    // as a line feed does, since both become one).
+    qsizetype lignes = 1;
+    qsizetype debut = 0;
+    qsizetype plusLongue = 0;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && texte[i] != QLatin1Char('\n') && texte[i] != QLatin1Char('\r'))
+            continue;
+        plusLongue = std::max(plusLongue, i - debut);
+        if (i < n) {
+            if (texte[i] == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++lignes;
+        }
+        debut = i + 1;
+    }
+    if (lignes > kLignesMaxTexte)
+        return QStringLiteral("Le texte compte trop de lignes pour être %1 (%2 lignes, %3 au plus).")
+            .arg(participe, francais.toString(lignes), francais.toString(kLignesMaxTexte));
+    if (plusLongue > kLongueurMaxLigne)
+        return QStringLiteral("Le texte a une ligne trop longue pour être %1 (%2 caractères, %3 au plus par "
+                              "ligne). Coupez-la en plusieurs lignes.")
+            .arg(participe, francais.toString(plusLongue), francais.toString(kLongueurMaxLigne));
+    return QString();
 }
 
 QString texteDuChamp(const QString& texteBrut)

@@ -50,6 +50,24 @@ QString insererSeparateur(const QString& texte, int position, int* nouvellePosit
 // become a line feed. Text dropped or pasted with the middle button is
 // inserted in the same form.
 QString texteColle(const QString& pressePapiers);
+// The same for a text already in composed form (the paste command's, put in
+// that form where it came in).
+QString texteColleCompose(const QString& compose);
+
+// What the text field takes in, by any way (open, paste, drop): at most the
+// import's 16 MiB, in characters; at most a million lines (each line of the
+// field costs some hundreds of bytes, so that a text of line ends only would
+// take gigabytes); lines of at most 100,000 characters (the field lays a
+// line out again for each blink of its cursor: a line of millions of
+// characters would keep the program busy while it only sits there, and no
+// row of a document holds more than 255).
+inline constexpr qsizetype kTailleMaxTexte = 16 * 1024 * 1024;
+inline constexpr qsizetype kLignesMaxTexte = 1'000'000;
+inline constexpr qsizetype kLongueurMaxLigne = 100'000;
+
+// Why the field may not take a text, in French, for a text "ouvert",
+// "collé" or "déposé" (the participle given); empty when it may.
+QString refusTexte(QStringView texte, const QString& participe);
 
 // The text of the field from its document's raw text: paragraph and line
 // separators (U+2029, U+2028) become line feeds; everything else, no-break

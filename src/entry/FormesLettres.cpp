@@ -1,6 +1,7 @@
 #include "entry/FormesLettres.h"
 #include "entry/Nettoyage.h"
 #include "platform/Encodings.h"
+#include "platform/Normalisation.h"
 #include "platform/Random.h"
 #include <QList>
 #include <algorithm>
@@ -41,12 +42,6 @@ bool estMinusculeAZ(char32_t c) { return c >= U'a' && c <= U'z'; }
 
 void ajouter(QString& s, char32_t c) { s.append(QStringView(QChar::fromUcs4(c))); }
 
-// The text as a document keeps it, code point by code point.
-QList<uint> codesGardes(const QString& texte)
-{
-    return Encodings::withNearestEquivalents(TexteCompose(texte)).toUcs4();
-}
-
 // Whether Mac OS Roman has every letter of the text: such a text keeps each
 // letter in its own case where Mac OS Roman lacks the other one.
 bool lettresToutesGardees(const QList<uint>& codes)
@@ -54,6 +49,21 @@ bool lettresToutesGardees(const QList<uint>& codes)
     return std::all_of(codes.cbegin(), codes.cend(), [](char32_t c) {
         return !EstLettre(c) || Encodings::representableInMacRoman(c);
     });
+}
+
+// The text as a document keeps it, code point by code point, with what the
+// forms need to know of it: computed once for all the forms of a word.
+struct Codes {
+    QList<uint> codes;
+    bool toutesGardees = false;
+};
+
+Codes codesGardes(const QString& texte)
+{
+    Codes c;
+    c.codes = Encodings::withNearestEquivalents(TexteCompose(texte)).toUcs4();
+    c.toutesGardees = lettresToutesGardees(c.codes);
+    return c;
 }
 
 enum class Casse {
@@ -110,7 +120,7 @@ void ajouterSansAccents(QString& r, char32_t c)
     }
     // Another Latin letter: the letters of its decomposition without the
     // accents (Ÿ Y, ª A), when they are all A to Z.
-    const QString decompose = QStringView(QChar::fromUcs4(c)).toString().normalized(QString::NormalizationForm_KD);
+    const QString decompose = Normalisation::decomposeeCompat(QStringView(QChar::fromUcs4(c)).toString());
     QString base;
     for (char32_t x : decompose.toUcs4()) {
         const auto cat = QChar::category(x);
@@ -162,17 +172,74 @@ std::pair<char32_t, char32_t> rangAlphabetique(char32_t c)
 }
 } // namespace
 
-QString MettreEnMajuscules(const QString& texte, int mode)
+namespace {
+QString majusculesDe(const Codes& codes, int mode)
 {
-    const QList<uint> codes = codesGardes(texte);
-    const bool toutesGardees = lettresToutesGardees(codes);
     QString r;
-    r.reserve(codes.size() + 4);
-    for (char32_t c : codes) {
+    r.reserve(codes.codes.size() + 4);
+    for (char32_t c : codes.codes) {
+        if (c < 0x80) {
+            // The common case, without a string of its own: A to Z.
+            if (EstLettre(c)) {
+                const QChar l(static_cast<char16_t>(c));
+                r.append(mode == kFormeMinuscules ? l.toLower() : l.toUpper());
+            }
+            continue;
+        }
         if (EstLettre(c))   // spaces, hyphens, dashes, quotes, symbols and emoji have no cell
-            r.append(formeDeLettre(c, mode, toutesGardees));
+            r.append(formeDeLettre(c, mode, codes.toutesGardees));
     }
     return r;
+}
+
+QString anagrammeDe(const Codes& codes, int mode, Random& rnd)
+{
+    // Shuffled and sorted by code point, so that a character outside the
+    // basic plane stays whole.
+    QList<char32_t> lettres;
+    lettres.reserve(codes.codes.size());
+    for (char32_t c : codes.codes) {
+        if (c < 0x80) {
+            lettres.append(QChar(static_cast<char16_t>(c)).toLower().unicode());
+            continue;
+        }
+        for (char32_t x : enCasse(c, Casse::MinusculesDesFormes, codes.toutesGardees).toUcs4())
+            lettres.append(x);
+    }
+    if (mode == kAnagrammeAleatoire) {
+        std::shuffle(lettres.begin(), lettres.end(), rnd.engine());
+    } else {
+        // Each letter's rank computed once, not at every comparison.
+        QList<std::pair<std::pair<char32_t, char32_t>, char32_t>> rangs;
+        rangs.reserve(lettres.size());
+        for (char32_t c : lettres)
+            rangs.append({rangAlphabetique(c), c});
+        std::stable_sort(rangs.begin(), rangs.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < rangs.size(); ++i)
+            lettres[i] = rangs[i].second;
+    }
+    QString r;
+    r.reserve(lettres.size());
+    for (char32_t c : lettres)
+        ajouter(r, c);
+    return r;
+}
+} // namespace
+
+QString MettreEnMajuscules(const QString& texte, int mode) { return majusculesDe(codesGardes(texte), mode); }
+
+FormesDuMot FormesDeMot(const QString& mot, Random& rnd)
+{
+    const Codes codes = codesGardes(mot);
+    FormesDuMot f;
+    // The random anagram is drawn first, as a row is filled.
+    f.anagrammeHasard = anagrammeDe(codes, kAnagrammeAleatoire, rnd);
+    f.anagrammeAlphabetique = anagrammeDe(codes, kAnagrammeAlphabetique, rnd);
+    f.minuscules = majusculesDe(codes, kFormeMinuscules);
+    f.sansAccents = majusculesDe(codes, kFormeSansAccents);
+    f.majuscules = majusculesDe(codes, kFormeMajuscules);
+    return f;
 }
 
 namespace {
@@ -181,7 +248,7 @@ namespace {
 // perispomeni and iota subscript of Greek, the diaeresis of Ё.
 QString sansMarques(const QString& texte)
 {
-    const QString decompose = texte.normalized(QString::NormalizationForm_KD);
+    const QString decompose = Normalisation::decomposeeCompat(texte);
     QString r;
     r.reserve(decompose.size());
     for (char32_t c : decompose.toUcs4()) {
@@ -230,8 +297,9 @@ QString FormeComparable(const QString& texte)
 
 QString MettreEnTirets(const QString& texte, int mode)
 {
-    const QList<uint> codes = codesGardes(texte);
-    const bool toutesGardees = lettresToutesGardees(codes);
+    const Codes gardes = codesGardes(texte);
+    const QList<uint>& codes = gardes.codes;
+    const bool toutesGardees = gardes.toutesGardees;
     QString r;
     r.reserve(codes.size() * 2);
     for (char32_t c : codes) {
@@ -258,40 +326,17 @@ QString MettreEnTirets(const QString& texte, int mode)
 
 QString MettreEnTirets(const QString& texte) { return MettreEnTirets(texte, kFormeMajuscules); }
 
-QString Anagramme(const QString& texte, int mode, Random& rnd)
-{
-    const QList<uint> codes = codesGardes(texte);
-    const bool toutesGardees = lettresToutesGardees(codes);
-    // Shuffled and sorted by code point, so that a character outside the
-    // basic plane stays whole.
-    QList<char32_t> lettres;
-    lettres.reserve(codes.size());
-    for (char32_t c : codes)
-        for (char32_t x : enCasse(c, Casse::MinusculesDesFormes, toutesGardees).toUcs4())
-            lettres.append(x);
-    if (mode == kAnagrammeAleatoire) {
-        std::shuffle(lettres.begin(), lettres.end(), rnd.engine());
-    } else {
-        std::stable_sort(lettres.begin(), lettres.end(),
-                         [](char32_t a, char32_t b) { return rangAlphabetique(a) < rangAlphabetique(b); });
-    }
-    QString r;
-    r.reserve(lettres.size());
-    for (char32_t c : lettres)
-        ajouter(r, c);
-    return r;
-}
+QString Anagramme(const QString& texte, int mode, Random& rnd) { return anagrammeDe(codesGardes(texte), mode, rnd); }
 
 QString Anagramme(const QString& texte, int mode) { return Anagramme(texte, mode, platform::plainRandom()); }
 
 QString EnMinuscules(const QString& texte)
 {
-    const QList<uint> codes = codesGardes(texte);
-    const bool toutesGardees = lettresToutesGardees(codes);
+    const Codes codes = codesGardes(texte);
     QString r;
-    r.reserve(codes.size());
-    for (char32_t c : codes)
-        r.append(enCasse(c, Casse::Minuscules, toutesGardees));
+    r.reserve(codes.codes.size());
+    for (char32_t c : codes.codes)
+        r.append(enCasse(c, Casse::Minuscules, codes.toutesGardees));
     return r;
 }
 

@@ -85,6 +85,18 @@ QString Anagramme(const QString& texte, int mode, Random& rnd);
 // The same, drawing on the program's plain random source.
 QString Anagramme(const QString& texte, int mode);
 
+// The forms a row of the word table holds, each as the routine above gives
+// it, the text taken once for all of them: the shuffled anagram (drawn
+// first, with rnd), the sorted one, the letter forms 2, 0 and 1.
+struct FormesDuMot {
+    QString anagrammeHasard;
+    QString anagrammeAlphabetique;
+    QString minuscules;
+    QString sansAccents;
+    QString majuscules;
+};
+FormesDuMot FormesDeMot(const QString& mot, Random& rnd);
+
 // The text in lower case, every character kept (Unicode's simple lower case
 // of each, under the exception above): what the extraction keeps of a word.
 // "Ωmega" gives "Ωmega", "Сократ" gives "сократ", "Þórr" gives "thórr".

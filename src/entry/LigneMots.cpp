@@ -4,6 +4,7 @@
 #include "app/Textes.h"
 #include "platform/Random.h"
 #include <limits>
+#include <utility>
 
 namespace Services {
 
@@ -19,14 +20,15 @@ QStringList ConstruireLigneMots(const QString& mot, const QString& definition, R
     ligne.reserve(kNbColonnesMots);
     for (int i = 0; i < kNbColonnesMots; ++i)
         ligne.append(QString());
-    // The random anagram is drawn first, as the row is filled.
+    // The word is read once for all its forms.
+    FormesDuMot f = FormesDeMot(mot, rnd);
     ligne[kColMot] = mot;
     ligne[kColDefinition] = definition;
-    ligne[kColAnagrammeHasard] = Anagramme(mot, kAnagrammeAleatoire, rnd);
-    ligne[kColAnagrammeAlphabetique] = Anagramme(mot, kAnagrammeAlphabetique, rnd);
-    ligne[kColMinuscules] = MettreEnMajuscules(mot, kFormeMinuscules);
-    ligne[kColSansAccents] = MettreEnMajuscules(mot, kFormeSansAccents);
-    ligne[kColMajuscules] = MettreEnMajuscules(mot, kFormeMajuscules);
+    ligne[kColAnagrammeHasard] = std::move(f.anagrammeHasard);
+    ligne[kColAnagrammeAlphabetique] = std::move(f.anagrammeAlphabetique);
+    ligne[kColMinuscules] = std::move(f.minuscules);
+    ligne[kColSansAccents] = std::move(f.sansAccents);
+    ligne[kColMajuscules] = std::move(f.majuscules);
     ligne[kColCleLongueur] = CleLongueur(NombreCaracteres(ligne[kColMajuscules]));
     return ligne;
 }
@@ -49,14 +51,30 @@ MotEtDefinition DecouperLigne(const QString& ligne)
 
 bool MotAssezLong(const QString& mot) { return NombreCaracteres(mot) >= kLongueurMinimaleMot; }
 
-LignesConstruites LignesParRecopie(const QString& texte, Random& rnd)
+namespace {
+// How many rows are built between two reports to the follower.
+constexpr qsizetype kLignesParSuivi = 256;
+
+LignesConstruites annulee()
+{
+    LignesConstruites r;
+    r.annulee = true;
+    return r;
+}
+} // namespace
+
+LignesConstruites LignesParRecopie(const QString& texte, Random& rnd) { return LignesParRecopie(texte, rnd, {}); }
+
+LignesConstruites LignesParRecopie(const QString& texte, Random& rnd, const SuiviConstruction& suivi)
 {
     LignesConstruites r;
     // Word and clue are kept as typed, in composed form.
     const QStringList lignes = LignesDuTexte(TexteCompose(texte));
     r.compte = static_cast<int>(qMin<qsizetype>(lignes.size(), std::numeric_limits<int>::max()));
-    for (const QString& ligne : lignes) {
-        const MotEtDefinition md = DecouperLigne(ligne);
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (suivi && i % kLignesParSuivi == 0 && !suivi(i, lignes.size()))
+            return annulee();
+        const MotEtDefinition md = DecouperLigne(lignes[i]);
         if (MotAssezLong(md.mot))
             r.lignes.append(ConstruireLigneMots(md.mot, md.definition, rnd));
     }
@@ -70,12 +88,26 @@ LignesConstruites LignesParExtraction(const QString& texte, Random& rnd)
 
 LignesConstruites LignesParExtraction(const QString& texte, const QString& motsAEliminer, Random& rnd)
 {
+    return LignesParExtraction(texte, motsAEliminer, rnd, {});
+}
+
+LignesConstruites LignesParExtraction(const QString& texte, const QString& motsAEliminer, Random& rnd,
+                                      const SuiviConstruction& suivi)
+{
     LignesConstruites r;
+    if (suivi && !suivi(0, 1))
+        return annulee();
     const QStringList mots = MotsExtraits(texte, motsAEliminer);
+    // The cleaning counts as a tenth of the rows.
+    const qsizetype nettoyage = mots.size() / 9 + 1;
+    const qsizetype total = nettoyage + mots.size();
     r.compte = static_cast<int>(qMin<qsizetype>(mots.size(), std::numeric_limits<int>::max()));
     r.lignes.reserve(mots.size());
-    for (const QString& mot : mots)
-        r.lignes.append(ConstruireLigneMots(mot, mot, rnd));
+    for (qsizetype i = 0; i < mots.size(); ++i) {
+        if (suivi && i % kLignesParSuivi == 0 && !suivi(nettoyage + i, total))
+            return annulee();
+        r.lignes.append(ConstruireLigneMots(mots[i], mots[i], rnd));
+    }
     return r;
 }
 

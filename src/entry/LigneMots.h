@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class Random;
 
@@ -70,18 +71,28 @@ struct LignesConstruites {
     // included; "Extraire": the number of extracted words. 0 means the build
     // changes nothing (empty text, or nothing left after cleaning).
     int compte = 0;
+    // The build was stopped by its follower (SuiviConstruction): no rows.
+    bool annulee = false;
 };
+
+// Told now and then how far a build has gone (rows done, rows in all, the
+// cleaning of the text counting as the first tenth of an extraction); returns
+// false to stop the build, which then gives nothing (compte 0, annulee).
+using SuiviConstruction = std::function<bool(qsizetype fait, qsizetype total)>;
 
 // "Recopier": one row per line whose word has at least 3 characters, the
 // clue after the first " --> " (or the word itself); word and clue as typed,
 // in composed form (TexteCompose).
 LignesConstruites LignesParRecopie(const QString& texte, Random& rnd);
+LignesConstruites LignesParRecopie(const QString& texte, Random& rnd, const SuiviConstruction& suivi);
 
 // "Extraire": the text through the cleaning chain, one row per remaining
 // word, the word being its own clue. With no list, the localised list of
 // useless words (Services::MotsAEliminer()).
 LignesConstruites LignesParExtraction(const QString& texte, Random& rnd);
 LignesConstruites LignesParExtraction(const QString& texte, const QString& motsAEliminer, Random& rnd);
+LignesConstruites LignesParExtraction(const QString& texte, const QString& motsAEliminer, Random& rnd,
+                                      const SuiviConstruction& suivi);
 
 // True when a build of that count opens the puzzle buttons (4 to 400).
 bool CompteOuvreLesGrilles(int compte);

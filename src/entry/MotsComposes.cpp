@@ -1,4 +1,5 @@
 #include "entry/MotsComposes.h"
+#include "platform/Normalisation.h"
 #include <QByteArrayView>
 #include <QFile>
 #include <algorithm>
@@ -17,7 +18,7 @@ constexpr qint64 kTailleMaxListe = 64 * 1024 * 1024;
 // ligatures œ and æ written as two letters.
 QString cle(QStringView mot)
 {
-    QString c = mot.toString().normalized(QString::NormalizationForm_C).toCaseFolded();
+    QString c = Normalisation::composee(mot.toString()).toCaseFolded();
     QString r;
     r.reserve(c.size() + 2);
     for (QChar ch : c) {

@@ -2,6 +2,7 @@
 #include "app/Textes.h"
 #include "entry/FormesLettres.h"
 #include "platform/Encodings.h"
+#include "platform/Normalisation.h"
 #include <QSet>
 #include <algorithm>
 
@@ -117,7 +118,7 @@ bool EstTrait(char32_t c) { return c == 0x002D || c == 0x2010 || c == 0x2011; }
 
 QString TexteCompose(const QString& texte)
 {
-    QString r = texte.normalized(QString::NormalizationForm_C);
+    QString r = Normalisation::composee(texte);
     // The ligatures that PDF readers copy as single characters: their
     // letters. One pass, and a copy only when the text holds one.
     static const char* const kLigatures[] = {"ff", "fi", "fl", "ffi", "ffl", "st", "st"};

@@ -4,7 +4,9 @@
 // bytes to the C1 controls of the same value.
 #include "platform/Encodings.h"
 #include "platform/ModeleLangues.h"
+#include "platform/Normalisation.h"
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -128,7 +130,7 @@ QByteArray encode8(const QString& text, const QHash<char32_t, char>& reverse, ch
 {
     QByteArray out;
     out.reserve(text.size());
-    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4())
+    for (char32_t cp : Normalisation::composee(text).toUcs4())
         encode1(cp, reverse, substitute, out);
     return out;
 }
@@ -965,7 +967,7 @@ QString withNearestEquivalents(const QString& text)
     const auto& reverse = macReverse();
     QString out;
     out.reserve(text.size());
-    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+    for (char32_t cp : Normalisation::composee(text).toUcs4()) {
         if (cp < 0x80 || reverse.contains(cp)) {
             out.append(QChar(static_cast<char16_t>(cp)));   // Mac OS Roman's own: all in the basic plane
             continue;
@@ -1050,7 +1052,7 @@ QString nearestEquivalent(char32_t cp)
     // The compatibility decomposition (ᵉ gives e, ² gives 2, ﬀ gives ff, the
     // full-width forms their plain forms), without the accents it sets apart.
     const QString seul = QString::fromUcs4(&cp, 1);
-    const QString decompose = seul.normalized(QString::NormalizationForm_KD);
+    const QString decompose = Normalisation::decomposeeCompat(seul);
     QString sansMarques;
     for (char32_t c : decompose.toUcs4()) {
         switch (QChar::category(c)) {
@@ -1097,7 +1099,7 @@ char32_t baseLatinLetter(char32_t cp)
     if (!QChar::isLetter(cp))
         return 0;
     // A Latin letter with accents: the letter under them (ř gives r, ễ e).
-    const QString d = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_D);
+    const QString d = Normalisation::decomposee(QString::fromUcs4(&cp, 1));
     if (d.size() >= 2) {
         const char16_t b = d.at(0).unicode();
         if ((b >= u'A' && b <= u'Z') || (b >= u'a' && b <= u'z'))
@@ -1109,9 +1111,13 @@ char32_t baseLatinLetter(char32_t cp)
 QString charactersWithoutEquivalent(const QString& text)
 {
     QString perdus;
+    QSet<char32_t> vus;   // each character looked up once, however long the text
     const auto& reverse = macReverse();
-    for (char32_t cp : text.normalized(QString::NormalizationForm_C).toUcs4()) {
-        if (octetsPour(cp, reverse).isNull() && !perdus.contains(QString::fromUcs4(&cp, 1)))
+    for (char32_t cp : Normalisation::composee(text).toUcs4()) {
+        if (cp < 0x80 || vus.contains(cp))
+            continue;
+        vus.insert(cp);
+        if (octetsPour(cp, reverse).isNull())
             perdus.append(QString::fromUcs4(&cp, 1));
     }
     return perdus;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <iterator>
+#include <optional>
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
@@ -27,6 +28,7 @@
 #include "entry/LigneMots.h"
 #include "entry/Nettoyage.h"
 #include "entry/ui/Navigation.h"
+#include "entry/ui/TravailLong.h"
 #include "platform/Random.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialogs.h"
@@ -162,9 +164,29 @@ void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
     // keys, the Edit menu, the context menu) replaces the whole text.
     if (!source || !source->hasText())
         return;
+    const QString colle = EntreeLogique::texteColle(source->text());
+    // The field as it would be with the text in it holds the same limits as
+    // an opened or pasted text; over them nothing changes.
+    const QTextCursor c = textCursor();
+    const QString avant = toPlainText();
+    const QString apres = avant.left(c.selectionStart()) + colle + avant.mid(c.selectionEnd());
+    if (const QString refus = EntreeLogique::refusTexte(apres, QStringLiteral("déposé")); !refus.isEmpty()) {
+        Dialogs::avertissement(refus, window());
+        return;
+    }
     QMimeData texte;
-    texte.setText(EntreeLogique::texteColle(source->text()));
+    texte.setText(colle);
     QPlainTextEdit::insertFromMimeData(&texte);
+}
+
+QMimeData* ChampTexteEntree::createMimeDataFromSelection() const
+{
+    // A copy or a drag from the field is plain text, as the field holds: a
+    // copy of rich text would be turned into HTML and OpenDocument when it
+    // is first pasted, which takes seconds on a long text.
+    auto* donnees = new QMimeData;
+    donnees->setText(EntreeLogique::texteDuChamp(textCursor().selectedText()));
+    return donnees;
 }
 
 BoutonBiseaute::BoutonBiseaute(QWidget* parent) : QToolButton(parent)
@@ -742,22 +764,52 @@ void FntrEntreeMots::finirTable(int nombre, bool avecMenuDefinitions)
     }
 }
 
+namespace {
+// A build of the table from the field's text, on a thread of its own with
+// the window alive (TravailLong). It draws on a copy of the program's random
+// source, which takes the copy's state only when the build is kept: a
+// cancelled build leaves the text, the table and the draws as they were.
+template <typename Construction>
+std::optional<Services::LignesConstruites> construireLignes(QWidget* fenetre, const QString& libelle,
+                                                            Construction construction)
+{
+    Random hasard = platform::plainRandom();
+    Services::LignesConstruites c;
+    const bool fin = TravailLong::executer(fenetre, libelle, [&](TravailLong::Avancement& a) {
+        c = construction(hasard, [&a](qsizetype fait, qsizetype total) { return a.suivre(fait, total); });
+    });
+    if (!fin || c.annulee)
+        return std::nullopt;
+    platform::plainRandom() = hasard;
+    return c;
+}
+} // namespace
+
 void FntrEntreeMots::RecopierChampTexte()
 {
-    const Services::LignesConstruites c = Services::LignesParRecopie(texte(), platform::plainRandom());
-    if (c.compte < 1)
+    const QString t = texte();
+    const auto c = construireLignes(this, QStringLiteral("Recopie du texte…"),
+                                    [&t](Random& hasard, const Services::SuiviConstruction& suivi) {
+                                        return Services::LignesParRecopie(t, hasard, suivi);
+                                    });
+    if (!c || c->compte < 1)
         return;
-    remplacerLignes(c.lignes);
-    finirTable(c.compte, true);
+    remplacerLignes(c->lignes);
+    finirTable(c->compte, true);
 }
 
 void FntrEntreeMots::ExtraireChampTexte()
 {
-    const Services::LignesConstruites c = Services::LignesParExtraction(texte(), platform::plainRandom());
-    if (c.compte < 1)
+    const QString t = texte();
+    const QString liste = Services::MotsAEliminer();
+    const auto c = construireLignes(this, QStringLiteral("Extraction des mots du texte…"),
+                                    [&t, &liste](Random& hasard, const Services::SuiviConstruction& suivi) {
+                                        return Services::LignesParExtraction(t, liste, hasard, suivi);
+                                    });
+    if (!c || c->compte < 1)
         return;
-    remplacerLignes(c.lignes);
-    finirTable(c.compte, false);
+    remplacerLignes(c->lignes);
+    finirTable(c->compte, false);
 }
 
 void FntrEntreeMots::NouveauFichier()
@@ -842,25 +894,45 @@ void FntrEntreeMots::ChampTexte_TextChange()
 
 void FntrEntreeMots::ChampNbMotsTexte_Open() { ChampNbMotsTexte->setText(QString()); }
 
+namespace {
+// A text from which on a paste shows the busy cursor.
+constexpr qsizetype kTexteLong = 256 * 1024;
+} // namespace
+
 void FntrEntreeMots::collerTexte(const QString& presse)
 {
     finDeLigne_ = QStringLiteral("\n");
-    const QString colle = texteColle(presse);
     QString t = presse;
     t.replace(QLatin1Char('\t'), kSeparateur);
     // Both assignments are one step: Annuler gives back the text the paste
-    // replaced.
+    // replaced. The text came in composed form: it is not put in that form
+    // again.
     QStringList textes{t};
     if (t.contains(QLatin1Char('\r')))
-        textes << colle;
+        textes << texteColleCompose(presse);
     reecrireTexte(textes);
 }
 
 bool FntrEntreeMots::EditionColler_Action()
 {
-    const QString presse = Services::TexteCompose(Clipboard::text());
+    const QString brut = Clipboard::text();
+    // Over the limits of the field, the paste is refused before anything
+    // changes (the text is looked at before it is put in composed form,
+    // which never makes it longer than a few characters more).
+    if (const QString refus = refusTexte(brut, QStringLiteral("collé")); !refus.isEmpty()) {
+        Dialogs::avertissement(refus, this);
+        return true;
+    }
+    // A long text takes a moment to lay out in the field: the busy cursor
+    // says so.
+    const bool long_ = brut.size() > kTexteLong;
+    if (long_)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString presse = Services::TexteCompose(brut);
     if (!presse.isEmpty())
         collerTexte(presse);
+    if (long_)
+        QApplication::restoreOverrideCursor();
     return true;
 }
 
