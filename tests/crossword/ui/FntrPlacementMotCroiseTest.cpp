@@ -583,7 +583,9 @@ TEST_F(FenetreMCr, NewHidesTheWindowAndEmptiesTheWordEntry)
     reponse = 1;
     w->FichierNouveau_Action();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(W::exists());
+    // The crossword is given up with its list: its window does not stay
+    // behind with it, to come back over the next list.
+    EXPECT_FALSE(W::exists());
     EXPECT_FALSE(Services::Dirty);
     EXPECT_TRUE(journalContient(QStringLiteral("nouveauFichierEntree")));
 }
