@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -61,6 +62,40 @@ protected:
         for (int r = 1; r <= Services::NbMotsRejetes; ++r)
             l << Services::MotRejete(r);
         return l;
+    }
+
+    // Small grids composed from lists of words drawn from `banque`, with
+    // repeats and twins (`autrement(mot, 0 to 3)`) spread through each list:
+    // seeds 1 to `graines`, the lists drawn from the seed plus `decalage`.
+    // `verifier` is called with the seed after each composition that
+    // proposes a hidden word.
+    static void composerAvecJumeaux(const QStringList& banque,
+                                    const std::function<QString(const QString&, int)>& autrement, int graines,
+                                    int decalage, int coteMax, int motsMax, const std::function<void(int)>& verifier)
+    {
+        for (int graine = 1; graine <= graines; ++graine) {
+            Random gen(static_cast<std::uint64_t>(graine) + static_cast<std::uint64_t>(decalage));
+            formeDeLaGrille(gen.inRange(0, 2));
+            const int cote = gen.inRange(6, coteMax);
+            grilleVide(cote, cote);
+            QStringList mots;
+            const int n = gen.inRange(8, motsMax);
+            for (int i = 0; i < n; ++i)
+                mots << banque.at(gen.inRange(0, static_cast<int>(banque.size()) - 1));
+            // Repeats and twins, spread through the list.
+            const int repetes = gen.inRange(2, 8);
+            for (int i = 0; i < repetes; ++i) {
+                const QString mot = mots.at(gen.inRange(0, static_cast<int>(mots.size()) - 1));
+                mots.insert(gen.inRange(0, static_cast<int>(mots.size())), autrement(mot, gen.inRange(0, 3)));
+            }
+            remplirTable(mots);
+            Random r(static_cast<std::uint64_t>(graine));
+            ComposeurQuelvine c(r);
+            const ResultatComposition res = c.ComposerQuelvine();
+            ASSERT_TRUE(res.composee);
+            if (!Services::Quelvine.isEmpty())
+                verifier(graine);
+        }
     }
 
     Random hasard{1};
@@ -323,28 +358,7 @@ TEST_F(ComposeurTest, AHiddenWordIsNeverAPlacedWordWrittenOtherwise)
         }
     };
     int propositions = 0, jumeaux = 0;
-    for (int graine = 1; graine <= 1000; ++graine) {
-        Random gen(static_cast<std::uint64_t>(graine) + 5000);
-        formeDeLaGrille(gen.inRange(0, 2));
-        const int cote = gen.inRange(6, 10);
-        grilleVide(cote, cote);
-        QStringList mots;
-        const int n = gen.inRange(8, 24);
-        for (int i = 0; i < n; ++i)
-            mots << banque.at(gen.inRange(0, static_cast<int>(banque.size()) - 1));
-        // Repeats and twins, spread through the list.
-        const int repetes = gen.inRange(2, 8);
-        for (int i = 0; i < repetes; ++i) {
-            const QString mot = mots.at(gen.inRange(0, static_cast<int>(mots.size()) - 1));
-            mots.insert(gen.inRange(0, static_cast<int>(mots.size())), autrement(mot, gen.inRange(0, 3)));
-        }
-        remplirTable(mots);
-        Random r(static_cast<std::uint64_t>(graine));
-        ComposeurQuelvine c(r);
-        const ResultatComposition res = c.ComposerQuelvine();
-        ASSERT_TRUE(res.composee);
-        if (Services::Quelvine.isEmpty())
-            continue;
+    composerAvecJumeaux(banque, autrement, 1000, 5000, 10, 24, [&](int graine) {
         ++propositions;
         const QString cle = Services::FormeComparable(Services::Quelvine);
         for (int k = 1; k <= Services::NbMotsRetenus; ++k)
@@ -354,7 +368,7 @@ TEST_F(ComposeurTest, AHiddenWordIsNeverAPlacedWordWrittenOtherwise)
                               << Services::MotRetenu(k).toStdString();
                 break;
             }
-    }
+    });
     std::cout << "hidden words proposed: " << propositions << ", placed words among them: " << jumeaux << "\n";
     EXPECT_EQ(jumeaux, 0);
     EXPECT_GT(propositions, 200);
@@ -393,27 +407,7 @@ TEST_F(ComposeurTest, AGreekHiddenWordIsNeverAPlacedWordAsTheGridWritesIt)
         }
     };
     int propositions = 0, jumeaux = 0;
-    for (int graine = 1; graine <= 1500; ++graine) {
-        Random gen(static_cast<std::uint64_t>(graine) + 90000);
-        formeDeLaGrille(gen.inRange(0, 2));
-        const int cote = gen.inRange(6, 9);
-        grilleVide(cote, cote);
-        QStringList mots;
-        const int n = gen.inRange(8, 20);
-        for (int i = 0; i < n; ++i)
-            mots << banque.at(gen.inRange(0, static_cast<int>(banque.size()) - 1));
-        const int repetes = gen.inRange(2, 8);
-        for (int i = 0; i < repetes; ++i) {
-            const QString mot = mots.at(gen.inRange(0, static_cast<int>(mots.size()) - 1));
-            mots.insert(gen.inRange(0, static_cast<int>(mots.size())), autrement(mot, gen.inRange(0, 3)));
-        }
-        remplirTable(mots);
-        Random r(static_cast<std::uint64_t>(graine));
-        ComposeurQuelvine c(r);
-        const ResultatComposition res = c.ComposerQuelvine();
-        ASSERT_TRUE(res.composee);
-        if (Services::Quelvine.isEmpty())
-            continue;
+    composerAvecJumeaux(banque, autrement, 1500, 90000, 9, 20, [&](int graine) {
         ++propositions;
         const QStringList formes = {Services::FormeComparable(Services::Quelvine),
                                     Services::FormeComparable(Services::QuelvineMaj)};
@@ -429,7 +423,7 @@ TEST_F(ComposeurTest, AGreekHiddenWordIsNeverAPlacedWordAsTheGridWritesIt)
                 break;
             }
         }
-    }
+    });
     std::cout << "Greek hidden words proposed: " << propositions << ", placed words among them: " << jumeaux << "\n";
     EXPECT_EQ(jumeaux, 0);
     EXPECT_GT(propositions, 200);

@@ -9,6 +9,16 @@
 
 class QWidget;
 
+// Where the bottom bar of the puzzle windows starts, in their design
+// coordinates: below the "Placer" and "Imprimer" buttons, above the row of
+// the four 48-pixel icons that lead to the other windows.
+inline constexpr int kDebutBarreDuBas = 688;
+// The smallest content area of a puzzle window: 94 pixels lower than its
+// design, taken from the sample of the list font, which gives them up first
+// (the controls below it move up, the grid gets smaller), so that a window
+// under a 768-pixel screen's title bar, menu bar and panel shows all of it.
+inline constexpr int kHauteurMinimalePuzzle = 656;
+
 class FenetrePuzzle : public FenetrePrincipale {
     Q_OBJECT
 public:

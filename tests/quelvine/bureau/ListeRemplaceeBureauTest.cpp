@@ -14,26 +14,12 @@
 #include "support/Bureau.h"
 #include "support/EtatFenetres.h"
 #include "support/ReponsesDialogues.h"
+#include "support/SeanceBureau.h"
 #include "support/SeanceFenetres.h"
 
 namespace {
 
-class ListeRemplaceeBureau : public ::testing::Test, public testsupport::ReponsesDialogues {
-public:
-    ListeRemplaceeBureau() : ReponsesDialogues(1) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
-        seance::demarrer();
-        testsupport::demarrerFenetres();
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        Dialogs::setResponder({});
-    }
-};
+class ListeRemplaceeBureau : public bureau::SeanceBureau {};
 
 } // namespace
 
