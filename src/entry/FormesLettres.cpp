@@ -42,6 +42,36 @@ bool estMinusculeAZ(char32_t c) { return c >= U'a' && c <= U'z'; }
 
 void ajouter(QString& s, char32_t c) { s.append(QStringView(QChar::fromUcs4(c))); }
 
+// A Greek capital omega with a breathing, an accent or the iota adscript
+// (Ώ, Ὥ, ᾨ, ῼ). The equivalents rule writes it Ω, the one Greek capital that
+// Mac OS Roman has, dropping its marks and its iota, while every other Greek
+// letter keeps them (Ἡ, Ά): « ὥρα » would lose its marks where « ἡμέρα »
+// keeps them, and « ᾨΔΗ » would have a letter fewer than « ᾠδή » (ὨΙΔΉ).
+bool estOmegaGrecMarque(char32_t c)
+{
+    return c == 0x038F || (c >= 0x1F68 && c <= 0x1F6F) || (c >= 0x1FA8 && c <= 0x1FAF) || (c >= 0x1FFA && c <= 0x1FFC);
+}
+
+// The equivalents rule, but for those omegas, which stay themselves as
+// every other Greek letter does.
+QString avecEquivalents(const QString& texte)
+{
+    const auto omega = [](QChar q) { return estOmegaGrecMarque(q.unicode()); };
+    if (std::none_of(texte.cbegin(), texte.cend(), omega))
+        return Encodings::withNearestEquivalents(texte);
+    QString r;
+    qsizetype debut = 0;
+    for (qsizetype i = 0; i <= texte.size(); ++i) {
+        if (i < texte.size() && !omega(texte.at(i)))
+            continue;
+        r += Encodings::withNearestEquivalents(texte.mid(debut, i - debut));
+        if (i < texte.size())
+            r += texte.at(i);
+        debut = i + 1;
+    }
+    return r;
+}
+
 // Whether Mac OS Roman has every letter of the text: such a text keeps each
 // letter in its own case where Mac OS Roman lacks the other one.
 bool lettresToutesGardees(const QList<uint>& codes)
@@ -61,7 +91,7 @@ struct Codes {
 Codes codesGardes(const QString& texte)
 {
     Codes c;
-    c.codes = Encodings::withNearestEquivalents(TexteCompose(texte)).toUcs4();
+    c.codes = avecEquivalents(TexteCompose(texte)).toUcs4();
     c.toutesGardees = lettresToutesGardees(c.codes);
     return c;
 }
@@ -98,7 +128,7 @@ QString enCasse(char32_t c, Casse casse, bool toutesGardees)
     }
     if (r == seul)
         return seul;
-    r = Encodings::withNearestEquivalents(r);
+    r = avecEquivalents(r);
     if (toutesGardees) {
         for (char32_t x : r.toUcs4())
             if (!Encodings::representableInMacRoman(x))

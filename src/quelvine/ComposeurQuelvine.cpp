@@ -247,20 +247,26 @@ void ComposeurQuelvine::rejeter(const QString& formeDesLettres, int longueur, co
 // ---------------------------------------------------------------------------
 // Quelvine among the rejected words
 
-bool ComposeurQuelvine::estMotPlace(const QString& mot)
+bool ComposeurQuelvine::estMotPlace(const QString& mot, const QString& ecrit)
 {
-    auto cle = [this](const QString& m) -> const QString& {
+    auto cle = [this](const QString& m) -> QString {
         auto it = formesComparables_.find(m);
         if (it == formesComparables_.end())
             it = formesComparables_.emplace(m, Services::FormeComparable(m)).first;
         return it->second;
     };
-    const QString& c = cle(mot);
-    if (c.isEmpty())
-        return false;
+    // Each word has two forms: as typed and as the grid writes it. They
+    // differ where the comparison form drops a letter that the grid writes:
+    // the Greek iota subscript is no letter in ζῷον (ζωον) and the letter Ι
+    // in ΖΩΙΟΝ, so that a rejected ΖΩΙΟΝ is the placed ζῷον by its writing.
+    const QString tape = cle(mot);
+    const QString grille = cle(ecrit);
+    const auto memeMot = [&tape, &grille](const QString& autre) {
+        return !autre.isEmpty() && (autre == tape || autre == grille);
+    };
     const int n = std::min(Services::NbMotsRetenus, kMaxRetenus);
     for (int k = 1; k <= n; ++k)
-        if (cle(Services::MotRetenu(k)) == c)
+        if (memeMot(cle(Services::MotRetenu(k))) || memeMot(cle(Services::MotRetenuPourVerif(k))))
             return true;
     return false;
 }
@@ -273,9 +279,10 @@ bool ComposeurQuelvine::ChercherMotACacher()
         if (longueurRejetee_[static_cast<size_t>(r)] != libres)
             continue;
         // A list may hold a word twice (copied, or with other accents or
-        // another letter case): the copy rejected is then a word to find,
-        // and the printed list would give the hidden word away.
-        if (estMotPlace(Services::MotRejete(r)))
+        // another letter case, or written alike in the grid): the copy
+        // rejected is then a word to find, and the printed list would give
+        // the hidden word away.
+        if (estMotPlace(Services::MotRejete(r), formeRejetee_[static_cast<size_t>(r)]))
             continue;
         Services::Quelvine = Services::MotRejete(r);
         // The letters that go into the free cells: the word's letter form, as the

@@ -174,9 +174,10 @@ private:
                 int ligne, int dx, int dy, int index);
     void rejeter(const QString& formeDesLettres, int longueur, const QString& mot, int index);
     void testerCompletion();
-    // Whether the word is one of the placed words once accents and letter
-    // case are folded.
-    bool estMotPlace(const QString& mot);
+    // Whether the word (`mot` as typed, `ecrit` as the grid writes it) is
+    // one of the placed words once accents and letter case are folded: one
+    // of its two forms is one of a placed word's two forms.
+    bool estMotPlace(const QString& mot, const QString& ecrit);
 
     Random* hasard_;
     GrilleControle couches_;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
@@ -61,6 +62,40 @@ protected:
         for (int r = 1; r <= Services::NbMotsRejetes; ++r)
             l << Services::MotRejete(r);
         return l;
+    }
+
+    // Small grids composed from lists of words drawn from `banque`, with
+    // repeats and twins (`autrement(mot, 0 to 3)`) spread through each list:
+    // seeds 1 to `graines`, the lists drawn from the seed plus `decalage`.
+    // `verifier` is called with the seed after each composition that
+    // proposes a hidden word.
+    static void composerAvecJumeaux(const QStringList& banque,
+                                    const std::function<QString(const QString&, int)>& autrement, int graines,
+                                    int decalage, int coteMax, int motsMax, const std::function<void(int)>& verifier)
+    {
+        for (int graine = 1; graine <= graines; ++graine) {
+            Random gen(static_cast<std::uint64_t>(graine) + static_cast<std::uint64_t>(decalage));
+            formeDeLaGrille(gen.inRange(0, 2));
+            const int cote = gen.inRange(6, coteMax);
+            grilleVide(cote, cote);
+            QStringList mots;
+            const int n = gen.inRange(8, motsMax);
+            for (int i = 0; i < n; ++i)
+                mots << banque.at(gen.inRange(0, static_cast<int>(banque.size()) - 1));
+            // Repeats and twins, spread through the list.
+            const int repetes = gen.inRange(2, 8);
+            for (int i = 0; i < repetes; ++i) {
+                const QString mot = mots.at(gen.inRange(0, static_cast<int>(mots.size()) - 1));
+                mots.insert(gen.inRange(0, static_cast<int>(mots.size())), autrement(mot, gen.inRange(0, 3)));
+            }
+            remplirTable(mots);
+            Random r(static_cast<std::uint64_t>(graine));
+            ComposeurQuelvine c(r);
+            const ResultatComposition res = c.ComposerQuelvine();
+            ASSERT_TRUE(res.composee);
+            if (!Services::Quelvine.isEmpty())
+                verifier(graine);
+        }
     }
 
     Random hasard{1};
@@ -323,28 +358,7 @@ TEST_F(ComposeurTest, AHiddenWordIsNeverAPlacedWordWrittenOtherwise)
         }
     };
     int propositions = 0, jumeaux = 0;
-    for (int graine = 1; graine <= 1000; ++graine) {
-        Random gen(static_cast<std::uint64_t>(graine) + 5000);
-        formeDeLaGrille(gen.inRange(0, 2));
-        const int cote = gen.inRange(6, 10);
-        grilleVide(cote, cote);
-        QStringList mots;
-        const int n = gen.inRange(8, 24);
-        for (int i = 0; i < n; ++i)
-            mots << banque.at(gen.inRange(0, static_cast<int>(banque.size()) - 1));
-        // Repeats and twins, spread through the list.
-        const int repetes = gen.inRange(2, 8);
-        for (int i = 0; i < repetes; ++i) {
-            const QString mot = mots.at(gen.inRange(0, static_cast<int>(mots.size()) - 1));
-            mots.insert(gen.inRange(0, static_cast<int>(mots.size())), autrement(mot, gen.inRange(0, 3)));
-        }
-        remplirTable(mots);
-        Random r(static_cast<std::uint64_t>(graine));
-        ComposeurQuelvine c(r);
-        const ResultatComposition res = c.ComposerQuelvine();
-        ASSERT_TRUE(res.composee);
-        if (Services::Quelvine.isEmpty())
-            continue;
+    composerAvecJumeaux(banque, autrement, 1000, 5000, 10, 24, [&](int graine) {
         ++propositions;
         const QString cle = Services::FormeComparable(Services::Quelvine);
         for (int k = 1; k <= Services::NbMotsRetenus; ++k)
@@ -354,8 +368,63 @@ TEST_F(ComposeurTest, AHiddenWordIsNeverAPlacedWordWrittenOtherwise)
                               << Services::MotRetenu(k).toStdString();
                 break;
             }
-    }
+    });
     std::cout << "hidden words proposed: " << propositions << ", placed words among them: " << jumeaux << "\n";
+    EXPECT_EQ(jumeaux, 0);
+    EXPECT_GT(propositions, 200);
+}
+
+// Polytonic Greek words with the iota subscript and breathings, with their
+// twins written otherwise: as the grid writes them (ΖΩΙΟΝ for ζῷον), in
+// capitals letter by letter (ᾨΔΉ for ᾠδή), or without their marks (ζωον).
+// Whichever copy is placed, no hidden word proposed is a placed word as
+// typed or as the grid writes it, in any letter form. Over many small grids.
+TEST_F(ComposeurTest, AGreekHiddenWordIsNeverAPlacedWordAsTheGridWritesIt)
+{
+    const QStringList banque = {
+        QString::fromUtf16(u"ζῷον"),     QString::fromUtf16(u"ᾠδή"),    QString::fromUtf16(u"τραγῳδία"),
+        QString::fromUtf16(u"Θρᾴκη"),    QString::fromUtf16(u"ὥρα"),    QString::fromUtf16(u"ἡμέρα"),
+        QString::fromUtf16(u"ᾄδω"),      QString::fromUtf16(u"ᾍδης"),   QString::fromUtf16(u"σῴζω"),
+        QString::fromUtf16(u"πρᾷος"),    QString::fromUtf16(u"κωμῳδία"), QString::fromUtf16(u"Ὠκεανός"),
+        QString::fromUtf16(u"ψυχή"),     QString::fromUtf16(u"λόγος"),  QString::fromUtf16(u"ᾠόν"),
+        QString::fromUtf16(u"θεός"),     QString::fromUtf16(u"ὕδωρ"),   QString::fromUtf16(u"ἀγαθός"),
+        QString::fromUtf16(u"ῥήτωρ"),    QString::fromUtf16(u"εἰρήνη"), QString::fromUtf16(u"ᾅδου")};
+    auto autrement = [](const QString& mot, int maniere) {
+        switch (maniere) {
+        case 0:
+            return mot;
+        case 1:
+            return Services::MettreEnMajuscules(mot, Services::kFormeMajuscules);
+        case 2: {
+            // Capitals letter by letter, as a keyboard types them (ᾠ ᾨ).
+            QString r;
+            for (char32_t c : mot.toUcs4())
+                r += QStringView(QChar::fromUcs4(QChar::toUpper(c))).toString();
+            return r;
+        }
+        default:
+            return Services::FormeComparable(mot);
+        }
+    };
+    int propositions = 0, jumeaux = 0;
+    composerAvecJumeaux(banque, autrement, 1500, 90000, 9, 20, [&](int graine) {
+        ++propositions;
+        const QStringList formes = {Services::FormeComparable(Services::Quelvine),
+                                    Services::FormeComparable(Services::QuelvineMaj)};
+        for (int k = 1; k <= Services::NbMotsRetenus; ++k) {
+            const QString tape = Services::FormeComparable(Services::MotRetenu(k));
+            const QString ecrit = Services::FormeComparable(Services::MotRetenuPourVerif(k));
+            if (formes.contains(tape) || formes.contains(ecrit)) {
+                ++jumeaux;
+                ADD_FAILURE() << "graine " << graine << ": " << Services::Quelvine.toStdString() << " ("
+                              << Services::QuelvineMaj.toStdString() << ") is placed as "
+                              << Services::MotRetenu(k).toStdString() << " ("
+                              << Services::MotRetenuPourVerif(k).toStdString() << ")";
+                break;
+            }
+        }
+    });
+    std::cout << "Greek hidden words proposed: " << propositions << ", placed words among them: " << jumeaux << "\n";
     EXPECT_EQ(jumeaux, 0);
     EXPECT_GT(propositions, 200);
 }

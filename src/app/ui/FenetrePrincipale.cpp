@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include "app/Services.h"
 #include "app/ui/MenuFr.h"
@@ -155,6 +156,7 @@ FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainW
     new AjustementContenu(defilement_);
     setCentralWidget(defilement_);
     contenu_->resize(designSize);
+    designSize_ = designSize;
     layout_ = new AnchoredLayout(contenu_, designSize);
     buildMenuBar();
     redimensionnerContenu(designSize.width(), designSize.height());
@@ -400,9 +402,51 @@ void FenetrePrincipale::redimensionnerContenu(int largeur, int hauteur)
     resize(largeur, hauteur + hauteurBarreMenus(largeur));
 }
 
+void FenetrePrincipale::reserverBarreDuBas(int debut)
+{
+    if (barreBas_ || debut <= 0 || debut >= designSize_.height())
+        return;
+    debutBas_ = debut;
+    hauteurBas_ = designSize_.height() - debut;
+    // The scrolling area above, the bar below at its own height: the window
+    // keeps the bar whole and gives the rest to the area.
+    auto* centre = new QWidget;
+    auto* pile = new QVBoxLayout(centre);
+    pile->setContentsMargins(0, 0, 0, 0);
+    pile->setSpacing(0);
+    takeCentralWidget();
+    pile->addWidget(defilement_, 1);
+    barreBas_ = new QWidget(centre);
+    barreBas_->setObjectName(QStringLiteral("barreDuBas"));
+    barreBas_->setFixedHeight(hauteurBas_);
+    pile->addWidget(barreBas_);
+    setCentralWidget(centre);
+    // The scrolling content is what lies above the bar.
+    delete layout_;
+    contenu_->resize(designSize_.width(), debut);
+    layout_ = new AnchoredLayout(contenu_, QSize(designSize_.width(), debut));
+    layoutBas_ = new AnchoredLayout(barreBas_, QSize(designSize_.width(), hauteurBas_));
+    if (minimumContenu_.isValid())
+        contenu_->setMinimumSize(minimumContenu_.width(), std::max(0, minimumContenu_.height() - hauteurBas_));
+}
+
+void FenetrePrincipale::placeEnBas(QWidget* control, int x, int y, int w, int h, int locks)
+{
+    if (!layoutBas_) {
+        place(control, x, y, w, h, locks);
+        return;
+    }
+    // A control moved to another parent is hidden until it is shown again.
+    const bool cache = control->isHidden();
+    control->setParent(barreBas_);
+    if (!cache)
+        control->show();
+    layoutBas_->place(control, x, y - debutBas_, w, h, locks);
+}
+
 void FenetrePrincipale::fixerTailleMinimale(int largeur, int hauteur)
 {
-    contenu_->setMinimumSize(largeur, hauteur);
+    contenu_->setMinimumSize(largeur, std::max(0, hauteur - hauteurBas_));
     minimumContenu_ = QSize(largeur, hauteur);
     // The bar is at its tallest in the narrowest window.
     adapterTailleMinimale(geometry());

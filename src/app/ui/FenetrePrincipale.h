@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -129,8 +130,23 @@ public:
     AnchoredLayout* disposition() const { return layout_; }
     void place(QWidget* control, int x, int y, int w, int h, int locks = AnchoredLayout::Left | AnchoredLayout::Top)
     {
+        // A control that reaches into the bottom bar ends as far above the
+        // bar as it ended above the bottom.
+        if (hauteurBas_ > 0 && y + h > debutBas_)
+            h = std::max(0, h - hauteurBas_);
         layout_->place(control, x, y, w, h, locks);
     }
+    // Keeps the bottom of the content, from the design row `debut` down, in a
+    // bar of its own below the scrolling area: the controls placed there
+    // (placeEnBas) stay whole on the screen, and no scroll bar lies over
+    // them, whatever part of the rest has to scroll. Called before any
+    // control is placed.
+    void reserverBarreDuBas(int debut);
+    // Places a control in the bottom bar, at (x, y, w, h) of the design size.
+    void placeEnBas(QWidget* control, int x, int y, int w, int h,
+                    int locks = AnchoredLayout::Left | AnchoredLayout::Bottom);
+    // The bottom bar, or nullptr for a window without one.
+    QWidget* barreDuBas() const { return barreBas_; }
 
     // The frontmost main window, if any.
     static FenetrePrincipale* active();
@@ -150,6 +166,11 @@ private:
     void adapterTailleMinimale(const QRect& client);
     QWidget* contenu_;
     QScrollArea* defilement_;
+    QSize designSize_;
+    QWidget* barreBas_ = nullptr;
+    AnchoredLayout* layoutBas_ = nullptr;
+    int debutBas_ = 0;
+    int hauteurBas_ = 0;
     QSize minimumContenu_;
     AnchoredLayout* layout_;
     QHash<QString, std::function<bool()>> handlers_;

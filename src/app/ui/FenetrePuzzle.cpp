@@ -67,7 +67,16 @@ FenetrePuzzle* FenetrePuzzle::puzzleTenu()
     return ouverte(w) ? w : nullptr;
 }
 
-void FenetrePuzzle::abandonnerPuzzleTenu() { tenu().clear(); }
+void FenetrePuzzle::abandonnerPuzzles()
+{
+    tenu().clear();
+    QList<FenetrePuzzle*> aFermer;
+    for (QWidget* f : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<FenetrePuzzle*>(f); ouverte(p))
+            aFermer << p;
+    for (FenetrePuzzle* p : aFermer)
+        fermerSansQuestion(p);
+}
 
 QString FenetrePuzzle::typeDocumentTenu(const QString& typeListe)
 {
@@ -125,8 +134,8 @@ void FenetrePuzzle::prendreDocument(bool duFichierOuvert)
 void FenetrePuzzle::showEvent(QShowEvent* event)
 {
     FenetrePrincipale::showEvent(event);
-    // Shown again (after the play window, or a new word list), the window
-    // shows the shared grid as its own.
+    // Shown again (after the play window, or after a look at the words of
+    // its list), the window shows the shared grid as its own.
     tenu() = this;
     titrer();
 }

@@ -9,6 +9,16 @@
 
 class QWidget;
 
+// Where the bottom bar of the puzzle windows starts, in their design
+// coordinates: below the "Placer" and "Imprimer" buttons, above the row of
+// the four 48-pixel icons that lead to the other windows.
+inline constexpr int kDebutBarreDuBas = 688;
+// The smallest content area of a puzzle window: 94 pixels lower than its
+// design, taken from the sample of the list font, which gives them up first
+// (the controls below it move up, the grid gets smaller), so that a window
+// under a 768-pixel screen's title bar, menu bar and panel shows all of it.
+inline constexpr int kHauteurMinimalePuzzle = 656;
+
 class FenetrePuzzle : public FenetrePrincipale {
     Q_OBJECT
 public:
@@ -36,12 +46,16 @@ public:
     // the puzzle window that last opened or was shown, while it is open,
     // shown or hidden (the Quelvine window hidden behind the play window
     // holds its grid). None once a new word list has given it up
-    // (abandonnerPuzzleTenu), until a puzzle window is shown again.
+    // (abandonnerPuzzles), until a puzzle window opens again.
     static FenetrePuzzle* puzzleTenu();
-    // A new word list replaces the document: the puzzle held is given up
-    // (its window, hidden, may be shown again with it, and then holds it
-    // again).
-    static void abandonnerPuzzleTenu();
+    // A new word list replaces the document (Nouveau, another document read
+    // into the word entry, a list given up with "Non"): the grids made from
+    // the list it replaces are given up with it. Every puzzle window, hidden
+    // (by its Nouveau or behind the play window) or shown, closes without a
+    // question (the caller has asked about the unsaved work), so that none
+    // of them shows, prints, copies or saves its grid with the new list: the
+    // next one opens on an empty grid of the size last chosen in it.
+    static void abandonnerPuzzles();
     // The kind of document that a save prompt of a window other than a
     // puzzle window (the word entry, the anagrams) writes when it would
     // otherwise write `typeListe` (the word list): the puzzle held, when its

@@ -120,7 +120,9 @@ FntrPlacementMotCroise::FntrPlacementMotCroise()
     : FenetrePuzzle(QSize(1000, 750), [] { return NomFenetre2(); }, QStringLiteral("Type3"))
 {
     setWindowTitle(QStringLiteral("Mots croisés"));
-    fixerTailleMinimale(1000, 750);
+    // The four icons along the bottom stay whole on a small screen.
+    reserverBarreDuBas(kDebutBarreDuBas);
+    fixerTailleMinimale(1000, kHauteurMinimalePuzzle);
     creerControles();
     brancherControles();
     ajouterGestionnairesMenus();
@@ -239,11 +241,11 @@ void FntrPlacementMotCroise::creerControles()
     BtnMontrerLettres->setChecked(true);
 
     BtnEntreeMots = bevel("BtnEntreeMots", "BtnEntree2");
-    place(BtnEntreeMots, 8, 694, 48, 48, AL::Left | AL::Bottom);
+    placeEnBas(BtnEntreeMots, 8, 694, 48, 48, AL::Left | AL::Bottom);
     BtnMotMystereQuVi = bevel("BtnMotMystereQuVi", "BtnMystere2");
-    place(BtnMotMystereQuVi, 166, 694, 48, 48, AL::Left | AL::Bottom);
+    placeEnBas(BtnMotMystereQuVi, 166, 694, 48, 48, AL::Left | AL::Bottom);
     BtnQuelvine = bevel("BtnQuelvine", "BtnCache2");
-    place(BtnQuelvine, 61, 694, 48, 48, AL::Left | AL::Bottom);
+    placeEnBas(BtnQuelvine, 61, 694, 48, 48, AL::Left | AL::Bottom);
 
     BtnOmbreMoCr = new QCheckBox(QStringLiteral("Ombre"), c);
     nommer(BtnOmbreMoCr, "BtnOmbreMoCr");
@@ -275,7 +277,7 @@ void FntrPlacementMotCroise::creerControles()
     BevelButton1->setCheckable(true);
     BevelButton1->setChecked(true);
     BevelButton1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    place(BevelButton1, 114, 694, 48, 48, AL::Left | AL::Bottom);
+    placeEnBas(BevelButton1, 114, 694, 48, 48, AL::Left | AL::Bottom);
 
     Label1 = new QLabel(QStringLiteral("Police de grille"), c);
     nommer(Label1, "Label1");

@@ -22,6 +22,7 @@
 #include "documents/Routage.h"
 #include "documents/ui/DialoguesFichiers.h"
 #include "entry/ui/FntrEntreeMots.h"
+#include "entry/ui/Navigation.h"
 #include "lists/Listes.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "platform/ui/Dialogs.h"
@@ -273,6 +274,10 @@ bool appliquerLecture(const ResultatLecture& r, QWidget* parent)
         r.fenetre == Fenetre::Quelvine || r.fenetre == Fenetre::Jeu || r.fenetre == Fenetre::MotCroise ||
         r.fenetre == Fenetre::MotMystere;
 
+    // A word list (or a text) replaces the list the puzzles were made from:
+    // they are given up with it. A puzzle document closed them already.
+    if (!puzzle)
+        Navigation::abandonnerPuzzles();
     FntrEntreeMots* e = remplirEntree(r);
     QWidget* fenetreDocument = e;
     switch (r.fenetre) {

@@ -814,9 +814,9 @@ void FntrEntreeMots::ExtraireChampTexte()
 
 void FntrEntreeMots::NouveauFichier()
 {
-    // A new list: the puzzle that a hidden window holds is given up with the
-    // list it was made from (its window, shown again, holds it again).
-    FenetrePuzzle::abandonnerPuzzleTenu();
+    // A new list: the puzzles made from the list it replaces are given up
+    // with it, a window hidden with its grid included.
+    Navigation::abandonnerPuzzles();
     reecrireTexte({QString()});
     oublierAnnulations();
     remplacerLignes({});

@@ -133,4 +133,12 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier)
     return Documents::sauverAvantChangement(fenetre, FenetrePuzzle::typeDocumentTenu(typeFichier));
 }
 
+void abandonnerPuzzles()
+{
+    FenetrePuzzle::abandonnerPuzzles();
+    // The game was played on a grid of the list given up: "Jouer" no longer
+    // brings it back.
+    FntrJeuQuelvine::terminerPartie();
+}
+
 }  // namespace Navigation

@@ -45,5 +45,11 @@ bool enregistrerFichierQuVi(const QString& typeFichier, bool sousNom);
 // "Oui" saves the document of the kind, or the puzzle that a hidden puzzle
 // window holds in place of the word list (FenetrePuzzle::typeDocumentTenu).
 bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
+// A new word list replaces the one the puzzles were made from (Nouveau,
+// another document read into the word entry, a list given up with "Non"):
+// the puzzle windows close without a question and the game held ends, so
+// that no grid of the earlier list is shown, printed or saved with the new
+// one. The caller has asked about the unsaved work.
+void abandonnerPuzzles();
 
 }  // namespace Navigation

@@ -124,7 +124,9 @@ FntrPlacementMotMystere::FntrPlacementMotMystere()
     : FenetrePuzzle(QSize(kLargeurDesign, kHauteurDesign), [] { return Services::NomFenetre3(); }, kTypeDocument)
 {
     setWindowTitle(QStringLiteral("Mot mystère"));
-    fixerTailleMinimale(kLargeurDesign, kHauteurDesign);
+    // The four icons along the bottom stay whole on a small screen.
+    reserverBarreDuBas(kDebutBarreDuBas);
+    fixerTailleMinimale(kLargeurDesign, kHauteurMinimalePuzzle);
     setMaximumSize(32000, 32000);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
@@ -222,15 +224,15 @@ FntrPlacementMotMystere::FntrPlacementMotMystere()
     connect(BtnPasDeLettres, &QRadioButton::toggled, this, [this] { BtnPasDeLettres_Action(); });
 
     BtnEntreeMots = boutonNavigation(c, QStringLiteral("BtnEntreeMots"), Images::BtnEntree2());
-    place(BtnEntreeMots, 7, 691, 48, 48, gaucheBas);
+    placeEnBas(BtnEntreeMots, 7, 691, 48, 48, gaucheBas);
     connect(BtnEntreeMots, &QToolButton::clicked, this, [this] { BtnEntreeMots_Action(); });
 
     BtnMotCroiseQuVi = boutonNavigation(c, QStringLiteral("BtnMotCroiseQuVi"), Images::BtnCroise2());
-    place(BtnMotCroiseQuVi, 113, 691, 48, 48, gaucheBas);
+    placeEnBas(BtnMotCroiseQuVi, 113, 691, 48, 48, gaucheBas);
     connect(BtnMotCroiseQuVi, &QToolButton::clicked, this, [this] { BtnMotCroiseQuVi_Action(); });
 
     BtnQuelvine = boutonNavigation(c, QStringLiteral("BtnQuelvine"), Images::BtnCache2());
-    place(BtnQuelvine, 60, 691, 48, 48, gaucheBas);
+    placeEnBas(BtnQuelvine, 60, 691, 48, 48, gaucheBas);
     connect(BtnQuelvine, &QToolButton::clicked, this, [this] { BtnQuelvine_Action(); });
 
     BtnOmbreMoCr = new QCheckBox(QStringLiteral("Ombre"), c);
@@ -268,7 +270,7 @@ FntrPlacementMotMystere::FntrPlacementMotMystere()
     BevelButton1->setChecked(true);
     // It stands for this window in the row: shown pressed, it does nothing.
     BevelButton1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    place(BevelButton1, 166, 691, 48, 48, gaucheBas);
+    placeEnBas(BevelButton1, 166, 691, 48, 48, gaucheBas);
 
     Label1 = new QLabel(QStringLiteral("Police de grille"), c);
     Label1->setObjectName(QStringLiteral("Label1"));

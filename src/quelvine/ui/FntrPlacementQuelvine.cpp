@@ -100,7 +100,9 @@ FntrPlacementQuelvine::FntrPlacementQuelvine()
     : FenetrePuzzle(QSize(1000, 750), [] { return NomFenetre1(); }, kTypeQuelvine)
 {
     setWindowTitle(QStringLiteral("Quelvine"));
-    fixerTailleMinimale(1000, 750);
+    // The four icons along the bottom stay whole on a small screen.
+    reserverBarreDuBas(kDebutBarreDuBas);
+    fixerTailleMinimale(1000, kHauteurMinimalePuzzle);
     setMaximumSize(32000, 32000);
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     creerControles();
@@ -148,7 +150,7 @@ void FntrPlacementQuelvine::creerControles()
         b->setIconSize(QSize(40, 40));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(false);
-        place(b, x, 692, 48, 48, L::Left | L::Bottom);
+        placeEnBas(b, x, 692, 48, 48, L::Left | L::Bottom);
         return b;
     };
 

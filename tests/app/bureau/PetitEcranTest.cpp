@@ -39,34 +39,16 @@
 #include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/Bureau.h"
+#include "support/EcranBureau.h"
 #include "support/EtatFenetres.h"
 #include "support/SeanceFenetres.h"
 
 namespace {
 
-constexpr int kPanneau = 30;
-
-QRect zone() { return QGuiApplication::primaryScreen()->availableGeometry(); }
-
-std::string texte(const QRect& r)
-{
-    return QStringLiteral("(%1, %2) %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
-}
-
-// The window's frame on the screen, as the X server and the window manager have it.
-QRect cadre(QWidget* w)
-{
-    const QRect client = bureau::rectangleClient(w);
-    const bureau::Bords b = bureau::bords(w);
-    return client.adjusted(-b.gauche, -b.haut, b.droite, b.bas);
-}
-
-// Where a widget of the window stands on the screen, as the X server has the window.
-QRect surLEcran(QWidget* widget)
-{
-    const QPoint coin = bureau::rectangleClient(widget->window()).topLeft();
-    return QRect(coin + widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
+using ecran::cadre;
+using ecran::surLEcran;
+using ecran::texte;
+using ecran::zone;
 
 // The part of the window's content that the window shows, on the screen.
 QRect vue(FenetrePrincipale* f) { return surLEcran(f->defilement()->viewport()); }
@@ -76,25 +58,7 @@ void eloignerPointeur()
     bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
 }
 
-// Catches the mouse on one widget: the click is seen to reach it, and goes no
-// further (the button's command is not run, so that every button of a window
-// can be clicked in turn).
-class Capteur : public QObject {
-public:
-    bool appuye = false, relache = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
-            appuye = true;
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonRelease) {
-            relache = true;
-            return true;
-        }
-        return false;
-    }
-};
+using ecran::Capteur;
 
 bool dansLaBarre(QWidget* w)
 {
@@ -144,16 +108,8 @@ std::vector<Fenetre> fenetres()
              return static_cast<FenetrePrincipale*>(FntrListes::instance());
          }},
         {"Quelvine", [] { return static_cast<FenetrePrincipale*>(quelvine()); }},
-        {"MotCroise",
-         [] {
-             seance::entreeAvecMots()->BtnMotCroise->click();
-             return static_cast<FenetrePrincipale*>(FntrPlacementMotCroise::instance());
-         }},
-        {"MotMystere",
-         [] {
-             seance::entreeAvecMots()->BtnMotMystere->click();
-             return static_cast<FenetrePrincipale*>(FntrPlacementMotMystere::instance());
-         }},
+        {"MotCroise", ecran::motsCroises},
+        {"MotMystere", ecran::motMystere},
         {"Jeu",
          [] {
              seance::choisir(quelvine(), QStringLiteral("QuelvineJouer"));
@@ -162,24 +118,8 @@ std::vector<Fenetre> fenetres()
     };
 }
 
-class PetitEcranBase : public ::testing::Test {
+class PetitEcranBase : public ecran::PetitEcran<> {
 public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
-        ASSERT_LE(QGuiApplication::primaryScreen()->geometry().height(), 800) << "à lancer sur un petit écran";
-        seance::demarrer();
-        testsupport::demarrerFenetres();
-        seance::repondreNon();
-        panneau_ = bureau::poserPanneau(kPanneau);
-        ASSERT_TRUE(panneau_);
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        delete panneau_.data();
-    }
-
     // The window on the screen, wholly in the available area, at its top when
     // its content is taller than the area holds.
     void verifierPlace(FenetrePrincipale* f, const QString& nom)
@@ -278,9 +218,6 @@ public:
         }
         EXPECT_GT(vus, chaine.size() / 2) << nom.toStdString();
     }
-
-protected:
-    QPointer<QWidget> panneau_;
 };
 
 class PetitEcranSurPlace : public PetitEcranBase, public ::testing::WithParamInterface<size_t> {};

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPointer>
 #include <functional>
+#include "app/ui/FenetrePuzzle.h"
 #include "app/Services.h"
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "entry/ui/FntrEntreeMots.h"
@@ -142,7 +143,7 @@ TEST(TailleChoisie, LaSaisieGardeLaTailleQueLUtilisateurLuiDonne)
         ASSERT_TRUE(visibleEtEncadree(puzzle)) << d.nom;
         bureau::patienter(300);
         // Its own minimum size, on the screen as in the window.
-        EXPECT_EQ(puzzle->tailleContenu(), QSize(1000, 750)) << d.nom;
+        EXPECT_EQ(puzzle->tailleContenu(), QSize(1000, kHauteurMinimalePuzzle)) << d.nom;
         EXPECT_EQ(bureau::rectangleClient(puzzle).size(), puzzle->size()) << d.nom;
         EXPECT_EQ(QSize(Services::LargeurFenetre, Services::HauteurFenetre), choisie) << d.nom << " : à l'aller";
 

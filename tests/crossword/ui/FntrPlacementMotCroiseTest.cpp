@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
+#include "app/ui/FenetrePuzzle.h"
 #include "printing/ui/FntrPrepImpressionMCr.h"
 #include <QAction>
 #include <QApplication>
@@ -158,9 +159,14 @@ TEST_F(FenetreMCr, NewWindowStartsAnEmptyCrossword)
     EXPECT_EQ(w->MenuCasesHoriz->itemText(19), QStringLiteral("29"));
     EXPECT_TRUE(w->BtnOmbreMoCr->isChecked());
     // Controls are placed on the window's content, below its menu bar, which
-    // has the size the form is laid out for.
-    ASSERT_EQ(w->contenu()->size(), QSize(1000, 750));
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 14, 769, 718));
+    // has the size the form is laid out for, the four icons in a bar of
+    // their own at its bottom (the grid ends as far above the bar as it
+    // ended above the bottom).
+    ASSERT_TRUE(w->barreDuBas());
+    ASSERT_EQ(w->contenu()->size() + QSize(0, w->barreDuBas()->height()), QSize(1000, 750));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 14, 769, 718 - (750 - kDebutBarreDuBas)));
+    EXPECT_EQ(w->BtnEntreeMots->geometry(), QRect(8, 694 - kDebutBarreDuBas, 48, 48));
+    EXPECT_TRUE(w->barreDuBas()->isAncestorOf(w->BtnEntreeMots));
     EXPECT_EQ(w->ChampCouleurNumVert->geometry(), QRect(141, 600, 50, 30));
     EXPECT_EQ(w->MenuPolices->geometry(), QRect(19, 136, 172, 20));
     EXPECT_EQ(w->ExemplePoliceListe2->text(), QStringLiteral("Le vif zéphyr jubile sur les kumquats du clown joyeux.\n"));
@@ -168,7 +174,7 @@ TEST_F(FenetreMCr, NewWindowStartsAnEmptyCrossword)
     // Growing the window grows the canvas and moves the bottom controls.
     w->redimensionnerContenu(1100, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Canvas1->size(), QSize(869, 768));
+    EXPECT_EQ(w->Canvas1->size(), QSize(869, 768 - (750 - kDebutBarreDuBas)));
     EXPECT_EQ(w->BtnPlacerMCr->y(), 716);
     EXPECT_EQ(w->ExemplePoliceListe2->height(), 199);
     EXPECT_EQ(w->MenuPolices->y(), 136);
@@ -583,7 +589,9 @@ TEST_F(FenetreMCr, NewHidesTheWindowAndEmptiesTheWordEntry)
     reponse = 1;
     w->FichierNouveau_Action();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_TRUE(W::exists());
+    // The crossword is given up with its list: its window does not stay
+    // behind with it, to come back over the next list.
+    EXPECT_FALSE(W::exists());
     EXPECT_FALSE(Services::Dirty);
     EXPECT_TRUE(journalContient(QStringLiteral("nouveauFichierEntree")));
 }

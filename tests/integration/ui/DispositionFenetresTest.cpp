@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include "app/ui/FenetrePuzzle.h"
 #include "anagrams/ui/FntrAnagrammes.h"
 #include "app/Services.h"
 #include "app/Textes.h"
@@ -250,10 +251,12 @@ QStringList chaineTab(const Fenetre& f)
     return noms;
 }
 
+// The content area below the menu bar: the scrolling content, and the bar
+// of icons below it where the window has one.
 QSize tailleContenu(QWidget* fenetre)
 {
     if (auto* f = qobject_cast<FenetrePrincipale*>(fenetre))
-        return f->contenu()->size();
+        return f->contenu()->size() + QSize(0, f->barreDuBas() ? f->barreDuBas()->height() : 0);
     return fenetre->size();
 }
 
@@ -303,7 +306,7 @@ Fenetre quelvine()
              "BtnEffacerReserves", "BtnImage", "MenuCasesHoriz", "MenuCasesVert", "BtnPlacerQV", "BtnImprimer",
              "MenuPoliceGrille", "BtnLignes", "BtnMontrerQV", "BtnAccentsQuVi", "MenuPoliceListes1"},
             {1000, 750},
-            {1000, 750}};
+            {1000, kHauteurMinimalePuzzle}};
 }
 
 Fenetre motsCroises()
@@ -322,7 +325,7 @@ Fenetre motsCroises()
              "BtnMontrerLettres", "BtnAucuneLettre", "BtnPremLettre", "BtnCroisements", "BtnMotsEntiers",
              "BtnOmbreMoCr", "BtnAccentsMoCr", "BtnQuViCr", "BtnSansNumMoCr", "MenuPoliceListes2"},
             {1000, 750},
-            {1000, 750}};
+            {1000, kHauteurMinimalePuzzle}};
 }
 
 Fenetre motMystere()
@@ -340,7 +343,7 @@ Fenetre motMystere()
              "BtnMontrerLettres", "BtnPremLettre", "BtnPasDeLettres", "BtnOmbreMoCr", "BtnAccentsMoMy",
              "BtnSansNumMoMy", "MenuPoliceListes3"},
             {1000, 750},
-            {1000, 750}};
+            {1000, kHauteurMinimalePuzzle}};
 }
 
 Fenetre anagrammes()
@@ -628,7 +631,7 @@ TEST_P(DispositionFenetres, EveryTextFitsAndNoControlCoversAnother)
     // The content area is the one the controls are laid out for.
     EXPECT_EQ(tailleContenu(f.fenetre), minimum ? f.contenuMinimum : f.contenuDefaut);
     if (principale) {
-        EXPECT_EQ(principale->tailleContenu(), principale->contenu()->size());
+        EXPECT_EQ(principale->tailleContenu(), tailleContenu(principale));
     }
 
     const QString taille = minimum ? QStringLiteral("minimum") : QStringLiteral("defaut");
@@ -679,17 +682,19 @@ TEST_F(RectanglePartage, TheContentAreaHasTheSharedSizeAndTheMenuBarSitsAboveIt)
     auto* w = FntrPlacementQuelvine::instance();
     w->show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(w->contenu()->size(), QSize(1200, 900));
+    ASSERT_EQ(tailleContenu(w), QSize(1200, 900));
     EXPECT_EQ(w->height(), 900 + w->menuBar()->height());
     EXPECT_EQ(w->menuBar()->geometry().bottom() + 1, w->contenu()->mapTo(w, QPoint(0, 0)).y());
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 12, 969, 868));
+    // (The grid ends as far above the bar of the icons as it ended above
+    // the bottom.)
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 12, 969, 868 - (750 - kDebutBarreDuBas)));
     EXPECT_EQ(w->GroupBox1->y(), 612);
     EXPECT_EQ(w->GroupBox2->y(), 612);
     EXPECT_EQ(w->BtnPlacerQV->y(), 810);
     EXPECT_EQ(w->BtnImprimer->y(), 810);
     for (QWidget* icone : {static_cast<QWidget*>(w->BtnEntreeMots), static_cast<QWidget*>(w->BevelButton1),
                            static_cast<QWidget*>(w->BtnMotCroise), static_cast<QWidget*>(w->BtnMotMystere)})
-        EXPECT_EQ(icone->y(), 842);
+        EXPECT_EQ(icone->mapTo(w, QPoint(0, 0)).y() - w->menuBar()->height(), 842);
     EXPECT_EQ(w->ExemplePoliceListe1->geometry(), QRect(20, 281, 172, 295));
     EXPECT_EQ(w->MenuPoliceGrille->geometry(), QRect(20, 205, 172, 20));
     EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), QSize(1200, 900));
@@ -703,7 +708,7 @@ TEST_F(RectanglePartage, TheContentAreaHasTheSharedSizeAndTheMenuBarSitsAboveIt)
     auto* m = FntrPlacementMotCroise::instance();
     m->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(m->contenu()->size(), QSize(1100, 800));
+    EXPECT_EQ(tailleContenu(m), QSize(1100, 800));
     EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), QSize(1100, 800));
 }
 
@@ -714,9 +719,9 @@ TEST_F(RectanglePartage, TheSmallestWindowStillHasTheSmallestContentArea)
         QSize minimum;
     };
     const Cas cas[] = {{FntrEntreeMots::instance(), {800, 600}},
-                       {FntrPlacementQuelvine::instance(), {1000, 750}},
-                       {FntrPlacementMotCroise::instance(), {1000, 750}},
-                       {FntrPlacementMotMystere::instance(), {1000, 750}},
+                       {FntrPlacementQuelvine::instance(), {1000, kHauteurMinimalePuzzle}},
+                       {FntrPlacementMotCroise::instance(), {1000, kHauteurMinimalePuzzle}},
+                       {FntrPlacementMotMystere::instance(), {1000, kHauteurMinimalePuzzle}},
                        {FntrJeuQuelvine::instance(), {800, 600}}};
     for (const Cas& c : cas) {
         c.fenetre->show();
@@ -725,7 +730,7 @@ TEST_F(RectanglePartage, TheSmallestWindowStillHasTheSmallestContentArea)
         HauteurFenetre = 480;
         c.fenetre->appliquerRectanglePartage();
         QCoreApplication::processEvents();
-        EXPECT_EQ(c.fenetre->contenu()->size(), c.minimum) << c.fenetre->metaObject()->className();
+        EXPECT_EQ(tailleContenu(c.fenetre), c.minimum) << c.fenetre->metaObject()->className();
         EXPECT_EQ(QSize(LargeurFenetre, HauteurFenetre), QSize(640, 480));
     }
 }
@@ -827,11 +832,13 @@ TEST_F(RectanglePartage, TheContentAreaNeverGoesBelowItsSmallestSize)
     w->show();
     QCoreApplication::processEvents();
     // What such a window manager leaves of the window.
-    w->contenu()->setGeometry(0, w->contenu()->y(), 800, 600);
+    w->contenu()->setGeometry(0, w->contenu()->y(), 800, 500);
     w->disposition()->relayout();
-    EXPECT_EQ(w->contenu()->size(), QSize(1000, 750));
-    EXPECT_EQ(w->ExemplePoliceListe2->geometry(), QRect(20, 220, 172, 149));
-    EXPECT_EQ(w->GroupBox1->geometry(), QRect(20, 381, 173, 120));
+    EXPECT_EQ(tailleContenu(w), QSize(1000, kHauteurMinimalePuzzle));
+    // At the smallest content the sample of the list font has given up the
+    // pixels that the content lost.
+    EXPECT_EQ(w->ExemplePoliceListe2->geometry(), QRect(20, 220, 172, 149 - (750 - kHauteurMinimalePuzzle)));
+    EXPECT_EQ(w->GroupBox1->geometry(), QRect(20, 381 - (750 - kHauteurMinimalePuzzle), 173, 120));
     EXPECT_FALSE(w->GroupBox1->geometry().intersects(w->ExemplePoliceListe2->geometry()));
 }
 

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include "app/ui/FenetrePuzzle.h"
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "auxiliary/ui/FntrAccueil_old.h"
@@ -127,8 +128,12 @@ TEST_F(FenetreMoMy, FreshWindowControlsAndOpenState)
     EXPECT_EQ(FntrPlacementMotMystere::instance(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), S(u"Mot mystère"));
-    // The sizes are the content area's, below the menu bar.
-    EXPECT_EQ(w->contenu()->minimumSize(), QSize(1000, 750));
+    // The sizes are the content area's, below the menu bar: the scrolling
+    // content and, below it, the bar of the four icons.
+    ASSERT_TRUE(w->barreDuBas());
+    const QSize barre(0, w->barreDuBas()->height());
+    EXPECT_EQ(barre.height(), 750 - kDebutBarreDuBas);
+    EXPECT_EQ(w->contenu()->minimumSize() + barre, QSize(1000, kHauteurMinimalePuzzle));
     EXPECT_EQ(w->tailleContenu(), QSize(1000, 750));
 
     // The 24 controls, found by name.
@@ -141,9 +146,9 @@ TEST_F(FenetreMoMy, FreshWindowControlsAndOpenState)
         EXPECT_NE(w->findChild<QWidget*>(QString::fromLatin1(nom)), nullptr) << nom;
 
     // At the design size the canvas ends 16 from the right and 14 from the
-    // bottom of the area under the menu bar.
+    // bottom of the area under the menu bar, less the bar of the icons.
     const QSize zone = w->contenu()->size();
-    EXPECT_EQ(zone, QSize(1000, 750));
+    EXPECT_EQ(zone + barre, QSize(1000, 750));
     EXPECT_EQ(w->Canvas1->geometry(), QRect(217, 20, zone.width() - 233, zone.height() - 34));
     EXPECT_EQ(w->MenuPolices->geometry(), QRect(20, 198, 172, 20));
     EXPECT_FALSE(w->Canvas1->isEnabled());
@@ -410,8 +415,9 @@ TEST_F(FenetreMoMy, TheMysteryWordInAnotherAlphabetNeverCrossesItself)
     } cas[] = {
         {u"Πλάτων",
          {S(u"Πλατων --> Maître d'Aristote"), S(u"πλάτος"), S(u"λαός"), S(u"τώρα"), S(u"νόμος")},
-         {{{S(u"Π : 1"), S(u"Τ : 2")}, {S(u"Λ : 2"), S(u"Ω : 1")}, {S(u"Ά : 1"), S(u"Ν : 1")}},
-          {{S(u"Π : 1"), S(u"Τ : 2")}, {S(u"Λ : 2"), S(u"Ω : 1")}, {S(u"Ά : 1"), S(u"Ν : 1")}},
+         // (τώρα's ώ is Ώ in capitals, as its ά would be Ά: no Ω.)
+         {{{S(u"Π : 1"), S(u"Τ : 2")}, {S(u"Λ : 2"), S(u"Ω : 0")}, {S(u"Ά : 1"), S(u"Ν : 1")}},
+          {{S(u"Π : 1"), S(u"Τ : 2")}, {S(u"Λ : 2"), S(u"Ω : 0")}, {S(u"Ά : 1"), S(u"Ν : 1")}},
           {{S(u"π : 1"), S(u"τ : 2")}, {S(u"λ : 2"), S(u"ω : 0")}, {S(u"ά : 1"), S(u"ν : 1")}}}},
         {u"Ἀθῆναι",
          {S(u"Αθήναι --> Capitale de la Grèce"), S(u"ἀθάνατος"), S(u"θῆρα"), S(u"ναί"), S(u"ἀνήρ")},

@@ -16,26 +16,12 @@
 #include "support/Bureau.h"
 #include "support/EtatFenetres.h"
 #include "support/ReponsesDialogues.h"
+#include "support/SeanceBureau.h"
 #include "support/SeanceFenetres.h"
 
 namespace {
 
-class MotForceBureau : public ::testing::Test, public testsupport::ReponsesDialogues {
-public:
-    MotForceBureau() : ReponsesDialogues(1) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
-        seance::demarrer();
-        testsupport::demarrerFenetres();
-        repondreAuxDialogues();
-    }
-    void TearDown() override
-    {
-        testsupport::fermerUneAUne();
-        Dialogs::setResponder({});
-    }
-};
+class MotForceBureau : public bureau::SeanceBureau {};
 
 // The program's message box on the screen, if any.
 QMessageBox* boiteDeMessage()

@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <QGroupBox>
 #include "app/Textes.h"
+#include "app/ui/FenetrePuzzle.h"
 #include <QPainter>
 #include "app/Services.h"
 
@@ -48,7 +49,7 @@ TEST_F(FenetreQuelvine, FormPlacesEveryControl)
     struct Cas {
         QWidget* c;
         int x, y, l, h;
-    } cas[] = {{w->Canvas1, 221, 12, 769, 718},       {w->GroupBox1, 106, 462, 102, 125},
+    } cas[] = {{w->Canvas1, 221, 12, 769, 718 - (750 - kDebutBarreDuBas)}, {w->GroupBox1, 106, 462, 102, 125},
                {w->GroupBox3, 20, 109, 172, 59},      {w->MenuCasesHoriz, 37, 12, 57, 20},
                {w->MenuCasesVert, 135, 12, 57, 20},   {w->StaticText1, 20, 12, 23, 20},
                {w->StaticText2, 117, 12, 23, 20},     {w->ChampInfos, 20, 43, 172, 63},
@@ -60,11 +61,23 @@ TEST_F(FenetreQuelvine, FormPlacesEveryControl)
                {w->ExemplePoliceListe1, 20, 281, 172, 145}, {w->BevelButton1, 61, 692, 48, 48},
                {w->GroupBox2, 20, 462, 79, 90},       {w->Label1, 20, 180, 100, 20},
                {w->Label2, 20, 234, 100, 20}};
-    // The content area keeps its design size at the window's minimum size.
-    w->contenu()->resize(1000, 750);
+    // The content area at its design size: the scrolling content above the
+    // bottom bar, which holds the four icons (the grid ends as far above the
+    // bar as it ended above the bottom).
+    w->contenu()->resize(1000, kDebutBarreDuBas);
     w->disposition()->relayout();
+    ASSERT_TRUE(w->barreDuBas());
+    w->barreDuBas()->resize(1000, 750 - kDebutBarreDuBas);
+    auto dansLaZone = [w](QWidget* c) {
+        if (w->barreDuBas()->isAncestorOf(c))
+            return QRect(c->mapTo(w->barreDuBas(), QPoint(0, kDebutBarreDuBas)), c->size());
+        return QRect(c->mapTo(w->contenu(), QPoint(0, 0)), c->size());
+    };
     for (const auto& k : cas)
-        EXPECT_EQ(k.c->geometry(), QRect(k.x, k.y, k.l, k.h)) << k.c->metaObject()->className();
+        EXPECT_EQ(dansLaZone(k.c), QRect(k.x, k.y, k.l, k.h)) << k.c->metaObject()->className();
+    for (QWidget* icone : {static_cast<QWidget*>(w->BtnEntreeMots), static_cast<QWidget*>(w->BtnMotCroise),
+                           static_cast<QWidget*>(w->BtnMotMystere), static_cast<QWidget*>(w->BevelButton1)})
+        EXPECT_TRUE(w->barreDuBas()->isAncestorOf(icone));
     // Controls of the group boxes, in window coordinates.
     auto fen = [w](QWidget* c) { return QRect(c->mapTo(w->contenu(), QPoint(0, 0)), c->size()); };
     EXPECT_EQ(fen(w->BtnTresFacile), QRect(111, 487, 86, 20));
@@ -72,7 +85,7 @@ TEST_F(FenetreQuelvine, FormPlacesEveryControl)
     EXPECT_EQ(fen(w->BtnForcer), QRect(28, 489, 62, 20));
     EXPECT_EQ(fen(w->BtnCroisementsPlus), QRect(28, 521, 61, 20));
     EXPECT_EQ(fen(w->BtnImage), QRect(110, 136, 74, 20));
-    EXPECT_EQ(w->contenu()->minimumSize(), QSize(1000, 750));
+    EXPECT_EQ(w->contenu()->minimumSize(), QSize(1000, kHauteurMinimalePuzzle - (750 - kDebutBarreDuBas)));
     EXPECT_EQ(w->MenuCasesHoriz->count(), 25);
     EXPECT_EQ(w->MenuCasesHoriz->itemText(0), QStringLiteral("6"));
     EXPECT_EQ(w->MenuCasesHoriz->itemText(24), QStringLiteral("30"));
@@ -100,13 +113,17 @@ TEST_F(FenetreQuelvine, FormPlacesEveryControl)
 TEST_F(FenetreQuelvine, EnlargedWindowMovesBottomControlsAndStretchesTheCanvas)
 {
     auto* w = fenetre();
-    w->contenu()->resize(1200, 900);
+    // A content area of 1200 x 900: the scrolling content above the bar of
+    // the icons, which keeps its height.
+    const int barre = 750 - kDebutBarreDuBas;
+    w->contenu()->resize(1200, 900 - barre);
     w->disposition()->relayout();
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 12, 969, 868));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(221, 12, 969, 868 - barre));
     EXPECT_EQ(w->GroupBox1->y(), 612);
     EXPECT_EQ(w->GroupBox2->y(), 612);
     EXPECT_EQ(w->BtnPlacerQV->y(), 810);
-    EXPECT_EQ(w->BtnEntreeMots->y(), 842);
+    ASSERT_TRUE(w->barreDuBas());
+    EXPECT_EQ(w->BtnEntreeMots->y(), 692 - kDebutBarreDuBas);
     EXPECT_EQ(w->ExemplePoliceListe1->geometry(), QRect(20, 281, 172, 295));
     EXPECT_EQ(w->MenuPoliceGrille->y(), 205);
 }

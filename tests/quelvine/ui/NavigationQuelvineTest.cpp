@@ -125,16 +125,17 @@ TEST_F(NavigationFenetre, OpenClosesTheWindowOnceTheChosenFileLoads)
     EXPECT_FALSE(FntrAccueil_old::exists());
 }
 
-TEST_F(NavigationFenetre, NewHidesTheWindowWithItsGrid)
+TEST_F(NavigationFenetre, NewGivesUpTheWindowWithItsGrid)
 {
     auto* w = fenetre();
     grilleRemplie(8, 8);
     Dirty = false;
     w->FichierNouveau_Action();
-    EXPECT_TRUE(FntrPlacementQuelvine::exists());
+    // The grid goes with the list it was made from: no window is left
+    // hidden with it, to come back over the next list.
+    EXPECT_FALSE(FntrPlacementQuelvine::exists());
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(questions(), 0);
-    EXPECT_EQ(ContenuCase(1, 1), 'Q');
 }
 
 TEST_F(NavigationFenetre, PlayHidesTheWindowWithoutPrompt)
