@@ -44,13 +44,52 @@ bool lettresHorsLatin(const QString& texte)
 }
 
 // Whether a character belongs to another script than Latin, letter or sign
-// (the Armenian ՜ as much as Չ), or is a control character of 0x80 to 0x9F.
+// (the Armenian ՜ as much as Չ), is a code point that Unicode leaves
+// unassigned (Mac OS Roman « d’òste » makes U+0558 of UTF-8), or is a
+// control character of 0x80 to 0x9F.
 bool dAutreEcriture(QChar c)
 {
     if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
         return true;
+    if (c.unicode() >= 0x0250 && !c.isSurrogate() && c.category() == QChar::Other_NotAssigned)
+        return true;
     return c.unicode() >= 0x0250 && c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common &&
            c.script() != QChar::Script_Inherited && c.script() != QChar::Script_Unknown;
+}
+
+// The first words of a text that tell whether it is real text.
+constexpr long kMotsLus = 64;
+
+// Whether the 8-bit reading of the first words of a text is real text word
+// for word: each of its first words that holds a character above 0x7F is
+// known to both lists of words (one list alone says known for one made-up
+// word in 800, « wyjåšciu »), no sign above 0x7F stands between two letters
+// (« Má»šI »), and no letter above 0x7F breaks the letter case of the two
+// around it (« IÅžLENIYOR », which a catalogue's list of words may hold as
+// it was once misread). What valid UTF-8 that holds a letter of several
+// bytes must show to be read as 8-bit text.
+bool texteMotAMot(const QString& huitBits, long motsLus)
+{
+    const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, motsLus);
+    if (h.connus == 0 || h.inconnus > 0 || h.verifies < h.connus)
+        return false;
+    for (qsizetype i = 1; i + 1 < huitBits.size(); ++i) {
+        const QChar c = huitBits[i];
+        if (c.unicode() <= 0x7F || !huitBits[i - 1].isLetter() || !huitBits[i + 1].isLetter())
+            continue;
+        if (!c.isLetter() && c != u'\u2019')
+            return false;
+        if ((c.isLower() && huitBits[i - 1].isUpper() && huitBits[i + 1].isUpper()) ||
+            (c.isUpper() && huitBits[i - 1].isLower() && huitBits[i + 1].isLower()))
+            return false;
+    }
+    return true;
+}
+
+// Whether valid UTF-8 holds a letter of several bytes.
+bool lettreMultiOctet(const QString& texte)
+{
+    return std::any_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.unicode() > 0x7F && c.isLetter(); });
 }
 
 // Whether a character of another script stands inside a word of Latin
@@ -108,27 +147,31 @@ QString TexteDepuisOctets(const QByteArray& octets)
             // text may be valid UTF-8, as Mac OS Roman's ’ before â or è
             // ("l’âge") makes a two-byte sequence (Armenian "Չ"). The 8-bit
             // reading wins then when it reads as text in Latin letters.
+            // The 8-bit reading wins too where it is real text word for
+            // word (Catalan « l’índex », « d’òste », whose Mac OS Roman bytes
+            // make Armenian Ւ and the unassigned U+0558).
             const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
             const QString huitBits = Encodings::fromEightBit(corps, e);
-            if (d.hasError() || (Encodings::frenchLikelihood(corps, e) > 0 && !lettresHorsLatin(huitBits)))
+            if (d.hasError() || ((Encodings::frenchLikelihood(corps, e) > 0 || texteMotAMot(huitBits, kMotsLus)) &&
+                                 !lettresHorsLatin(huitBits)))
                 texte = huitBits;
-        } else if (texte.size() < corps.size() && !lettresHorsLatin(texte)) {
-            // Valid UTF-8 in Latin letters none of whose words the list of
-            // words knows, where every word of the 8-bit reading is known:
-            // Windows-1252 « Å’ER » makes UTF-8 « ŒER ». The first few words
-            // tell, and the 8-bit reading is weighed on the first lines only
-            // (64 KiB), so that a long UTF-8 file costs no second reading. A
-            // text shorter than its bytes holds a character above 0x7F; one
-            // in ASCII alone is not looked at.
-            constexpr long kMotsLus = 64;
+        } else if (texte.size() < corps.size()) {
+            // Valid UTF-8 none of whose words the list of words knows, in
+            // Latin letters, where the 8-bit reading is real text word for
+            // word: Windows-1252 « Å’ER » makes UTF-8 « ŒER ». The first few
+            // words tell (counted before the text is looked through for
+            // other scripts), and the 8-bit reading is weighed on the first
+            // lines only (64 KiB), so that a long UTF-8 file costs no second
+            // reading. A text shorter than its bytes holds a character above
+            // 0x7F; one in ASCII alone is not looked at.
             const Encodings::MotsDuTexte u = Encodings::compterMotsDuTexte(texte, kMotsLus);
-            if (u.connus == 0 && u.inconnus > 0) {
+            if (u.connus == 0 && u.inconnus > 0 && !lettresHorsLatin(texte)) {
                 const QByteArray debut = debutALaLigne(corps, kDebutPese);
                 const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(debut);
                 const QString huitBits = Encodings::fromEightBit(debut, e);
                 const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, kMotsLus);
-                if (h.inconnus == 0 && h.connus > 0 && h.caracteresConnus > u.caracteresInconnus &&
-                    !lettresHorsLatin(huitBits))
+                if (h.caracteresConnus > u.caracteresInconnus && !lettresHorsLatin(huitBits) &&
+                    (!lettreMultiOctet(texte) ? h.inconnus == 0 && h.connus > 0 : texteMotAMot(huitBits, kMotsLus)))
                     texte = debut.size() == corps.size() ? huitBits : Encodings::fromEightBit(corps, e);
             }
         }

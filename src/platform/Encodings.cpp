@@ -449,7 +449,14 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // The dash that opens a line of dialogue: "—A seis euros", "—¡Eso no vale!".
         if (blanc(avant) && (lettre(apres) || apres == u'\u00A1' || apres == u'\u00BF'))
             return 2;
-        return lettre(avant) && lettre(apres) ? kDansLeMot : -1;
+        // Glued between two words of two letters at least, as word
+        // processors set « word—word », « Paris–Lyon »: no evidence either
+        // way (the model weighs it as the space it stands for); beside a
+        // word of one letter, Mac OS Roman « niño », « caña » read as
+        // Windows-1252 « ni–o », « ca–a ».
+        if (lettre(avant) && lettre(apres))
+            return lettre(avant2) && lettre(apres2) ? 0 : kDansLeMot;
+        return -1;
     case 0x2026:
         if (lettre(apres))
             return contre;
@@ -642,6 +649,10 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 // that seldom stands alone in a Mac OS Roman file, and
                 // « vetínte », a word of none.
                 score += 2;
+            } else if (c.unicode() == 0x2019 && (avant == u'\'' || avant == u'\u2019')) {
+                // Two apostrophes in a row: Catalan « l'índex » in Mac OS
+                // Roman, read as « l'’ndex ».
+                score += kDansLeMot;
             }
             continue;
         }
@@ -721,6 +732,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             const QChar premier = a(debutMot);
             s = placeSigne(c, a(i - 2), avant, apres, a(i + 2), majuscule(premier) || chiffre(premier),
                            guillemetOuvert);
+
             // The dash that opens a line of dialogue, before a word of one
             // capital letter and the small letters of the sentence: "—A seis
             // euros", "—O no". Windows-1252 reads the dash's byte as Ñ, and a

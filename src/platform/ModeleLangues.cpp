@@ -24,6 +24,9 @@
 // word, in lower case with ’ for either apostrophe, sets the bits
 // (h1 + j * h2) mod m for j < k, where h1 is FNV-1a (64 bits) over its UTF-16
 // code units and h2 is SplitMix64's finaliser of h1, made odd.
+// The same words in a second filter (:/encodages/mots-verifies.bin), "QVMV",
+// version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
+// (the first h1 xor 0x9E3779B97F4A7C15), and h2 made from it as above.
 #include "platform/ModeleLangues.h"
 #include <QFile>
 #include <QHash>
@@ -185,10 +188,10 @@ struct Filtre {
     int sondes = 0;
 };
 
-Filtre chargerFiltre()
+Filtre chargerFiltre(const QString& chemin, const char* lettres)
 {
     Filtre f;
-    const QByteArray b = lireTable(QStringLiteral(":/encodages/mots-connus.bin"), "QVMC", 1);
+    const QByteArray b = lireTable(chemin, lettres, 1);
     if (b.size() < 5)
         return f;
     quint32 m = 0;
@@ -204,19 +207,32 @@ Filtre chargerFiltre()
 
 const Filtre& filtre()
 {
-    static const Filtre f = chargerFiltre();
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-connus.bin"), "QVMC");
+    return f;
+}
+
+// The second filter of the same words, whose hashes are independent of the
+// first one's: a word that both know is a word of the material but for one
+// made-up word in about a hundred thousand.
+const Filtre& filtreVerifie()
+{
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-verifies.bin"), "QVMV");
     return f;
 }
 
 constexpr quint64 kFnvDepart = 0xCBF29CE484222325ULL;
 constexpr quint64 kFnvFacteur = 0x100000001B3ULL;
 
+quint64 melange(quint64 h)
+{
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
+}
+
 bool connu(const Filtre& f, quint64 h1)
 {
-    quint64 h2 = h1;
-    h2 = (h2 ^ (h2 >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    h2 = (h2 ^ (h2 >> 27)) * 0x94D049BB133111EBULL;
-    h2 = (h2 ^ (h2 >> 31)) | 1;
+    const quint64 h2 = melange(h1) | 1;
     const auto* bits = reinterpret_cast<const unsigned char*>(f.bits.constData());
     for (int j = 0; j < f.sondes; ++j) {
         const quint64 i = (h1 + quint64(j) * h2) % f.taille;
@@ -224,6 +240,14 @@ bool connu(const Filtre& f, quint64 h1)
             return false;
     }
     return true;
+}
+
+// Whether the second filter knows the word of first hash h (FNV-1a).
+constexpr quint64 kGrainVerifie = 0x9E3779B97F4A7C15ULL;
+bool verifie(quint64 h)
+{
+    const Filtre& f = filtreVerifie();
+    return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
 }
 
 // A byte that can stand in a word in some reading: an ASCII letter, the
@@ -300,9 +324,11 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     enum : std::uint8_t { kAutre, kLettre, kApostrophe };
     std::uint8_t classe[3][256];
     char16_t bas[3][256];
+    bool tiret[3][256];
     for (int r = 0; r < 3; ++r) {
         for (int b = 0; b < 256; ++b) {
             const QChar c = b < 0x80 ? QChar(char16_t(b)) : QChar(tables[r][b - 0x80]);
+            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
             classe[r][b] = c == u'\'' || c == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
             bas[r][b] = c.toLower().unicode();
         }
@@ -322,7 +348,10 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         while (fin < n && dansUnMotPossible(o[fin]))
             ++fin;
         long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
+        bool tiretColle = false;   // a dash of some reading glued between two letters
         for (int r = 0; r < 3; ++r) {
+            for (qsizetype k = debut + 1; k + 1 < fin && !tiretColle; ++k)
+                tiretColle = tiret[r][o[k]] && classe[r][o[k - 1]] == kLettre && classe[r][o[k + 1]] == kLettre;
             Decoupe d;
             const auto mot = [&](quint64 h, int) { ++(connu(f, h) ? connus : inconnus)[r]; };
             for (qsizetype k = debut; k < fin; ++k) {
@@ -339,7 +368,10 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         // the other reading makes a word of these bytes too: where one of
         // them makes a sign (Mac OS Roman « Brontë », Windows-1252
         // « Bront‘ »), the pairs weigh the sign against the letter.
-        const bool deuxMots = connus[0] + inconnus[0] > 0 && connus[1] + inconnus[1] > 0;
+        // So does a word of one reading where the other glues a dash
+        // between two words (Windows-1252 « whether—the », Mac OS Roman
+        // « whetheróthe »).
+        const bool deuxMots = (connus[0] + inconnus[0] > 0 && connus[1] + inconnus[1] > 0) || tiretColle;
         for (int r = 0; r < 3; ++r) {
             res.connus[r] += connus[r];
             if (deuxMots)
@@ -379,13 +411,29 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     const int S = m.symboles, L = m.langues;
     // The symbol of each byte in each reading; the border is a line end.
     std::uint8_t sym[3][257];
+    // Of each byte in each reading, whether it is a dash or a letter: a dash
+    // glued between two words of three letters at least, on a line that
+    // holds spaces, weighs as the space it stands for (« whether—the »,
+    // « fehlt–nach »), in a text weighed pair by pair. Not beside a shorter
+    // word, where it stands as often for a letter of the other reading
+    // (Breton « Lañvaz », Wolof « Faraañse »), nor in a word alone
+    // (« Islañser »).
+    constexpr int kCote = 3;
+    bool tiret[3][257] = {}, lettre[3][257] = {};
     for (int r = 0; r < 3; ++r) {
-        for (int b = 0; b < 256; ++b)
-            sym[r][b] = m.symbole[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = b < 0x80 ? char16_t(b) : tables[r][b - 0x80];
+            sym[r][b] = m.symbole[c];
+            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
+            lettre[r][b] = QChar(c).isLetter();
+        }
         sym[r][kBord] = 0;
     }
+    const std::uint8_t espace = m.symbole[u' '];
     std::vector<long long> ascii(static_cast<size_t>(L), 0), hautes(static_cast<size_t>(3 * L), 0);
-    const auto ajouter = [&](int a, int b, long long fois) {
+    // colleA, colleB: the readings (bit r) in which a, b is a dash glued
+    // between two letters.
+    const auto ajouter = [&](int a, int b, long long fois, unsigned colleA = 0, unsigned colleB = 0) {
         if (horsModele(a) || horsModele(b))
             return;
         // Spaces and line ends one after another tell nothing of the
@@ -400,7 +448,8 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             return;
         }
         for (int r = 0; r < 3; ++r) {
-            const std::uint8_t* p = m.poids.data() + (static_cast<size_t>(sym[r][a]) * S + sym[r][b]) * L;
+            const std::uint8_t sa = colleA >> r & 1 ? espace : sym[r][a], sb = colleB >> r & 1 ? espace : sym[r][b];
+            const std::uint8_t* p = m.poids.data() + (static_cast<size_t>(sa) * S + sb) * L;
             long long* h = hautes.data() + r * L;
             for (int l = 0; l < L; ++l)
                 h[l] += fois * p[l];
@@ -426,16 +475,31 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         int avant = kBord;
         for (qsizetype i = 0; i <= n;) {
             qsizetype fin = i;   // the end of the line, or of the text
-            bool haute = false;
+            bool haute = false, espaces = false;
             while (fin < n && o[fin] != '\n' && o[fin] != '\r') {
                 haute = haute || o[fin] >= 0x80;
+                espaces = espaces || o[fin] == ' ';
                 ++fin;
             }
             // The line's characters, then what ends it.
+            const auto colle = [&](qsizetype k) {
+                unsigned bits = 0;
+                if (espaces && k - kCote >= i && k + kCote < fin && o[k] >= 0x80)
+                    for (int r = 0; r < 3; ++r) {
+                        bool b = tiret[r][o[k]];
+                        for (int j = 1; j <= kCote; ++j)
+                            b = b && lettre[r][o[k - j]] && lettre[r][o[k + j]];
+                        bits |= unsigned(b) << r;
+                    }
+                return bits;
+            };
+            unsigned colleAvant = 0;
             for (qsizetype k = i; k <= fin; ++k) {
                 const int c = k < n ? o[k] : kBord;
-                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii);
+                const unsigned colleIci = k < fin ? colle(k) : 0;
+                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii, colleAvant, colleIci);
                 avant = c;
+                colleAvant = colleIci;
             }
             i = fin + 1;
         }
@@ -526,6 +590,7 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     const auto mot = [&](quint64 h, int longueur) {
         const bool c = connu(f, h);
         ++(c ? res.connus : res.inconnus);
+        res.verifies += c && verifie(h);
         (c ? res.caracteresConnus : res.caracteresInconnus) += longueur;
     };
     for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {

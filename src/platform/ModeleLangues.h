@@ -33,9 +33,11 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
 // Of the first words of a text (cut as above) that hold a character above
 // 0x7F and two characters at least, up to auPlus of them, how many the list
 // of words knows and how many it does not, and how many characters those
-// words hold.
+// words hold; of those it knows, how many a second, independent list knows
+// too (verifies): a word of the material but for one made-up word in about
+// a hundred thousand, where the first list alone says known for one in 800.
 struct MotsDuTexte {
-    long connus = 0, inconnus = 0;
+    long connus = 0, inconnus = 0, verifies = 0;
     long caracteresConnus = 0, caracteresInconnus = 0;
 };
 MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
