@@ -347,18 +347,26 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             --debut;
         while (fin < n && dansUnMotPossible(o[fin]))
             ++fin;
-        long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
+        long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0}, verifies[3] = {0, 0, 0};
+        bool apostrophe[3] = {false, false, false};   // a byte above 0x7F read as an apostrophe
         bool tiretColle = false;   // a dash of some reading glued between two letters
         for (int r = 0; r < 3; ++r) {
             for (qsizetype k = debut + 1; k + 1 < fin && !tiretColle; ++k)
                 tiretColle = tiret[r][o[k]] && classe[r][o[k - 1]] == kLettre && classe[r][o[k + 1]] == kLettre;
             Decoupe d;
-            const auto mot = [&](quint64 h, int) { ++(connu(f, h) ? connus : inconnus)[r]; };
+            const auto mot = [&](quint64 h, int) {
+                const bool c = connu(f, h);
+                ++(c ? connus : inconnus)[r];
+                verifies[r] += c && verifie(h);
+            };
             for (qsizetype k = debut; k < fin; ++k) {
                 const unsigned char b = o[k];
                 switch (classe[r][b]) {
                 case kLettre: d.lettre(bas[r][b], b >= 0x80); break;
-                case kApostrophe: d.apostrophe(b >= 0x80, mot); break;
+                case kApostrophe:
+                    apostrophe[r] = apostrophe[r] || b >= 0x80;
+                    d.apostrophe(b >= 0x80, mot);
+                    break;
                 default: d.autre(mot); break;
                 }
             }
@@ -376,6 +384,10 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             res.connus[r] += connus[r];
             if (deuxMots)
                 res.inconnus[r] += inconnus[r];
+            // A word that both lists know where the other reading makes one
+            // that the list does not know.
+            if (r < 2 && (inconnus[1 - r] > 0 || (connus[1 - r] == 0 && apostrophe[1 - r])))
+                res.verifies[r] += verifies[r];
         }
         i = fin;
     }
@@ -412,13 +424,12 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     // The symbol of each byte in each reading; the border is a line end.
     std::uint8_t sym[3][257];
     // Of each byte in each reading, whether it is a dash or a letter: a dash
-    // glued between two words of three letters at least, on a line that
-    // holds spaces, weighs as the space it stands for (« whether—the »,
-    // « fehlt–nach »), in a text weighed pair by pair. Not beside a shorter
-    // word, where it stands as often for a letter of the other reading
-    // (Breton « Lañvaz », Wolof « Faraañse »), nor in a word alone
-    // (« Islañser »).
-    constexpr int kCote = 3;
+    // glued between two words, as word processors set « word—word »,
+    // « fehlt–nach », weighs as the space it stands for, in a text weighed
+    // pair by pair. Not where it stands as often for a letter of the other
+    // reading: an en dash after a vowel, beside a word of two letters or in
+    // a word alone (Mac OS Roman ñ of Breton « Lañvaz », Wolof « Faraañse »,
+    // « Islañser »); nor beside a word of one letter (« niño »).
     bool tiret[3][257] = {}, lettre[3][257] = {};
     for (int r = 0; r < 3; ++r) {
         for (int b = 0; b < 256; ++b) {
@@ -484,12 +495,15 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             // The line's characters, then what ends it.
             const auto colle = [&](qsizetype k) {
                 unsigned bits = 0;
-                if (espaces && k - kCote >= i && k + kCote < fin && o[k] >= 0x80)
+                if (k - 2 >= i && k + 2 < fin && o[k] >= 0x80)
                     for (int r = 0; r < 3; ++r) {
-                        bool b = tiret[r][o[k]];
-                        for (int j = 1; j <= kCote; ++j)
-                            b = b && lettre[r][o[k - j]] && lettre[r][o[k + j]];
-                        bits |= unsigned(b) << r;
+                        if (!tiret[r][o[k]] || !lettre[r][o[k - 1]] || !lettre[r][o[k + 1]] || !lettre[r][o[k - 2]] ||
+                            !lettre[r][o[k + 2]])
+                            continue;
+                        const bool cadratin = tables[r][o[k] - 0x80] == u'\u2014';
+                        const bool consonneAvant = std::strchr("aeiouyAEIOUY", o[k - 1]) == nullptr;
+                        const bool trois = k - 3 >= i && k + 3 < fin && lettre[r][o[k - 3]] && lettre[r][o[k + 3]];
+                        bits |= unsigned(cadratin || consonneAvant || (trois && espaces)) << r;
                     }
                 return bits;
             };

@@ -27,6 +27,10 @@ namespace Encodings {
 struct PoidsLectures {
     std::array<long long, 3> poids{};   // one per table given, in order
     std::array<long, 3> connus{}, inconnus{};
+    // Of the words known, those that a second, independent list knows too,
+    // where the other of the first two readings makes a word not known of
+    // the same bytes (Mac OS Roman « país », Windows-1252 « pa’s »).
+    std::array<long, 3> verifies{};
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
 
