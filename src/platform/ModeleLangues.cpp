@@ -28,7 +28,7 @@
 // version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
 // (the first h1 xor 0x9E3779B97F4A7C15), and h2 made from it as above.
 #include "platform/ModeleLangues.h"
-#include <QFile>
+#include <QResource>
 #include <QHash>
 #include <algorithm>
 #include <cstring>
@@ -72,17 +72,22 @@ quint16 lire16(const QByteArray& b, qsizetype& i)
 }
 
 // An embedded table: what follows its four letters and its version (u16),
-// empty when it is missing or of another kind or version.
+// empty when it is missing or of another kind or version. Where the resource
+// is stored as it is (the tables are random bits or already compressed, so
+// rcc leaves them so), the bytes are the program's own, not copied: the
+// filters of words are looked up where they lie.
 QByteArray lireTable(const QString& chemin, const char* lettres, quint16 version)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    const QResource r(chemin);
+    if (!r.isValid())
         return {};
-    const QByteArray fichier = f.readAll();
+    const bool telQuel = r.compressionAlgorithm() == QResource::NoCompression;
+    const QByteArray fichier = telQuel ? QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()), r.size())
+                                       : r.uncompressedData();
     qsizetype i = 4;
     if (!fichier.startsWith(lettres) || fichier.size() < 6 || lire16(fichier, i) != version)
         return {};
-    return fichier.mid(6);
+    return telQuel ? QByteArray::fromRawData(fichier.constData() + 6, fichier.size() - 6) : fichier.sliced(6);
 }
 
 Modele charger()
@@ -183,7 +188,8 @@ const Modele& modele()
 }
 
 struct Filtre {
-    QByteArray bits;
+    QByteArray table;   // the table as read (lireTable): m, k, then the bits
+    const unsigned char* bits() const { return reinterpret_cast<const unsigned char*>(table.constData()) + 5; }
     quint64 taille = 0;   // in bits
     int sondes = 0;
 };
@@ -199,7 +205,7 @@ Filtre chargerFiltre(const QString& chemin, const char* lettres)
     const int k = static_cast<unsigned char>(b[4]);
     if (m == 0 || m % 8 != 0 || k < 1 || k > 32 || b.size() != 5 + qsizetype(m / 8))
         return f;
-    f.bits = b.mid(5);
+    f.table = b;
     f.taille = m;
     f.sondes = k;
     return f;
@@ -233,7 +239,7 @@ quint64 melange(quint64 h)
 bool connu(const Filtre& f, quint64 h1)
 {
     const quint64 h2 = melange(h1) | 1;
-    const auto* bits = reinterpret_cast<const unsigned char*>(f.bits.constData());
+    const unsigned char* bits = f.bits();
     for (int j = 0; j < f.sondes; ++j) {
         const quint64 i = (h1 + quint64(j) * h2) % f.taille;
         if (!(bits[i >> 3] & (1u << (i & 7))))
@@ -347,7 +353,11 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             --debut;
         while (fin < n && dansUnMotPossible(o[fin]))
             ++fin;
-        long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0}, verifies[3] = {0, 0, 0};
+        long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
+        // The hashes of the first words known in the first two readings,
+        // checked against the second filter only where it may decide.
+        constexpr int kGardes = 8;
+        quint64 gardes[2][kGardes];
         bool apostrophe[3] = {false, false, false};   // a byte above 0x7F read as an apostrophe
         bool tiretColle = false;   // a dash of some reading glued between two letters
         for (int r = 0; r < 3; ++r) {
@@ -356,8 +366,9 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             Decoupe d;
             const auto mot = [&](quint64 h, int) {
                 const bool c = connu(f, h);
+                if (c && r < 2 && connus[r] < kGardes)
+                    gardes[r][connus[r]] = h;
                 ++(c ? connus : inconnus)[r];
-                verifies[r] += c && verifie(h);
             };
             for (qsizetype k = debut; k < fin; ++k) {
                 const unsigned char b = o[k];
@@ -387,7 +398,8 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             // A word that both lists know where the other reading makes one
             // that the list does not know.
             if (r < 2 && (inconnus[1 - r] > 0 || (connus[1 - r] == 0 && apostrophe[1 - r])))
-                res.verifies[r] += verifies[r];
+                for (long k = 0; k < std::min<long>(connus[r], kGardes); ++k)
+                    res.verifies[r] += verifie(gardes[r][k]);
         }
         i = fin;
     }
