@@ -358,7 +358,8 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         // checked against the second filter only where it may decide.
         constexpr int kGardes = 8;
         quint64 gardes[2][kGardes];
-        bool apostrophe[3] = {false, false, false};   // a byte above 0x7F read as an apostrophe
+        bool apostrophe[3] = {false, false, false};   // a byte above 0x7F read as an apostrophe beginning a word
+        bool coupe[3] = {false, false, false};
         bool tiretColle = false;   // a dash of some reading glued between two letters
         for (int r = 0; r < 3; ++r) {
             for (qsizetype k = debut + 1; k + 1 < fin && !tiretColle; ++k)
@@ -375,7 +376,18 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                 switch (classe[r][b]) {
                 case kLettre: d.lettre(bas[r][b], b >= 0x80); break;
                 case kApostrophe:
-                    apostrophe[r] = apostrophe[r] || b >= 0x80;
+                    // One that begins a word of two letters at least, not
+                    // « ’s », « ’n » (« ’tem » where Mac OS Roman reads « ítem »).
+                    apostrophe[r] = apostrophe[r] || (b >= 0x80 && (k == debut || classe[r][o[k - 1]] != kLettre) &&
+                                                      k + 2 < fin && classe[r][o[k + 1]] == kLettre &&
+                                                      classe[r][o[k + 2]] == kLettre);
+                    // One that ends a word cut short, before one or two
+                    // letters that end it (« tar’n », « it’s », « we’ll »).
+                    coupe[r] = coupe[r] ||
+                               (b >= 0x80 && k > debut && classe[r][o[k - 1]] == kLettre && k + 1 < fin &&
+                                classe[r][o[k + 1]] == kLettre &&
+                                (k + 2 >= fin || classe[r][o[k + 2]] != kLettre ||
+                                 ((k + 3 >= fin || classe[r][o[k + 3]] != kLettre) && o[k + 2] < 0x80)));
                     d.apostrophe(b >= 0x80, mot);
                     break;
                 default: d.autre(mot); break;
@@ -397,7 +409,7 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                 res.inconnus[r] += inconnus[r];
             // A word that both lists know where the other reading makes one
             // that the list does not know.
-            if (r < 2 && (inconnus[1 - r] > 0 || (connus[1 - r] == 0 && apostrophe[1 - r])))
+            if (r < 2 && !coupe[1 - r] && (inconnus[1 - r] > 0 || (connus[1 - r] == 0 && apostrophe[1 - r])))
                 for (long k = 0; k < std::min<long>(connus[r], kGardes); ++k)
                     res.verifies[r] += verifie(gardes[r][k]);
         }

@@ -532,6 +532,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Jag vet\x92nte, sa Sara. Jag har fiollektion klockan tre.",
          "Jag vet’nte, sa Sara. Jag har fiollektion klockan tre."},
         {"l\x92" "arbre", "l’arbre"},
+        {"Hvem vil ha det siste stykket? Ingen? Da tar\x92n Jonas det, sa Kristian.",
+         "Hvem vil ha det siste stykket? Ingen? Da tar’n Jonas det, sa Kristian."},
+        {"\x92s avonds", "’s avonds"},
+        {"rock-\x92n-roll", "rock-’n-roll"},
+        {"und ich hab\x92 mich riesig gefreut.", "und ich hab’ mich riesig gefreut."},
+        {"Marx\x92", "Marx’"},
         {"Lan\xD5" "s", "Lan’s"},
         {"\xC5\x92" "ER", "Å’ER"},
     };
