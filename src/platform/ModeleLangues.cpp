@@ -341,6 +341,10 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     }
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    // The words checked against the second filter, a few thousand at most:
+    // past them, the readings' other weights have told.
+    constexpr long kVerificationsAuPlus = 1 << 12;
+    long verifications = 0;
     qsizetype i = 0;
     while (i < n) {
         qsizetype j = i;
@@ -410,7 +414,8 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             // A word that both lists know where the other reading makes one
             // that the list does not know.
             if (r < 2 && !coupe[1 - r] && (inconnus[1 - r] > 0 || (connus[1 - r] == 0 && apostrophe[1 - r])))
-                for (long k = 0; k < std::min<long>(connus[r], kGardes); ++k)
+                for (long k = 0; k < std::min<long>(connus[r], kGardes) && verifications < kVerificationsAuPlus;
+                     ++k, ++verifications)
                     res.verifies[r] += verifie(gardes[r][k]);
         }
         i = fin;
