@@ -8,16 +8,9 @@
 
 namespace Documents {
 
-// The text of a file's bytes: UTF-16 after a UTF-16 byte-order mark, or
-// without one when its zero bytes show it (Encodings::likelyUtf16); else
-// UTF-8 (its byte-order mark dropped) when the bytes are valid UTF-8, in any
-// script, but where a letter of another script than Latin stands inside a
-// word of Latin letters (8-bit text that happens to be valid UTF-8, "lՉge")
-// and the 8-bit reading is likely text; else Windows-1252, Mac OS Roman or
-// ISO-8859-15, whichever reads as the most likely text of the Latin script
-// (Encodings::likelyEightBitEncoding). Zero bytes that end the file,
-// an end marker, are dropped (in UTF-16, the U+0000 that end it). CR LF and
-// lone CR become LF.
+// The text of a file's bytes, in the reading that the guess of its encoding
+// chooses (Encodings::texteDesOctets: UTF-16, UTF-8 or one of the 8-bit
+// encodings), CR LF and lone CR turned into LF, in composed form.
 QString TexteDepuisOctets(const QByteArray& octets);
 
 // Loads the bytes as plain text (at most kTailleMaxFichier of them): records

@@ -451,7 +451,14 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // The dash that opens a line of dialogue: "—A seis euros", "—¡Eso no vale!".
         if (blanc(avant) && (lettre(apres) || apres == u'\u00A1' || apres == u'\u00BF'))
             return 2;
-        return lettre(avant) && lettre(apres) ? kDansLeMot : -1;
+        // Glued between two words of two letters at least, as word
+        // processors set « word—word », « Paris–Lyon »: no evidence either
+        // way (the model weighs it as the space it stands for); beside a
+        // word of one letter, Mac OS Roman « niño », « caña » read as
+        // Windows-1252 « ni–o », « ca–a ».
+        if (lettre(avant) && lettre(apres))
+            return lettre(avant2) && lettre(apres2) ? 0 : kDansLeMot;
+        return -1;
     case 0x2026:
         if (lettre(apres))
             return contre;
@@ -609,6 +616,16 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             ++j;
         return !lettre(a(j));
     };
+    // Whether a ” closes a word after the character at i, on its line (a
+    // few hundred characters at most), a word of two letters at least or a
+    // capital.
+    const auto fermeeSurLaLigne = [&](qsizetype i) {
+        const qsizetype fin = std::min(n, i + 256);
+        for (qsizetype j = i + 2; j < fin && bytes[j] != '\n' && bytes[j] != '\r'; ++j)
+            if (a(j).unicode() == 0x201D && lettre(a(j - 1)) && !lettre(a(j + 1)))
+                return j > i + 2 || majuscule(a(i + 1));   // a small letter alone is no word: Kurdish « înî »
+        return false;
+    };
     bool guillemetOuvert = false;
     bool chevronsOuverts = false;   // a « before, or a » that opened a German quotation
     // Words begun by a letter outside ASCII and followed by small letters.
@@ -644,6 +661,10 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 // that seldom stands alone in a Mac OS Roman file, and
                 // « vetínte », a word of none.
                 score += 2;
+            } else if (c.unicode() == 0x2019 && (avant == u'\'' || avant == u'\u2019')) {
+                // Two apostrophes in a row: Catalan « l'índex » in Mac OS
+                // Roman, read as « l'’ndex ».
+                score += kDansLeMot;
             }
             continue;
         }
@@ -723,6 +744,13 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             const QChar premier = a(debutMot);
             s = placeSigne(c, a(i - 2), avant, apres, a(i + 2), majuscule(premier) || chiffre(premier),
                            guillemetOuvert);
+            // ” that opens a quotation, as Finnish and Swedish set them
+            // (”eject”, ”N”): before a word, where another ” closes one
+            // further on the line.
+            const bool droitOuvrant = c.unicode() == 0x201D && !lettre(avant) && lettre(apres) && fermeeSurLaLigne(i);
+            if (droitOuvrant)
+                s = 3;
+
             // The dash that opens a line of dialogue, before a word of one
             // capital letter and the small letters of the sentence: "—A seis
             // euros", "—O no". Windows-1252 reads the dash's byte as Ñ, and a
@@ -739,7 +767,7 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             if (c.unicode() == 0x201C || c.unicode() == 0x201E)
                 guillemetOuvert = true;
             else if (c.unicode() == 0x201D)
-                guillemetOuvert = false;
+                guillemetOuvert = droitOuvrant;
         }
         score += s;
     }
@@ -803,10 +831,16 @@ constexpr int kApostropheTapee = 23;
 // « hipocres’a », « Lorenzí »).
 constexpr int kMotConnu = 34;
 constexpr int kMotInconnu = 23;
+// A word that both lists of words know, where the other reading makes of its
+// bytes a word that the first list does not know or a word cut by an
+// apostrophe (Mac OS Roman « país », « ítem »; Windows-1252 « pa’s »,
+// « ’tem »), counts this much more: the second list makes « known » sure.
+constexpr int kMotVerifie = 34;
 
 double poidsDesMots(const PoidsLectures& p, int r)
 {
-    return kPartModele * (kMotConnu * static_cast<double>(p.connus[r]) - kMotInconnu * static_cast<double>(p.inconnus[r]));
+    return kPartModele * (kMotConnu * static_cast<double>(p.connus[r]) - kMotInconnu * static_cast<double>(p.inconnus[r]) +
+                          kMotVerifie * static_cast<double>(p.verifies[r]));
 }
 
 struct Lectures {

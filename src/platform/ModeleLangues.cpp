@@ -24,8 +24,11 @@
 // word, in lower case with ’ for either apostrophe, sets the bits
 // (h1 + j * h2) mod m for j < k, where h1 is FNV-1a (64 bits) over its UTF-16
 // code units and h2 is SplitMix64's finaliser of h1, made odd.
+// The same words in a second filter (:/encodages/mots-verifies.bin), "QVMV",
+// version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
+// (the first h1 xor 0x9E3779B97F4A7C15), and h2 made from it as above.
 #include "platform/ModeleLangues.h"
-#include <QFile>
+#include <QResource>
 #include <QHash>
 #include <algorithm>
 #include <cstring>
@@ -69,17 +72,22 @@ quint16 lire16(const QByteArray& b, qsizetype& i)
 }
 
 // An embedded table: what follows its four letters and its version (u16),
-// empty when it is missing or of another kind or version.
+// empty when it is missing or of another kind or version. Where the resource
+// is stored as it is (the tables are random bits or already compressed, so
+// rcc leaves them so), the bytes are the program's own, not copied: the
+// filters of words are looked up where they lie.
 QByteArray lireTable(const QString& chemin, const char* lettres, quint16 version)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+    const QResource r(chemin);
+    if (!r.isValid())
         return {};
-    const QByteArray fichier = f.readAll();
+    const bool telQuel = r.compressionAlgorithm() == QResource::NoCompression;
+    const QByteArray fichier = telQuel ? QByteArray::fromRawData(reinterpret_cast<const char*>(r.data()), r.size())
+                                       : r.uncompressedData();
     qsizetype i = 4;
     if (!fichier.startsWith(lettres) || fichier.size() < 6 || lire16(fichier, i) != version)
         return {};
-    return fichier.mid(6);
+    return telQuel ? QByteArray::fromRawData(fichier.constData() + 6, fichier.size() - 6) : fichier.sliced(6);
 }
 
 Modele charger()
@@ -180,15 +188,16 @@ const Modele& modele()
 }
 
 struct Filtre {
-    QByteArray bits;
+    QByteArray table;   // the table as read (lireTable): m, k, then the bits
+    const unsigned char* bits() const { return reinterpret_cast<const unsigned char*>(table.constData()) + 5; }
     quint64 taille = 0;   // in bits
     int sondes = 0;
 };
 
-Filtre chargerFiltre()
+Filtre chargerFiltre(const QString& chemin, const char* lettres)
 {
     Filtre f;
-    const QByteArray b = lireTable(QStringLiteral(":/encodages/mots-connus.bin"), "QVMC", 1);
+    const QByteArray b = lireTable(chemin, lettres, 1);
     if (b.size() < 5)
         return f;
     quint32 m = 0;
@@ -196,7 +205,7 @@ Filtre chargerFiltre()
     const int k = static_cast<unsigned char>(b[4]);
     if (m == 0 || m % 8 != 0 || k < 1 || k > 32 || b.size() != 5 + qsizetype(m / 8))
         return f;
-    f.bits = b.mid(5);
+    f.table = b;
     f.taille = m;
     f.sondes = k;
     return f;
@@ -204,26 +213,47 @@ Filtre chargerFiltre()
 
 const Filtre& filtre()
 {
-    static const Filtre f = chargerFiltre();
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-connus.bin"), "QVMC");
+    return f;
+}
+
+// The second filter of the same words, whose hashes are independent of the
+// first one's: a word that both know is a word of the material but for one
+// made-up word in about a hundred thousand.
+const Filtre& filtreVerifie()
+{
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-verifies.bin"), "QVMV");
     return f;
 }
 
 constexpr quint64 kFnvDepart = 0xCBF29CE484222325ULL;
 constexpr quint64 kFnvFacteur = 0x100000001B3ULL;
 
+quint64 melange(quint64 h)
+{
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
+}
+
 bool connu(const Filtre& f, quint64 h1)
 {
-    quint64 h2 = h1;
-    h2 = (h2 ^ (h2 >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    h2 = (h2 ^ (h2 >> 27)) * 0x94D049BB133111EBULL;
-    h2 = (h2 ^ (h2 >> 31)) | 1;
-    const auto* bits = reinterpret_cast<const unsigned char*>(f.bits.constData());
+    const quint64 h2 = melange(h1) | 1;
+    const unsigned char* bits = f.bits();
     for (int j = 0; j < f.sondes; ++j) {
         const quint64 i = (h1 + quint64(j) * h2) % f.taille;
         if (!(bits[i >> 3] & (1u << (i & 7))))
             return false;
     }
     return true;
+}
+
+// Whether the second filter knows the word of first hash h (FNV-1a).
+constexpr quint64 kGrainVerifie = 0x9E3779B97F4A7C15ULL;
+bool verifie(quint64 h)
+{
+    const Filtre& f = filtreVerifie();
+    return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
 }
 
 // A byte that can stand in a word in some reading: an ASCII letter, the
@@ -300,15 +330,21 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     enum : std::uint8_t { kAutre, kLettre, kApostrophe };
     std::uint8_t classe[3][256];
     char16_t bas[3][256];
+    bool tiret[3][256];
     for (int r = 0; r < 3; ++r) {
         for (int b = 0; b < 256; ++b) {
             const QChar c = b < 0x80 ? QChar(char16_t(b)) : QChar(tables[r][b - 0x80]);
+            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
             classe[r][b] = c == u'\'' || c == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
             bas[r][b] = c.toLower().unicode();
         }
     }
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    // The words checked against the second filter, a few thousand at most:
+    // past them, the readings' other weights have told.
+    constexpr long kVerificationsAuPlus = 1 << 12;
+    long verifications = 0;
     qsizetype i = 0;
     while (i < n) {
         qsizetype j = i;
@@ -322,14 +358,42 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         while (fin < n && dansUnMotPossible(o[fin]))
             ++fin;
         long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
+        // The hashes of the first words known in the first two readings,
+        // checked against the second filter only where it may decide.
+        constexpr int kGardes = 8;
+        quint64 gardes[2][kGardes];
+        bool apostrophe[3] = {false, false, false};   // a byte above 0x7F read as an apostrophe beginning a word
+        bool coupe[3] = {false, false, false};
+        bool tiretColle = false;   // a dash of some reading glued between two letters
         for (int r = 0; r < 3; ++r) {
+            for (qsizetype k = debut + 1; k + 1 < fin && !tiretColle; ++k)
+                tiretColle = tiret[r][o[k]] && classe[r][o[k - 1]] == kLettre && classe[r][o[k + 1]] == kLettre;
             Decoupe d;
-            const auto mot = [&](quint64 h, int) { ++(connu(f, h) ? connus : inconnus)[r]; };
+            const auto mot = [&](quint64 h, int) {
+                const bool c = connu(f, h);
+                if (c && r < 2 && connus[r] < kGardes)
+                    gardes[r][connus[r]] = h;
+                ++(c ? connus : inconnus)[r];
+            };
             for (qsizetype k = debut; k < fin; ++k) {
                 const unsigned char b = o[k];
                 switch (classe[r][b]) {
                 case kLettre: d.lettre(bas[r][b], b >= 0x80); break;
-                case kApostrophe: d.apostrophe(b >= 0x80, mot); break;
+                case kApostrophe:
+                    // One that begins a word of two letters at least, not
+                    // « ’s », « ’n » (« ’tem » where Mac OS Roman reads « ítem »).
+                    apostrophe[r] = apostrophe[r] || (b >= 0x80 && (k == debut || classe[r][o[k - 1]] != kLettre) &&
+                                                      k + 2 < fin && classe[r][o[k + 1]] == kLettre &&
+                                                      classe[r][o[k + 2]] == kLettre);
+                    // One that ends a word cut short, before one or two
+                    // letters that end it (« tar’n », « it’s », « we’ll »).
+                    coupe[r] = coupe[r] ||
+                               (b >= 0x80 && k > debut && classe[r][o[k - 1]] == kLettre && k + 1 < fin &&
+                                classe[r][o[k + 1]] == kLettre &&
+                                (k + 2 >= fin || classe[r][o[k + 2]] != kLettre ||
+                                 ((k + 3 >= fin || classe[r][o[k + 3]] != kLettre) && o[k + 2] < 0x80)));
+                    d.apostrophe(b >= 0x80, mot);
+                    break;
                 default: d.autre(mot); break;
                 }
             }
@@ -339,11 +403,20 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         // the other reading makes a word of these bytes too: where one of
         // them makes a sign (Mac OS Roman « Brontë », Windows-1252
         // « Bront‘ »), the pairs weigh the sign against the letter.
-        const bool deuxMots = connus[0] + inconnus[0] > 0 && connus[1] + inconnus[1] > 0;
+        // So does a word of one reading where the other glues a dash
+        // between two words (Windows-1252 « whether—the », Mac OS Roman
+        // « whetheróthe »).
+        const bool deuxMots = (connus[0] + inconnus[0] > 0 && connus[1] + inconnus[1] > 0) || tiretColle;
         for (int r = 0; r < 3; ++r) {
             res.connus[r] += connus[r];
             if (deuxMots)
                 res.inconnus[r] += inconnus[r];
+            // A word that both lists know where the other reading makes one
+            // that the list does not know.
+            if (r < 2 && !coupe[1 - r] && (inconnus[1 - r] > 0 || (connus[1 - r] == 0 && apostrophe[1 - r])))
+                for (long k = 0; k < std::min<long>(connus[r], kGardes) && verifications < kVerificationsAuPlus;
+                     ++k, ++verifications)
+                    res.verifies[r] += verifie(gardes[r][k]);
         }
         i = fin;
     }
@@ -379,13 +452,28 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     const int S = m.symboles, L = m.langues;
     // The symbol of each byte in each reading; the border is a line end.
     std::uint8_t sym[3][257];
+    // Of each byte in each reading, whether it is a dash or a letter: a dash
+    // glued between two words, as word processors set « word—word »,
+    // « fehlt–nach », weighs as the space it stands for, in a text weighed
+    // pair by pair. Not where it stands as often for a letter of the other
+    // reading: an en dash after a vowel, beside a word of two letters or in
+    // a word alone (Mac OS Roman ñ of Breton « Lañvaz », Wolof « Faraañse »,
+    // « Islañser »); nor beside a word of one letter (« niño »).
+    bool tiret[3][257] = {}, lettre[3][257] = {};
     for (int r = 0; r < 3; ++r) {
-        for (int b = 0; b < 256; ++b)
-            sym[r][b] = m.symbole[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = b < 0x80 ? char16_t(b) : tables[r][b - 0x80];
+            sym[r][b] = m.symbole[c];
+            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
+            lettre[r][b] = QChar(c).isLetter();
+        }
         sym[r][kBord] = 0;
     }
+    const std::uint8_t espace = m.symbole[u' '];
     std::vector<long long> ascii(static_cast<size_t>(L), 0), hautes(static_cast<size_t>(3 * L), 0);
-    const auto ajouter = [&](int a, int b, long long fois) {
+    // colleA, colleB: the readings (bit r) in which a, b is a dash glued
+    // between two letters.
+    const auto ajouter = [&](int a, int b, long long fois, unsigned colleA = 0, unsigned colleB = 0) {
         if (horsModele(a) || horsModele(b))
             return;
         // Spaces and line ends one after another tell nothing of the
@@ -400,7 +488,8 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             return;
         }
         for (int r = 0; r < 3; ++r) {
-            const std::uint8_t* p = m.poids.data() + (static_cast<size_t>(sym[r][a]) * S + sym[r][b]) * L;
+            const std::uint8_t sa = colleA >> r & 1 ? espace : sym[r][a], sb = colleB >> r & 1 ? espace : sym[r][b];
+            const std::uint8_t* p = m.poids.data() + (static_cast<size_t>(sa) * S + sb) * L;
             long long* h = hautes.data() + r * L;
             for (int l = 0; l < L; ++l)
                 h[l] += fois * p[l];
@@ -426,16 +515,34 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         int avant = kBord;
         for (qsizetype i = 0; i <= n;) {
             qsizetype fin = i;   // the end of the line, or of the text
-            bool haute = false;
+            bool haute = false, espaces = false;
             while (fin < n && o[fin] != '\n' && o[fin] != '\r') {
                 haute = haute || o[fin] >= 0x80;
+                espaces = espaces || o[fin] == ' ';
                 ++fin;
             }
             // The line's characters, then what ends it.
+            const auto colle = [&](qsizetype k) {
+                unsigned bits = 0;
+                if (k - 2 >= i && k + 2 < fin && o[k] >= 0x80)
+                    for (int r = 0; r < 3; ++r) {
+                        if (!tiret[r][o[k]] || !lettre[r][o[k - 1]] || !lettre[r][o[k + 1]] || !lettre[r][o[k - 2]] ||
+                            !lettre[r][o[k + 2]])
+                            continue;
+                        const bool cadratin = tables[r][o[k] - 0x80] == u'\u2014';
+                        const bool consonneAvant = std::strchr("aeiouyAEIOUY", o[k - 1]) == nullptr;
+                        const bool trois = k - 3 >= i && k + 3 < fin && lettre[r][o[k - 3]] && lettre[r][o[k + 3]];
+                        bits |= unsigned(cadratin || consonneAvant || (trois && espaces)) << r;
+                    }
+                return bits;
+            };
+            unsigned colleAvant = 0;
             for (qsizetype k = i; k <= fin; ++k) {
                 const int c = k < n ? o[k] : kBord;
-                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii);
+                const unsigned colleIci = k < fin ? colle(k) : 0;
+                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii, colleAvant, colleIci);
                 avant = c;
+                colleAvant = colleIci;
             }
             i = fin + 1;
         }
@@ -526,6 +633,7 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     const auto mot = [&](quint64 h, int longueur) {
         const bool c = connu(f, h);
         ++(c ? res.connus : res.inconnus);
+        res.verifies += c && verifie(h);
         (c ? res.caracteresConnus : res.caracteresInconnus) += longueur;
     };
     for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {

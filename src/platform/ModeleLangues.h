@@ -27,15 +27,21 @@ namespace Encodings {
 struct PoidsLectures {
     std::array<long long, 3> poids{};   // one per table given, in order
     std::array<long, 3> connus{}, inconnus{};
+    // Of the words known, those that a second, independent list knows too,
+    // where the other of the first two readings makes a word not known of
+    // the same bytes (Mac OS Roman « país », Windows-1252 « pa’s »).
+    std::array<long, 3> verifies{};
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
 
 // Of the first words of a text (cut as above) that hold a character above
 // 0x7F and two characters at least, up to auPlus of them, how many the list
 // of words knows and how many it does not, and how many characters those
-// words hold.
+// words hold; of those it knows, how many a second, independent list knows
+// too (verifies): a word of the material but for one made-up word in about
+// a hundred thousand, where the first list alone says known for one in 800.
 struct MotsDuTexte {
-    long connus = 0, inconnus = 0;
+    long connus = 0, inconnus = 0, verifies = 0;
     long caracteresConnus = 0, caracteresInconnus = 0;
 };
 MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);

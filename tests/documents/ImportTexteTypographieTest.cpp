@@ -476,3 +476,72 @@ TEST(ImportTexteTypographie, EightBitTextThatMakesValidUtf8)
         {"%s: con số sai: %s", "UTF-8"},
     });
 }
+
+// Bytes that one encoding reads as a sign and another as a letter, read as
+// written: an em or en dash glued between two words (Windows-1252 0x97 and
+// 0x96 are Mac OS Roman ó and ñ, Mac OS Roman 0xD1 and 0xD0 Windows-1252 Ñ
+// and Ð), Mac OS Roman í alone (Windows-1252 ’), Mac OS Roman ’ before an
+// accented letter (bytes that may make valid UTF-8: « l’índex » makes
+// Armenian Ւ, « d’òste » the unassigned U+0558), Finnish and Swedish quotes
+// ”…” (Windows-1252 ” is Mac OS Roman î, Mac OS Roman ” Windows-1252 Ó).
+// Valid UTF-8 in capitals stays UTF-8: its 8-bit reading is no real text
+// (« WYJÅšCIU », « Má»šI »). And what reads right already stays so: Mac OS
+// Roman « niño », « caña », a dash between spaces, the apostrophes of words
+// cut short.
+TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
+{
+    const struct {
+        const char* octets;
+        const char* texte;   // as written, in UTF-8
+    } cas[] = {
+        // Dashes glued between words.
+        {"The node\x97pool is full.", "The node—pool is full."},
+        {"directory\x97stack index", "directory—stack index"},
+        {"fehlt\x96nach", "fehlt–nach"},
+        {"Der Zug fehlt\x96nach Berlin.", "Der Zug fehlt–nach Berlin."},
+        {"command\x96option required", "command–option required"},
+        {"Number\xD1of pixels around the content pages.", "Number—of pixels around the content pages."},
+        {"User\xD0signal 1", "User–signal 1"},
+        // Mac OS Roman í, the only byte above 0x7F.
+        {"\x92tem", "ítem"},
+        {"\x92tems", "ítems"},
+        {"\x92" "dem.", "ídem."},
+        {"Filip\x92 (Dvorak, Baybayin)", "Filipí (Dvorak, Baybayin)"},
+        // Mac OS Roman ’ before an accented letter.
+        {"l\xD5\x92ndex", "l’índex"},
+        {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
+        {"d\xD5\x98ste", "d’òste"},
+        // Finnish and Swedish quotes.
+        {"\x94" "eject\x94", "”eject”"},
+        {"puuttuva \x94msgid_plural\x94-rivi", "puuttuva ”msgid_plural”-rivi"},
+        {": Kunde inte kasta \x94stash\x94-post", ": Kunde inte kasta ”stash”-post"},
+        {"odotettiin \xD3" "APSR\xD3, \xD3" "CPSR\xD3 tai \xD3SPSR\xD3", "odotettiin ”APSR”, ”CPSR” tai ”SPSR”"},
+        // Valid UTF-8 in capitals.
+        {"WYJ\xC5\x9A" "CIU", "WYJŚCIU"},
+        {"WYPISYWANIA NA STANDARDOWYM WYJ\xC5\x9A" "CIU", "WYPISYWANIA NA STANDARDOWYM WYJŚCIU"},
+        {"M\xE1\xBB\x9AI", "MỚI"},
+        {"ALTINDAKI KILAVUZ SAYFALARI I\xC5\x9ELENIYOR...", "ALTINDAKI KILAVUZ SAYFALARI IŞLENIYOR..."},
+        // What reads right already.
+        {"el ni\x96o", "el niño"},
+        {"la ca\x96" "a", "la caña"},
+        {"ni\x96o", "niño"},
+        {"le temps \x97 ou presque", "le temps — ou presque"},
+        {"Lorem \xD1 ipsum", "Lorem — ipsum"},
+        {"m\x92n", "m’n"},
+        {"Ik doe m\x92n best.", "Ik doe m’n best."},
+        {"Jag vet\x92nte, sa Sara. Jag har fiollektion klockan tre.",
+         "Jag vet’nte, sa Sara. Jag har fiollektion klockan tre."},
+        {"l\x92" "arbre", "l’arbre"},
+        {"Hvem vil ha det siste stykket? Ingen? Da tar\x92n Jonas det, sa Kristian.",
+         "Hvem vil ha det siste stykket? Ingen? Da tar’n Jonas det, sa Kristian."},
+        {"\x92s avonds", "’s avonds"},
+        {"rock-\x92n-roll", "rock-’n-roll"},
+        {"und ich hab\x92 mich riesig gefreut.", "und ich hab’ mich riesig gefreut."},
+        {"Marx\x92", "Marx’"},
+        {"Lan\xD5" "s", "Lan’s"},
+        {"\xC5\x92" "ER", "Å’ER"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
+    }
+}

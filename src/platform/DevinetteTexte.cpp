@@ -1,0 +1,182 @@
+// The guess of a plain text's encoding, bytes in and text out: UTF-16 with or
+// without its byte-order mark, UTF-8, or the 8-bit reading that the weighing
+// of Encodings.cpp and the language model of ModeleLangues.cpp choose.
+#include "platform/DevinetteTexte.h"
+#include <QStringDecoder>
+#include <algorithm>
+#include "platform/Encodings.h"
+#include "platform/ModeleLangues.h"
+
+namespace Encodings {
+namespace {
+// The bytes without the zero bytes that end them: the end marker some
+// programs write after the text.
+QByteArray sansZerosFinaux(const QByteArray& octets)
+{
+    qsizetype n = octets.size();
+    while (n > 0 && octets[n - 1] == '\0')
+        --n;
+    return octets.left(n);
+}
+
+// UTF-16 bytes without the zero bytes that end them, to the end of their
+// last 16-bit unit that holds a byte other than zero: the characters, without
+// an end marker of zero bytes or of U+0000.
+QByteArray sansZerosFinaux16(const QByteArray& octets)
+{
+    const qsizetype n = sansZerosFinaux(octets).size();
+    return octets.left(std::min(n + n % 2, octets.size()));
+}
+
+// Whether a character is a letter of another script than Latin.
+bool horsLatin(QChar c)
+{
+    return c.unicode() >= 0x0250 && c.isLetter() && c.script() != QChar::Script_Latin &&
+           c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited;
+}
+
+bool latine(QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; }
+
+// Whether the text holds a letter of another script than Latin.
+bool lettresHorsLatin(const QString& texte)
+{
+    return std::any_of(texte.cbegin(), texte.cend(), horsLatin);
+}
+
+// Whether a character belongs to another script than Latin, letter or sign
+// (the Armenian ՜ as much as Չ), is a code point that Unicode leaves
+// unassigned (Mac OS Roman « d’òste » makes U+0558 of UTF-8), or is a
+// control character of 0x80 to 0x9F.
+bool dAutreEcriture(QChar c)
+{
+    if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+        return true;
+    if (c.unicode() >= 0x0250 && !c.isSurrogate() && c.category() == QChar::Other_NotAssigned)
+        return true;
+    return c.unicode() >= 0x0250 && c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common &&
+           c.script() != QChar::Script_Inherited && c.script() != QChar::Script_Unknown;
+}
+
+// The first words of a text that tell whether it is real text.
+constexpr long kMotsLus = 64;
+
+// Whether the 8-bit reading of the first words of a text is real text word
+// for word: each of its first words that holds a character above 0x7F is
+// known to both lists of words (one list alone says known for one made-up
+// word in 800, « wyjåšciu »), no sign above 0x7F stands between two letters
+// (« Má»šI »), and no letter above 0x7F breaks the letter case of the two
+// around it (« IÅžLENIYOR », which a catalogue's list of words may hold as
+// it was once misread). What valid UTF-8 that holds a letter of several
+// bytes must show to be read as 8-bit text.
+bool texteMotAMot(const QString& huitBits, long motsLus)
+{
+    const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, motsLus);
+    if (h.connus == 0 || h.inconnus > 0 || h.verifies < h.connus)
+        return false;
+    for (qsizetype i = 1; i + 1 < huitBits.size(); ++i) {
+        const QChar c = huitBits[i];
+        if (c.unicode() <= 0x7F || !huitBits[i - 1].isLetter() || !huitBits[i + 1].isLetter())
+            continue;
+        if (!c.isLetter() && c != u'\u2019')
+            return false;
+        if ((c.isLower() && huitBits[i - 1].isUpper() && huitBits[i + 1].isUpper()) ||
+            (c.isUpper() && huitBits[i - 1].isLower() && huitBits[i + 1].isLower()))
+            return false;
+    }
+    return true;
+}
+
+// Whether valid UTF-8 holds a letter of several bytes.
+bool lettreMultiOctet(const QString& texte)
+{
+    return std::any_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.unicode() > 0x7F && c.isLetter(); });
+}
+
+// Whether a character of another script stands inside a word of Latin
+// letters, beside one of them ("lՉge", "l՜s"): what 8-bit text that happens
+// to be valid UTF-8 reads as, never a word of that script.
+bool lettreHorsLatinDansUnMotLatin(const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (dAutreEcriture(texte[i]) &&
+            ((i > 0 && latine(texte[i - 1])) || (i + 1 < texte.size() && latine(texte[i + 1]))))
+            return true;
+    }
+    return false;
+}
+
+// The first bytes of a text, to the end of the line that holds the byte at
+// taille (a few thousand bytes further at most).
+QByteArray debutALaLigne(const QByteArray& octets, qsizetype taille)
+{
+    if (octets.size() <= taille)
+        return octets;
+    const qsizetype ligne =
+        QByteArrayView(octets).sliced(taille, std::min<qsizetype>(4096, octets.size() - taille)).indexOf('\n');
+    return octets.left(ligne < 0 ? taille : taille + ligne + 1);
+}
+constexpr qsizetype kDebutPese = 64 * 1024;
+} // namespace
+
+QString texteDesOctets(const QByteArray& octets)
+{
+    QString texte;
+    QByteArray utf16;
+    bool enUtf16 = true;
+    QStringDecoder::Encoding ordre = QStringDecoder::Utf16LE;
+    if (octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF")) {
+        ordre = octets.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+        utf16 = sansZerosFinaux16(octets.mid(2));
+    } else if (const Encodings::Utf16ByteOrder o = Encodings::likelyUtf16(octets);
+               o != Encodings::Utf16ByteOrder::None) {
+        ordre = o == Encodings::Utf16ByteOrder::LittleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
+        utf16 = sansZerosFinaux16(octets);
+    } else {
+        enUtf16 = false;
+    }
+    if (enUtf16) {
+        QStringDecoder d(ordre, QStringDecoder::Flag::Stateless);
+        texte = d(utf16);
+    } else {
+        const QByteArray corps = sansZerosFinaux(octets.startsWith("\xEF\xBB\xBF") ? octets.mid(3) : octets);
+        QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        texte = d(corps);
+        if (d.hasError() || lettreHorsLatinDansUnMotLatin(texte)) {
+            // Valid UTF-8 is UTF-8, in any script, but where a letter of
+            // another script stands inside a word of Latin letters: 8-bit
+            // text may be valid UTF-8, as Mac OS Roman's ’ before â or è
+            // ("l’âge") makes a two-byte sequence (Armenian "Չ"). The 8-bit
+            // reading wins then when it reads as text in Latin letters.
+            // The 8-bit reading wins too where it is real text word for
+            // word (Catalan « l’índex », « d’òste », whose Mac OS Roman bytes
+            // make Armenian Ւ and the unassigned U+0558).
+            const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
+            const QString huitBits = Encodings::fromEightBit(corps, e);
+            if (d.hasError() || ((Encodings::frenchLikelihood(corps, e) > 0 || texteMotAMot(huitBits, kMotsLus)) &&
+                                 !lettresHorsLatin(huitBits)))
+                texte = huitBits;
+        } else if (texte.size() < corps.size()) {
+            // Valid UTF-8 none of whose words the list of words knows, in
+            // Latin letters, where the 8-bit reading is real text word for
+            // word: Windows-1252 « Å’ER » makes UTF-8 « ŒER ». The first few
+            // words tell (counted before the text is looked through for
+            // other scripts), and the 8-bit reading is weighed on the first
+            // lines only (64 KiB), so that a long UTF-8 file costs no second
+            // reading. A text shorter than its bytes holds a character above
+            // 0x7F; one in ASCII alone is not looked at.
+            const Encodings::MotsDuTexte u = Encodings::compterMotsDuTexte(texte, kMotsLus);
+            if (u.connus == 0 && u.inconnus > 0 && !lettresHorsLatin(texte)) {
+                const QByteArray debut = debutALaLigne(corps, kDebutPese);
+                const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(debut);
+                const QString huitBits = Encodings::fromEightBit(debut, e);
+                const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, kMotsLus);
+                if (h.caracteresConnus > u.caracteresInconnus && !lettresHorsLatin(huitBits) &&
+                    (!lettreMultiOctet(texte) ? h.inconnus == 0 && h.connus > 0 : texteMotAMot(huitBits, kMotsLus)))
+                    texte = debut.size() == corps.size() ? huitBits : Encodings::fromEightBit(corps, e);
+            }
+        }
+    }
+    return texte;
+}
+
+} // namespace Encodings
