@@ -6,9 +6,11 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 #include "app/Services.h"
@@ -18,6 +20,7 @@
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "crossword/ui/NavigationMCr.h"
 #include "documents/CodecDocument.h"
+#include "documents/EmpreinteFichier.h"
 #include "documents/ImportAncien.h"
 #include "documents/ImportTexte.h"
 #include "documents/Routage.h"
@@ -366,6 +369,10 @@ struct Lecture {
     ResultatAnalyse analyse;
     bool texte = false;
     ResultatLecture texteLu;
+    // The field's document of the text, built on the reading's thread.
+    std::unique_ptr<QTextDocument> document;
+    // What the file held, for the check before a save writes over it.
+    EmpreinteFichier empreinte;
     // A copy of the program's random source, for the columns that an earlier
     // version did not store: taken back only when the reading is kept.
     Random hasard = platform::plainRandom();
@@ -385,6 +392,7 @@ std::optional<Lecture> lire(const QString& chemin, Format format)
         lu.fichier = LireOctetsFichier(chemin);
         if (lu.fichier.statut != Statut::Charge)
             return;
+        lu.empreinte = empreinteDesOctets(chemin, lu.fichier.octets, lu.fichier.emplacement);
         if (format == Format::Courant) {
             lu.analyse = AnalyserDocument(lu.fichier.octets, lu.hasard);
             // The open commands send only current document names here; any
@@ -400,13 +408,16 @@ std::optional<Lecture> lire(const QString& chemin, Format format)
         }
         if (lu.texte)
             lu.texteLu = LireTexteDepuisOctets(lu.fichier.octets);
+        if (lu.texteLu.charge())
+            lu.document = FntrEntreeMots::documentDuTexte(lu.texteLu.texteChamp);
     });
     if (!fin) {
         SuiviOuverture::noterRefus();
         garantirUneFenetre();
         return std::nullopt;
     }
-    NoterContenu(chemin, lu.fichier);
+    if (lu.fichier.statut == Statut::Charge)
+        noterLecture(lu.empreinte);
     platform::plainRandom() = lu.hasard;
     return lu;
 }
@@ -414,14 +425,19 @@ std::optional<Lecture> lire(const QString& chemin, Format format)
 // The loads of what was read: a document, an earlier one or a plain text.
 // The window that asked closes (and the puzzle windows, for a puzzle) only
 // once what was read is known to load.
-bool charger(const Lecture& lu, const QString& chemin, Format format)
+bool charger(Lecture& lu, const QString& chemin, Format format)
 {
     if (lu.fichier.statut != Statut::Charge)
         return appliquerLecture(echec(lu.fichier));
     if (lu.texte) {
-        if (lu.texteLu.charge())
-            SuiviOuverture::fermerDemandeur();
-        return appliquerLecture(ImporterTexteLu(lu.texteLu, chemin));
+        if (!lu.texteLu.charge())
+            return appliquerLecture(lu.texteLu);
+        SuiviOuverture::fermerDemandeur();
+        FntrEntreeMots* e = FntrEntreeMots::instance();
+        e->proposerDocument(std::move(lu.document), lu.texteLu.texteChamp);
+        const bool charge = appliquerLecture(ImporterTexteLu(lu.texteLu, chemin));
+        e->proposerDocument(nullptr, QString());
+        return charge;
     }
     if (lu.analyse.ok()) {
         SuiviOuverture::fermerDemandeur();
@@ -435,13 +451,13 @@ bool charger(const Lecture& lu, const QString& chemin, Format format)
 
 bool ouvrirFichierDocument(const QString& chemin)
 {
-    const std::optional<Lecture> lu = lire(chemin, Format::Courant);
+    std::optional<Lecture> lu = lire(chemin, Format::Courant);
     return lu && charger(*lu, chemin, Format::Courant);
 }
 
 bool importerFichierDocument(const QString& chemin)
 {
-    const std::optional<Lecture> lu = lire(chemin, Format::Ancien);
+    std::optional<Lecture> lu = lire(chemin, Format::Ancien);
     return lu && charger(*lu, chemin, Format::Ancien);
 }
 

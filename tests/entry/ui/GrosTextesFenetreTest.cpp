@@ -319,6 +319,14 @@ TEST_F(GrosTextesFenetre, AnnulerWhileAFileOpensLeavesEverythingAsItWas)
         EXPECT_TRUE(Services::CheminFichierOuvert.endsWith(QFileInfo(c.fichier).fileName()));
         EXPECT_FALSE(e->annulationPossible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // Typed at its start, then undone: the field's history goes on.
+        e->ChampTexte->setFocus();
+        QTest::keyClicks(e->ChampTexte, QStringLiteral("zut "));
+        EXPECT_EQ(e->texte(), QStringLiteral("zut ") + c.texte);
+        e->chooseMenu(QStringLiteral("EditUndo"));
+        EXPECT_EQ(e->texte(), c.texte);
+        Services::Dirty = false;
+        Services::ListeNonEnregistree = false;
 
         // Back to the state before, for the next case.
         cheminOuvrir = petit;
