@@ -303,6 +303,8 @@ public:
     // character it lacks as its nearest equivalent; a letter with none, such
     // as a Greek one, stays itself until a save asks about it).
     bool conversion = false;
+    // The draws of the columns that an earlier version did not store.
+    Random* hasard = nullptr;
     QString faute;
 
     bool ancien() const { return ancien_; }
@@ -399,7 +401,7 @@ QVector<int> lireOrdre(Lecteur& l, int n)
 
 // Splits a row line into the nine cells of the word table. The columns that
 // the document's version does not store are computed from the word.
-QStringList decouperLigne(const QString& ligne, int version, bool& calculees)
+QStringList decouperLigne(const QString& ligne, int version, bool& calculees, Random& hasard)
 {
     const QStringList champs = ligne.split(QLatin1Char('\t'));
     const int stockes = version >= kVersionColonnesAnagrammes ? 8 : version >= kVersionColonnesAccents ? 6 : 4;
@@ -413,7 +415,7 @@ QStringList decouperLigne(const QString& ligne, int version, bool& calculees)
     if (stockes < 8) {
         calculees = true;
         const QString& mot = cellules[Services::kColMot];
-        const QStringList faites = Services::ConstruireLigneMots(mot, mot, platform::plainRandom());
+        const QStringList faites = Services::ConstruireLigneMots(mot, mot, hasard);
         const QVector<int> manquantes = stockes == 4 ? QVector<int>{4, 5, 7, 8} : QVector<int>{7, 8};
         for (int col : manquantes)
             cellules[col] = faites[col];
@@ -446,7 +448,7 @@ void lirePage(Lecteur& l, Document& d)
         QString ligne = l.texte(false);
         if (l.conversion)
             ligne = Encodings::withNearestEquivalents(ligne);
-        p.lignes.append(decouperLigne(ligne, d.version, d.colonnesCalculees));
+        p.lignes.append(decouperLigne(ligne, d.version, d.colonnesCalculees, *l.hasard));
     }
     for (bool& b : p.tris)
         b = l.r.readBool();
@@ -552,7 +554,7 @@ void lireMotMystere(Lecteur& l, Document& d)
     c.MotRetenuHasard = lireOrdre(l, c.NbMotsRetenus);
 }
 
-ResultatAnalyse analyser(const QByteArray& octets, bool ancien)
+ResultatAnalyse analyser(const QByteArray& octets, bool ancien, Random& hasard)
 {
     ResultatAnalyse res;
     if (!CommenceParLaMagie(octets)) {
@@ -560,6 +562,7 @@ ResultatAnalyse analyser(const QByteArray& octets, bool ancien)
         return res;
     }
     Lecteur l(octets, ancien);
+    l.hasard = &hasard;
     l.r.readRaw(kLongueurMagie);
     Document& d = res.document;
     d.version = ancien ? l.r.readInt32() : l.int16();
@@ -627,7 +630,10 @@ QString CaracteresSansEquivalent(const Document& d)
     return perdus;
 }
 
-ResultatAnalyse AnalyserDocument(const QByteArray& octets) { return analyser(octets, false); }
-ResultatAnalyse AnalyserAncienDocument(const QByteArray& octets) { return analyser(octets, true); }
+ResultatAnalyse AnalyserDocument(const QByteArray& octets, Random& hasard) { return analyser(octets, false, hasard); }
+ResultatAnalyse AnalyserAncienDocument(const QByteArray& octets, Random& hasard)
+{
+    return analyser(octets, true, hasard);
+}
 
 } // namespace Documents

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include "documents/DonneesDocument.h"
+#include "platform/Random.h"
 
 namespace Documents {
 
@@ -69,13 +70,15 @@ struct ResultatAnalyse {
 // Mac OS Roman where the format says so, and their letter cells re-coded.
 // A document cut short, or holding a count, size, index, colour or code
 // outside the format's limits, is Endommage; bytes after the last field of
-// the kind are ignored.
-ResultatAnalyse AnalyserDocument(const QByteArray& octets);
+// the kind are ignored. The columns of the rows that an earlier version did
+// not store are drawn from `hasard` (a copy of the program's, off the main
+// thread, so that a reading given up leaves its draws as they were).
+ResultatAnalyse AnalyserDocument(const QByteArray& octets, Random& hasard = platform::plainRandom());
 
 // Decodes a document of the earlier format: a 32-bit version, texts in Mac
 // OS Roman whatever the creator tag, colours as three 32-bit components, the
 // Quelvine grid's cells as 16-bit values and no picture. Checked as above.
-ResultatAnalyse AnalyserAncienDocument(const QByteArray& octets);
+ResultatAnalyse AnalyserAncienDocument(const QByteArray& octets, Random& hasard = platform::plainRandom());
 
 // The code that a letter cell of a "Win" or "Lux" document takes: the
 // character of that code in the document's character set, as Mac OS Roman

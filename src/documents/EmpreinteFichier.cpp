@@ -83,8 +83,16 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin)
 
 void noterLecture(const QString& chemin, const QByteArray& octets, const platform::EmplacementFichier& emplacement)
 {
-    lue() = empreinte(chemin, octets, emplacement);
+    noterLecture(empreinteDesOctets(chemin, octets, emplacement));
 }
+
+EmpreinteFichier empreinteDesOctets(const QString& chemin, const QByteArray& octets,
+                                    const platform::EmplacementFichier& emplacement)
+{
+    return empreinte(chemin, octets, emplacement);
+}
+
+void noterLecture(const EmpreinteFichier& e) { lue() = e; }
 
 void retenirLecture(const QString& chemin)
 {

@@ -35,6 +35,11 @@ EmpreinteFichier empreinteDuFichier(const QString& chemin);
 // document.
 void noterLecture(const QString& chemin, const QByteArray& octets,
                   const platform::EmplacementFichier& emplacement = {});
+// The same in two steps: the digest of the bytes, which changes nothing (a
+// long file's may be taken off the main thread), then its note.
+EmpreinteFichier empreinteDesOctets(const QString& chemin, const QByteArray& octets,
+                                    const platform::EmplacementFichier& emplacement = {});
+void noterLecture(const EmpreinteFichier& empreinte);
 // Records the file as the one this program read last: the bytes that
 // noterLecture noted of it, or nothing when none were (the document then
 // came from elsewhere and no file is recorded).

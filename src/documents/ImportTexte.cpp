@@ -15,7 +15,7 @@ QString TexteDepuisOctets(const QByteArray& octets)
     return Services::TexteCompose(texte);
 }
 
-ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QString& chemin)
+ResultatLecture LireTexteDepuisOctets(const QByteArray& octets)
 {
     ResultatLecture res;
     if (octets.size() > kTailleMaxFichier) {
@@ -31,10 +31,6 @@ ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QStrin
         res.message = refus;
         return res;
     }
-    EnregistrerCheminOuvert(chemin);
-    Services::ListeMots().deleteAllRows();
-    Services::Dirty = false;
-
     res.statut = Statut::Charge;
     res.fenetre = Fenetre::Entree;
     res.texteBrut = true;
@@ -43,6 +39,21 @@ ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QStrin
     res.texteChamp.replace(QLatin1Char('\t'), QString::fromUtf16(Services::kSeparateurDefinition));
     res.dirty = false;
     return res;
+}
+
+ResultatLecture ImporterTexteLu(const ResultatLecture& lu, const QString& chemin)
+{
+    if (!lu.charge())
+        return lu;
+    EnregistrerCheminOuvert(chemin);
+    Services::ListeMots().deleteAllRows();
+    Services::Dirty = false;
+    return lu;
+}
+
+ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QString& chemin)
+{
+    return ImporterTexteLu(LireTexteDepuisOctets(octets), chemin);
 }
 
 } // namespace Documents

@@ -20,5 +20,10 @@ QString TexteDepuisOctets(const QByteArray& octets);
 // Services::Dirty becomes false; the document kind and the puzzles are left
 // as they are.
 ResultatLecture ImporterTexteDepuisOctets(const QByteArray& octets, const QString& chemin);
+// The two halves of it: the reading, which changes nothing (it may run off
+// the main thread) and gives the result or the refusal; then, on a text read,
+// the file recorded and the table emptied.
+ResultatLecture LireTexteDepuisOctets(const QByteArray& octets);
+ResultatLecture ImporterTexteLu(const ResultatLecture& lu, const QString& chemin);
 
 } // namespace Documents

@@ -98,6 +98,21 @@ QString MessageEndommage(const QString& chemin)
 
 ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
 {
+    ContenuFichier c = LireOctetsFichier(chemin, tailleMax);
+    NoterContenu(chemin, c);
+    return c;
+}
+
+void NoterContenu(const QString& chemin, const ContenuFichier& contenu)
+{
+    // These bytes, not the file as it may be a moment later, are what the
+    // open document will be compared with before a save writes over it.
+    if (contenu.statut == Statut::Charge)
+        noterLecture(chemin, contenu.octets, contenu.emplacement);
+}
+
+ContenuFichier LireOctetsFichier(const QString& chemin, qint64 tailleMax)
+{
     ContenuFichier c;
     const QFileInfo info(chemin);
     const QString nom = nomAffiche(chemin);
@@ -153,9 +168,7 @@ ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax)
         return c;
     }
     c.statut = Statut::Charge;
-    // These bytes, not the file as it may be a moment later, are what the
-    // open document will be compared with before a save writes over it.
-    noterLecture(chemin, c.octets, emplacement);
+    c.emplacement = emplacement;
     return c;
 }
 

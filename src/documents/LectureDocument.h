@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include "documents/DonneesDocument.h"
+#include "platform/ecriture/EmplacementFichier.h"
 
 namespace Documents {
 
@@ -94,8 +95,13 @@ struct ContenuFichier {
     Statut statut = Statut::Illisible;
     QByteArray octets;
     QString message;
+    platform::EmplacementFichier emplacement;   // the folder and the file the bytes were read from
 };
 ContenuFichier LireFichier(const QString& chemin, qint64 tailleMax = kTailleMaxFichier);
+// The same reading, which changes nothing (it may run off the main thread);
+// NoterContenu then notes a read file's bytes as LireFichier does.
+ContenuFichier LireOctetsFichier(const QString& chemin, qint64 tailleMax = kTailleMaxFichier);
+void NoterContenu(const QString& chemin, const ContenuFichier& contenu);
 
 // Opens a current-format document from its bytes; `chemin` is the file it
 // came from (recorded as the open document's path and name).

@@ -6,9 +6,12 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <utility>
 #include "app/Services.h"
 #include "app/Textes.h"
@@ -17,14 +20,17 @@
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "crossword/ui/NavigationMCr.h"
 #include "documents/CodecDocument.h"
+#include "documents/EmpreinteFichier.h"
 #include "documents/ImportAncien.h"
 #include "documents/ImportTexte.h"
 #include "documents/Routage.h"
 #include "documents/ui/DialoguesFichiers.h"
 #include "entry/ui/FntrEntreeMots.h"
 #include "entry/ui/Navigation.h"
+#include "entry/ui/TravailLong.h"
 #include "lists/Listes.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
+#include "platform/Random.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "play/ui/FntrJeuQuelvine.h"
@@ -353,40 +359,106 @@ void preparerFenetres(const ResultatAnalyse& a)
 
 } // namespace
 
+namespace {
+
+// What an opening reads before anything changes: the file's bytes, their
+// decoding as a document and, for a plain text, the text the field is to
+// show (its encoding guessed, in composed form).
+struct Lecture {
+    ContenuFichier fichier;
+    ResultatAnalyse analyse;
+    bool texte = false;
+    ResultatLecture texteLu;
+    // The field's document of the text, built on the reading's thread.
+    std::unique_ptr<QTextDocument> document;
+    // What the file held, for the check before a save writes over it.
+    EmpreinteFichier empreinte;
+    // A copy of the program's random source, for the columns that an earlier
+    // version did not store: taken back only when the reading is kept.
+    Random hasard = platform::plainRandom();
+};
+
+enum class Format { Courant, Ancien };
+
+// The reading runs on a thread of its own with the window alive (the busy
+// cursor at once, past about a second a progress window): « Annuler » there
+// leaves the text, the table, the open document and the random draws as they
+// were, and the command is given up as a refused file is (without a message).
+std::optional<Lecture> lire(const QString& chemin, Format format)
+{
+    Lecture lu;
+    const bool fin = TravailLong::executer(QApplication::activeWindow(), QStringLiteral("Ouverture du fichier…"),
+                                           [&lu, &chemin, format](TravailLong::Avancement&) {
+        lu.fichier = LireOctetsFichier(chemin);
+        if (lu.fichier.statut != Statut::Charge)
+            return;
+        lu.empreinte = empreinteDesOctets(chemin, lu.fichier.octets, lu.fichier.emplacement);
+        if (format == Format::Courant) {
+            lu.analyse = AnalyserDocument(lu.fichier.octets, lu.hasard);
+            // The open commands send only current document names here; any
+            // other file comes from the desktop, which sends everything but
+            // earlier documents to the reader: a file that is no document is
+            // plain text.
+            lu.texte = lu.analyse.etat == ResultatAnalyse::Etat::PasUnDocument &&
+                       destinationOuverture(QFileInfo(chemin).fileName()) != Destination::Lecteur;
+        } else {
+            lu.texte = !CommenceParLaMagie(lu.fichier.octets);
+            if (!lu.texte)
+                lu.analyse = AnalyserAncienDocument(lu.fichier.octets, lu.hasard);
+        }
+        if (lu.texte)
+            lu.texteLu = LireTexteDepuisOctets(lu.fichier.octets);
+        if (lu.texteLu.charge())
+            lu.document = FntrEntreeMots::documentDuTexte(lu.texteLu.texteChamp);
+    });
+    if (!fin) {
+        SuiviOuverture::noterRefus();
+        garantirUneFenetre();
+        return std::nullopt;
+    }
+    if (lu.fichier.statut == Statut::Charge)
+        noterLecture(lu.empreinte);
+    platform::plainRandom() = lu.hasard;
+    return lu;
+}
+
+// The loads of what was read: a document, an earlier one or a plain text.
+// The window that asked closes (and the puzzle windows, for a puzzle) only
+// once what was read is known to load.
+bool charger(Lecture& lu, const QString& chemin, Format format)
+{
+    if (lu.fichier.statut != Statut::Charge)
+        return appliquerLecture(echec(lu.fichier));
+    if (lu.texte) {
+        if (!lu.texteLu.charge())
+            return appliquerLecture(lu.texteLu);
+        SuiviOuverture::fermerDemandeur();
+        FntrEntreeMots* e = FntrEntreeMots::instance();
+        e->proposerDocument(std::move(lu.document), lu.texteLu.texteChamp);
+        const bool charge = appliquerLecture(ImporterTexteLu(lu.texteLu, chemin));
+        e->proposerDocument(nullptr, QString());
+        return charge;
+    }
+    if (lu.analyse.ok()) {
+        SuiviOuverture::fermerDemandeur();
+        preparerFenetres(lu.analyse);
+    }
+    return appliquerLecture(format == Format::Courant ? ChargerAnalyse(lu.analyse, chemin)
+                                                      : ChargerAncienneAnalyse(lu.analyse, chemin));
+}
+
+} // namespace
+
 bool ouvrirFichierDocument(const QString& chemin)
 {
-    const ContenuFichier f = LireFichier(chemin);
-    if (f.statut != Statut::Charge)
-        return appliquerLecture(echec(f));
-    const ResultatAnalyse a = AnalyserDocument(f.octets);
-    // The open commands send only current document names here; any other
-    // file comes from the desktop, which sends everything but earlier
-    // documents to the reader: a file that is no document is plain text.
-    const bool texte = a.etat == ResultatAnalyse::Etat::PasUnDocument &&
-                       destinationOuverture(QFileInfo(chemin).fileName()) != Destination::Lecteur;
-    if (a.ok() || texte) {
-        SuiviOuverture::fermerDemandeur();
-        preparerFenetres(a);
-    }
-    return appliquerLecture(texte ? ImporterTexteDepuisOctets(f.octets, chemin) : ChargerAnalyse(a, chemin));
+    std::optional<Lecture> lu = lire(chemin, Format::Courant);
+    return lu && charger(*lu, chemin, Format::Courant);
 }
 
 bool importerFichierDocument(const QString& chemin)
 {
-    const ContenuFichier f = LireFichier(chemin);
-    if (f.statut != Statut::Charge)
-        return appliquerLecture(echec(f));
-    if (!CommenceParLaMagie(f.octets)) {
-        // Plain text.
-        SuiviOuverture::fermerDemandeur();
-        return appliquerLecture(ImporterTexteDepuisOctets(f.octets, chemin));
-    }
-    const ResultatAnalyse a = AnalyserAncienDocument(f.octets);
-    if (a.ok()) {
-        SuiviOuverture::fermerDemandeur();
-        preparerFenetres(a);
-    }
-    return appliquerLecture(ChargerAncienneAnalyse(a, chemin));
+    std::optional<Lecture> lu = lire(chemin, Format::Ancien);
+    return lu && charger(*lu, chemin, Format::Ancien);
 }
 
 void inscrireChargement()

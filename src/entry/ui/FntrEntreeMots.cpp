@@ -11,9 +11,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <utility>
 #include "app/Aides.h"
 #include "app/Services.h"
 #include "app/Textes.h"
@@ -479,16 +483,7 @@ void FntrEntreeMots::creerControles()
 void FntrEntreeMots::connecterEvenements()
 {
     connect(ChampTexte, &QPlainTextEdit::textChanged, this, [this] { ChampTexte_TextChange(); });
-    // Each new step of the field's undo history (a typed word, a cut, a
-    // drop, a command's whole-text replacement) is noted with its kind; an
-    // emptied history forgets them all.
-    QTextDocument* document = ChampTexte->document();
-    connect(document, &QTextDocument::undoCommandAdded, this,
-            [this] { etapesAnnulables_.push_back(commandeEnCours_); });
-    connect(document, &QTextDocument::undoAvailable, this, [this](bool possible) {
-        if (!possible)
-            etapesAnnulables_.clear();
-    });
+    connecterDocument();
     connect(ListeMots, &ListBox::cellAction, this, [this](int r, int col) { ListeMots_CellAction(r, col); });
     connect(ListeMots, &ListBox::change, this, [this] { ListeMots_Change(); });
     connect(BtnQuelvine, &QToolButton::clicked, this, [this] { BtnQuelvine_Action(); });
@@ -514,6 +509,39 @@ void FntrEntreeMots::connecterEvenements()
 // no-break spaces into plain spaces, which split words such as "« maison »".
 QString FntrEntreeMots::texte() const { return texteDuChamp(ChampTexte->document()->toRawText()); }
 
+void FntrEntreeMots::connecterDocument()
+{
+    // Each new step of the field's undo history (a typed word, a cut, a
+    // drop, a command's whole-text replacement) is noted with its kind; an
+    // emptied history forgets them all.
+    QTextDocument* document = ChampTexte->document();
+    connect(document, &QTextDocument::undoCommandAdded, this,
+            [this] { etapesAnnulables_.push_back(commandeEnCours_); });
+    connect(document, &QTextDocument::undoAvailable, this, [this](bool possible) {
+        if (!possible)
+            etapesAnnulables_.clear();
+    });
+}
+
+std::unique_ptr<QTextDocument> FntrEntreeMots::documentDuTexte(const QString& texte)
+{
+    auto document = std::make_unique<QTextDocument>();
+    // The text as the field's own insertion puts it, with no step to undo.
+    document->setUndoRedoEnabled(false);
+    QTextCursor(document.get()).insertText(texte);
+    document->setUndoRedoEnabled(true);
+    // The field's layout is the one it draws with; it lays the text out on
+    // the main thread, where the document goes.
+    document->moveToThread(QCoreApplication::instance()->thread());
+    return document;
+}
+
+void FntrEntreeMots::proposerDocument(std::unique_ptr<QTextDocument> document, const QString& texte)
+{
+    documentPropose_ = std::move(document);
+    textePropose_ = documentPropose_ ? texte : QString();
+}
+
 void FntrEntreeMots::setTexte(const QString& t)
 {
     // The field shows every line end as a line break; the document's own
@@ -521,6 +549,31 @@ void FntrEntreeMots::setTexte(const QString& t)
     finDeLigne_ = t.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n")
                   : t.contains(QLatin1Char('\r'))    ? QStringLiteral("\r")
                                                        : QStringLiteral("\n");
+    std::unique_ptr<QTextDocument> propose = std::exchange(documentPropose_, nullptr);
+    if (propose && t == std::exchange(textePropose_, QString())) {
+        // The prepared document takes the settings of the field's own.
+        const QPointer<QTextDocument> ancien = ChampTexte->document();
+        propose->setDocumentLayout(new QPlainTextDocumentLayout(propose.get()));
+        propose->setDefaultFont(ancien->defaultFont());
+        propose->setDefaultTextOption(ancien->defaultTextOption());
+        propose->setDocumentMargin(ancien->documentMargin());
+        propose->setParent(ChampTexte);
+        {
+            // The change handling runs once, below, not at each signal of
+            // the exchange.
+            const QSignalBlocker bloque(ChampTexte);
+            ChampTexte->setDocument(propose.release());
+        }
+        // A document that the field was given before is deleted with the one
+        // it replaces (the field's first one Qt deletes itself).
+        if (ancien && ancien != ChampTexte->document() && ancien->parent() == ChampTexte)
+            delete ancien.data();
+        connecterDocument();
+        etapesAnnulables_.clear();
+        // The field holds the text: what is left is its change handling.
+        ChampTexte_TextChange();
+        return;
+    }
     reecrireTexte({t});
 }
 

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTextDocument>
 #include <QVector>
+#include <memory>
 #include "app/ui/FenetrePrincipale.h"
 
 class QComboBox;
@@ -231,6 +233,15 @@ public:
     // handling; the text it replaces can be taken back with Annuler).
     QString texte() const;
     void setTexte(const QString& texte);
+    // A long text opened from a file fills the field in a fraction of the
+    // time when its document is built off the main thread (QTextDocument is
+    // reentrant): documentDuTexte builds it on the reading's thread and hands
+    // it to the main thread; proposerDocument then offers it for that text,
+    // and the next setTexte of that very text takes it in place of the
+    // field's document, with an undo history started afresh (as that of any
+    // document opened is). Any other setTexte drops it.
+    static std::unique_ptr<QTextDocument> documentDuTexte(const QString& texte);
+    void proposerDocument(std::unique_ptr<QTextDocument> document, const QString& texte);
     // The text as a document saves it: texte() with the line ends of the
     // text last set from code (a document read with CR or CR LF line ends
     // keeps them, typed lines included); line feeds otherwise, and after a
@@ -242,6 +253,9 @@ public:
 private:
     void creerControles();
     void connecterEvenements();
+    // The undo history's signals of the field's document (again after the
+    // field takes a prepared document).
+    void connecterDocument();
     // A puzzle button: the puzzle window of the kind ("Type2" to "Type4"),
     // once a puzzle it would replace has been asked about.
     void lancerPuzzle(const QString& typePuzzle, void (*ouvrir)());
@@ -266,6 +280,9 @@ private:
     bool commandeEnCours_ = false;
     // The line end that texteAEnregistrer() writes: "\n", "\r\n" or "\r".
     QString finDeLigne_ = QStringLiteral("\n");
+    // The document offered for the next setTexte, and its text.
+    std::unique_ptr<QTextDocument> documentPropose_;
+    QString textePropose_;
 
     bool ListeA2Elements = false;
     bool ListeA1Element = false;

@@ -3,13 +3,15 @@
 // and « Extraire », saved; each gives what the routines give on the text (as
 // on its pieces, tests/entry/GrosTextesTest.cpp), nothing is lost, and what
 // the field could not hold is refused with a message before anything
-// changes. « Annuler » in the progress window of a long command leaves the
-// text, the table and the random draws as they were.
+// changes. « Annuler » in the progress window of a long command, an opening
+// among them, leaves the text, the table, the open document and the random
+// draws as they were.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -164,6 +166,38 @@ TEST_F(GrosTextesFenetre, WhatTheFieldCannotHoldIsRefusedBeforeAnythingChanges)
     EXPECT_EQ(e->texte(), QStringLiteral("chat --> animal\nchien --> ami"));
 }
 
+namespace {
+// Clicks « Annuler » in the progress window shown now (or only notes that
+// one was shown), when the loop next runs: within the long command.
+struct FenetreProgres {
+    bool vue = false;
+    QString libelle;
+    QString bouton;
+    void attendre(bool annuler)
+    {
+        QTimer::singleShot(0, [this, annuler] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* p = qobject_cast<QProgressDialog*>(w);
+                if (!p || !p->isVisible())
+                    continue;
+                vue = true;
+                libelle = p->findChild<QLabel*>()->text();
+                bouton = p->findChild<QPushButton*>()->text();
+                if (annuler)
+                    QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+    }
+};
+
+void ecrireFichier(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(octets), octets.size());
+}
+} // namespace
+
 TEST_F(GrosTextesFenetre, AnnulerInTheProgressWindowLeavesEverythingAsItWas)
 {
     FntrEntreeMots* e = FntrEntreeMots::instance();
@@ -180,27 +214,15 @@ TEST_F(GrosTextesFenetre, AnnulerInTheProgressWindowLeavesEverythingAsItWas)
     for (const char* commande : {"Recopier", "Extraire"}) {
         SCOPED_TRACE(commande);
         const Random hasard = platform::plainRandom();
-        QString libelle;
-        QString bouton;
-        bool vue = false;
-        QTimer::singleShot(0, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* p = qobject_cast<QProgressDialog*>(w);
-                if (!p || !p->isVisible())
-                    continue;
-                vue = true;
-                libelle = p->findChild<QLabel*>()->text();
-                bouton = p->findChild<QPushButton*>()->text();
-                QTest::mouseClick(p->findChild<QPushButton*>(), Qt::LeftButton);
-            }
-        });
+        FenetreProgres fenetre;
+        fenetre.attendre(true);
         if (QByteArray(commande) == "Recopier")
             e->BtnRecopier_Action();
         else
             e->BtnExtraire_Action();
-        ASSERT_TRUE(vue);
-        EXPECT_EQ(bouton, QStringLiteral("Annuler"));
-        EXPECT_TRUE(libelle.endsWith(QStringLiteral("du texte…"))) << libelle.toStdString();
+        ASSERT_TRUE(fenetre.vue);
+        EXPECT_EQ(fenetre.bouton, QStringLiteral("Annuler"));
+        EXPECT_TRUE(fenetre.libelle.endsWith(QStringLiteral("du texte…"))) << fenetre.libelle.toStdString();
         EXPECT_EQ(tableau(), avant);
         EXPECT_EQ(e->texte(), texte);
         Random copie = hasard;
@@ -218,6 +240,107 @@ TEST_F(GrosTextesFenetre, AnnulerInTheProgressWindowLeavesEverythingAsItWas)
     e->BtnRecopier_Action();
     EXPECT_EQ(tableau(), avecFenetre);
     EXPECT_GT(avecFenetre.size(), 4);
+}
+
+TEST_F(GrosTextesFenetre, AnnulerWhileAFileOpensLeavesEverythingAsItWas)
+{
+    FntrEntreeMots* e = FntrEntreeMots::instance();
+    e->show();
+    // A word list saved as a document, and a long text with a lone mark.
+    const QString liste = chemin(QStringLiteral("liste.Kz1"));
+    e->ChampTexte->setPlainText(QStringLiteral("chat --> animal\nchien --> ami\ncheval\nlapin\nsouris"));
+    e->BtnRecopier_Action();
+    cheminSauver = liste;
+    ASSERT_TRUE(Documents::enregistrerDocument(QStringLiteral("Type1"), true, e));
+    const QVector<QStringList> lignesListe = tableau();
+    const QString texteListe = e->texte();
+    const testsupport::GrosTexte g(GenreGrosTexte::UneMarqueSeule);
+    const QString texte = chemin(QStringLiteral("long.txt"));
+    ecrireFichier(texte, g.octets(kBlocs));
+
+    // What the window holds before: a text opened from a file, its table.
+    const QString petit = chemin(QStringLiteral("petit.txt"));
+    ecrireFichier(petit, QByteArray("pomme --> fruit\npoire\nprune\ncerise\n"));
+    cheminOuvrir = petit;
+    e->chooseMenu(QStringLiteral("FichierOuvrir"));
+    e->BtnRecopier_Action();
+    Services::Dirty = false;
+    Services::ListeNonEnregistree = false;
+    const QString texteAvant = e->texte();
+    QVector<QStringList> avant = tableau();
+    const QString cheminAvant = Services::CheminFichierOuvert;
+    const QString nomAvant = Services::NomFichierOuvert;
+    const QString titreAvant = e->windowTitle();
+    ASSERT_EQ(avant.size(), 4);
+    ASSERT_TRUE(cheminAvant.endsWith(QStringLiteral("petit.txt")));
+    demandes.clear();
+
+    TravailLong::setDelaiFenetre(0);
+    const struct {
+        const char* nom;
+        QString fichier;
+        QString texte;
+        QVector<QStringList> lignes;
+    } cas[] = {
+        {"plain text", texte, Services::TexteCompose(g.texte(kBlocs)), {}},
+        {"word list", liste, texteListe, lignesListe},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // « Annuler » in the progress window of the opening.
+        const Random hasard = platform::plainRandom();
+        FenetreProgres fenetre;
+        fenetre.attendre(true);
+        cheminOuvrir = c.fichier;
+        e->chooseMenu(QStringLiteral("FichierOuvrir"));
+        ASSERT_TRUE(fenetre.vue);
+        EXPECT_EQ(fenetre.libelle, QStringLiteral("Ouverture du fichier…"));
+        EXPECT_EQ(fenetre.bouton, QStringLiteral("Annuler"));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(e->texte(), texteAvant);
+        EXPECT_EQ(tableau(), avant);
+        EXPECT_EQ(Services::CheminFichierOuvert, cheminAvant);
+        EXPECT_EQ(Services::NomFichierOuvert, nomAvant);
+        EXPECT_EQ(e->windowTitle(), titreAvant);
+        EXPECT_FALSE(Services::ModificationsNonEnregistrees());
+        Random copie = hasard;
+        EXPECT_EQ(platform::plainRandom().number(), copie.number());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        // Left to its end, the opening with its progress window gives what
+        // it gives without it.
+        FenetreProgres ouverture;
+        ouverture.attendre(false);
+        e->chooseMenu(QStringLiteral("FichierOuvrir"));
+        EXPECT_TRUE(ouverture.vue);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
+        EXPECT_EQ(e->texte(), c.texte);
+        EXPECT_EQ(empreinte(tableau()), empreinte(c.lignes));
+        EXPECT_TRUE(Services::CheminFichierOuvert.endsWith(QFileInfo(c.fichier).fileName()));
+        EXPECT_FALSE(e->annulationPossible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // Typed at its start, then undone: the field's history goes on.
+        e->ChampTexte->setFocus();
+        QTest::keyClicks(e->ChampTexte, QStringLiteral("zut "));
+        EXPECT_EQ(e->texte(), QStringLiteral("zut ") + c.texte);
+        e->chooseMenu(QStringLiteral("EditUndo"));
+        EXPECT_EQ(e->texte(), c.texte);
+        Services::Dirty = false;
+        Services::ListeNonEnregistree = false;
+
+        // Back to the state before, for the next case.
+        cheminOuvrir = petit;
+        TravailLong::setDelaiFenetre(1000);
+        e->chooseMenu(QStringLiteral("FichierOuvrir"));
+        e->BtnRecopier_Action();
+        TravailLong::setDelaiFenetre(0);
+        Services::Dirty = false;
+        Services::ListeNonEnregistree = false;
+        ASSERT_EQ(e->texte(), texteAvant);
+        ASSERT_EQ(empreinte(tableau()), empreinte(avant));
+        avant = tableau();
+        demandes.clear();
+    }
 }
 
 TEST_F(GrosTextesFenetre, ACopyFromTheFieldIsPlainText)
