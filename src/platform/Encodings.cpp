@@ -885,6 +885,13 @@ Lectures peser(const QByteArray& tout)
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(n92) + poidsDesMots(p, 0);
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);
+    // A text whose only bytes above 0x7F are Windows-1252 dashes glued
+    // between two words, none of which Mac OS Roman reads as a word that the
+    // list knows (« must—be », « fehlt–nach » against « mustóbe »,
+    // « fehltñnach »), is Windows-1252: Mac OS Roman ñ and ó stand in words
+    // of the list (« niño », « caña », « nación »).
+    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0)
+        l.windows = std::max(l.windows, l.mac + 1);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.
     if (!c1 && differents) {
