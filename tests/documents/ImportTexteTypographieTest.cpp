@@ -512,6 +512,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"\x92tems", "ítems"},
         {"\x92" "dem.", "ídem."},
         {"Filip\x92 (Dvorak, Baybayin)", "Filipí (Dvorak, Baybayin)"},
+        {"psan\x92", "psaní"},
+        {"upravuj\x92", "upravují"},
+        {"Nekonzistentn\x92", "Nekonzistentní"},
+        {"pohlav\x92", "pohlaví"},
+        {"Ekvivalentn\x92 k", "Ekvivalentní k"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
@@ -548,6 +553,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"rock-\x92n-roll", "rock-’n-roll"},
         {"und ich hab\x92 mich riesig gefreut.", "und ich hab’ mich riesig gefreut."},
         {"Marx\x92", "Marx’"},
+        {"goin\x92", "goin’"},
+        {"Moritz\x92 Schuss", "Moritz’ Schuss"},
+        {"Jeg vet\x92kke hvor den er.", "Jeg vet’kke hvor den er."},
+        {"Bordeaux\x92sta", "Bordeaux’sta"},
         {"Lan\xD5" "s", "Lan’s"},
         {"\xC5\x92" "ER", "Å’ER"},
     };
