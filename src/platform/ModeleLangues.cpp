@@ -362,9 +362,11 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 // of those that the languages write most, or a word of three letters to
 // eleven before it and one of three letters at least that can begin a word
 // after it. An en dash after a vowel, where Mac OS Roman ñ stands before a
-// vowel (« niño ») or in Breton and Tatar after a short syllable (« Lañvaz »,
-// « Kiñlek »): only between two such short words, after one before a vowel,
-// or after a word of three letters at least before a consonant (« unable–to »).
+// vowel (« niño », Asturian « frañaos ») or in Breton and Tatar after a short
+// syllable, before a short one (« Lañvaz », « Kiñlek »): after such a short
+// word, before another, a vowel or a word of four letters at least
+// (« Zu–viele »); after a word of three letters at least, before a short
+// word or a consonant (« uccidere–un », « unable–to »).
 // Not where the byte reads as a letter that ends a word (Asturian
 // « alcontróse », Aragonese « connexión »), nor in a long compound (Faroese
 // « innleggjaramótul »).
@@ -385,7 +387,8 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         if (!avant || !apres)
             return false;
         if (table[o[k] - 0x80] == u'\u2013' && voyelleAscii(o[k - 1]) &&
-            !(courtAvant ? courtApres || voyelleAscii(o[k + 1]) : k - g >= 3 && !voyelleAscii(o[k + 1])))
+            !(courtAvant ? courtApres || voyelleAscii(o[k + 1]) || d - k - 1 >= 4
+                         : k - g >= 3 && (courtApres || !voyelleAscii(o[k + 1]))))
             return false;
     }
     return true;

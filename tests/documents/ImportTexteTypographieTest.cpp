@@ -507,6 +507,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"a\x97notation name", "a—notation name"},
         {"Los\x97paquetes siguientes deben desinstalarse:", "Los—paquetes siguientes deben desinstalarse:"},
         {"unable\x96to open", "unable–to open"},
+        {"Zu\x96viele Argumente", "Zu–viele Argumente"},
+        {"uccidere\x96un determinato componente", "uccidere–un determinato componente"},
+        {"la\x96referencia C++ no es un puntero", "la–referencia C++ no es un puntero"},
         // Mac OS Roman í, the only byte above 0x7F.
         {"\x92tem", "ítem"},
         {"\x92tems", "ítems"},
