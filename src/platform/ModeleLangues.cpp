@@ -325,10 +325,10 @@ struct Decoupe {
 bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
     static constexpr const char* kCourts[] = {
-        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "as", "at", "be", "by", "da", "de", "di", "do", "du",
-        "el", "em", "en", "er", "es", "et", "he", "if", "il", "im", "in", "is", "it", "je", "la", "le", "lo",
-        "me", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "se", "si", "so", "te", "to", "um",
-        "un", "up", "we", "ze", "zu"};
+        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "as", "at", "be", "by", "ci", "da", "de", "di", "do",
+        "du", "el", "em", "en", "er", "es", "et", "ha", "he", "ho", "if", "il", "im", "in", "is", "it", "je",
+        "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "se", "si",
+        "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu"};
     if (fin - debut > 2)
         return false;
     char mot[3] = {};
@@ -380,7 +380,9 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             --g;
         while (d < fin && lettreAscii(o[d]))
             ++d;
-        const bool courtAvant = motCourtCommun(o, g, k), courtApres = motCourtCommun(o, k + 1, d);
+        // A letter after a hyphen is an option of a command (« -l—een », « -p–print »).
+        const bool option = k - g == 1 && g > 0 && o[g - 1] == '-';
+        const bool courtAvant = option || motCourtCommun(o, g, k), courtApres = motCourtCommun(o, k + 1, d);
         const bool avant = courtAvant || (k - g >= 3 && k - g <= 11);
         const bool apres = (courtApres && !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' && (o[k + 2] | 0x20) == 'e')) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));

@@ -508,6 +508,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Los\x97paquetes siguientes deben desinstalarse:", "Los—paquetes siguientes deben desinstalarse:"},
         {"unable\x96to open", "unable–to open"},
         {"Zu\x96viele Argumente", "Zu–viele Argumente"},
+        {"-l\x97" "een lijst met opdrachten tonen", "-l—een lijst met opdrachten tonen"},
+        {"-p\x96print the directory stack", "-p–print the directory stack"},
+        {"Ci\x97si deve accertare", "Ci—si deve accertare"},
         {"uccidere\x96un determinato componente", "uccidere–un determinato componente"},
         {"la\x96referencia C++ no es un puntero", "la–referencia C++ no es un puntero"},
         // Mac OS Roman í, the only byte above 0x7F.
