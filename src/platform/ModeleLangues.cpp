@@ -380,9 +380,17 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             --g;
         while (d < fin && lettreAscii(o[d]))
             ++d;
-        // A letter after a hyphen is an option of a command (« -l—een », « -p–print »).
+        // A letter after a hyphen is an option of a command (« -l—een »,
+        // « -p–print »); t or s after an apostrophe ends a word (« can't–parse »,
+        // « Hawke's—Bay »); a consonant before one is a word elided
+        // (« nom—d'objet », « No–s'ha »).
         const bool option = k - g == 1 && g > 0 && o[g - 1] == '-';
-        const bool courtAvant = option || motCourtCommun(o, g, k), courtApres = motCourtCommun(o, k + 1, d);
+        const bool finApostrophe = k - g == 1 && g > debut + 1 && o[g - 1] == '\'' && lettreAscii(o[g - 2]) &&
+                                   ((o[g] | 0x20) == 't' || (o[g] | 0x20) == 's');
+        const bool elision = d == k + 2 && d + 1 < fin && o[d] == '\'' && lettreAscii(o[d + 1]) &&
+                             std::strchr("cdjlmnst", o[k + 1] | 0x20) != nullptr;
+        const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
+                   courtApres = elision || motCourtCommun(o, k + 1, d);
         const bool avant = courtAvant || (k - g >= 3 && k - g <= 11);
         const bool apres = (courtApres && !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' && (o[k + 2] | 0x20) == 'e')) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
