@@ -366,7 +366,8 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 // syllable, before a short one (« Lañvaz », « Kiñlek »): after such a short
 // word, before another, a vowel or a word of four letters at least
 // (« Zu–viele »); after a word of three letters at least, before a short
-// word or a consonant (« uccidere–un », « unable–to »).
+// word or a consonant (« uccidere–un », « unable–to »), or of four at least
+// before a vowel (« Impossibile–aprire »).
 // Not where the byte reads as a letter that ends a word (Asturian
 // « alcontróse », Aragonese « connexión »), nor in a long compound (Faroese
 // « innleggjaramótul »).
@@ -398,7 +399,7 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             return false;
         if (table[o[k] - 0x80] == u'\u2013' && voyelleAscii(o[k - 1]) &&
             !(courtAvant ? courtApres || voyelleAscii(o[k + 1]) || d - k - 1 >= 4
-                         : k - g >= 3 && (courtApres || !voyelleAscii(o[k + 1]))))
+                         : k - g >= 3 && (courtApres || !voyelleAscii(o[k + 1]) || k - g >= 4)))
             return false;
     }
     return true;

@@ -516,6 +516,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Couldn't\x97recognize the image file format", "Couldn't—recognize the image file format"},
         {"uccidere\x96un determinato componente", "uccidere–un determinato componente"},
         {"la\x96referencia C++ no es un puntero", "la–referencia C++ no es un puntero"},
+        {"Impossibile\x96" "aprire il file .lib:", "Impossibile–aprire il file .lib:"},
+        {"AVISO: usando\x96" "algoritmo de resumen experimental", "AVISO: usando–algoritmo de resumen experimental"},
         // Mac OS Roman í, the only byte above 0x7F.
         {"\x92tem", "ítem"},
         {"\x92tems", "ítems"},
