@@ -360,8 +360,8 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 // Whether each byte above 0x7F of the run from debut to fin, a dash of the
 // table glued between ASCII letters, stands between two words: a short word
 // of those that the languages write most, or a word of three letters to
-// eleven before it and one of three letters at least that can begin a word
-// after it. An en dash after a vowel, where Mac OS Roman ñ stands before a
+// eleven before it (more before one of four letters at least, « Ricostruisci—tutti »)
+// and one of three letters at least that can begin a word after it. An en dash after a vowel, where Mac OS Roman ñ stands before a
 // vowel (« niño », Asturian « frañaos ») or in Breton and Tatar after a short
 // syllable, before a short one (« Lañvaz », « Kiñlek »): after such a short
 // word, before another, a vowel or a word of four letters at least
@@ -392,7 +392,7 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                              std::strchr("cdjlmnst", o[k + 1] | 0x20) != nullptr;
         const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
                    courtApres = elision || motCourtCommun(o, k + 1, d);
-        const bool avant = courtAvant || (k - g >= 3 && k - g <= 11);
+        const bool avant = courtAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4));
         const bool apres = (courtApres && !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' && (o[k + 2] | 0x20) == 'e')) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
         if (!avant || !apres)

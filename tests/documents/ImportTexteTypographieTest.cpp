@@ -511,6 +511,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"-l\x97" "een lijst met opdrachten tonen", "-l—een lijst met opdrachten tonen"},
         {"-p\x96print the directory stack", "-p–print the directory stack"},
         {"Ci\x97si deve accertare", "Ci—si deve accertare"},
+        {"Ricostruisci\x97tutti gli oggetti", "Ricostruisci—tutti gli oggetti"},
         {"nom\x97" "d'objet :", "nom—d'objet :"},
         {"No\x96s'ha pogut crear el monitor de xarxa:", "No–s'ha pogut crear el monitor de xarxa:"},
         {"Couldn't\x97recognize the image file format", "Couldn't—recognize the image file format"},
