@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -854,6 +855,38 @@ struct Lectures {
 // a long file costs what its first few hundred pages cost.
 constexpr long kHautsPeses = 1L << 18;
 
+bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+
+// Whether the only bytes above 0x7F of a text are 0x92 that end words, each
+// after three ASCII letters at least, the last n, c, j or v and not « in »:
+// Mac OS Roman í as Czech, Slovak and Irish end words (« psaní », « ignorací »,
+// « upravují », « pohlaví »), where the Windows-1252 ’ would end a word after
+// letters that the apostrophes of English, German, Danish and Dutch do not
+// follow (they do in « goin’ », « hab’ », « users’ », « Moritz’ »). Not
+// inside a word, where the apostrophes of Norwegian, Swedish, Finnish and
+// Dutch stand before consonants too (« vet’kke », « Bordeaux’sta »,
+// « sms’jes »).
+bool iMacSeulEnFinDeMot(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool un = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (o[k] < 0x80)
+            continue;
+        if (o[k] != 0x92 || (k + 1 < n && (lettreAscii(o[k + 1]) || o[k + 1] >= 0x80 || o[k + 1] == '\'')))
+            return false;
+        qsizetype g = k;
+        while (g > 0 && lettreAscii(o[g - 1]))
+            --g;
+        const char avant = static_cast<char>(o[k - 1] | 0x20);
+        if (k - g < 3 || std::strchr("ncjv", avant) == nullptr || (avant == 'n' && (o[k - 2] | 0x20) == 'i'))
+            return false;
+        un = true;
+    }
+    return un;
+}
+
 // The weight of the readings: the hand weights of vraisemblance and the
 // learned model's log-likelihood (peserLectures) together, over the bytes up
 // to kHautsPeses bytes above 0x7F.
@@ -887,6 +920,15 @@ Lectures peser(const QByteArray& tout)
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(n92) + poidsDesMots(p, 0);
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);
+    // A text whose only bytes above 0x7F are Windows-1252 dashes glued
+    // between two words, none of which Mac OS Roman reads as a word that the
+    // list knows (« must—be », « fehlt–nach » against « mustóbe »,
+    // « fehltñnach »), is Windows-1252: Mac OS Roman ñ and ó stand in words
+    // of the list (« niño », « caña », « nación »).
+    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0)
+        l.windows = std::max(l.windows, l.mac + 1);
+    if (iMacSeulEnFinDeMot(bytes))
+        l.mac = std::max(l.mac, l.windows + 1);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.
     if (!c1 && differents) {

@@ -32,6 +32,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace Encodings {
@@ -318,6 +319,92 @@ struct Decoupe {
     }
 };
 
+// Whether the ASCII letters from debut to fin make a word of the short words
+// that the languages of the dashes glued between words write most (« a »,
+// « to », « de », « la »), in lower or upper case.
+bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    static constexpr const char* kCourts[] = {
+        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "as", "at", "be", "by", "ci", "da", "de", "di", "do",
+        "du", "el", "em", "en", "er", "es", "et", "ha", "he", "ho", "if", "il", "im", "in", "is", "it", "je",
+        "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "se", "si",
+        "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu"};
+    if (fin - debut > 2)
+        return false;
+    char mot[3] = {};
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = static_cast<char>(o[k] | 0x20);
+    return std::any_of(std::begin(kCourts), std::end(kCourts), [&](const char* c) { return std::strcmp(c, mot) == 0; });
+}
+
+bool voyelleAscii(unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; }
+
+// Whether the ASCII letters from debut to fin can begin a word: a vowel or a
+// consonant before a vowel, before r, l or h, s before a consonant, or one of
+// the other pairs of consonants that begin words (« kn », « qu », « sw »...);
+// not Faroese « tsskjal » nor Limburgish « nje ».
+bool debutDeMotPossible(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    if (fin - debut < 2)
+        return false;
+    const char a = static_cast<char>(o[debut] | 0x20), b = static_cast<char>(o[debut + 1] | 0x20);
+    if (voyelleAscii(o[debut]) || voyelleAscii(o[debut + 1]) || b == 'r' || b == 'l' || b == 'h' || a == 's')
+        return true;
+    static constexpr const char* kPaires[] = {"dw", "gn", "kn", "pf", "ps", "qu", "sw", "tw", "wr", "zw"};
+    const char paire[3] = {a, b, 0};
+    return std::any_of(std::begin(kPaires), std::end(kPaires), [&](const char* c) { return std::strcmp(c, paire) == 0; });
+}
+
+bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
+
+// Whether each byte above 0x7F of the run from debut to fin, a dash of the
+// table glued between ASCII letters, stands between two words: a short word
+// of those that the languages write most, or a word of three letters to
+// eleven before it (more before one of four letters at least, « Ricostruisci—tutti »)
+// and one of three letters at least that can begin a word after it. An en dash after a vowel, where Mac OS Roman ñ stands before a
+// vowel (« niño », Asturian « frañaos ») or in Breton and Tatar after a short
+// syllable, before a short one (« Lañvaz », « Kiñlek »): after such a short
+// word, before another, a vowel or a word of four letters at least
+// (« Zu–viele »); after a word of three letters at least, before a short
+// word or a consonant (« uccidere–un », « unable–to »), or of four at least
+// before a vowel (« Impossibile–aprire »).
+// Not where the byte reads as a letter that ends a word (Asturian
+// « alcontróse », Aragonese « connexión »), nor in a long compound (Faroese
+// « innleggjaramótul »).
+bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin, const char16_t* table)
+{
+    for (qsizetype k = debut; k < fin; ++k) {
+        if (o[k] < 0x80)
+            continue;
+        qsizetype g = k, d = k + 1;
+        while (g > debut && lettreAscii(o[g - 1]))
+            --g;
+        while (d < fin && lettreAscii(o[d]))
+            ++d;
+        // A letter after a hyphen is an option of a command (« -l—een »,
+        // « -p–print »); t or s after an apostrophe ends a word (« can't–parse »,
+        // « Hawke's—Bay »); a consonant before one is a word elided
+        // (« nom—d'objet », « No–s'ha »).
+        const bool option = k - g == 1 && g > 0 && o[g - 1] == '-';
+        const bool finApostrophe = k - g == 1 && g > debut + 1 && o[g - 1] == '\'' && lettreAscii(o[g - 2]) &&
+                                   ((o[g] | 0x20) == 't' || (o[g] | 0x20) == 's');
+        const bool elision = d == k + 2 && d + 1 < fin && o[d] == '\'' && lettreAscii(o[d + 1]) &&
+                             std::strchr("cdjlmnst", o[k + 1] | 0x20) != nullptr;
+        const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
+                   courtApres = elision || motCourtCommun(o, k + 1, d);
+        const bool avant = courtAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4));
+        const bool apres = (courtApres && !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' && (o[k + 2] | 0x20) == 'e')) ||
+                           (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
+        if (!avant || !apres)
+            return false;
+        if (table[o[k] - 0x80] == u'\u2013' && voyelleAscii(o[k - 1]) &&
+            !(courtAvant ? courtApres || voyelleAscii(o[k + 1]) || d - k - 1 >= 4
+                         : k - g >= 3 && (courtApres || !voyelleAscii(o[k + 1]) || k - g >= 4)))
+            return false;
+    }
+    return true;
+}
+
 // Counts, in each reading, the words that hold a byte above 0x7F and that the
 // filter knows or does not know. Only the runs of bytes that may make words
 // around a byte above 0x7F are cut, each once, so that the work follows the
@@ -407,6 +494,23 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
         // between two words (Windows-1252 « whether—the », Mac OS Roman
         // « whetheróthe »).
         const bool deuxMots = (connus[0] + inconnus[0] > 0 && connus[1] + inconnus[1] > 0) || tiretColle;
+        // Whether every byte above 0x7F of the run is a dash of the first
+        // reading glued between two ASCII letters (« must—be », « Paris–Lyon »),
+        // and whether the second reading then makes a word that the list knows
+        // of them (Mac OS Roman « niño », « nación ») or none.
+        bool tiretsSeuls = true;
+        for (qsizetype k = debut; k < fin && tiretsSeuls; ++k)
+            tiretsSeuls = o[k] < 0x80 || (tiret[0][o[k]] && k > debut && k + 1 < fin && o[k - 1] < 0x80 &&
+                                          o[k + 1] < 0x80 && classe[0][o[k - 1]] == kLettre &&
+                                          classe[0][o[k + 1]] == kLettre);
+        if (!tiretsSeuls)
+            ++res.autresHauts;
+        else if (connus[1] > 0)
+            ++res.tiretsDansUnMot;
+        else if (tiretsEntreDeuxMots(o, debut, fin, tables[0]))
+            ++res.tiretsSansMot;
+        else
+            ++res.autresHauts;
         for (int r = 0; r < 3; ++r) {
             res.connus[r] += connus[r];
             if (deuxMots)

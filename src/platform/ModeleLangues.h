@@ -31,6 +31,12 @@ struct PoidsLectures {
     // where the other of the first two readings makes a word not known of
     // the same bytes (Mac OS Roman « país », Windows-1252 « pa’s »).
     std::array<long, 3> verifies{};
+    // Of the runs of bytes that may make words around a byte above 0x7F:
+    // those whose only bytes above 0x7F are dashes of the first reading glued
+    // between two ASCII letters, where the second reading makes of them no
+    // word that the list knows (« mustóbe ») or one at least (« niño »), and
+    // the others.
+    long tiretsSansMot = 0, tiretsDansUnMot = 0, autresHauts = 0;
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
 
