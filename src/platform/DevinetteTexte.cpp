@@ -60,23 +60,56 @@ bool dAutreEcriture(QChar c)
 // The first words of a text that tell whether it is real text.
 constexpr long kMotsLus = 64;
 
+// Whether a character belongs to a word: a letter or an apostrophe.
+bool dansUnMot(QChar c) { return c.isLetter() || c == u'\'' || c == u'\u2019'; }
+
+// Whether the word that holds the letter at i, looked through from i in the
+// direction sens (-1 or 1) to its end, is of ASCII letters alone.
+bool motAscii(const QString& texte, qsizetype i, int sens)
+{
+    for (; i >= 0 && i < texte.size() && texte[i].isLetter(); i += sens)
+        if (texte[i].unicode() > 0x7F)
+            return false;
+    return true;
+}
+
 // Whether the 8-bit reading of the first words of a text is real text word
 // for word: each of its first words that holds a character above 0x7F is
 // known to both lists of words (one list alone says known for one made-up
 // word in 800, « wyjåšciu »), no sign above 0x7F stands between two letters
-// (« Má»šI »), and no letter above 0x7F breaks the letter case of the two
+// (« Má»šI ») but a dash glued to a word of ASCII letters (« non—è »,
+// « MODUS–ändert », not « –æg–æ » of Cyrillic with Latin g read as Mac OS
+// Roman), and no letter above 0x7F breaks the letter case of the two
 // around it (« IÅžLENIYOR », which a catalogue's list of words may hold as
 // it was once misread). What valid UTF-8 that holds a letter of several
 // bytes must show to be read as 8-bit text.
 bool texteMotAMot(const QString& huitBits, long motsLus)
 {
     const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, motsLus);
-    if (h.connus == 0 || h.inconnus > 0 || h.verifies < h.connus)
+    // The lists hold words of two letters at least; à, è and é are words of
+    // their own (« non—è possibile », « È—stato »), any other letter above
+    // 0x7F alone is not.
+    long seules = 0;
+    for (qsizetype i = 0; i < huitBits.size(); ++i) {
+        const QChar c = huitBits[i];
+        if (c.unicode() <= 0x7F || !c.isLetter() || (i > 0 && dansUnMot(huitBits[i - 1])) ||
+            (i + 1 < huitBits.size() && dansUnMot(huitBits[i + 1])))
+            continue;
+        if (!QStringView(u"àèéÀÈÉ").contains(c))
+            return false;
+        ++seules;
+    }
+    if ((h.connus == 0 && seules == 0) || h.inconnus > 0 || h.verifies < h.connus)
         return false;
     for (qsizetype i = 1; i + 1 < huitBits.size(); ++i) {
         const QChar c = huitBits[i];
         if (c.unicode() <= 0x7F || !huitBits[i - 1].isLetter() || !huitBits[i + 1].isLetter())
             continue;
+        if (c == u'\u2013' || c == u'\u2014') {
+            if (!motAscii(huitBits, i - 1, -1) && !motAscii(huitBits, i + 1, 1))
+                return false;
+            continue;
+        }
         if (!c.isLetter() && c != u'\u2019')
             return false;
         if ((c.isLower() && huitBits[i - 1].isUpper() && huitBits[i + 1].isUpper()) ||

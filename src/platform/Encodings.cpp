@@ -392,6 +392,9 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
 // only, it still counts against.
 constexpr int kDansLeMot = -10, kContre = -6;
 
+// Whether a letter above 0x7F is a word by itself: à, è, é.
+bool seuleMot(QChar c) { return QStringView(u"àèéÀÈÉ").contains(c); }
+
 // How a sign outside ASCII stands: the guillemets « » with a space inside,
 // quotes around words („ “ as German sets them), the apostrophe after a
 // letter, dashes between spaces, the ellipsis after a word, € after a number,
@@ -457,8 +460,10 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // way (the model weighs it as the space it stands for); beside a
         // word of one letter, Mac OS Roman « niño », « caña » read as
         // Windows-1252 « ni–o », « ca–a ».
+        // À, è and é are words of one letter of their own (« è—stato »,
+        // « ou–à »), which Mac OS Roman reads as no word (« Ëóstato »).
         if (lettre(avant) && lettre(apres))
-            return lettre(avant2) && lettre(apres2) ? 0 : kDansLeMot;
+            return (lettre(avant2) || seuleMot(avant)) && (lettre(apres2) || seuleMot(apres)) ? 0 : kDansLeMot;
         return -1;
     case 0x2026:
         if (lettre(apres))
@@ -751,6 +756,13 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             const bool droitOuvrant = c.unicode() == 0x201D && !lettre(avant) && lettre(apres) && fermeeSurLaLigne(i);
             if (droitOuvrant)
                 s = 3;
+            // Mac OS Roman's dashes are Windows-1252's capitals Ð and Ñ, which
+            // stand between two small letters in no word (« ConvertireÑa »,
+            // « elencaÑi »): there a dash glued beside a word of one letter
+            // weighs as any dash glued between words (« Convertire—a PS »).
+            if (high == kMacRoman && (c.unicode() == 0x2013 || c.unicode() == 0x2014) && minuscule(avant) &&
+                minuscule(apres))
+                s = std::max(s, 0);
 
             // The dash that opens a line of dialogue, before a word of one
             // capital letter and the small letters of the sentence: "—A seis

@@ -321,17 +321,21 @@ struct Decoupe {
 
 // Whether the ASCII letters from debut to fin make a word of the short words
 // that the languages of the dashes glued between words write most (« a »,
-// « to », « de », « la »), in lower or upper case.
+// « to », « de », « la », « the », « die »), in lower or upper case.
 bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
     static constexpr const char* kCourts[] = {
         "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "as", "at", "be", "by", "ci", "da", "de", "di", "do",
         "du", "el", "em", "en", "er", "es", "et", "ha", "he", "ho", "if", "il", "im", "in", "is", "it", "je",
         "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "se", "si",
-        "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu"};
-    if (fin - debut > 2)
+        "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu",
+        // and the commonest of three letters, which Mac OS Roman's ñ and ó
+        // follow in no word
+        "and", "are", "can", "con", "das", "del", "den", "der", "des", "die", "dos", "een", "ein", "for",
+        "het", "les", "los", "not", "par", "per", "por", "que", "sur", "the", "una", "und", "une", "van"};
+    if (fin - debut > 3)
         return false;
-    char mot[3] = {};
+    char mot[4] = {};
     for (qsizetype k = debut; k < fin; ++k)
         mot[k - debut] = static_cast<char>(o[k] | 0x20);
     return std::any_of(std::begin(kCourts), std::end(kCourts), [&](const char* c) { return std::strcmp(c, mot) == 0; });
@@ -392,8 +396,9 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                              std::strchr("cdjlmnst", o[k + 1] | 0x20) != nullptr;
         const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
                    courtApres = elision || motCourtCommun(o, k + 1, d);
-        const bool avant = courtAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4));
-        const bool apres = (courtApres && !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' && (o[k + 2] | 0x20) == 'e')) ||
+        const bool avant = courtAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
+        const bool apres = (courtApres && (courtAvant || !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
+                                                          (o[k + 2] | 0x20) == 'e'))) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
         if (!avant || !apres)
             return false;

@@ -519,6 +519,20 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"la\x96referencia C++ no es un puntero", "la–referencia C++ no es un puntero"},
         {"Impossibile\x96" "aprire il file .lib:", "Impossibile–aprire il file .lib:"},
         {"AVISO: usando\x96" "algoritmo de resumen experimental", "AVISO: usando–algoritmo de resumen experimental"},
+        {"Authentication\x97is required to change software", "Authentication—is required to change software"},
+        {"Syntaxfehler\x97in Prozess-ID-Liste", "Syntaxfehler—in Prozess-ID-Liste"},
+        {"Aanmeldingscontrole\x96is vereist", "Aanmeldingscontrole–is vereist"},
+        {"no\x96se puede leer la cabecera del programa", "no–se puede leer la cabecera del programa"},
+        {"the\x96" "argument to should be a single character", "the–argument to should be a single character"},
+        {"Die\x96" "auf dem Reiter des Kinds angezeigte Beschriftung", "Die–auf dem Reiter des Kinds angezeigte Beschriftung"},
+        {"\xE8\x96" "diventato pendente!", "è–diventato pendente!"},
+        {"Convertire\xD1" "a PS livello 1", "Convertire—a PS livello 1"},
+        {"stampa\xD1i termini della bisezione", "stampa—i termini della bisezione"},
+        // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
+        {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
+        {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
+        {"-i, --input=MODUS\xD0\x8Andert die Pufferung", "-i, --input=MODUS–ändert die Pufferung"},
+        {"Positionnement\xD1\x88 impossible", "Positionnement—à impossible"},
         // Mac OS Roman í, the only byte above 0x7F.
         {"\x92tem", "ítem"},
         {"\x92tems", "ítems"},
@@ -571,6 +585,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Bordeaux\x92sta", "Bordeaux’sta"},
         {"Lan\xD5" "s", "Lan’s"},
         {"\xC5\x92" "ER", "Å’ER"},
+        {"\xD0\xA2\xD0\xB0g\xD0\xB0\xD0\xBB\xD0\xBEg\xD1\x87\xD0\xB0", "Таgалоgча"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
