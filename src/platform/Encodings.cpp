@@ -392,6 +392,8 @@ int placeLettre(char16_t l, QChar avant, QChar apres, QChar apres2)
 // only, it still counts against.
 constexpr int kDansLeMot = -10, kContre = -6;
 
+bool apostrophe(QChar c) { return c == u'\'' || c == u'\u2019'; }
+
 // Whether a letter above 0x7F is a word by itself: à, è, é.
 bool seuleMot(QChar c) { return QStringView(u"àèéÀÈÉ").contains(c); }
 
@@ -462,8 +464,20 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // Windows-1252 « ni–o », « ca–a ».
         // À, è and é are words of one letter of their own (« è—stato »,
         // « ou–à »), which Mac OS Roman reads as no word (« Ëóstato »).
+        // So are a, e, o, u, y after a word that ends in a consonant
+        // (« of—a variable », « Conectar–a um »), where Mac OS Roman ñ and
+        // ó stand after a vowel (« caña », « dueño »); i too after an en
+        // dash, not after an em dash (Portuguese « herói », « destrói »).
+        // A word of one letter cut by its apostrophe is a word too: an
+        // elided one after the dash (« no—s’ha », « tampon—d'une »), t or s
+        // before it (« can’t–monitor », « Don’t—export »).
         if (lettre(avant) && lettre(apres))
-            return (lettre(avant2) || seuleMot(avant)) && (lettre(apres2) || seuleMot(apres)) ? 0 : kDansLeMot;
+            return (lettre(avant2) || seuleMot(avant) || (apostrophe(avant2) && parmi(avant, u"ts"))) &&
+                           (lettre(apres2) || seuleMot(apres) || (apostrophe(apres2) && parmi(apres, u"cdjlmnst")) ||
+                            (lettre(avant2) && consonne(avant) &&
+                             parmi(apres, c.unicode() == 0x2013 ? u"aeiouy" : u"aeouy")))
+                       ? 0
+                       : kDansLeMot;
         return -1;
     case 0x2026:
         if (lettre(apres))
@@ -757,11 +771,12 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             if (droitOuvrant)
                 s = 3;
             // Mac OS Roman's dashes are Windows-1252's capitals Ð and Ñ, which
-            // stand between two small letters in no word (« ConvertireÑa »,
-            // « elencaÑi »): there a dash glued beside a word of one letter
-            // weighs as any dash glued between words (« Convertire—a PS »).
-            if (high == kMacRoman && (c.unicode() == 0x2013 || c.unicode() == 0x2014) && minuscule(avant) &&
-                minuscule(apres))
+            // stand beside a small letter in no word (« ConvertireÑa »,
+            // « AÐstring »): there a dash glued beside a word of one letter
+            // weighs as any dash glued between words (« Convertire—a PS »,
+            // « A–string »).
+            if (high == kMacRoman && (c.unicode() == 0x2013 || c.unicode() == 0x2014) && lettre(avant) &&
+                lettre(apres) && (minuscule(avant) || minuscule(apres)))
                 s = std::max(s, 0);
 
             // The dash that opens a line of dialogue, before a word of one

@@ -528,6 +528,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"\xE8\x96" "diventato pendente!", "è–diventato pendente!"},
         {"Convertire\xD1" "a PS livello 1", "Convertire—a PS livello 1"},
         {"stampa\xD1i termini della bisezione", "stampa—i termini della bisezione"},
+        {"Conectar\x96" "a um cont\xEAiner local", "Conectar–a um contêiner local"},
+        {"A\xD0string used for identifying the server", "A–string used for identifying the server"},
+        {"no\x97s\x92ha pogut establir el mode", "no—s’ha pogut establir el mode"},
+        {"Impossible\x97" "d\x92initialiser une session", "Impossible—d’initialiser une session"},
+        {"Error: can\x92t\x96monitor a non-message-bus connection", "Error: can’t–monitor a non-message-bus connection"},
         // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
         {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
