@@ -83,12 +83,17 @@ bool motAscii(const QString& texte, qsizetype i, int sens)
 // around it (« IÅžLENIYOR », which a catalogue's list of words may hold as
 // it was once misread). What valid UTF-8 that holds a letter of several
 // bytes must show to be read as 8-bit text.
-bool texteMotAMot(const QString& huitBits, long motsLus)
+bool texteMotAMot(const QString& huitBits, long motsLus, long* motsDUneLettre = nullptr)
 {
     const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, motsLus);
     // The lists hold words of two letters at least; à, è and é are words of
     // their own (« non—è possibile », « È—stato »), any other letter above
-    // 0x7F alone is not.
+    // 0x7F alone is not. Only between ASCII characters or dashes: UTF-8
+    // « È » read as Mac OS Roman is « √à ».
+    const auto bord = [&](qsizetype j) {
+        return j < 0 || j >= huitBits.size() || huitBits[j].unicode() <= 0x7F || huitBits[j] == u'\u2013' ||
+               huitBits[j] == u'\u2014';
+    };
     long seules = 0;
     for (qsizetype i = 0; i < huitBits.size(); ++i) {
         const QChar c = huitBits[i];
@@ -97,10 +102,12 @@ bool texteMotAMot(const QString& huitBits, long motsLus)
             continue;
         if (!QStringView(u"àèéÀÈÉ").contains(c))
             return false;
-        ++seules;
+        seules += bord(i - 1) && bord(i + 1);
     }
     if ((h.connus == 0 && seules == 0) || h.inconnus > 0 || h.verifies < h.connus)
         return false;
+    if (motsDUneLettre != nullptr)
+        *motsDUneLettre = seules;
     for (qsizetype i = 1; i + 1 < huitBits.size(); ++i) {
         const QChar c = huitBits[i];
         if (c.unicode() <= 0x7F || !huitBits[i - 1].isLetter() || !huitBits[i + 1].isLetter())
@@ -203,8 +210,16 @@ QString texteDesOctets(const QByteArray& octets)
                 const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(debut);
                 const QString huitBits = Encodings::fromEightBit(debut, e);
                 const Encodings::MotsDuTexte h = Encodings::compterMotsDuTexte(huitBits, kMotsLus);
-                if (h.caracteresConnus > u.caracteresInconnus && !lettresHorsLatin(huitBits) &&
-                    (!lettreMultiOctet(texte) ? h.inconnus == 0 && h.connus > 0 : texteMotAMot(huitBits, kMotsLus)))
+                // The 8-bit reading must explain more of the text: more
+                // characters in words that the lists know than UTF-8 leaves
+                // unknown, or, where it makes no word of two letters with
+                // one above 0x7F, words of one letter à, è, é (« È–stata »,
+                // which UTF-8 reads « Ȗstata »).
+                long seules = 0;
+                const bool reel = !lettreMultiOctet(texte) ? h.inconnus == 0 && h.connus > 0
+                                                           : texteMotAMot(huitBits, kMotsLus, &seules);
+                if ((h.caracteresConnus > u.caracteresInconnus || (h.connus == 0 && seules > 0)) &&
+                    !lettresHorsLatin(huitBits) && reel)
                     texte = debut.size() == corps.size() ? huitBits : Encodings::fromEightBit(corps, e);
             }
         }

@@ -538,6 +538,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
         {"-i, --input=MODUS\xD0\x8Andert die Pufferung", "-i, --input=MODUS–ändert die Pufferung"},
         {"Positionnement\xD1\x88 impossible", "Positionnement—à impossible"},
+        // A Windows-1252 dash after È, which makes valid UTF-8 (Ȗ).
+        {"\xC8\x96" "stata inviata una estensione", "È–stata inviata una estensione"},
         // Mac OS Roman í, the only byte above 0x7F.
         {"\x92tem", "ítem"},
         {"\x92tems", "ítems"},
@@ -591,6 +593,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Lan\xD5" "s", "Lan’s"},
         {"\xC5\x92" "ER", "Å’ER"},
         {"\xD0\xA2\xD0\xB0g\xD0\xB0\xD0\xBB\xD0\xBEg\xD1\x87\xD0\xB0", "Таgалоgча"},
+        {"la versione del protocollo di gpg-agent non \xC3\xA8 gestita\nNinh Thu\xE1\xBA\xADn\n"
+         "\xC3\x88 richiesto specificare un'azione corretta",
+         "la versione del protocollo di gpg-agent non è gestita\nNinh Thuận\nÈ richiesto specificare un'azione corretta"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
