@@ -470,10 +470,17 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // dash, not after an em dash (Portuguese « herói », « destrói »).
         // A word of one letter cut by its apostrophe is a word too: an
         // elided one after the dash (« no—s’ha », « tampon—d'une »), t or s
-        // before it (« can’t–monitor », « Don’t—export »).
+        // before it (« can’t–monitor », « Don’t—export »); so is a letter
+        // given a value (« release—n=trixie »).
+        // Between a small letter and a capital, the other reading's letter
+        // would break the case of its word (« certificadoóX.509 »,
+        // « nomÑX »): no word of one letter tells there.
+        if (minuscule(avant) && majuscule(apres))
+            return 0;
         if (lettre(avant) && lettre(apres))
             return (lettre(avant2) || seuleMot(avant) || (apostrophe(avant2) && parmi(avant, u"ts"))) &&
                            (lettre(apres2) || seuleMot(apres) || (apostrophe(apres2) && parmi(apres, u"cdjlmnst")) ||
+                            apres2 == u'=' ||
                             (lettre(avant2) && consonne(avant) &&
                              parmi(apres, c.unicode() == 0x2013 ? u"aeiouy" : u"aeouy")))
                        ? 0

@@ -325,13 +325,13 @@ struct Decoupe {
 bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
     static constexpr const char* kCourts[] = {
-        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "as", "at", "be", "by", "ci", "da", "de", "di", "do",
+        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "ao", "as", "at", "be", "by", "ci", "da", "de", "di", "do",
         "du", "el", "em", "en", "er", "es", "et", "ha", "he", "ho", "if", "il", "im", "in", "is", "it", "je",
-        "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "se", "si",
+        "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "ou", "se", "si",
         "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu",
         // and the commonest of three letters, which Mac OS Roman's ñ and ó
         // follow in no word
-        "and", "are", "can", "con", "das", "del", "den", "der", "des", "die", "dos", "een", "ein", "for",
+        "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der", "des", "die", "dos", "een", "ein", "for",
         "het", "les", "los", "not", "par", "per", "por", "que", "sur", "the", "una", "und", "une", "van"};
     if (fin - debut > 3)
         return false;
@@ -374,8 +374,8 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 // before a vowel (« Impossibile–aprire »).
 // Not where the byte reads as a letter that ends a word (Asturian
 // « alcontróse », Aragonese « connexión »), nor in a long compound (Faroese
-// « innleggjaramótul »).
-bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin, const char16_t* table)
+// « innleggjaramótul »). The bytes run on to n, past the run's end.
+bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin, qsizetype n, const char16_t* table)
 {
     for (qsizetype k = debut; k < fin; ++k) {
         if (o[k] < 0x80)
@@ -394,8 +394,10 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                                    ((o[g] | 0x20) == 't' || (o[g] | 0x20) == 's');
         const bool elision = d == k + 2 && d + 1 < fin && o[d] == '\'' && lettreAscii(o[d + 1]) &&
                              std::strchr("cdjlmnst", o[k + 1] | 0x20) != nullptr;
+        // A letter given a value (« release—n=trixie »).
+        const bool valeur = d == k + 2 && d < n && o[d] == '=';
         const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
-                   courtApres = elision || motCourtCommun(o, k + 1, d);
+                   courtApres = elision || valeur || motCourtCommun(o, k + 1, d);
         const bool avant = courtAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
         const bool apres = (courtApres && (courtAvant || !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
                                                           (o[k + 2] | 0x20) == 'e'))) ||
@@ -508,11 +510,20 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             tiretsSeuls = o[k] < 0x80 || (tiret[0][o[k]] && k > debut && k + 1 < fin && o[k - 1] < 0x80 &&
                                           o[k + 1] < 0x80 && classe[0][o[k - 1]] == kLettre &&
                                           classe[0][o[k + 1]] == kLettre);
+        // A word of the second reading counts where the second list knows it
+        // too: the first alone knows one made-up word in 800
+        // (« fundamenteleóblokgrootte »).
+        const auto verifieEnMac = [&] {
+            for (long k = 0; k < std::min<long>(connus[1], kGardes); ++k)
+                if (verifie(gardes[1][k]))
+                    return true;
+            return false;
+        };
         if (!tiretsSeuls)
             ++res.autresHauts;
-        else if (connus[1] > 0)
+        else if (connus[1] > 0 && verifieEnMac())
             ++res.tiretsDansUnMot;
-        else if (tiretsEntreDeuxMots(o, debut, fin, tables[0]))
+        else if (tiretsEntreDeuxMots(o, debut, fin, n, tables[0]))
             ++res.tiretsSansMot;
         else
             ++res.autresHauts;

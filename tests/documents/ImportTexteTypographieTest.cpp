@@ -533,6 +533,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"no\x97s\x92ha pogut establir el mode", "no—s’ha pogut establir el mode"},
         {"Impossible\x97" "d\x92initialiser une session", "Impossible—d’initialiser une session"},
         {"Error: can\x92t\x96monitor a non-message-bus connection", "Error: can’t–monitor a non-message-bus connection"},
+        {"Pin: release\x97n=trixie", "Pin: release—n=trixie"},
+        {"fundamentele\x97" "blokgrootte (voor blokaantallen)", "fundamentele—blokgrootte (voor blokaantallen)"},
+        {"certificado\x97X.509 codificado com DER/PEM", "certificado—X.509 codificado com DER/PEM"},
+        {"Notizinhalte\x96" "als Zeichenkette", "Notizinhalte–als Zeichenkette"},
+        {"falha\x96" "ao inicializar PAM", "falha–ao inicializar PAM"},
         // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
         {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
