@@ -653,6 +653,18 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 return j > i + 2 || majuscule(a(i + 1));   // a small letter alone is no word: Kurdish « înî »
         return false;
     };
+    // The other 8-bit reading, and whether the byte at i closes a word
+    // further on its line (a few dozen characters at most), a word of two
+    // characters at least or a capital.
+    const char16_t* const autre = high == kMacRoman ? kWindows1252 : kMacRoman;
+    const auto fermeParLeMeme = [&](qsizetype i) {
+        const qsizetype fin = std::min(n, i + 64);
+        for (qsizetype j = i + 2; j < fin && bytes[j] != '\n' && bytes[j] != '\r'; ++j)
+            if (bytes[j] == bytes[i] && (lettre(a(j - 1)) || chiffre(a(j - 1)) || a(j - 1) == u'_') &&
+                !lettre(a(j + 1)) && !chiffre(a(j + 1)))
+                return j > i + 2 || majuscule(a(i + 1));   // not a small letter alone: Kurdish « înî »
+        return false;
+    };
     bool guillemetOuvert = false;
     bool chevronsOuverts = false;   // a « before, or a » that opened a German quotation
     // Words begun by a letter outside ASCII and followed by small letters.
@@ -696,6 +708,13 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             continue;
         }
         int s = 0;
+        // A letter that opens a word where the same byte closes a word
+        // further on the line, and that the other reading reads as ”: the
+        // quotes ”…” of Finnish and Swedish (« ”N” », « ”LSL” tai ”ASR” »,
+        // « ”scalar list” »), not a word begun and ended by Ó or î.
+        if (lettre(c) && autre[b - 0x80] == u'\u201D' && !lettre(avant) && (lettre(apres) || chiffre(apres)) &&
+            fermeParLeMeme(i))
+            s += kDansLeMot;
         if (lettre(c)) {
             const int poids = prop(c).poids;
             if (poids < 0) {

@@ -564,6 +564,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"puuttuva \x94msgid_plural\x94-rivi", "puuttuva ”msgid_plural”-rivi"},
         {": Kunde inte kasta \x94stash\x94-post", ": Kunde inte kasta ”stash”-post"},
         {"odotettiin \xD3" "APSR\xD3, \xD3" "CPSR\xD3 tai \xD3SPSR\xD3", "odotettiin ”APSR”, ”CPSR” tai ”SPSR”"},
+        {"\xD3N\xD3", "”N”"},
+        {"\xD3LSL\xD3 tai \xD3" "ASR\xD3 vaadittu", "”LSL” tai ”ASR” vaadittu"},
+        {"\x94scalar list\x94 tar inte argument", "”scalar list” tar inte argument"},
         // Valid UTF-8 in capitals.
         {"WYJ\xC5\x9A" "CIU", "WYJŚCIU"},
         {"WYPISYWANIA NA STANDARDOWYM WYJ\xC5\x9A" "CIU", "WYPISYWANIA NA STANDARDOWYM WYJŚCIU"},
@@ -597,6 +600,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Bordeaux\x92sta", "Bordeaux’sta"},
         {"Lan\xD5" "s", "Lan’s"},
         {"\xC5\x92" "ER", "Å’ER"},
+        {"\x94n\x94", "înî"},
         {"\xD0\xA2\xD0\xB0g\xD0\xB0\xD0\xBB\xD0\xBEg\xD1\x87\xD0\xB0", "Таgалоgча"},
         {"la versione del protocollo di gpg-agent non \xC3\xA8 gestita\nNinh Thu\xE1\xBA\xADn\n"
          "\xC3\x88 richiesto specificare un'azione corretta",
