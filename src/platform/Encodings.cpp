@@ -457,6 +457,11 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // The dash that opens a line of dialogue: "—A seis euros", "—¡Eso no vale!".
         if (blanc(avant) && (lettre(apres) || apres == u'\u00A1' || apres == u'\u00BF'))
             return 2;
+        // Glued between a small letter and a capital, where the other
+        // reading's letter would break the case of its word
+        // (« certificadoóX.509 », « nomÑX »): no evidence either way.
+        if (minuscule(avant) && majuscule(apres))
+            return 0;
         // Glued between two words of two letters at least, as word
         // processors set « word—word », « Paris–Lyon »: no evidence either
         // way (the model weighs it as the space it stands for); beside a
@@ -472,11 +477,6 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // elided one after the dash (« no—s’ha », « tampon—d'une »), t or s
         // before it (« can’t–monitor », « Don’t—export »); so is a letter
         // given a value (« release—n=trixie »).
-        // Between a small letter and a capital, the other reading's letter
-        // would break the case of its word (« certificadoóX.509 »,
-        // « nomÑX »): no word of one letter tells there.
-        if (minuscule(avant) && majuscule(apres))
-            return 0;
         if (lettre(avant) && lettre(apres))
             return (lettre(avant2) || seuleMot(avant) || (apostrophe(avant2) && parmi(avant, u"ts"))) &&
                            (lettre(apres2) || seuleMot(apres) || (apostrophe(apres2) && parmi(apres, u"cdjlmnst")) ||

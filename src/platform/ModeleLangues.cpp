@@ -325,14 +325,15 @@ struct Decoupe {
 bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
     static constexpr const char* kCourts[] = {
-        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "ao", "as", "at", "be", "by", "ci", "da", "de", "di", "do",
-        "du", "el", "em", "en", "er", "es", "et", "ha", "he", "ho", "if", "il", "im", "in", "is", "it", "je",
-        "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "ou", "se", "si",
-        "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu",
+        "a",  "e",  "i",  "o",  "u",  "y",  "al", "an", "ao", "as", "at", "be", "by", "ci", "da", "de", "di",
+        "do", "du", "el", "em", "en", "er", "es", "et", "ha", "he", "ho", "if", "il", "im", "in", "is", "it",
+        "je", "la", "le", "lo", "me", "mi", "my", "na", "ne", "no", "ob", "of", "om", "on", "op", "or", "ou",
+        "se", "si", "so", "te", "ti", "to", "tu", "um", "un", "up", "vi", "we", "ze", "zu",
         // and the commonest of three letters, which Mac OS Roman's ñ and ó
         // follow in no word
-        "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der", "des", "die", "dos", "een", "ein", "for",
-        "het", "les", "los", "not", "par", "per", "por", "que", "sur", "the", "una", "und", "une", "van"};
+        "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der", "des", "die", "dos", "een",
+        "ein", "for", "het", "les", "los", "not", "par", "per", "por", "que", "sur", "the", "una", "und",
+        "une", "van"};
     if (fin - debut > 3)
         return false;
     char mot[4] = {};
@@ -510,8 +511,8 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
             tiretsSeuls = o[k] < 0x80 || (tiret[0][o[k]] && k > debut && k + 1 < fin && o[k - 1] < 0x80 &&
                                           o[k + 1] < 0x80 && classe[0][o[k - 1]] == kLettre &&
                                           classe[0][o[k + 1]] == kLettre);
-        // A word of the second reading counts where the second list knows it
-        // too: the first alone knows one made-up word in 800
+        // A word that Mac OS Roman makes of the bytes counts where the second
+        // list knows it too: the first alone knows one made-up word in 800
         // (« fundamenteleóblokgrootte »).
         const auto verifieEnMac = [&] {
             for (long k = 0; k < std::min<long>(connus[1], kGardes); ++k)
