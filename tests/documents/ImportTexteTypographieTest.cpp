@@ -572,6 +572,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"WYPISYWANIA NA STANDARDOWYM WYJ\xC5\x9A" "CIU", "WYPISYWANIA NA STANDARDOWYM WYJŚCIU"},
         {"M\xE1\xBB\x9AI", "MỚI"},
         {"ALTINDAKI KILAVUZ SAYFALARI I\xC5\x9ELENIYOR...", "ALTINDAKI KILAVUZ SAYFALARI IŞLENIYOR..."},
+        // Valid UTF-8 of a script that glues Latin letters to its words.
+        {"\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x8D\xE3\x83\xAA\xE3\x83\x83\xE3\x82\xAFX.25", "ジェネリックX.25"},
         // What reads right already.
         {"el ni\x96o", "el niño"},
         {"la ca\x96" "a", "la caña"},
