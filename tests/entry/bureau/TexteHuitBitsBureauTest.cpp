@@ -78,6 +78,25 @@ std::vector<Fichier> fichiers()
          u"\u2014A seis euros el kilo, y son de esta madrugada.\n"
          u"\u2014O no, dijo la tendera.\n",
          {u"seis", u"euros", u"kilo", u"madrugada", u"tendera"}, u"\u00d1\u00f1"},
+        // Windows-1252, dashes glued between words as word processors set
+        // them (0x96, ñ in Mac OS Roman), the only bytes above 0x7F.
+        {"windows-tiret-espagnol", "WINDOWS-1252", "\r\n",
+         u"No\u2013se pudo leer del flujo:\n"
+         u"AVISO: Tu subclave de cifrado caduca pronto.\n"
+         u"No tiene correo en la carpeta.\n",
+         {u"pudo", u"leer", u"flujo", u"subclave", u"cifrado"}, u"\u00f1\u00f3"},
+        {"windows-tiret-neerlandais", "WINDOWS-1252", "\r\n",
+         u"Toetscombinatie\u2013om de X-server af te breken\n"
+         u"lege regel gevonden waar verwacht werd\n"
+         u"keyword W is ongeldig in operand-slot\n",
+         {u"breken", u"regel", u"gevonden", u"verwacht"}, u"\u00f1\u00f3"},
+        // Mac OS Roman, a dash glued before è (0xD0 0x8F): bytes that make
+        // valid UTF-8 (Cyrillic Џ).
+        {"mac-tiret-italien", "MACINTOSH", "\r",
+         u"non\u2013\u00e8 possibile modificare la colonna ereditata\n"
+         u"Limita la dimensione totale di tutti i file temporanei.\n"
+         u"essere cancellato manualmente.\n",
+         {u"possibile", u"modificare", u"colonna", u"ereditata"}, u"\u040f\u00d0"},
     };
 }
 
