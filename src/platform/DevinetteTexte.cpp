@@ -132,27 +132,17 @@ bool lettreMultiOctet(const QString& texte)
     return std::any_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.unicode() > 0x7F && c.isLetter(); });
 }
 
-// Whether a character belongs to a script that writes no space between its
-// words and glues Latin letters to them (« ジェネリックX.25 », « USBメモリ »).
-bool sansEspaces(QChar c)
-{
-    switch (c.script()) {
-    case QChar::Script_Han: case QChar::Script_Hiragana: case QChar::Script_Katakana: case QChar::Script_Hangul:
-    case QChar::Script_Thai: case QChar::Script_Lao: case QChar::Script_Khmer: case QChar::Script_Myanmar:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Whether a character of another script stands inside a word of Latin
 // letters, beside one of them ("lՉge", "l՜s"): what 8-bit text that happens
-// to be valid UTF-8 reads as, never a word of that script. Not a script
-// that glues Latin letters to its own.
+// to be valid UTF-8 reads as, never a word of that script. Only a character
+// of two bytes in UTF-8 (below U+0800: Greek, Cyrillic, Armenian, Hebrew,
+// Arabic), which a letter or a sign of 8-bit text before another above 0x7F
+// makes; of three, far more seldom, and scripts of those write Latin letters
+// glued to their words (« ジェネリックX.25 », Gujarati « પરંતુt »).
 bool lettreHorsLatinDansUnMotLatin(const QString& texte)
 {
     for (qsizetype i = 0; i < texte.size(); ++i) {
-        if (dAutreEcriture(texte[i]) && !sansEspaces(texte[i]) &&
+        if (texte[i].unicode() < 0x0800 && dAutreEcriture(texte[i]) &&
             ((i > 0 && latine(texte[i - 1])) || (i + 1 < texte.size() && latine(texte[i + 1]))))
             return true;
     }

@@ -574,6 +574,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"ALTINDAKI KILAVUZ SAYFALARI I\xC5\x9ELENIYOR...", "ALTINDAKI KILAVUZ SAYFALARI IŞLENIYOR..."},
         // Valid UTF-8 of a script that glues Latin letters to its words.
         {"\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x8D\xE3\x83\xAA\xE3\x83\x83\xE3\x82\xAFX.25", "ジェネリックX.25"},
+        {"c\xE0\xA9\xAB \xE0\xA8\xB2\xE0\xA8\xBF\xE0\xA8\xAB\xE0\xA8\xBC\xE0\xA8\xBE\xE0\xA8\xAB\xE0\xA8\xBE",
+         "c੫ ਲਿਫ਼ਾਫਾ"},
         // What reads right already.
         {"el ni\x96o", "el niño"},
         {"la ca\x96" "a", "la caña"},
