@@ -475,10 +475,12 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
         // dash, not after an em dash (Portuguese « herói », « destrói »).
         // A word of one letter cut by its apostrophe is a word too: an
         // elided one after the dash (« no—s’ha », « tampon—d'une »), t or s
-        // before it (« can’t–monitor », « Don’t—export »); so is a letter
-        // given a value (« release—n=trixie »).
+        // before it (« can’t–monitor », « Don’t—export »); so are a letter
+        // given a value (« release—n=trixie ») and an option of a command
+        // (« -n—test »).
         if (lettre(avant) && lettre(apres))
-            return (lettre(avant2) || seuleMot(avant) || (apostrophe(avant2) && parmi(avant, u"ts"))) &&
+            return (lettre(avant2) || seuleMot(avant) || (apostrophe(avant2) && parmi(avant, u"ts")) ||
+                    avant2 == u'-') &&
                            (lettre(apres2) || seuleMot(apres) || (apostrophe(apres2) && parmi(apres, u"cdjlmnst")) ||
                             apres2 == u'=' ||
                             (lettre(avant2) && consonne(avant) &&

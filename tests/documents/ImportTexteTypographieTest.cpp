@@ -534,6 +534,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Impossible\x97" "d\x92initialiser une session", "Impossible—d’initialiser une session"},
         {"Error: can\x92t\x96monitor a non-message-bus connection", "Error: can’t–monitor a non-message-bus connection"},
         {"Pin: release\x97n=trixie", "Pin: release—n=trixie"},
+        {"version, type \x91" "enable -n\x97test\x92.", "version, type ‘enable -n—test’."},
         {"fundamentele\x97" "blokgrootte (voor blokaantallen)", "fundamentele—blokgrootte (voor blokaantallen)"},
         {"certificado\x97X.509 codificado com DER/PEM", "certificado—X.509 codificado com DER/PEM"},
         {"Notizinhalte\x96" "als Zeichenkette", "Notizinhalte–als Zeichenkette"},
