@@ -757,4 +757,32 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     return res;
 }
 
+long apostrophesSansSuite(const QByteArray& bytes)
+{
+    // The endings that an apostrophe sets apart and that begin with two
+    // consonants: Dutch « baby’tje », Norwegian « vet’kke », Swedish
+    // « vet’nte », Finnish « show’lla », « Bordeaux’lta », « Joyce’ksi »,
+    // « Bordeaux’tta », Turkish « Ankara’nda ». Words of one or two letters
+    // after it are endings too (« it’s », « we’ll », « tar’n », « m’n »).
+    static constexpr const char* kFins[] = {"tje", "tjes", "kke", "nte", "lla", "lle", "lta",
+                                            "ksi", "tta", "nda", "nde", "ndan", "nden"};
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    long nombre = 0;
+    for (qsizetype k = 1; k + 1 < n; ++k) {
+        if (o[k] != 0x92 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            continue;
+        qsizetype d = k + 1;
+        while (d < n && lettreAscii(o[d]))
+            ++d;
+        if (d - k - 1 < 3 || debutDeMotPossible(o, k + 1, d) || (o[k + 1] | 0x20) == 'h')
+            continue;   // Breton « c’h » is a letter of its own: « alc’hwez »
+        const QByteArrayView suite(reinterpret_cast<const char*>(o + k + 1), d - k - 1);
+        if (std::none_of(std::begin(kFins), std::end(kFins),
+                         [&](const char* f) { return suite.compare(QByteArrayView(f), Qt::CaseInsensitive) == 0; }))
+            ++nombre;
+    }
+    return nombre;
+}
+
 } // namespace Encodings
