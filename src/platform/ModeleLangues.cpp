@@ -474,11 +474,16 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                                                       classe[r][o[k + 2]] == kLettre);
                     // One that ends a word cut short, before one or two
                     // letters that end it (« tar’n », « it’s », « we’ll »).
+                    // Not before an s alone, the ending of the possessive
+                    // (« Lars’s ») that the list knows of the words it
+                    // knows: the other reading's word then tells, where
+                    // both lists know it (Mac OS Roman « coincidís »,
+                    // « acarnís » against « coincid’s », « acarn’s »).
                     coupe[r] = coupe[r] ||
                                (b >= 0x80 && k > debut && classe[r][o[k - 1]] == kLettre && k + 1 < fin &&
                                 classe[r][o[k + 1]] == kLettre &&
-                                (k + 2 >= fin || classe[r][o[k + 2]] != kLettre ||
-                                 ((k + 3 >= fin || classe[r][o[k + 3]] != kLettre) && o[k + 2] < 0x80)));
+                                ((k + 2 >= fin || classe[r][o[k + 2]] != kLettre) ? (o[k + 1] | 0x20) != 's'
+                                 : (k + 3 >= fin || classe[r][o[k + 3]] != kLettre) && o[k + 2] < 0x80));
                     d.apostrophe(b >= 0x80, mot);
                     break;
                 default: d.autre(mot); break;

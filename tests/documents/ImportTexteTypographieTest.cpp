@@ -533,6 +533,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"as\x92ncronos", "asíncronos"},
         {"Operace zam\x92tnuta", "Operace zamítnuta"},
         {"T\x92rdhreach aisiompaithe", "Tírdhreach aisiompaithe"},
+        // Before an s that ends the word, where the other reading makes a
+        // word that the lists know.
+        {"coincid\x92s", "coincidís"},
+        {"acarn\x92s", "acarnís"},
         // Ending a word as Czech, Slovak and Irish words end.
         {"uzamknut\x92", "uzamknutí"},
         {"zakryt\x92", "zakrytí"},
@@ -586,6 +590,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"show\x92lla", "show’lla"},
         {"URL an alc\x92hwez", "URL an alc’hwez"},
         {"Diaz\x92", "Diaz’"},
+        {"Zidane\x92s", "Zidane’s"},
+        {"taxi\x92s", "taxi’s"},
         {"Jeg ska\x92 bare se ferdig kampen.", "Jeg ska’ bare se ferdig kampen."},
         {"Fra\x92 Angelico", "Fra’ Angelico"},
         {"Ol Cemet\x92", "Ol Cemet’"},
