@@ -773,18 +773,33 @@ long apostrophesSansSuite(const QByteArray& bytes)
                                             "ksi", "tta", "nda", "nde", "ndan", "nden"};
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    const auto minuscules = [&](qsizetype debut, qsizetype fin) {
+        return QByteArray(reinterpret_cast<const char*>(o + debut), fin - debut).toLower();
+    };
     long nombre = 0;
     for (qsizetype k = 1; k + 1 < n; ++k) {
         if (o[k] != 0x92 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
-        qsizetype d = k + 1;
+        qsizetype g = k - 1, d = k + 1;
+        while (g > 0 && lettreAscii(o[g - 1]))
+            --g;
         while (d < n && lettreAscii(o[d]))
             ++d;
-        if (d - k - 1 < 3 || debutDeMotPossible(o, k + 1, d) || (o[k + 1] | 0x20) == 'h')
-            continue;   // Breton « c’h » is a letter of its own: « alc’hwez »
-        const QByteArrayView suite(reinterpret_cast<const char*>(o + k + 1), d - k - 1);
-        if (std::none_of(std::begin(kFins), std::end(kFins),
-                         [&](const char* f) { return suite.compare(QByteArrayView(f), Qt::CaseInsensitive) == 0; }))
+        const QByteArray avant = minuscules(g, k), apres = minuscules(k + 1, d);
+        // Breton « c’h » is a letter of its own (« alc’hwez »).
+        const bool sansDebut = apres.size() >= 3 && !debutDeMotPossible(o, k + 1, d) && apres[0] != 'h' &&
+                               std::none_of(std::begin(kFins), std::end(kFins),
+                                            [&](const char* f) { return apres == f; });
+        // No language elides a word f before a word (Faroese « fíla », Irish
+        // « físe »; English « f’r » is « for » cut short, not elided);
+        // Irish verbs and nouns end in -íonn and -íocht (« rialaíonn »,
+        // « eolaíocht »); Czech adjectives in -ního and verbs in -íte after
+        // m (« okenního », « nerozumíte »): Italian « c’ho » elides a word
+        // of one letter, Turkish sets ’te after no m.
+        const bool irlandais = apres == "onn" || apres.startsWith("ocht");
+        const bool tcheque = avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
+                                                   (apres == "te" && avant.endsWith('m')));
+        if (sansDebut || (avant == "f" && apres.size() >= 2) || irlandais || tcheque)
             ++nombre;
     }
     return nombre;

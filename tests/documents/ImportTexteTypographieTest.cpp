@@ -533,6 +533,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"as\x92ncronos", "asíncronos"},
         {"Operace zam\x92tnuta", "Operace zamítnuta"},
         {"T\x92rdhreach aisiompaithe", "Tírdhreach aisiompaithe"},
+        {"riala\x92onn", "rialaíonn"},
+        {"f\x92se", "físe"},
+        {"XSL FO f\x92la", "XSL FO fíla"},
+        {"nekompatibiln\x92ho", "nekompatibilního"},
+        {"nerozum\x92te", "nerozumíte"},
         // Before an s that ends the word, where the other reading makes a
         // word that the lists know.
         {"coincid\x92s", "coincidís"},
@@ -592,6 +597,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Diaz\x92", "Diaz’"},
         {"Zidane\x92s", "Zidane’s"},
         {"taxi\x92s", "taxi’s"},
+        {"c\x92ho fame", "c’ho fame"},
+        {"l\x92onnipotenza", "l’onnipotenza"},
+        {"Paris\x92te", "Paris’te"},
+        {"Hawai\x92i", "Hawai’i"},
+        {"f\x92r instance", "f’r instance"},
         {"Jeg ska\x92 bare se ferdig kampen.", "Jeg ska’ bare se ferdig kampen."},
         {"Fra\x92 Angelico", "Fra’ Angelico"},
         {"Ol Cemet\x92", "Ol Cemet’"},
