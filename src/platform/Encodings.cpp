@@ -940,8 +940,9 @@ Lectures peser(const QByteArray& tout)
     };
     const long mainWindows = vraisemblance(bytes, kWindows1252, casse);
     // The byte 0x92 counts as the apostrophe that it mostly is, but where it
-    // stands before letters that no apostrophe stands before (« as’ncronos »):
-    // there the readings weigh it as they weigh any other byte.
+    // stands where no apostrophe stands (« as’ncronos », « f’se »): there the
+    // readings weigh it as they weigh any other byte, or it counts against
+    // the apostrophe.
     const long apostrophes = n92 - apostrophesSansSuite(bytes);
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
                 poidsDesMots(p, 0);

@@ -799,7 +799,18 @@ long apostrophesSansSuite(const QByteArray& bytes)
         const bool irlandais = apres == "onn" || apres.startsWith("ocht");
         const bool tcheque = avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
                                                    (apres == "te" && avant.endsWith('m')));
-        if (sansDebut || (avant == "f" && apres.size() >= 2) || irlandais || tcheque)
+        // The letter f named in Danish and Dutch takes their endings
+        // (« f’erne », « f’je »).
+        static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
+                                                     "ets", "en", "ens", "je", "jes"};
+        const bool f = avant == "f" && apres.size() >= 2 &&
+                       std::none_of(std::begin(kFinsDuNom), std::end(kFinsDuNom),
+                                    [&](const char* fin) { return apres == fin; });
+        // Before letters that begin no word, the byte weighs against the
+        // apostrophe as much as it weighs for it elsewhere.
+        if (sansDebut)
+            nombre += 2;
+        else if (f || irlandais || tcheque)
             ++nombre;
     }
     return nombre;

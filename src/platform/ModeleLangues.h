@@ -53,10 +53,12 @@ struct MotsDuTexte {
 MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 
 // How many bytes 0x92 of a text stand inside a word of ASCII letters where no
-// apostrophe stands: before three letters at least that can begin no word
-// and make no ending that an apostrophe sets apart (« as’ncronos »,
-// « zam’tnuta », « T’rdhreach », where Mac OS Roman reads « asíncronos »,
-// « zamítnuta », « Tírdhreach »).
+// apostrophe stands, each before three letters at least that can begin no
+// word and make no ending that an apostrophe sets apart counted twice
+// (« as’ncronos », « zam’tnuta », « T’rdhreach », where Mac OS Roman reads
+// « asíncronos », « zamítnuta », « Tírdhreach »), each after a word f or
+// before an Irish or Czech ending once (« f’se », « riala’onn »,
+// « okenn’ho »).
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings
