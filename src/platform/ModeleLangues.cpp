@@ -806,11 +806,27 @@ long apostrophesSansSuite(const QByteArray& bytes)
         const bool f = avant == "f" && apres.size() >= 2 &&
                        std::none_of(std::begin(kFinsDuNom), std::end(kFinsDuNom),
                                     [&](const char* fin) { return apres == fin; });
+        // Two consonants that begin a word elide no word before a consonant
+        // (Slovak « prístupnosti », Czech « hlídat », « sdíleno »): Italian
+        // « gl’ », « ch’ », Scottish Gaelic « dh’ » elide one before a vowel
+        // or fh, Mayan and Georgian names set an apostrophe after « tz »,
+        // « ch », « ts »; abbreviations take endings (« cd’tje », « tv’loos »).
+        static constexpr const char* kPairesElidees[] = {"gl", "ch", "tz", "ts", "th", "sh",
+                                                         "kh", "zh", "dz", "dj", "dh"};
+        static constexpr const char* kFinsDesSigles[] = {"tje", "tjes", "loos", "loze"};
+        const bool debutMot = g == 0 || (o[g - 1] != '\'' && o[g - 1] != '-' && o[g - 1] != 0x92);
+        const bool deuxConsonnes =
+            debutMot && avant.size() == 2 && !voyelleAscii(o[g]) && !voyelleAscii(o[g + 1]) &&
+            std::none_of(std::begin(kPairesElidees), std::end(kPairesElidees),
+                         [&](const char* p) { return avant == p; }) &&
+            apres.size() >= 3 && !voyelleAscii(o[k + 1]) && !apres.startsWith("fh") &&
+            std::none_of(std::begin(kFinsDesSigles), std::end(kFinsDesSigles),
+                         [&](const char* fin) { return apres == fin; });
         // Before letters that begin no word, the byte weighs against the
         // apostrophe as much as it weighs for it elsewhere.
         if (sansDebut)
             nombre += 2;
-        else if (f || irlandais || tcheque)
+        else if (f || irlandais || tcheque || deuxConsonnes)
             ++nombre;
     }
     return nombre;

@@ -57,8 +57,9 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // word and make no ending that an apostrophe sets apart counted twice
 // (« as’ncronos », « zam’tnuta », « T’rdhreach », where Mac OS Roman reads
 // « asíncronos », « zamítnuta », « Tírdhreach »), each after a word f or
-// before an Irish or Czech ending once (« f’se », « riala’onn »,
-// « okenn’ho »).
+// before an Irish or Czech ending or between two consonants that begin a
+// word and a consonant once (« f’se », « riala’onn », « okenn’ho »,
+// « hl’dat »).
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings
