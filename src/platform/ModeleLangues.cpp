@@ -762,6 +762,14 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     return res;
 }
 
+namespace {
+// Whether a word is one of a list.
+template <size_t N> bool unDe(const QByteArray& mot, const char* const (&liste)[N])
+{
+    return std::any_of(std::begin(liste), std::end(liste), [&](const char* m) { return mot == m; });
+}
+} // namespace
+
 long apostrophesSansSuite(const QByteArray& bytes)
 {
     // The endings that an apostrophe sets apart and that begin with two
@@ -788,8 +796,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
         const QByteArray avant = minuscules(g, k), apres = minuscules(k + 1, d);
         // Breton « c’h » is a letter of its own (« alc’hwez »).
         const bool sansDebut = apres.size() >= 3 && !debutDeMotPossible(o, k + 1, d) && apres[0] != 'h' &&
-                               std::none_of(std::begin(kFins), std::end(kFins),
-                                            [&](const char* f) { return apres == f; });
+                               !unDe(apres, kFins);
         // No language elides a word f before a word (Faroese « fíla », Irish
         // « físe »; English « f’r » is « for » cut short, not elided);
         // Irish verbs and nouns end in -íonn and -íocht (« rialaíonn »,
@@ -803,9 +810,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // (« f’erne », « f’je »).
         static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
                                                      "ets", "en", "ens", "je", "jes"};
-        const bool f = avant == "f" && apres.size() >= 2 &&
-                       std::none_of(std::begin(kFinsDuNom), std::end(kFinsDuNom),
-                                    [&](const char* fin) { return apres == fin; });
+        const bool f = avant == "f" && apres.size() >= 2 && !unDe(apres, kFinsDuNom);
         // Two consonants that begin a word elide no word before a consonant
         // (Slovak « prístupnosti », Czech « hlídat », « sdíleno »): Italian
         // « gl’ », « ch’ », Scottish Gaelic « dh’ » elide one before a vowel
@@ -815,13 +820,9 @@ long apostrophesSansSuite(const QByteArray& bytes)
                                                          "kh", "zh", "dz", "dj", "dh"};
         static constexpr const char* kFinsDesSigles[] = {"tje", "tjes", "loos", "loze"};
         const bool debutMot = g == 0 || (o[g - 1] != '\'' && o[g - 1] != '-' && o[g - 1] != 0x92);
-        const bool deuxConsonnes =
-            debutMot && avant.size() == 2 && !voyelleAscii(o[g]) && !voyelleAscii(o[g + 1]) &&
-            std::none_of(std::begin(kPairesElidees), std::end(kPairesElidees),
-                         [&](const char* p) { return avant == p; }) &&
-            apres.size() >= 3 && !voyelleAscii(o[k + 1]) && !apres.startsWith("fh") &&
-            std::none_of(std::begin(kFinsDesSigles), std::end(kFinsDesSigles),
-                         [&](const char* fin) { return apres == fin; });
+        const bool deuxConsonnes = debutMot && avant.size() == 2 && !voyelleAscii(o[g]) &&
+                                   !voyelleAscii(o[g + 1]) && !unDe(avant, kPairesElidees) && apres.size() >= 3 &&
+                                   !voyelleAscii(o[k + 1]) && !apres.startsWith("fh") && !unDe(apres, kFinsDesSigles);
         // Before letters that begin no word, the byte weighs against the
         // apostrophe as much as it weighs for it elsewhere.
         if (sansDebut)
