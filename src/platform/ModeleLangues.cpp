@@ -823,11 +823,13 @@ long apostrophesSansSuite(const QByteArray& bytes)
         const bool deuxConsonnes = debutMot && avant.size() == 2 && !voyelleAscii(o[g]) &&
                                    !voyelleAscii(o[g + 1]) && !unDe(avant, kPairesElidees) && apres.size() >= 3 &&
                                    !voyelleAscii(o[k + 1]) && !apres.startsWith("fh") && !unDe(apres, kFinsDesSigles);
-        // Before letters that begin no word, the byte weighs against the
-        // apostrophe as much as it weighs for it elsewhere.
-        if (sansDebut)
+        // Before letters that begin no word and before the Irish and Czech
+        // endings, the byte weighs against the apostrophe as much as it
+        // weighs for it elsewhere; after f and two consonants, where a
+        // name or an abbreviation may still stand, it weighs nothing.
+        if (sansDebut || irlandais || tcheque)
             nombre += 2;
-        else if (f || irlandais || tcheque || deuxConsonnes)
+        else if (f || deuxConsonnes)
             ++nombre;
     }
     return nombre;

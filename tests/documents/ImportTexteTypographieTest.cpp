@@ -541,6 +541,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"f\x92se", "físe"},
         {"XSL FO f\x92la", "XSL FO fíla"},
         {"nekompatibiln\x92ho", "nekompatibilního"},
+        {"okenn\x92ho", "okenního"},
+        {"chialla\x92onn", "chiallaíonn"},
         {"nerozum\x92te", "nerozumíte"},
         // Before an s that ends the word, where the other reading makes a
         // word that the lists know.
