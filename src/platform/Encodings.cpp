@@ -912,15 +912,38 @@ constexpr long kHautsPeses = 1L << 18;
 
 bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
+// Whether the ASCII letters from debut to fin (three at least) end as the
+// words that Mac OS Roman í ends in Czech, Slovak and Irish, where the
+// Windows-1252 ’ would end a word after letters that the apostrophes of
+// English, German, Danish and Dutch do not follow (they do in « goin’ »,
+// « hab’ », « users’ », « Moritz’ », « Diaz’ », « ska’ »): n, c, j or v, not
+// « in » (« psaní », « ignorací », « upravují », « pohlaví »); the Czech and
+// Slovak nouns in -nutí, -ytí and -ostí and verbs in -istí (« uzamknutí »,
+// « zakrytí », « velikostí », « zajistí »), the nouns in -omí and the Slovak
+// plurals in -cií (« soukromí », « sekvencií »); the Irish nouns in -cmí and,
+// after four letters at least, in -raí and -laí (« aicmí », « fionraí »,
+// « jabfhreastalaí »; not Italian « fra’ »).
+bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    if (fin - debut < 3)
+        return false;
+    char mot[4] = {};   // the last three letters, in lower case
+    for (int j = 0; j < 3; ++j)
+        mot[j] = static_cast<char>(o[fin - 3 + j] | 0x20);
+    const QByteArrayView fins(mot, 3);
+    if (std::strchr("ncjv", mot[2]) != nullptr && !fins.endsWith("in"))
+        return true;
+    for (const char* f : {"nut", "yt", "ost", "ist", "om", "cm", "ci"})
+        if (fins.endsWith(f))
+            return true;
+    return fin - debut >= 4 && (fins.endsWith("ra") || fins.endsWith("la"));
+}
+
 // Whether the only bytes above 0x7F of a text are 0x92 that end words, each
-// after three ASCII letters at least, the last n, c, j or v and not « in »:
-// Mac OS Roman í as Czech, Slovak and Irish end words (« psaní », « ignorací »,
-// « upravují », « pohlaví »), where the Windows-1252 ’ would end a word after
-// letters that the apostrophes of English, German, Danish and Dutch do not
-// follow (they do in « goin’ », « hab’ », « users’ », « Moritz’ »). Not
-// inside a word, where the apostrophes of Norwegian, Swedish, Finnish and
-// Dutch stand before consonants too (« vet’kke », « Bordeaux’sta »,
-// « sms’jes »).
+// as Mac OS Roman í ends them (finDeMotIMac). Not inside a word, where the
+// apostrophes of Norwegian, Swedish, Finnish and Dutch stand before
+// consonants too (« vet’kke », « Bordeaux’sta », « sms’jes »), nor where one
+// begins a word: the single quotes of Finnish and Swedish (« ’html’ »).
 bool iMacSeulEnFinDeMot(const QByteArray& bytes)
 {
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -934,8 +957,7 @@ bool iMacSeulEnFinDeMot(const QByteArray& bytes)
         qsizetype g = k;
         while (g > 0 && lettreAscii(o[g - 1]))
             --g;
-        const char avant = static_cast<char>(o[k - 1] | 0x20);
-        if (k - g < 3 || std::strchr("ncjv", avant) == nullptr || (avant == 'n' && (o[k - 2] | 0x20) == 'i'))
+        if (!finDeMotIMac(o, g, k))
             return false;
         un = true;
     }
@@ -972,7 +994,13 @@ Lectures peser(const QByteArray& tout)
         return 8.0 * static_cast<double>(main) + kPartModele * static_cast<double>(p.poids[r]);
     };
     const long mainWindows = vraisemblance(bytes, kWindows1252, casse);
-    l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(n92) + poidsDesMots(p, 0);
+    // The byte 0x92 counts as the apostrophe that it mostly is, but where it
+    // stands where no apostrophe stands (« as’ncronos », « f’se »): there the
+    // readings weigh it as they weigh any other byte, or it counts against
+    // the apostrophe.
+    const long apostrophes = n92 - apostrophesSansSuite(bytes);
+    l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
+                poidsDesMots(p, 0);
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);
     // A text whose only bytes above 0x7F are Windows-1252 dashes glued

@@ -482,11 +482,16 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                                                       classe[r][o[k + 2]] == kLettre);
                     // One that ends a word cut short, before one or two
                     // letters that end it (« tar’n », « it’s », « we’ll »).
+                    // Not before an s alone, the ending of the possessive
+                    // (« Lars’s ») that the list knows of the words it
+                    // knows: the other reading's word then tells, where
+                    // both lists know it (Mac OS Roman « coincidís »,
+                    // « acarnís » against « coincid’s », « acarn’s »).
                     coupe[r] = coupe[r] ||
                                (b >= 0x80 && k > debut && classe[r][o[k - 1]] == kLettre && k + 1 < fin &&
                                 classe[r][o[k + 1]] == kLettre &&
-                                (k + 2 >= fin || classe[r][o[k + 2]] != kLettre ||
-                                 ((k + 3 >= fin || classe[r][o[k + 3]] != kLettre) && o[k + 2] < 0x80)));
+                                ((k + 2 >= fin || classe[r][o[k + 2]] != kLettre) ? (o[k + 1] | 0x20) != 's'
+                                 : (k + 3 >= fin || classe[r][o[k + 3]] != kLettre) && o[k + 2] < 0x80));
                     d.apostrophe(b >= 0x80, mot);
                     break;
                 default: d.autre(mot); break;
@@ -772,6 +777,79 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     if (res.connus + res.inconnus < auPlus)
         d.autre(mot);
     return res;
+}
+
+namespace {
+// Whether a word is one of a list.
+template <size_t N> bool unDe(const QByteArray& mot, const char* const (&liste)[N])
+{
+    return std::any_of(std::begin(liste), std::end(liste), [&](const char* m) { return mot == m; });
+}
+} // namespace
+
+long apostrophesSansSuite(const QByteArray& bytes)
+{
+    // The endings that an apostrophe sets apart and that begin with two
+    // consonants: Dutch « baby’tje », Norwegian « vet’kke », Swedish
+    // « vet’nte », Finnish « show’lla », « Bordeaux’lta », « Joyce’ksi »,
+    // « Bordeaux’tta », Turkish « Ankara’nda ». Words of one or two letters
+    // after it are endings too (« it’s », « we’ll », « tar’n », « m’n »).
+    static constexpr const char* kFins[] = {"tje", "tjes", "kke", "nte", "lla", "lle", "lta",
+                                            "ksi", "tta", "nda", "nde", "ndan", "nden"};
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto minuscules = [&](qsizetype debut, qsizetype fin) {
+        return QByteArray(reinterpret_cast<const char*>(o + debut), fin - debut).toLower();
+    };
+    long nombre = 0;
+    for (qsizetype k = 1; k + 1 < n; ++k) {
+        if (o[k] != 0x92 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            continue;
+        qsizetype g = k - 1, d = k + 1;
+        while (g > 0 && lettreAscii(o[g - 1]))
+            --g;
+        while (d < n && lettreAscii(o[d]))
+            ++d;
+        const QByteArray avant = minuscules(g, k), apres = minuscules(k + 1, d);
+        // Breton « c’h » is a letter of its own (« alc’hwez »).
+        const bool sansDebut = apres.size() >= 3 && !debutDeMotPossible(o, k + 1, d) && apres[0] != 'h' &&
+                               !unDe(apres, kFins);
+        // No language elides a word f before a word (Faroese « fíla », Irish
+        // « físe »; English « f’r » is « for » cut short, not elided);
+        // Irish verbs and nouns end in -íonn and -íocht (« rialaíonn »,
+        // « eolaíocht »); Czech adjectives in -ního and verbs in -íte after
+        // m (« okenního », « nerozumíte »): Italian « c’ho » elides a word
+        // of one letter, Turkish sets ’te after no m.
+        const bool irlandais = apres == "onn" || apres.startsWith("ocht");
+        const bool tcheque = avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
+                                                   (apres == "te" && avant.endsWith('m')));
+        // The letter f named in Danish and Dutch takes their endings
+        // (« f’erne », « f’je »).
+        static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
+                                                     "ets", "en", "ens", "je", "jes"};
+        const bool f = avant == "f" && apres.size() >= 2 && !unDe(apres, kFinsDuNom);
+        // Two consonants that begin a word elide no word before a consonant
+        // (Slovak « prístupnosti », Czech « hlídat », « sdíleno »): Italian
+        // « gl’ », « ch’ », Scottish Gaelic « dh’ » elide one before a vowel
+        // or fh, Mayan and Georgian names set an apostrophe after « tz »,
+        // « ch », « ts »; abbreviations take endings (« cd’tje », « tv’loos »).
+        static constexpr const char* kPairesElidees[] = {"gl", "ch", "tz", "ts", "th", "sh",
+                                                         "kh", "zh", "dz", "dj", "dh"};
+        static constexpr const char* kFinsDesSigles[] = {"tje", "tjes", "loos", "loze"};
+        const bool debutMot = g == 0 || (o[g - 1] != '\'' && o[g - 1] != '-' && o[g - 1] != 0x92);
+        const bool deuxConsonnes = debutMot && avant.size() == 2 && !voyelleAscii(o[g]) &&
+                                   !voyelleAscii(o[g + 1]) && !unDe(avant, kPairesElidees) && apres.size() >= 3 &&
+                                   !voyelleAscii(o[k + 1]) && !apres.startsWith("fh") && !unDe(apres, kFinsDesSigles);
+        // Before letters that begin no word and before the Irish and Czech
+        // endings, the byte weighs against the apostrophe as much as it
+        // weighs for it elsewhere; after f and two consonants, where a
+        // name or an abbreviation may still stand, it weighs nothing.
+        if (sansDebut || irlandais || tcheque)
+            nombre += 2;
+        else if (f || deuxConsonnes)
+            ++nombre;
+    }
+    return nombre;
 }
 
 } // namespace Encodings

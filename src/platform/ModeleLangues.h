@@ -52,4 +52,14 @@ struct MotsDuTexte {
 };
 MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 
+// How many bytes 0x92 of a text stand inside a word of ASCII letters where no
+// apostrophe stands: each before three letters at least that can begin no
+// word and make no ending that an apostrophe sets apart, or before an Irish
+// or Czech ending, counted twice (« as’ncronos », « zam’tnuta »,
+// « T’rdhreach », « riala’onn », « okenn’ho », where Mac OS Roman reads
+// « asíncronos », « zamítnuta », « Tírdhreach », « rialaíonn », « okenního »);
+// each after a word f or between two consonants that begin a word and a
+// consonant once (« f’se », « hl’dat »).
+long apostrophesSansSuite(const QByteArray& bytes);
+
 } // namespace Encodings
