@@ -998,7 +998,7 @@ Lectures peser(const QByteArray& tout)
     // stands where no apostrophe stands (« as’ncronos », « f’se »): there the
     // readings weigh it as they weigh any other byte, or it counts against
     // the apostrophe.
-    const long apostrophes = n92 - apostrophesSansSuite(bytes);
+    const long apostrophes = n92 > 0 ? n92 - apostrophesSansSuite(bytes) : 0;
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
                 poidsDesMots(p, 0);
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +

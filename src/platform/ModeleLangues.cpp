@@ -781,7 +781,7 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
 
 namespace {
 // Whether a word is one of a list.
-template <size_t N> bool unDe(const QByteArray& mot, const char* const (&liste)[N])
+template <class M, size_t N> bool unDe(const M& mot, const char* const (&liste)[N])
 {
     return std::any_of(std::begin(liste), std::end(liste), [&](const char* m) { return mot == m; });
 }
@@ -798,19 +798,43 @@ long apostrophesSansSuite(const QByteArray& bytes)
                                             "ksi", "tta", "nda", "nde", "ndan", "nden"};
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    // The words around the byte, in lower case: what is compared is a few
+    // letters long, so a word is cut to its first 15 (a copy of that size
+    // on the stack, not a string of the heap for each apostrophe).
+    struct Mot {
+        char lettres[16] = {};
+        char derniere = 0;
+        qsizetype taille = 0;   // of the whole word
+        QByteArrayView vue() const { return QByteArrayView(lettres, std::min<qsizetype>(taille, 15)); }
+        bool operator==(const char* m) const { return taille < 16 && vue() == QByteArrayView(m); }
+        bool startsWith(const char* m) const { return vue().startsWith(m); }
+        bool endsWith(char c) const { return taille > 0 && derniere == c; }
+        qsizetype size() const { return taille; }
+        char operator[](qsizetype i) const { return lettres[i]; }
+    };
     const auto minuscules = [&](qsizetype debut, qsizetype fin) {
-        return QByteArray(reinterpret_cast<const char*>(o + debut), fin - debut).toLower();
+        Mot m;
+        m.taille = fin - debut;
+        for (qsizetype i = 0; i < std::min<qsizetype>(m.taille, 15); ++i)
+            m.lettres[i] = static_cast<char>(o[debut + i] | 0x20);
+        if (m.taille > 0)
+            m.derniere = static_cast<char>(o[fin - 1] | 0x20);
+        return m;
     };
     long nombre = 0;
     for (qsizetype k = 1; k + 1 < n; ++k) {
-        if (o[k] != 0x92 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - 1 - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        if (!lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
         qsizetype g = k - 1, d = k + 1;
         while (g > 0 && lettreAscii(o[g - 1]))
             --g;
         while (d < n && lettreAscii(o[d]))
             ++d;
-        const QByteArray avant = minuscules(g, k), apres = minuscules(k + 1, d);
+        const Mot avant = minuscules(g, k), apres = minuscules(k + 1, d);
         // Breton « c’h » is a letter of its own (« alc’hwez »).
         const bool sansDebut = apres.size() >= 3 && !debutDeMotPossible(o, k + 1, d) && apres[0] != 'h' &&
                                !unDe(apres, kFins);
