@@ -912,31 +912,53 @@ constexpr long kHautsPeses = 1L << 18;
 
 bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
-// Whether the ASCII letters from debut to fin (three at least) end as the
-// words that Mac OS Roman í ends in Czech, Slovak and Irish, where the
-// Windows-1252 ’ would end a word after letters that the apostrophes of
-// English, German, Danish and Dutch do not follow (they do in « goin’ »,
-// « hab’ », « users’ », « Moritz’ », « Diaz’ », « ska’ »): n, c, j or v, not
-// « in » (« psaní », « ignorací », « upravují », « pohlaví »); the Czech and
-// Slovak nouns in -nutí, -ytí and -ostí and verbs in -istí (« uzamknutí »,
-// « zakrytí », « velikostí », « zajistí »), the nouns in -omí and the Slovak
-// plurals in -cií (« soukromí », « sekvencií »); the Irish nouns in -cmí and,
-// after four letters at least, in -raí and -laí (« aicmí », « fionraí »,
-// « jabfhreastalaí »; not Italian « fra’ »).
+// Whether the ASCII letters from debut to fin end as the words that Mac OS
+// Roman í ends in Czech, Slovak, Spanish and Irish, where the Windows-1252 ’
+// would end a word after letters that the apostrophes of English, German,
+// Danish, Dutch and Italian do not follow (they do in « goin’ », « hab’ »,
+// « users’ », « Moritz’ », « Diaz’ », « ska’ », « piu’ », French
+// « aujourd’ »):
+// - after three letters at least: n, c, j or v, not « in » (« psaní »,
+//   « ignorací », « upravují », « pohlaví »); the Czech and Slovak nouns in
+//   -nutí, -ytí and -ostí and verbs in -istí (« uzamknutí », « zakrytí »,
+//   « velikostí », « zajistí »), the nouns in -omí and the Slovak plurals in
+//   -cií (« soukromí », « sekvencií »); the Irish nouns in -cmí, and those
+//   in -lí after a consonant (« aicmí », « poiblí »);
+// - after four letters at least: the Irish nouns in -raí and -laí
+//   (« fionraí », « jabfhreastalaí »; not Italian « fra’ »), -aí, -uí, -auí
+//   and -huí (« neamhbhaií », « malauí », « chomhshuí »), the Czech nouns
+//   in -ití (« nabití »);
+// - after five letters at least, the Czech and Slovak verbs in -dí after a
+//   vowel (« Nenahradí »);
+// - a word of two consonants alone (Irish « Dlí »), but for « th’ ».
 bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
-    if (fin - debut < 3)
+    const qsizetype n = fin - debut;
+    if (n == 2) {
+        const bool seul = debut == 0 || !(lettreAscii(o[debut - 1]) || o[debut - 1] >= 0x80 ||
+                                          o[debut - 1] == '\'' || o[debut - 1] == '-');
+        const char a = static_cast<char>(o[debut] | 0x20), b = static_cast<char>(o[debut + 1] | 0x20);
+        return seul && std::strchr("aeiouy", a) == nullptr && std::strchr("aeiouyh", b) == nullptr;
+    }
+    if (n < 3)
         return false;
     char mot[4] = {};   // the last three letters, in lower case
     for (int j = 0; j < 3; ++j)
         mot[j] = static_cast<char>(o[fin - 3 + j] | 0x20);
     const QByteArrayView fins(mot, 3);
+    const auto voyelle = [](char c) { return std::strchr("aeiouy", c) != nullptr; };
     if (std::strchr("ncjv", mot[2]) != nullptr && !fins.endsWith("in"))
         return true;
     for (const char* f : {"nut", "yt", "ost", "ist", "om", "cm", "ci"})
         if (fins.endsWith(f))
             return true;
-    return fin - debut >= 4 && (fins.endsWith("ra") || fins.endsWith("la"));
+    if (mot[2] == 'l' && std::strchr("bcdfgpt", mot[1]) != nullptr)
+        return true;
+    if (n >= 4)
+        for (const char* f : {"ra", "la", "ai", "ui", "au", "hu", "it"})
+            if (fins.endsWith(f))
+                return true;
+    return n >= 5 && mot[2] == 'd' && voyelle(mot[1]);
 }
 
 // Whether the only bytes above 0x7F of a text are 0x92 that end words, each

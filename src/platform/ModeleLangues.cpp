@@ -868,10 +868,59 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // endings, the byte weighs against the apostrophe as much as it
         // weighs for it elsewhere; after f and two consonants, where a
         // name or an abbreviation may still stand, it weighs nothing.
+        //
+        // After three letters at least, where no elision stands, an
+        // apostrophe sets apart an ending: those of English (« it’s »,
+        // « we’ll », « rock’n »), the Dutch and Scandinavian ones after
+        // abbreviations and names (« m’n », « ska’ru »), the Turkish cases
+        // (« Paris’te », « Ankara’daki »), the German adjectives made of names
+        // (« Grimm’sche »), the Finnish cases with their clitics
+        // (« Bordeaux’ssakin »); or it stands before a vowel or h, or before
+        // r where English poetry drops a vowel (« wand’ring », « diff’rent »).
+        // Before another consonant it stands where Mac OS Roman í does,
+        // inside the words of Czech, Slovak, Irish, Spanish and Portuguese
+        // (« kliknutími », « indíquelo », « excluível »).
+        static constexpr const char* kSuites[] = {
+            "s",    "t",    "d",    "m",    "n",     "ll",    "ve",    "em",    "st",    "je",  "jes",
+            "ssa",  "sta",  "te",   "ta",   "de",    "da",    "den",   "dan",   "ten",   "tan", "teki",
+            "deki", "daki", "taki", "nin",  "le",    "la",    "ler",   "lar",   "ye",    "ya",  "yi",
+            "yle",  "yla",  "sche", "schen", "scher", "sches", "schem", "na",   "ni",    "ne",  "ns",
+            "nn",   "ts"};
+        static constexpr const char* kCasFinnois[] = {"ssa", "sta", "lla", "lta", "lle", "ksi", "tta"};
+        const auto suiteDApostrophe = [&] {
+            const char b = static_cast<char>(o[k + 1] | 0x20);
+            return voyelleAscii(o[k + 1]) || b == 'h' || b == 'r' || unDe(apres, kFins) || unDe(apres, kSuites) ||
+                   std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
+                               [&](const char* c) { return apres.startsWith(c); });
+        };
         if (sansDebut || irlandais || tcheque)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;
+        else if (avant.size() >= 3 && !suiteDApostrophe())
+            nombre += 2;
+        // Irish nouns in -ín after a consonant (« Straithín », « fleiscín »):
+        // the ’n of English and of the Scandinavian languages follows a vowel
+        // or a short word (« ta’n », « tar’n », « rock’n »).
+        if (apres == "n" && avant.size() >= 5 && !voyelleAscii(o[k - 1]))
+            nombre += 2;
+        // A word of one consonant elides no word before two consonants that
+        // begin no word of the languages that elide (Irish « mídhleathach »;
+        // Irish elides before fh, « b’fhéidir »); before any other, it may be
+        // a slip of the keyboard in French (« d’mange »), and the names of
+        // Africa and Ireland set a capital after it (« N’Djamena »,
+        // « D’Souza »).
+        static constexpr const char* kAttaques[] = {
+            "bl", "br", "ch", "cl", "cr", "cz", "dj", "dr", "dw", "fh", "fj", "fl", "fr", "gh", "gl", "gn",
+            "gr", "kh", "kl", "kn", "kr", "mn", "ph", "pl", "pn", "pr", "ps", "pt", "rh", "sc", "sh", "sk",
+            "sl", "sm", "sn", "sp", "sq", "st", "sv", "sw", "tc", "th", "tr", "ts", "tw", "vr", "wh", "wr"};
+        if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && apres.size() >= 4 && o[k + 1] >= 'a' &&
+            o[k + 1] != 'h' && !voyelleAscii(o[k + 1]) && !voyelleAscii(o[k + 2])) {
+            const char paire[3] = {apres[0], apres[1], '\0'};
+            if (std::none_of(std::begin(kAttaques), std::end(kAttaques),
+                             [&](const char* c) { return std::strcmp(c, paire) == 0; }))
+                nombre += 2;
+        }
     }
     return nombre;
 }
