@@ -56,6 +56,15 @@ std::vector<Fichier> fichiers()
          u"b\u00edfida\n"
          u"caus\u00eddica\n",
          {u"hipocres\u00eda", u"atraves\u00eda", u"b\u00edfida", u"caus\u00eddica"}, u"\u2019\u2018"},
+        // Mac OS Roman written with Unix line ends, an Irish list: í (0x92)
+        // ends its words and stands before n, where Windows-1252 ’ ends no
+        // word and sets apart no ending after these letters.
+        {"mac-irlandais", "MACINTOSH", "\n",
+         u"Straith\u00edn\n"
+         u"fleisc\u00edn\n"
+         u"neamhbhai\u00ed\n"
+         u"chomhshu\u00ed\n",
+         {u"straith\u00edn", u"fleisc\u00edn", u"neamhbhai\u00ed", u"chomhshu\u00ed"}, u"\u2019\u2018"},
         // Mac OS Roman, a French list: … (0xC9, É in Windows-1252) after a
         // word is the only byte above 0x7F.
         {"mac-points", "MACINTOSH", "\r",
