@@ -958,6 +958,8 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         for (const char* f : {"ra", "la", "ai", "ui", "au", "hu", "it"})
             if (fins.endsWith(f))
                 return true;
+    if (n >= 5 && mot[2] == 'l' && voyelle(mot[1]) && mot[1] != 'o')
+        return true;
     return n >= 5 && mot[2] == 'd' && voyelle(mot[1]);
 }
 

@@ -822,12 +822,39 @@ long apostrophesSansSuite(const QByteArray& bytes)
         return m;
     };
     long nombre = 0;
-    for (qsizetype k = 1; k + 1 < n; ++k) {
+    const void* dernier = n > 0 ? memrchr(o, 0x92, static_cast<size_t>(n)) : nullptr;
+    for (qsizetype k = 0; k + 1 < n; ++k) {
         const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - 1 - k));
         if (suivant == nullptr)
             break;
         k = static_cast<const unsigned char*>(suivant) - o;
-        if (!lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+        // Before a consonant, at the start of a word, where no other byte
+        // 0x92 follows to close a quote (Finnish « ’html’ »): Mac OS Roman
+        // « ídem », « ícono »; the apostrophe stands there only for the
+        // words that English, Dutch, German, Italian and Scottish Gaelic cut
+        // short at their start (« ’til », « ’s avonds », « ’ne Frage »,
+        // « ’sto », « ’na ruith »).
+        const bool debut = k == 0 || (o[k - 1] < 0x80 && !lettreAscii(o[k - 1]) && o[k - 1] != '\'' &&
+                                      (o[k - 1] < '0' || o[k - 1] > '9'));
+        if (debut) {
+            if (suivant == dernier && lettreAscii(o[k + 1]) && !voyelleAscii(o[k + 1]) && (o[k + 1] | 0x20) != 'h') {
+                qsizetype d = k + 1;
+                while (d < n && lettreAscii(o[d]))
+                    ++d;
+                static constexpr const char* kDebutsCoupes[] = {
+                    "s",     "t",     "k",      "n",       "m",     "d",     "r",      "ve",    "ll",     "re",
+                    "ns",    "ne",    "nen",    "nem",     "ner",   "ze",    "til",    "till",  "cause",  "cos",
+                    "cuz",   "tis",   "twas",   "twere",   "twill", "twould", "bout",  "round", "cept",   "nuff",
+                    "neath", "gainst", "fore",  "fraid",   "specially", "sup", "sall", "tween", "twixt",  "kay",
+                    "scuse", "nother", "bye",   "phone",   "phones", "plane", "planes", "flu",  "bus",    "possum",
+                    "gator", "burbs", "cello",  "sto",     "sta",   "ste",   "sti",    "ndrangheta", "na", "nam",
+                    "nan",   "ga",    "gam",    "gad",     "gan",   "gar",   "ca",     "san",   "sa"};
+                if (!unDe(minuscules(k + 1, d), kDebutsCoupes))
+                    nombre += 2;
+            }
+            continue;
+        }
+        if (k == 0 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
         qsizetype g = k - 1, d = k + 1;
         while (g > 0 && lettreAscii(o[g - 1]))
@@ -841,12 +868,13 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // No language elides a word f before a word (Faroese « fíla », Irish
         // « físe »; English « f’r » is « for » cut short, not elided);
         // Irish verbs and nouns end in -íonn and -íocht (« rialaíonn »,
-        // « eolaíocht »); Czech adjectives in -ního and verbs in -íte after
-        // m (« okenního », « nerozumíte »): Italian « c’ho » elides a word
-        // of one letter, Turkish sets ’te after no m.
+        // « eolaíocht »); Czech adjectives in -ního, and Czech and Slovak
+        // verbs in -íte after m or in a word in small letters (« okenního »,
+        // « nerozumíte », « zistíte »): Italian « c’ho » elides a word of one
+        // letter, Turkish sets ’te after no m, and after names (« Kuveyt’te »).
         const bool irlandais = apres == "onn" || apres.startsWith("ocht");
         const bool tcheque = avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
-                                                   (apres == "te" && avant.endsWith('m')));
+                                                   (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')));
         // The letter f named in Danish and Dutch takes their endings
         // (« f’erne », « f’je »).
         static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
