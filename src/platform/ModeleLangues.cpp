@@ -917,7 +917,8 @@ long apostrophesSansSuite(const QByteArray& bytes)
         static constexpr const char* kCasFinnois[] = {"ssa", "sta", "lla", "lta", "lle", "ksi", "tta"};
         const auto suiteDApostrophe = [&] {
             const char b = static_cast<char>(o[k + 1] | 0x20);
-            return voyelleAscii(o[k + 1]) || b == 'h' || b == 'r' || unDe(apres, kFins) || unDe(apres, kSuites) ||
+            return voyelleAscii(o[k + 1]) || b == 'h' || b == 'r' ||
+                   (apres.size() <= 5 && (unDe(apres, kSuites) || unDe(apres, kFins))) ||
                    std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
                                [&](const char* c) { return apres.startsWith(c); });
         };
