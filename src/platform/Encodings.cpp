@@ -963,6 +963,14 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
     return n >= 5 && mot[2] == 'd' && voyelle(mot[1]);
 }
 
+// Whether a text is the byte 0x92 alone, with spaces or line ends around it:
+// the Irish word « í » (she), where an apostrophe alone is no word.
+bool iMacSeul(const QByteArray& bytes)
+{
+    const QByteArray t = bytes.trimmed();
+    return t.size() == 1 && static_cast<unsigned char>(t[0]) == 0x92;
+}
+
 // Whether the only bytes above 0x7F of a text are 0x92 that end words, each
 // as Mac OS Roman í ends them (finDeMotIMac). Not inside a word, where the
 // apostrophes of Norwegian, Swedish, Finnish and Dutch stand before
@@ -1034,7 +1042,7 @@ Lectures peser(const QByteArray& tout)
     // of the list (« niño », « caña », « nación »).
     if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0)
         l.windows = std::max(l.windows, l.mac + 1);
-    if (iMacSeulEnFinDeMot(bytes))
+    if (iMacSeulEnFinDeMot(bytes) || iMacSeul(bytes))
         l.mac = std::max(l.mac, l.windows + 1);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
     // without its eight bytes, it reads as Windows-1252.

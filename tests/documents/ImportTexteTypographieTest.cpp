@@ -602,6 +602,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"zist\x92te", "zistíte"},
         // and ending words where no apostrophe ends them.
         {"Iba dospel\x92", "Iba dospelí"},
+        // A word of its own: Irish « í », where an apostrophe alone is none.
+        {"\x92\n", "í\n"},
         {"Dl\x92", "Dlí"},
         {"Dl\x92 Rialtais", "Dlí Rialtais"},
         {"neamhbhai\x92", "neamhbhaií"},
