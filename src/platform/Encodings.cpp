@@ -929,7 +929,8 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   and -huí (« neamhbhaií », « malauí », « chomhshuí »), the Czech nouns
 //   in -ití (« nabití »);
 // - after five letters at least, the Czech and Slovak verbs in -dí after a
-//   vowel (« Nenahradí »);
+//   vowel (« Nenahradí ») and the words in -lí after a vowel but o
+//   (« dospelí »; not « ol’ »);
 // - a word of two consonants alone (Irish « Dlí »), but for « th’ ».
 bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
 {

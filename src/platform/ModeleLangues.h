@@ -59,7 +59,11 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // « T’rdhreach », « riala’onn », « okenn’ho », where Mac OS Roman reads
 // « asíncronos », « zamítnuta », « Tírdhreach », « rialaíonn », « okenního »);
 // each after a word f or between two consonants that begin a word and a
-// consonant once (« f’se », « hl’dat »).
+// consonant once (« f’se », « hl’dat »). Counted twice too: each after three
+// letters before a consonant that begins no ending (« kliknut’mi »), before
+// the n of the Irish nouns in -ín (« Straith’n »), after a consonant alone
+// before two that begin no word (« m’dhleathach »), and each that begins a
+// word before a consonant, unclosed, where no word is cut short (« ’dem »).
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings
