@@ -9,6 +9,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -923,14 +924,23 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   -nutí, -ytí and -ostí and verbs in -istí (« uzamknutí », « zakrytí »,
 //   « velikostí », « zajistí »), the nouns in -omí and the Slovak plurals in
 //   -cií (« soukromí », « sekvencií »); the Irish nouns in -cmí, and those
-//   in -lí after a consonant (« aicmí », « poiblí »);
+//   in -lí after a consonant (« aicmí », « poiblí »); the Czech and Slovak
+//   -ají, -obí, -ozí, -upí, -hlí, -slí, -ybí, -dzí (« odebírají », « období »,
+//   « odchozí », « nesestoupí », « Urychlí », « myslí », « nechybí »,
+//   « obmedzí »), the Irish -irí (« Conairí »), and -khí, -ipí
+//   (« Gurmukhí », « Filipí »);
 // - after four letters at least: the Irish nouns in -raí and -laí
 //   (« fionraí », « jabfhreastalaí »; not Italian « fra’ »), -aí, -uí, -auí
 //   and -huí (« neamhbhaií », « malauí », « chomhshuí »), the Czech nouns
-//   in -ití (« nabití »);
+//   in -ití (« nabití »), the words in -atí, -astí, -orí and -arí
+//   (« emiratí », « ztratí », « oblastí », « tvorí », « Nedarí »);
 // - after five letters at least, the Czech and Slovak verbs in -dí after a
-//   vowel (« Nenahradí ») and the words in -lí after a vowel but o
-//   (« dospelí »; not « ol’ »);
+//   vowel (« Nenahradí »), the words in -lí after a vowel but o
+//   (« dospelí »; not « ol’ »), and the Irish plurals in -htaí, -ntaí and
+//   -ataí (« theachtaireachtaí », « sriantaí », « bhrataí »; the Italian
+//   accent typed as an apostrophe follows -ita and -tta, « qualita’ »,
+//   « citta’ »);
+// - after six letters at least, -rií (« kategorií »);
 // - a word of two consonants alone (Irish « Dlí »), but for « th’ ».
 bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
@@ -946,20 +956,28 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
     char mot[4] = {};   // the last three letters, in lower case
     for (int j = 0; j < 3; ++j)
         mot[j] = static_cast<char>(o[fin - 3 + j] | 0x20);
-    const QByteArrayView fins(mot, 3);
-    const auto voyelle = [](char c) { return std::strchr("aeiouy", c) != nullptr; };
-    if (std::strchr("ncjv", mot[2]) != nullptr && !fins.endsWith("in"))
+    // Whether the word ends in f, of two or three letters: compared letter
+    // by letter, since it runs for each 0x92 that ends a word.
+    const auto finit = [&](const char* f) {
+        return f[2] == '\0' ? mot[1] == f[0] && mot[2] == f[1] : mot[0] == f[0] && mot[1] == f[1] && mot[2] == f[2];
+    };
+    const auto uneDe = [&](std::initializer_list<const char*> fins) { return std::any_of(fins.begin(), fins.end(), finit); };
+    const auto voyelle = [](char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; };
+    if ((mot[2] == 'n' || mot[2] == 'c' || mot[2] == 'j' || mot[2] == 'v') && !finit("in"))
         return true;
-    for (const char* f : {"nut", "yt", "ost", "ist", "om", "cm", "ci"})
-        if (fins.endsWith(f))
-            return true;
-    if (mot[2] == 'l' && std::strchr("bcdfgpt", mot[1]) != nullptr)
+    if (uneDe({"nut", "yt", "ost", "ist", "om", "cm", "ci"}))
         return true;
-    if (n >= 4)
-        for (const char* f : {"ra", "la", "ai", "ui", "au", "hu", "it"})
-            if (fins.endsWith(f))
-                return true;
+    if (mot[2] == 'l' && mot[1] != '\0' && std::strchr("bcdfgpt", mot[1]) != nullptr)
+        return true;
+    if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
+        return true;
+    if (n >= 4 && uneDe({"ra", "la", "ai", "ui", "au", "hu", "it", "at", "ast", "or", "ar"}))
+        return true;
     if (n >= 5 && mot[2] == 'l' && voyelle(mot[1]) && mot[1] != 'o')
+        return true;
+    if (n >= 5 && uneDe({"hta", "nta", "ata"}))
+        return true;
+    if (n >= 6 && finit("ri"))
         return true;
     return n >= 5 && mot[2] == 'd' && voyelle(mot[1]);
 }
@@ -970,6 +988,18 @@ bool iMacSeul(const QByteArray& bytes)
 {
     const QByteArray t = bytes.trimmed();
     return t.size() == 1 && static_cast<unsigned char>(t[0]) == 0x92;
+}
+
+// Whether the byte 0x92 at k ends a word as Mac OS Roman í ends it
+// (finDeMotIMac).
+bool finDeMotIMacEn(const unsigned char* o, qsizetype k, qsizetype n)
+{
+    if (k + 1 < n && (lettreAscii(o[k + 1]) || o[k + 1] >= 0x80 || o[k + 1] == '\''))
+        return false;
+    qsizetype g = k;
+    while (g > 0 && lettreAscii(o[g - 1]))
+        --g;
+    return finDeMotIMac(o, g, k);
 }
 
 // Whether the only bytes above 0x7F of a text are 0x92 that end words, each
@@ -985,16 +1015,29 @@ bool iMacSeulEnFinDeMot(const QByteArray& bytes)
     for (qsizetype k = 0; k < n; ++k) {
         if (o[k] < 0x80)
             continue;
-        if (o[k] != 0x92 || (k + 1 < n && (lettreAscii(o[k + 1]) || o[k + 1] >= 0x80 || o[k + 1] == '\'')))
-            return false;
-        qsizetype g = k;
-        while (g > 0 && lettreAscii(o[g - 1]))
-            --g;
-        if (!finDeMotIMac(o, g, k))
+        if (o[k] != 0x92 || !finDeMotIMacEn(o, k, n))
             return false;
         un = true;
     }
     return un;
+}
+
+// How many bytes 0x92 of a text end words as Mac OS Roman í ends them
+// (finDeMotIMac), also where other bytes 0x92 stand inside words
+// (« odebírají », « píblíne an jabfhreastalaí »).
+long iMacEnFinDeMot(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    long nombre = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        nombre += k > 0 && lettreAscii(o[k - 1]) && finDeMotIMacEn(o, k, n);
+    }
+    return nombre;
 }
 
 // The weight of the readings: the hand weights of vraisemblance and the
@@ -1030,8 +1073,8 @@ Lectures peser(const QByteArray& tout)
     // The byte 0x92 counts as the apostrophe that it mostly is, but where it
     // stands where no apostrophe stands (« as’ncronos », « f’se »): there the
     // readings weigh it as they weigh any other byte, or it counts against
-    // the apostrophe.
-    const long apostrophes = n92 > 0 ? n92 - apostrophesSansSuite(bytes) : 0;
+    // the apostrophe, as it does twice where it ends a word as í ends it.
+    const long apostrophes = n92 > 0 ? n92 - apostrophesSansSuite(bytes) - 2 * iMacEnFinDeMot(bytes) : 0;
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
                 poidsDesMots(p, 0);
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +

@@ -821,7 +821,32 @@ long apostrophesSansSuite(const QByteArray& bytes)
             m.derniere = static_cast<char>(o[fin - 1] | 0x20);
         return m;
     };
+    // Whether the byte at k ends a word of one consonant that stands apart
+    // from the other words of its line (Spanish, Catalan and Irish « sí »,
+    // « mí », « ní », « mí-eagar »): the languages that elide write the word
+    // elided against the next one (« l’homme »), or with a space slipped in
+    // before a vowel or h (« l’ homme »), and a word list holds it alone on
+    // its line (« s’ »). The letters are looked for from the word outwards,
+    // up to the nearest one, so that the work stays linear.
+    const auto entre = [](unsigned char c, const char* signes) { return c != 0 && std::strchr(signes, c) != nullptr; };
+    const auto consonneSeule = [&](qsizetype k) {
+        if (k < 1 || !lettreAscii(o[k - 1]) || voyelleAscii(o[k - 1]) ||
+            (k >= 2 && (lettreAscii(o[k - 2]) || !entre(o[k - 2], " (\"\t\n\r"))) ||
+            (k + 1 < n && !entre(o[k + 1], " ,.:;!?)\"|-\t\r\n")))
+            return false;
+        if (k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
+            return false;
+        for (qsizetype j = k - 2; j >= 0 && o[j] != '\n' && o[j] != '\r'; --j)
+            if (lettreAscii(o[j]))
+                return true;
+        for (qsizetype j = k + 1; j < n && o[j] != '\n' && o[j] != '\r'; ++j)
+            if (lettreAscii(o[j]))
+                return true;
+        return false;
+    };
     long nombre = 0;
+    if (n > 0 && o[n - 1] == 0x92 && consonneSeule(n - 1))
+        nombre += 2;
     const void* dernier = n > 0 ? memrchr(o, 0x92, static_cast<size_t>(n)) : nullptr;
     for (qsizetype k = 0; k + 1 < n; ++k) {
         const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - 1 - k));
@@ -854,6 +879,8 @@ long apostrophesSansSuite(const QByteArray& bytes)
             }
             continue;
         }
+        if (consonneSeule(k))
+            nombre += 2;
         if (k == 0 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
         qsizetype g = k - 1, d = k + 1;
@@ -869,12 +896,16 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // « físe »; English « f’r » is « for » cut short, not elided);
         // Irish verbs and nouns end in -íonn and -íocht (« rialaíonn »,
         // « eolaíocht »); Czech adjectives in -ního, and Czech and Slovak
-        // verbs in -íte after m or in a word in small letters (« okenního »,
-        // « nerozumíte », « zistíte »): Italian « c’ho » elides a word of one
-        // letter, Turkish sets ’te after no m, and after names (« Kuveyt’te »).
+        // verbs in -íte after m or in a word in small letters, of two letters
+        // at least (« okenního », « nerozumíte », « zistíte », « smíte »):
+        // Italian « c’ho » elides a word of one letter, Turkish sets ’te
+        // after no m, and after names (« Kuveyt’te »).
         const bool irlandais = apres == "onn" || apres.startsWith("ocht");
-        const bool tcheque = avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
-                                                   (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')));
+        const bool finDuMot = d == n || o[d] < 0x80;
+        const bool tcheque = (avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
+                                                    (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')))) ||
+                             (avant.size() == 2 && o[g] >= 'a' && !voyelleAscii(o[k - 1]) && apres == "te" &&
+                              finDuMot);
         // The letter f named in Danish and Dutch takes their endings
         // (« f’erne », « f’je »).
         static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
@@ -901,7 +932,8 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // apostrophe sets apart an ending: those of English (« it’s »,
         // « we’ll », « rock’n »), the Dutch and Scandinavian ones after
         // abbreviations and names (« m’n », « ska’ru »), the Turkish cases
-        // (« Paris’te », « Ankara’daki »), the German adjectives made of names
+        // after names, which take a capital (« Paris’te », « Ankara’daki »;
+        // not Spanish « proveída »), the German adjectives made of names
         // (« Grimm’sche »), the Finnish cases with their clitics
         // (« Bordeaux’ssakin »); or it stands before a vowel or h, or before
         // r where English poetry drops a vowel (« wand’ring », « diff’rent »).
@@ -909,16 +941,17 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // inside the words of Czech, Slovak, Irish, Spanish and Portuguese
         // (« kliknutími », « indíquelo », « excluível »).
         static constexpr const char* kSuites[] = {
-            "s",    "t",    "d",    "m",    "n",     "ll",    "ve",    "em",    "st",    "je",  "jes",
-            "ssa",  "sta",  "te",   "ta",   "de",    "da",    "den",   "dan",   "ten",   "tan", "teki",
-            "deki", "daki", "taki", "nin",  "le",    "la",    "ler",   "lar",   "ye",    "ya",  "yi",
-            "yle",  "yla",  "sche", "schen", "scher", "sches", "schem", "na",   "ni",    "ne",  "ns",
-            "nn",   "ts"};
+            "s",    "t",     "d",     "m",     "n",     "ll",    "ve", "em", "st", "je", "jes", "ssa", "sta",
+            "sche", "schen", "scher", "sches", "schem", "na",    "ni", "ne", "ns", "nn", "ts"};
+        static constexpr const char* kCasTurcs[] = {"te",   "ta",   "de",   "da",   "den", "dan", "ten", "tan",
+                                                    "teki", "deki", "daki", "taki", "nin", "le",  "la",  "ler",
+                                                    "lar",  "ye",   "ya",   "yi",   "yle", "yla"};
         static constexpr const char* kCasFinnois[] = {"ssa", "sta", "lla", "lta", "lle", "ksi", "tta"};
         const auto suiteDApostrophe = [&] {
             const char b = static_cast<char>(o[k + 1] | 0x20);
             return voyelleAscii(o[k + 1]) || b == 'h' || b == 'r' ||
-                   (apres.size() <= 5 && (unDe(apres, kSuites) || unDe(apres, kFins))) ||
+                   (apres.size() <= 5 && (unDe(apres, kSuites) || unDe(apres, kFins) ||
+                                          (o[g] < 'a' && unDe(apres, kCasTurcs)))) ||
                    std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
                                [&](const char* c) { return apres.startsWith(c); });
         };
@@ -927,6 +960,36 @@ long apostrophesSansSuite(const QByteArray& bytes)
         else if (f || deuxConsonnes)
             ++nombre;
         else if (avant.size() >= 3 && !suiteDApostrophe())
+            nombre += 2;
+        // Endings that no apostrophe sets apart, where Mac OS Roman í ends
+        // words:
+        // - the Spanish words in -ía, -ías, -ían, -ío, -íos after three
+        //   letters at least (« anomalías », « envío »), and « día », « días »:
+        //   no language that elides cuts a word as short as these after such
+        //   a word, but French « qu’a » (« jusqu’a »);
+        // - -ída, -ídas, -ído, -ídos after two letters in small letters
+        //   (« leídas », « oído »);
+        // - the Czech and Slovak -ím after four letters ending in a consonant
+        //   (« transakcím », « poradím »; English « I’m », Dutch « zet’m »);
+        // - -ít after three letters ending in a consonant but n and s
+        //   (« entít », « Obejít »; English « don’t », « is’t »).
+        static constexpr const char* kFinsEspagnoles[] = {"a", "as", "an", "o", "os"};
+        static constexpr const char* kParticipes[] = {"da", "das", "do", "dos"};
+        const bool quAvant = k - g >= 2 && (o[k - 2] | 0x20) == 'q' && (o[k - 1] | 0x20) == 'u';
+        const char premiere = static_cast<char>(o[k + 1] | 0x20);
+        if (finDuMot && apres.size() <= 3 &&
+            (((premiere == 'a' || premiere == 'o') &&
+              ((avant.size() >= 3 && !quAvant && unDe(apres, kFinsEspagnoles)) ||
+               (avant == "d" && (apres == "a" || apres == "as")))) ||
+             (premiere == 'd' && avant.size() == 2 && o[g] >= 'a' && voyelleAscii(o[k - 1]) &&
+              unDe(apres, kParticipes)) ||
+             (apres.size() == 1 && premiere == 'm' && avant.size() >= 4 && !voyelleAscii(o[k - 1])) ||
+             (apres.size() == 1 && premiere == 't' && avant.size() >= 3 && !voyelleAscii(o[k - 1]) &&
+              !avant.endsWith('n') && !avant.endsWith('s'))))
+            nombre += 2;
+        // A word in small letters after f (Irish « físe »), and the Irish
+        // lenited ph and mh (« phíopa », « mhír »), where no language elides.
+        if ((f && o[g] >= 'a') || (debutMot && avant.size() == 2 && (avant == "ph" || avant == "mh")))
             nombre += 2;
         // Irish nouns in -ín after a consonant (« Straithín », « fleiscín »):
         // the ’n of English and of the Scandinavian languages follows a vowel
@@ -946,8 +1009,12 @@ long apostrophesSansSuite(const QByteArray& bytes)
         if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && apres.size() >= 4 && o[k + 1] >= 'a' &&
             o[k + 1] != 'h' && !voyelleAscii(o[k + 1]) && !voyelleAscii(o[k + 2])) {
             const char paire[3] = {apres[0], apres[1], '\0'};
-            if (std::none_of(std::begin(kAttaques), std::end(kAttaques),
-                             [&](const char* c) { return std::strcmp(c, paire) == 0; }))
+            // Irish dí- before ch, sh and sc (« díchumasaithe », « díshocraigh »,
+            // « Díscrios »), where d elides before a vowel alone.
+            const bool di = avant == "d" && (std::strcmp(paire, "ch") == 0 || std::strcmp(paire, "sh") == 0 ||
+                                             std::strcmp(paire, "sc") == 0);
+            if (di || std::none_of(std::begin(kAttaques), std::end(kAttaques),
+                                   [&](const char* c) { return std::strcmp(c, paire) == 0; }))
                 nombre += 2;
         }
     }

@@ -59,11 +59,16 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // « T’rdhreach », « riala’onn », « okenn’ho », where Mac OS Roman reads
 // « asíncronos », « zamítnuta », « Tírdhreach », « rialaíonn », « okenního »);
 // each after a word f or between two consonants that begin a word and a
-// consonant once (« f’se », « hl’dat »). Counted twice too: each after three
+// consonant once (« F’se », « hl’dat »). Counted twice too: each after three
 // letters before a consonant that begins no ending (« kliknut’mi »), before
 // the n of the Irish nouns in -ín (« Straith’n »), after a consonant alone
-// before two that begin no word (« m’dhleathach »), and each that begins a
-// word before a consonant, unclosed, where no word is cut short (« ’dem »).
+// before two that begin no word (« m’dhleathach », « D’chumasaithe »), and
+// each that begins a word before a consonant, unclosed, where no word is cut
+// short (« ’dem »); each before the Spanish, Czech and Slovak endings that no
+// apostrophe sets apart (« anomal’as », « d’as », « le’das »,
+// « transakc’m », « ent’t »), after f in small letters and after Irish ph and
+// mh (« f’se », « ph’opa »), and each that ends a word of one consonant
+// standing apart from the other words of its line (« stopann s’. »).
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings

@@ -65,6 +65,23 @@ std::vector<Fichier> fichiers()
          u"neamhbhai\u00ed\n"
          u"chomhshu\u00ed\n",
          {u"straith\u00edn", u"fleisc\u00edn", u"neamhbhai\u00ed", u"chomhshu\u00ed"}, u"\u2019\u2018"},
+        // Mac OS Roman written with Unix line ends, a Czech list: í ends its
+        // words after letters that no apostrophe follows, and stands before
+        // the m of an ending that no apostrophe sets apart.
+        {"mac-tcheque", "MACINTOSH", "\n",
+         u"odchoz\u00ed\n"
+         u"nechyb\u00ed\n"
+         u"transakc\u00edm\n"
+         u"kategori\u00ed\n",
+         {u"odchoz\u00ed", u"nechyb\u00ed", u"transakc\u00edm", u"kategori\u00ed"}, u"\u2019\u2018"},
+        // Mac OS Roman, a Spanish list of days: í before the endings -a,
+        // -as of « día », « anomalías », « proveída ».
+        {"mac-jours", "MACINTOSH", "\r",
+         u"Los d\u00edas de la semana\n"
+         u"anomal\u00edas\n"
+         u"Cada d\u00eda\n"
+         u"prove\u00edda\n",
+         {u"d\u00edas", u"semana", u"anomal\u00edas", u"prove\u00edda"}, u"\u2019\u2018"},
         // Mac OS Roman, a French list: … (0xC9, É in Windows-1252) after a
         // word is the only byte above 0x7F.
         {"mac-points", "MACINTOSH", "\r",
