@@ -932,11 +932,12 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 // - after four letters at least: the Irish nouns in -raí and -laí
 //   (« fionraí », « jabfhreastalaí »; not Italian « fra’ »), -aí, -uí, -auí
 //   and -huí (« neamhbhaií », « malauí », « chomhshuí »), the Czech nouns
-//   in -ití (« nabití »), the words in -atí, -astí, -orí and -arí
-//   (« emiratí », « ztratí », « oblastí », « tvorí », « Nedarí »);
+//   in -ití (« nabití »), the words in -atí, -astí, -orí, -arí and -aín
+//   (« emiratí », « ztratí », « oblastí », « tvorí », « Nedarí »,
+//   « Afgainí »; the English « goin’ » drops the g of -ing), and those in -lí
+//   after a vowel (« okolí », « Mailí », « dospelí »; not « ol’ »);
 // - after five letters at least, the Czech and Slovak verbs in -dí after a
-//   vowel (« Nenahradí »), the words in -lí after a vowel but o
-//   (« dospelí »; not « ol’ »), and the Irish plurals in -htaí, -ntaí and
+//   vowel (« Nenahradí »), and the Irish plurals in -htaí, -ntaí and
 //   -ataí (« theachtaireachtaí », « sriantaí », « bhrataí »; the Italian
 //   accent typed as an apostrophe follows -ita and -tta, « qualita’ »,
 //   « citta’ »);
@@ -971,9 +972,9 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "ai", "ui", "au", "hu", "it", "at", "ast", "or", "ar"}))
+    if (n >= 4 && uneDe({"ra", "la", "ai", "ui", "au", "hu", "it", "at", "ast", "or", "ar", "ain"}))
         return true;
-    if (n >= 5 && mot[2] == 'l' && voyelle(mot[1]) && mot[1] != 'o')
+    if (n >= 4 && mot[2] == 'l' && voyelle(mot[1]))
         return true;
     if (n >= 5 && uneDe({"hta", "nta", "ata"}))
         return true;

@@ -821,22 +821,24 @@ long apostrophesSansSuite(const QByteArray& bytes)
             m.derniere = static_cast<char>(o[fin - 1] | 0x20);
         return m;
     };
-    // Whether the byte at k ends a word of one consonant that stands apart
-    // from the other words of its line (Spanish, Catalan and Irish « sí »,
-    // « mí », « ní », « mí-eagar »): the languages that elide write the word
-    // elided against the next one (« l’homme »), or with a space slipped in
-    // before a vowel or h (« l’ homme »), and a word list holds it alone on
-    // its line (« s’ »). The letters are looked for from the word outwards,
-    // up to the nearest one, so that the work stays linear.
+    // Whether the byte at k ends a word of one consonant, or Spanish « así »,
+    // that stands apart from the other words of its line (Spanish, Catalan
+    // and Irish « sí », « mí », « ní », « mí-eagar », « y así en adelante »):
+    // the languages that elide write the word elided against the next one
+    // (« l’homme »), or with a space slipped in before a vowel or h
+    // (« l’ homme »), and a word list holds it alone on its line (« s’ »,
+    // « as’ »). The letters are looked for from the word outwards, up to the
+    // nearest one, so that the work stays linear.
     const auto entre = [](unsigned char c, const char* signes) { return c != 0 && std::strchr(signes, c) != nullptr; };
     const auto consonneSeule = [&](qsizetype k) {
-        if (k < 1 || !lettreAscii(o[k - 1]) || voyelleAscii(o[k - 1]) ||
-            (k >= 2 && (lettreAscii(o[k - 2]) || !entre(o[k - 2], " (\"\t\n\r"))) ||
-            (k + 1 < n && !entre(o[k + 1], " ,.:;!?)\"|-\t\r\n")))
+        const bool as = k >= 2 && (o[k - 2] | 0x20) == 'a' && (o[k - 1] | 0x20) == 's';
+        const qsizetype g = as ? k - 2 : k - 1;   // where the word begins
+        if (k < 1 || (!as && (!lettreAscii(o[k - 1]) || voyelleAscii(o[k - 1]))) ||
+            (g >= 1 && !entre(o[g - 1], " (\"\t\n\r")) || (k + 1 < n && !entre(o[k + 1], " ,.:;!?)\"|-\t\r\n")))
             return false;
-        if (k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
+        if (!as && k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
             return false;
-        for (qsizetype j = k - 2; j >= 0 && o[j] != '\n' && o[j] != '\r'; --j)
+        for (qsizetype j = g - 1; j >= 0 && o[j] != '\n' && o[j] != '\r'; --j)
             if (lettreAscii(o[j]))
                 return true;
         for (qsizetype j = k + 1; j < n && o[j] != '\n' && o[j] != '\r'; ++j)
