@@ -688,11 +688,16 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
         const QChar avant = a(i - 1), apres = a(i + 1);
         if (octetApostrophe(b)) {
             // Only the letter case that the reading breaks counts for them:
-            // "aujourdÕhui", "AUJOURDíHUI" are no word in any language.
+            // "aujourdÕhui", "AUJOURDíHUI" are no word in any language. A
+            // small letter after a capital that follows a small one breaks
+            // nothing: the capital begins a part of a name written in camel
+            // case, or a noun after the letter that Irish sets before it
+            // (« DirFísica », « VecSím », « tSín »).
             if (lettre(c)) {
                 if (majuscule(c) ? minuscule(avant) || (majuscule(avant) && minuscule(apres)) ||
                                        (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2)))
-                                 : c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)))))
+                                 : c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2)) &&
+                                                                               !minuscule(a(i - 2)))))
                     score -= kCasseRompue;
             } else if (c.unicode() == 0x2019 && lettre(avant) && base(apres) == u'n' &&
                        ((!lettre(a(i - 2)) && parmi(avant, u"mz") && !lettre(a(i + 2))) ||
@@ -942,6 +947,13 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   accent typed as an apostrophe follows -ita and -tta, « qualita’ »,
 //   « citta’ »);
 // - after six letters at least, -rií (« kategorií »);
+// - in a word in small letters, the Czech and Slovak verbs in -azí
+//   (« narazí », « kazí »), the nouns in -etí and -estí after four letters
+//   at least (« najetí », « sietí », « nevmestí »), -alí, -elí, -olí and
+//   -ulí from three letters (« balí »; not « lil’ ») and -dí after a vowel
+//   from four (« pradí »): the apostrophe after such endings closes names,
+//   which take a capital (Dutch « Diaz’ », « Boaz’ », the script
+//   « Ol Cemet’ »);
 // - a word of two consonants alone (Irish « Dlí »), but for « th’ ».
 bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
@@ -964,6 +976,7 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
     };
     const auto uneDe = [&](std::initializer_list<const char*> fins) { return std::any_of(fins.begin(), fins.end(), finit); };
     const auto voyelle = [](char c) { return c != '\0' && std::strchr("aeiouy", c) != nullptr; };
+    const bool petit = o[debut] >= 'a';   // a word in small letters, not a name
     if ((mot[2] == 'n' || mot[2] == 'c' || mot[2] == 'j' || mot[2] == 'v') && !finit("in"))
         return true;
     if (uneDe({"nut", "yt", "ost", "ist", "om", "cm", "ci"}))
@@ -974,13 +987,15 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (n >= 4 && uneDe({"ra", "la", "ai", "ui", "au", "hu", "it", "at", "ast", "or", "ar", "ain"}))
         return true;
-    if (n >= 4 && mot[2] == 'l' && voyelle(mot[1]))
+    if (mot[2] == 'l' && voyelle(mot[1]) && (n >= 4 || (petit && mot[1] != 'i' && mot[1] != 'y')))
+        return true;
+    if (petit && (finit("az") || (n >= 4 && uneDe({"et", "est"}))))
         return true;
     if (n >= 5 && uneDe({"hta", "nta", "ata"}))
         return true;
     if (n >= 6 && finit("ri"))
         return true;
-    return n >= 5 && mot[2] == 'd' && voyelle(mot[1]);
+    return (n >= 5 || (n == 4 && petit)) && mot[2] == 'd' && voyelle(mot[1]);
 }
 
 // Whether a text is the byte 0x92 alone, with spaces or line ends around it:

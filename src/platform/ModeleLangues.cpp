@@ -883,6 +883,10 @@ long apostrophesSansSuite(const QByteArray& bytes)
         }
         if (consonneSeule(k))
             nombre += 2;
+        // Before the underscore that marks a menu's shortcut inside a word
+        // (« Tosaí_ocht », « Rí_gido »), where no apostrophe stands.
+        if (k > 0 && k + 2 < n && o[k + 1] == '_' && lettreAscii(o[k - 1]) && lettreAscii(o[k + 2]))
+            nombre += 2;
         if (k == 0 || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
         qsizetype g = k - 1, d = k + 1;
@@ -998,12 +1002,19 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // or a short word (« ta’n », « tar’n », « rock’n »).
         if (apres == "n" && avant.size() >= 5 && !voyelleAscii(o[k - 1]))
             nombre += 2;
+        // Irish « mír » (a part), « tír » (a country), words of their own: a
+        // consonant stands before r alone only in Dutch « d’r » (der) and
+        // English « f’r » (for).
+        if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && (o[g] | 0x20) != 'd' && (o[g] | 0x20) != 'f' &&
+            apres == "r" && finDuMot)
+            nombre += 2;
         // A word of one consonant elides no word before two consonants that
         // begin no word of the languages that elide (Irish « mídhleathach »;
-        // Irish elides before fh, « b’fhéidir »); before any other, it may be
-        // a slip of the keyboard in French (« d’mange »), and the names of
-        // Africa and Ireland set a capital after it (« N’Djamena »,
-        // « D’Souza »).
+        // Irish elides before fh, « b’fhéidir »), nor before three consonants
+        // but those that begin English words (Czech « místnosti »); before any
+        // other, it may be a slip of the keyboard in French (« d’mange »), and
+        // the names of Africa and Ireland set a capital after it
+        // (« N’Djamena », « D’Souza »).
         static constexpr const char* kAttaques[] = {
             "bl", "br", "ch", "cl", "cr", "cz", "dj", "dr", "dw", "fh", "fj", "fl", "fr", "gh", "gl", "gn",
             "gr", "kh", "kl", "kn", "kr", "mn", "ph", "pl", "pn", "pr", "ps", "pt", "rh", "sc", "sh", "sk",
@@ -1015,8 +1026,16 @@ long apostrophesSansSuite(const QByteArray& bytes)
             // « Díscrios »), where d elides before a vowel alone.
             const bool di = avant == "d" && (std::strcmp(paire, "ch") == 0 || std::strcmp(paire, "sh") == 0 ||
                                              std::strcmp(paire, "sc") == 0);
-            if (di || std::none_of(std::begin(kAttaques), std::end(kAttaques),
-                                   [&](const char* c) { return std::strcmp(c, paire) == 0; }))
+            static constexpr const char* kTriples[] = {"str", "spr", "spl", "scr", "sch", "shr",
+                                                       "thr", "chr", "phr", "squ", "skr", "scl"};
+            const char troisieme = apres[2];
+            const bool trois = apres.size() >= 4 && !voyelleAscii(o[k + 3]) && troisieme != 'r' && troisieme != 'l' &&
+                               troisieme != 'h' &&
+                               std::none_of(std::begin(kTriples), std::end(kTriples),
+                                            [&](const char* c) { return std::strncmp(c, apres.lettres, 3) == 0; });
+            if (di || trois ||
+                std::none_of(std::begin(kAttaques), std::end(kAttaques),
+                             [&](const char* c) { return std::strcmp(c, paire) == 0; }))
                 nombre += 2;
         }
     }

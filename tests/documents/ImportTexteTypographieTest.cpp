@@ -648,6 +648,24 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"ph\x92opa", "phíopa"},
         {"mh\x92r", "mhír"},
         {"D\x92" "chumasaithe", "Díchumasaithe"},
+        // Czech and Slovak endings of words in small letters, three
+        // consonants after a consonant alone, Irish « mír », a shortcut's
+        // underscore after the byte, and a capital inside a name in camel
+        // case or after the Irish t-.
+        {"naraz\x92", "narazí"},
+        {"kaz\x92", "kazí"},
+        {"najet\x92", "najetí"},
+        {"nevmest\x92", "nevmestí"},
+        {"bal\x92", "balí"},
+        {"prad\x92", "pradí"},
+        {"m\x92stnosti", "místnosti"},
+        {"M\x92r anaithnid", "Mír anaithnid"},
+        {"t\x92r", "tír"},
+        {"Tosa\x92_ocht:", "Tosaí_ocht:"},
+        {"Disco R\x92_gido", "Disco Rí_gido"},
+        {"DirF\x92sica", "DirFísica"},
+        {"Tipo Desvio EndVirtl EndF\x92s", "Tipo Desvio EndVirtl EndFís"},
+        {"An tS\x92n", "An tSín"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
@@ -734,6 +752,13 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Jeg ska\x92 bare se ferdig kampen.", "Jeg ska’ bare se ferdig kampen."},
         {"Fra\x92 Angelico", "Fra’ Angelico"},
         {"Ol Cemet\x92", "Ol Cemet’"},
+        {"Boaz\x92", "Boaz’"},
+        {"Yilmaz\x92", "Yilmaz’"},
+        {"d\x92r", "d’r"},
+        {"c\x92mon guys", "c’mon guys"},
+        {"le p\x92tit chat", "le p’tit chat"},
+        {"d\x92la confiture", "d’la confiture"},
+        {"AUJOURD\x92HUI", "AUJOURD’HUI"},
         {"citta\x92", "citta’"},
         {"qualita\x92", "qualita’"},
         {"ce qu\x92" "a dit", "ce qu’a dit"},
