@@ -67,8 +67,11 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // short (« ’dem »); each before the Spanish, Czech and Slovak endings that no
 // apostrophe sets apart (« anomal’as », « d’as », « le’das »,
 // « transakc’m », « ent’t »), after f in small letters and after Irish ph and
-// mh (« f’se », « ph’opa »), and each that ends a word of one consonant
-// standing apart from the other words of its line (« stopann s’. »).
+// mh (« f’se », « ph’opa »), each that ends a word of one consonant
+// standing apart from the other words of its line (« stopann s’. »), each
+// after a consonant alone before three that begin no English word
+// (« m’stnosti ») or before r alone (Irish « m’r »), and each before the
+// underscore of a menu's shortcut (« Tosa’_ocht »).
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings
