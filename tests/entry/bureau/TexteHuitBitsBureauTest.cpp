@@ -74,6 +74,24 @@ std::vector<Fichier> fichiers()
          u"transakc\u00edm\n"
          u"kategori\u00ed\n",
          {u"odchoz\u00ed", u"nechyb\u00ed", u"transakc\u00edm", u"kategori\u00ed"}, u"\u2019\u2018"},
+        // Mac OS Roman written with Unix line ends, a Slovak and Czech list
+        // in small letters: í ends words in -azí, -etí, -adí, and stands
+        // after m before three consonants.
+        {"mac-slovaque", "MACINTOSH", "\n",
+         u"naraz\u00ed\n"
+         u"kaz\u00ed\n"
+         u"siet\u00ed\n"
+         u"prad\u00ed\n"
+         u"m\u00edstnosti\n",
+         {u"naraz\u00ed", u"kaz\u00ed", u"siet\u00ed", u"prad\u00ed", u"m\u00edstnosti"}, u"\u2019\u2018"},
+        // Mac OS Roman, names of fields in camel case: í after a capital
+        // inside a word.
+        {"mac-champs", "MACINTOSH", "\r",
+         u"DirF\u00edsica\n"
+         u"EndF\u00eds\n"
+         u"VecS\u00edm\n"
+         u"AdrF\u00eds\n",
+         {u"dirf\u00edsica", u"endf\u00eds", u"vecs\u00edm", u"adrf\u00eds"}, u"\u2019\u2018"},
         // Mac OS Roman, a Spanish list of days: í before the endings -a,
         // -as of « día », « anomalías », « proveída ».
         {"mac-jours", "MACINTOSH", "\r",
