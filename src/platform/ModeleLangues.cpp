@@ -827,15 +827,23 @@ long apostrophesSansSuite(const QByteArray& bytes)
     // the languages that elide write the word elided against the next one
     // (« l’homme »), or with a space slipped in before a vowel or h
     // (« l’ homme »), and a word list holds it alone on its line (« s’ »,
-    // « as’ »). The letters are looked for from the word outwards, up to the
-    // nearest one, so that the work stays linear.
+    // « as’ »). Before a sign that ends a phrase it stands apart even alone
+    // on its line (Irish « Lí: »): no language elides a word before a sign.
+    // Portuguese « aí » too, before such a sign or at the end of its line
+    // (« de valor aí. »), where « a’ » of Scots and Italian poetry stands
+    // before a word. The letters are looked for from the word outwards, up
+    // to the nearest one, so that the work stays linear.
     const auto entre = [](unsigned char c, const char* signes) { return c != 0 && std::strchr(signes, c) != nullptr; };
     const auto consonneSeule = [&](qsizetype k) {
         const bool as = k >= 2 && (o[k - 2] | 0x20) == 'a' && (o[k - 1] | 0x20) == 's';
+        const bool signeApres = k + 1 < n && entre(o[k + 1], ",.:;!?)");
+        const bool ai = !as && k >= 1 && (o[k - 1] | 0x20) == 'a' && (k + 1 >= n || signeApres || entre(o[k + 1], "\r\n"));
         const qsizetype g = as ? k - 2 : k - 1;   // where the word begins
-        if (k < 1 || (!as && (!lettreAscii(o[k - 1]) || voyelleAscii(o[k - 1]))) ||
+        if (k < 1 || (!as && !ai && (!lettreAscii(o[k - 1]) || voyelleAscii(o[k - 1]))) ||
             (g >= 1 && !entre(o[g - 1], " (\"\t\n\r")) || (k + 1 < n && !entre(o[k + 1], " ,.:;!?)\"|-\t\r\n")))
             return false;
+        if (!ai && signeApres)
+            return true;
         if (!as && k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
             return false;
         for (qsizetype j = g - 1; j >= 0 && o[j] != '\n' && o[j] != '\r'; --j)
@@ -907,6 +915,10 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // Italian « c’ho » elides a word of one letter, Turkish sets ’te
         // after no m, and after names (« Kuveyt’te »).
         const bool irlandais = apres == "onn" || apres.startsWith("ocht");
+        // The Irish nouns in -acht and -eacht (« eisínteacht »): where the
+        // letters after the byte begin no word either, it counts twice as
+        // much.
+        const bool acht = apres.size() >= 5 && apres.size() < 16 && apres.vue().endsWith("acht");
         const bool finDuMot = d == n || o[d] < 0x80;
         const bool tcheque = (avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
                                                     (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')))) ||
@@ -961,7 +973,9 @@ long apostrophesSansSuite(const QByteArray& bytes)
                    std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
                                [&](const char* c) { return apres.startsWith(c); });
         };
-        if (sansDebut || irlandais || tcheque)
+        if (sansDebut && acht)
+            nombre += 2;
+        if (sansDebut || irlandais || tcheque || acht)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;
@@ -1001,6 +1015,17 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // the ’n of English and of the Scandinavian languages follows a vowel
         // or a short word (« ta’n », « tar’n », « rock’n »).
         if (apres == "n" && avant.size() >= 5 && !voyelleAscii(o[k - 1]))
+            nombre += 2;
+        // A word of one consonant before one letter and another byte 0x92
+        // (Irish « líníocht »): « ’n’ » of « rock’n’roll » follows a word.
+        if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && apres.size() == 1 && k + 2 < n && o[k + 2] == 0x92)
+            nombre += 2;
+        // A word of a vowel and a consonant in small letters before s alone
+        // (Irish « arís », Catalan « avís »): ’s follows such a word only in
+        // « it’s », « as’s » and abbreviations (« ex’s », « ad’s », which
+        // the other weights tell).
+        if (debutMot && avant.size() == 2 && o[g] >= 'a' && voyelleAscii(o[g]) && !voyelleAscii(o[g + 1]) &&
+            o[g + 1] != 't' && o[g + 1] != 's' && apres == "s" && finDuMot)
             nombre += 2;
         // Irish « mír » (a part), « tír » (a country), words of their own: a
         // consonant stands before r alone only in Dutch « d’r » (der) and

@@ -666,6 +666,14 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"DirF\x92sica", "DirFísica"},
         {"Tipo Desvio EndVirtl EndF\x92s", "Tipo Desvio EndVirtl EndFís"},
         {"An tS\x92n", "An tSín"},
+        // A word of one consonant before a sign, Portuguese « aí » at the end
+        // of its phrase, Irish -eacht, « líníocht » and « arís ».
+        {"L\x92:", "Lí:"},
+        {"de valor a\x92.", "de valor aí."},
+        {"eis\x92nteacht OpenOffice.org", "eisínteacht OpenOffice.org"},
+        {"l\x92n\x92ocht Macintosh Quickdraw/PICT", "líníocht Macintosh Quickdraw/PICT"},
+        {"Tosaigh tasc ar\x92s sa tulra.", "Tosaigh tasc arís sa tulra."},
+        {"av\x92s", "avís"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
@@ -759,6 +767,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"le p\x92tit chat", "le p’tit chat"},
         {"d\x92la confiture", "d’la confiture"},
         {"AUJOURD\x92HUI", "AUJOURD’HUI"},
+        {"my ex\x92s car", "my ex’s car"},
+        {"the ad\x92s message", "the ad’s message"},
+        {"It\x92s my ex\x92s.", "It’s my ex’s."},
+        {"rock\x92n\x92roll", "rock’n’roll"},
+        {"Dis-lui qu\x92il vienne.", "Dis-lui qu’il vienne."},
         {"citta\x92", "citta’"},
         {"qualita\x92", "qualita’"},
         {"ce qu\x92" "a dit", "ce qu’a dit"},
