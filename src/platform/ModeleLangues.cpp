@@ -830,9 +830,9 @@ long apostrophesSansSuite(const QByteArray& bytes)
     // « as’ »). Before a sign that ends a phrase it stands apart even alone
     // on its line (Irish « Lí: »): no language elides a word before a sign.
     // Portuguese « aí » too, before such a sign or at the end of its line
-    // (« de valor aí. »), where « a’ » of Scots and Italian poetry stands
-    // before a word. The letters are looked for from the word outwards, up
-    // to the nearest one, so that the work stays linear.
+    // (« de valor aí. », « aí »), where « a’ » of Scots and Italian poetry
+    // stands before a word. The letters are looked for from the word
+    // outwards, up to the nearest one, so that the work stays linear.
     const auto entre = [](unsigned char c, const char* signes) { return c != 0 && std::strchr(signes, c) != nullptr; };
     const auto consonneSeule = [&](qsizetype k) {
         const bool as = k >= 2 && (o[k - 2] | 0x20) == 'a' && (o[k - 1] | 0x20) == 's';
@@ -846,6 +846,12 @@ long apostrophesSansSuite(const QByteArray& bytes)
             return true;
         if (!as && k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
             return false;
+        // Alone on its line, « aí » and the words of a consonant that no
+        // language elides (Irish « bí », « Rí »): the others stand so in the
+        // word lists of French and Italian (« s’ », « l’ »).
+        const bool finDeLigne = k + 1 >= n || o[k + 1] == '\n' || o[k + 1] == '\r';
+        if (finDeLigne && (ai || (!as && std::strchr("cdjlmnst", o[k - 1] | 0x20) == nullptr)))
+            return true;
         for (qsizetype j = g - 1; j >= 0 && o[j] != '\n' && o[j] != '\r'; --j)
             if (lettreAscii(o[j]))
                 return true;

@@ -674,6 +674,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"l\x92n\x92ocht Macintosh Quickdraw/PICT", "líníocht Macintosh Quickdraw/PICT"},
         {"Tosaigh tasc ar\x92s sa tulra.", "Tosaigh tasc arís sa tulra."},
         {"av\x92s", "avís"},
+        {"a\x92", "aí"},
+        {"b\x92\n", "bí\n"},
+        {"R\x92", "Rí"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
