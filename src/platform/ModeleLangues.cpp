@@ -1033,6 +1033,14 @@ long apostrophesSansSuite(const QByteArray& bytes)
         if (debutMot && avant.size() == 2 && o[g] >= 'a' && voyelleAscii(o[g]) && !voyelleAscii(o[g + 1]) &&
             o[g + 1] != 't' && o[g + 1] != 's' && apres == "s" && finDuMot)
             nombre += 2;
+        // A word of one consonant before a consonant and the Portuguese and
+        // Spanish -ia, -ias, -io, -ios, -ie, -ies, the whole word
+        // (« mídias »): the French that drops its vowels writes none such
+        // (« j’tiens », « d’dieu »).
+        if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && (apres.size() == 3 || apres.size() == 4) &&
+            o[k + 1] >= 'a' && !voyelleAscii(o[k + 1]) && apres[1] == 'i' && std::strchr("aeo", apres[2]) != nullptr &&
+            (apres.size() == 3 || apres[3] == 's') && finDuMot)
+            nombre += 2;
         // Irish « mír » (a part), « tír » (a country), words of their own: a
         // consonant stands before r alone only in Dutch « d’r » (der) and
         // English « f’r » (for).

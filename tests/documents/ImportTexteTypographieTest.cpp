@@ -677,6 +677,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"a\x92", "aí"},
         {"b\x92\n", "bí\n"},
         {"R\x92", "Rí"},
+        {"m\x92" "dias", "mídias"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
