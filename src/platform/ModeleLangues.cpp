@@ -846,11 +846,12 @@ long apostrophesSansSuite(const QByteArray& bytes)
             return true;
         if (!as && k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
             return false;
-        // Alone on its line, « aí » and the words of a consonant that no
-        // language elides (Irish « bí », « Rí »): the others stand so in the
-        // word lists of French and Italian (« s’ », « l’ »).
+        // Alone on its line, « aí », « Así » with its capital and the words
+        // of a consonant that no language elides (Irish « bí », « Rí »): the
+        // others stand so in the word lists of French, Italian and Danish
+        // (« s’ », « l’ », « as’ »).
         const bool finDeLigne = k + 1 >= n || o[k + 1] == '\n' || o[k + 1] == '\r';
-        if (finDeLigne && (ai || (!as && std::strchr("cdjlmnst", o[k - 1] | 0x20) == nullptr)))
+        if (finDeLigne && (ai || (as && o[k - 2] == 'A') || (!as && std::strchr("cdjlmnst", o[k - 1] | 0x20) == nullptr)))
             return true;
         for (qsizetype j = g - 1; j >= 0 && o[j] != '\n' && o[j] != '\r'; --j)
             if (lettreAscii(o[j]))
@@ -921,10 +922,11 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // Italian « c’ho » elides a word of one letter, Turkish sets ’te
         // after no m, and after names (« Kuveyt’te »).
         const bool irlandais = apres == "onn" || apres.startsWith("ocht");
-        // The Irish nouns in -acht and -eacht (« eisínteacht »): where the
-        // letters after the byte begin no word either, it counts twice as
-        // much.
-        const bool acht = apres.size() >= 5 && apres.size() < 16 && apres.vue().endsWith("acht");
+        // The Irish nouns in -acht and -eacht (« eisínteacht ») and the
+        // participles in -ithe (« sínithe »): where the letters after the
+        // byte begin no word either, it counts twice as much.
+        const bool acht = apres.size() >= 5 && apres.size() < 16 &&
+                          (apres.vue().endsWith("acht") || apres.vue().endsWith("ithe"));
         const bool finDuMot = d == n || o[d] < 0x80;
         const bool tcheque = (avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
                                                     (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')))) ||

@@ -68,13 +68,15 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // apostrophe sets apart (« anomal’as », « d’as », « le’das »,
 // « transakc’m », « ent’t »), after f in small letters and after Irish ph and
 // mh (« f’se », « ph’opa »), each that ends a word of one consonant
-// standing apart from the other words of its line (« stopann s’. ») or
-// before a sign (« L’: »), each after a consonant alone before three that
-// begin no English word (« m’stnosti »), before r alone (Irish « m’r ») or
-// before one letter and another 0x92 (« l’n’ocht »), each after a vowel and
-// a consonant before s alone (« ar’s »), each before the Irish -eacht
-// (« eis’nteacht », counted four times), and each before the underscore of
-// a menu's shortcut (« Tosa’_ocht »).
+// standing apart from the other words of its line (« stopann s’. »), before
+// a sign (« L’: ») or alone on its line where no language elides it
+// (« b’ »), each after a consonant alone before three that begin no English
+// word (« m’stnosti »), before r alone (Irish « m’r »), before one letter and
+// another 0x92 (« l’n’ocht ») or before the Portuguese -ia and -io
+// (« m’dias »), each after a vowel and a consonant before s alone
+// (« ar’s »), each before the Irish -eacht and -ithe (« eis’nteacht »,
+// counted four times), and each before the underscore of a menu's shortcut
+// (« Tosa’_ocht »).
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings

@@ -678,6 +678,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"b\x92\n", "bí\n"},
         {"R\x92", "Rí"},
         {"m\x92" "dias", "mídias"},
+        {"As\x92", "Así"},
+        {"s\x92nithe", "sínithe"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
@@ -775,6 +777,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"the ad\x92s message", "the ad’s message"},
         {"It\x92s my ex\x92s.", "It’s my ex’s."},
         {"rock\x92n\x92roll", "rock’n’roll"},
+        {"dell\x92 anno", "dell’ anno"},
+        {"quell\x92", "quell’"},
         {"Dis-lui qu\x92il vienne.", "Dis-lui qu’il vienne."},
         {"citta\x92", "citta’"},
         {"qualita\x92", "qualita’"},
