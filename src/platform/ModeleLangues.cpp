@@ -1035,6 +1035,22 @@ long apostrophesSansSuite(const QByteArray& bytes)
         if (debutMot && avant.size() == 2 && o[g] >= 'a' && voyelleAscii(o[g]) && !voyelleAscii(o[g + 1]) &&
             o[g + 1] != 't' && o[g + 1] != 's' && apres == "s" && finDuMot)
             nombre += 2;
+        // Spoken French drops the vowel of je, te, me, se before a verb and
+        // the first vowel of a few words (« j’suis », « t’sais », « p’tit »,
+        // « m’sieur », « d’main »), spoken English that of « come on »
+        // (« c’mon »): there the byte is the apostrophe that it mostly is,
+        // and it counts twice for it, against the learned model, whose
+        // French elides only before a vowel.
+        static constexpr const char* kVerbesParles[] = {"suis", "sais", "vais", "veux", "viens", "vois",
+                                                        "fais", "crois", "peux", "dis", "dois", "tiens",
+                                                        "mets", "sens", "pense", "prends", "connais"};
+        static constexpr const char* kPetit[] = {"tit", "tite", "tits", "tites"};
+        if (debutMot && avant.size() == 1 && finDuMot && o[k + 1] >= 'a') {
+            const char c = avant[0];
+            if ((std::strchr("jtms", c) != nullptr && unDe(apres, kVerbesParles)) || (c == 'p' && unDe(apres, kPetit)) ||
+                (c == 'm' && apres == "sieur") || (c == 'd' && apres == "main") || (c == 'c' && apres == "mon"))
+                nombre -= 2;
+        }
         // A word of one consonant before a consonant and the Portuguese and
         // Spanish -ia, -ias, -io, -ios, -ie, -ies, the whole word
         // (« mídias »): the French that drops its vowels writes none such

@@ -76,7 +76,9 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // (« m’dias »), each after a vowel and a consonant before s alone
 // (« ar’s »), each before the Irish -eacht and -ithe (« eis’nteacht »,
 // counted four times), and each before the underscore of a menu's shortcut
-// (« Tosa’_ocht »).
+// (« Tosa’_ocht »). Less two for each where spoken French drops a vowel
+// before a consonant (« j’suis », « p’tit ») and spoken English in « c’mon »:
+// the count is below 0 where those alone stand.
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings

@@ -778,6 +778,13 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"It\x92s my ex\x92s.", "It’s my ex’s."},
         {"rock\x92n\x92roll", "rock’n’roll"},
         {"dell\x92 anno", "dell’ anno"},
+        // Spoken French and English, where a vowel dropped before a
+        // consonant leaves the apostrophe.
+        {"j\x92viens", "j’viens"},
+        {"chat\nj\x92viens\nchien\n", "chat\nj’viens\nchien\n"},
+        {"p\x92tit\nj\x92suis\nm\x92sieur\n", "p’tit\nj’suis\nm’sieur\n"},
+        {"t\x92vois", "t’vois"},
+        {"c\x92mon", "c’mon"},
         {"quell\x92", "quell’"},
         {"Dis-lui qu\x92il vienne.", "Dis-lui qu’il vienne."},
         {"citta\x92", "citta’"},
