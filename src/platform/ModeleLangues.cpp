@@ -1029,9 +1029,9 @@ long apostrophesSansSuite(const QByteArray& bytes)
         if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && apres.size() == 1 && k + 2 < n && o[k + 2] == 0x92)
             nombre += 2;
         // A word of a vowel and a consonant in small letters before s alone
-        // (Irish « arís », Catalan « avís »): ’s follows such a word only in
-        // « it’s », « as’s » and abbreviations (« ex’s », « ad’s », which
-        // the other weights tell).
+        // (Irish « arís », Catalan « avís »): ’s follows such a word in
+        // « it’s », after s, and after abbreviations (« ex’s », « ad’s »,
+        // which the other weights tell).
         if (debutMot && avant.size() == 2 && o[g] >= 'a' && voyelleAscii(o[g]) && !voyelleAscii(o[g + 1]) &&
             o[g + 1] != 't' && o[g + 1] != 's' && apres == "s" && finDuMot)
             nombre += 2;
