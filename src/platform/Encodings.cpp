@@ -934,9 +934,10 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   « odchozí », « nesestoupí », « Urychlí », « myslí », « nechybí »,
 //   « obmedzí »), the Irish -irí (« Conairí »), and -khí, -ipí
 //   (« Gurmukhí », « Filipí »);
-// - after four letters at least: the Irish nouns in -raí and -laí
-//   (« fionraí », « jabfhreastalaí »; not Italian « fra’ »), -aí, -uí, -auí
-//   and -huí (« neamhbhaií », « malauí », « chomhshuí »), the Czech nouns
+// - after four letters at least: the Irish nouns in -raí, -laí and -saí
+//   (« fionraí », « jabfhreastalaí », « Tosaí »; not Italian « fra’ »), -aí,
+//   -uí, -auí, -huí and -guí (« neamhbhaií », « malauí », « chomhshuí »,
+//   Spanish « Kirguí »), the Czech nouns
 //   in -ití (« nabití »), the words in -atí, -astí, -orí, -arí and -aín
 //   (« emiratí », « ztratí », « oblastí », « tvorí », « Nedarí »,
 //   « Afgainí »; the English « goin’ » drops the g of -ing), and those in -lí
@@ -985,7 +986,7 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "ai", "ui", "au", "hu", "it", "at", "ast", "or", "ar", "ain"}))
+    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "ast", "or", "ar", "ain"}))
         return true;
     if (mot[2] == 'l' && voyelle(mot[1]) && (n >= 4 || (petit && mot[1] != 'i' && mot[1] != 'y')))
         return true;

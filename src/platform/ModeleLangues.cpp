@@ -922,11 +922,13 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // Italian « c’ho » elides a word of one letter, Turkish sets ’te
         // after no m, and after names (« Kuveyt’te »).
         const bool irlandais = apres == "onn" || apres.startsWith("ocht");
-        // The Irish nouns in -acht and -eacht (« eisínteacht ») and the
-        // participles in -ithe (« sínithe »): where the letters after the
-        // byte begin no word either, it counts twice as much.
+        // The Irish nouns in -acht and -eacht (« eisínteacht »), the
+        // adjectives in -each (« indíreach ») and the participles in -ithe
+        // (« sínithe »): where the letters after the byte begin no word
+        // either, it counts twice as much.
         const bool acht = apres.size() >= 5 && apres.size() < 16 &&
-                          (apres.vue().endsWith("acht") || apres.vue().endsWith("ithe"));
+                          (apres.vue().endsWith("acht") || apres.vue().endsWith("each") ||
+                           apres.vue().endsWith("ithe"));
         const bool finDuMot = d == n || o[d] < 0x80;
         const bool tcheque = (avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
                                                     (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')))) ||
@@ -1024,9 +1026,13 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // or a short word (« ta’n », « tar’n », « rock’n »).
         if (apres == "n" && avant.size() >= 5 && !voyelleAscii(o[k - 1]))
             nombre += 2;
-        // A word of one consonant before one letter and another byte 0x92
-        // (Irish « líníocht »): « ’n’ » of « rock’n’roll » follows a word.
-        if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) && apres.size() == 1 && k + 2 < n && o[k + 2] == 0x92)
+        // A word of one consonant before one letter, or two consonants, and
+        // another byte 0x92 (Irish « líníocht », « píblíne »): « ’n’ » of
+        // « rock’n’roll » follows a word.
+        if (debutMot && avant.size() == 1 && !voyelleAscii(o[g]) &&
+            ((apres.size() == 1 && k + 2 < n && o[k + 2] == 0x92) ||
+             (apres.size() == 2 && !voyelleAscii(o[k + 1]) && !voyelleAscii(o[k + 2]) && k + 3 < n &&
+              o[k + 3] == 0x92)))
             nombre += 2;
         // A word of a vowel and a consonant in small letters before s alone
         // (Irish « arís », Catalan « avís »): ’s follows such a word in

@@ -680,6 +680,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"m\x92" "dias", "mídias"},
         {"As\x92", "Así"},
         {"s\x92nithe", "sínithe"},
+        // Irish -each, a word of one consonant before two consonants and
+        // another byte, and the endings -saí, -guí.
+        {"ind\x92reach", "indíreach"},
+        {"p\x92" "bl\x92" "ne", "píblíne"},
+        {"Tosa\x92", "Tosaí"},
+        {"Kirgu\x92", "Kirguí"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
@@ -797,6 +803,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"s\x92", "s’"},
         {"as\x92", "as’"},
         {"lil\x92", "lil’"},
+        {"She said \x91" "cosa\x92 twice.", "She said ‘cosa’ twice."},
+        {"\x91" "Elsa\x92 \x91" "Rosa\x92", "‘Elsa’ ‘Rosa’"},
         {"I\x92m fine", "I’m fine"},
         {"don\x92t", "don’t"},
         {"is\x92t", "is’t"},
