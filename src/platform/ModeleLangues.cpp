@@ -983,7 +983,11 @@ long apostrophesSansSuite(const QByteArray& bytes)
                    std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
                                [&](const char* c) { return apres.startsWith(c); });
         };
-        if (sansDebut && acht)
+        // Where three consonants follow the byte and begin no word either
+        // (Slovak « ugrofínske »), it counts twice as much too: the endings
+        // that an apostrophe sets apart begin with two consonants at most.
+        if (sansDebut && (acht || (apres.size() >= 4 && !voyelleAscii(o[k + 1]) && !voyelleAscii(o[k + 2]) &&
+                                   !voyelleAscii(o[k + 3]))))
             nombre += 2;
         if (sansDebut || irlandais || tcheque || acht)
             nombre += 2;

@@ -686,6 +686,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"p\x92" "bl\x92" "ne", "píblíne"},
         {"Tosa\x92", "Tosaí"},
         {"Kirgu\x92", "Kirguí"},
+        {"ugrof\x92nske", "ugrofínske"},
         // Mac OS Roman ’ before an accented letter.
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
