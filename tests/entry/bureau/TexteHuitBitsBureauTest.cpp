@@ -141,6 +141,14 @@ std::vector<Fichier> fichiers()
          u"Limita la dimensione totale di tutti i file temporanei.\n"
          u"essere cancellato manualmente.\n",
          {u"possibile", u"modificare", u"colonna", u"ereditata"}, u"\u040f\u00d0"},
+        // Mac OS Roman written with Unix line ends, an Irish list: í before
+        // -each, twice in a word after a consonant alone, and after -sa.
+        {"mac-irlandais-each", "MACINTOSH", "\n",
+         u"ind\u00edreach\n"
+         u"p\u00edbl\u00edne\n"
+         u"Tosa\u00ed\n"
+         u"teanga\n",
+         {u"ind\u00edreach", u"p\u00edbl\u00edne", u"tosa\u00ed", u"teanga"}, u"\u2019\u2018"},
     };
 }
 
