@@ -130,6 +130,8 @@ QVector<FiltreFichiers> FiltresOuverture(const QString& noms)
                     toutes});
     for (const TypeFichier& t : types)
         filtres.append({t.libelle, t.extensions});
+    if (texte)
+        filtres.append({QStringLiteral("Tous les fichiers"), {QStringLiteral("*")}});
     return filtres;
 }
 

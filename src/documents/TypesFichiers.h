@@ -45,7 +45,9 @@ const TypeFichier* ParNom(const QString& nom);
 // order; unknown names are left out.
 QVector<TypeFichier> Filtre(const QString& noms);
 
-// The filters of the open dialogs.
+// The filters of the open dialogs. Every window's File > Open (and the start
+// window's) hands a file that is not a document to the plain-text import: it
+// lists plain text files too.
 inline const QString kFiltreDocuments = QStringLiteral("Entree;Quelvine;MotCroise;MotMystere");
 inline const QString kFiltreGrilles = QStringLiteral("text/plain;Entree;Quelvine;MotCroise;MotMystere");
 inline const QString kFiltreJeu = QStringLiteral("Quelvine");
@@ -60,7 +62,9 @@ struct FiltreFichiers {
 // The filter of an open dialog for the types named in `noms` (a filter above):
 // first, preselected, one entry with every kind that the dialog accepts
 // ("Documents Quelvine", "Images"), then, when it accepts several kinds of
-// documents, one entry per kind under the kind's French name.
+// documents, one entry per kind under the kind's French name; last, when it
+// accepts plain text (which a file of any name may hold: "liste", "mots.csv"),
+// "Tous les fichiers", whose one extension "*" stands for every name.
 QVector<FiltreFichiers> FiltresOuverture(const QString& noms);
 // Every picture extension that the program can read: the two picture types'
 // and each format that Qt's image readers report.

@@ -60,7 +60,8 @@ TEST(TypesFichiers, OpenFiltersStartWithEveryKindUnderFrenchNames)
 
     const F grilles = FileTypes::FiltresOuverture(FileTypes::kFiltreGrilles);
     EXPECT_EQ(noms(grilles), (QStringList{"Documents Quelvine et fichiers texte", "Fichiers texte", "Listes de mots",
-                                          "Grilles Quelvine", "Mots croisés", "Mots mystères"}));
+                                          "Grilles Quelvine", "Mots croisés", "Mots mystères", "Tous les fichiers"}));
+    EXPECT_EQ(grilles.last().extensions, QStringList{QStringLiteral("*")});
     EXPECT_TRUE(grilles.first().extensions.contains(QStringLiteral("txt")));
     EXPECT_TRUE(grilles.first().extensions.contains(QStringLiteral("Kv4")));
     EXPECT_FALSE(grilles.first().extensions.contains(QStringLiteral("Kz0")));

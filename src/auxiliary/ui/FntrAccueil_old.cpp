@@ -160,7 +160,7 @@ void FntrAccueil_old::BevelButton2_Action()
     if (!demanderAvantRemplacer())
         return;
     const QString chemin = Documents::demanderFichierAOuvrir(QStringLiteral("Ouvrir un fichier Quelvine"),
-                                                             FileTypes::kFiltreDocuments, this);
+                                                             FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
         return;
     const QString nomAffiche = QFileInfo(chemin).fileName();

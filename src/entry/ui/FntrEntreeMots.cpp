@@ -1363,7 +1363,7 @@ bool FntrEntreeMots::FichierOuvrir_Action()
             [this] { return Navigation::sauverAvantChangement(this, QStringLiteral("Type1")); }))
         return false;
     const QString chemin =
-        Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreDocuments, this);
+        Documents::demanderFichierAOuvrir(Dialogs::titreOuvrir(), FileTypes::kFiltreGrilles, this);
     if (chemin.isEmpty())
         return false;
     Documents::transmettre(Documents::destinationOuverture(QFileInfo(chemin).fileName()), chemin);

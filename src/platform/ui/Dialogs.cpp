@@ -139,6 +139,9 @@ QString motifExtension(const QString& extension)
 {
     // Name filters are matched with the letter case of the pattern by some
     // file dialogs (GTK's among them): each letter matches both of its cases.
+    // "*" stands for every file, with or without an extension.
+    if (extension == QLatin1String("*"))
+        return extension;
     QString motif = QStringLiteral("*.");
     for (const QChar c : extension) {
         const QChar bas = c.toLower();

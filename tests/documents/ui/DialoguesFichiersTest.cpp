@@ -1,6 +1,7 @@
 // The real open and save dialogs of every window, shown offscreen: what they
 // list in a folder that holds one file of each kind, in mixed letter case.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -30,7 +31,8 @@ const QStringList kAutres = {"r.Kz0", "s.doc", "t.Kz5", "u.xyz"};
 const QStringList kNomsFrancais = {"Documents Quelvine", "Documents Quelvine et fichiers texte",
                                    "Listes de mots",     "Grilles Quelvine",
                                    "Mots croisés",       "Mots mystères",
-                                   "Fichiers texte",     "Images"};
+                                   "Fichiers texte",     "Images",
+                                   "Tous les fichiers"};
 
 QString nomSansDetails(const QString& filtre)
 {
@@ -105,10 +107,10 @@ TEST_F(DialoguesFichiers, EveryOpenDialogListsEveryKindItsWindowAccepts)
         const char* titre;
         const char* capture;
     } cas[] = {
-        {"accueil", [] { FntrAccueil_old::instance()->BevelButton2_Action(); }, kDocuments, "Documents Quelvine",
-         "Ouvrir un fichier Quelvine", "dialogue-ouvrir.png"},
-        {"entrée", [] { FntrEntreeMots::instance()->FichierOuvrir_Action(); }, kDocuments, "Documents Quelvine",
-         "Ouvrir", nullptr},
+        {"accueil", [] { FntrAccueil_old::instance()->BevelButton2_Action(); }, kDocuments + kTextes,
+         "Documents Quelvine et fichiers texte", "Ouvrir un fichier Quelvine", "dialogue-ouvrir.png"},
+        {"entrée", [] { FntrEntreeMots::instance()->FichierOuvrir_Action(); }, kDocuments + kTextes,
+         "Documents Quelvine et fichiers texte", "Ouvrir", "dialogue-ouvrir-entree.png"},
         {"quelvine", [] { FntrPlacementQuelvine::instance()->FichierOuvrir_Action(); }, kDocuments + kTextes,
          "Documents Quelvine et fichiers texte", "Ouvrir", nullptr},
         {"mots croisés", [] { FntrPlacementMotCroise::instance()->FichierOuvrir_Action(); }, kDocuments + kTextes,
@@ -141,16 +143,55 @@ TEST_F(DialoguesFichiers, EveryOpenDialogListsEveryKindItsWindowAccepts)
 
 TEST_F(DialoguesFichiers, OneKindHasOneNameInEveryWindow)
 {
-    // The puzzle windows and the word-entry window name the four document
-    // kinds alike, after their grouping entry.
+    // The puzzle windows, the word-entry window and the start window name
+    // the kinds alike, after their grouping entry, « Tous les fichiers » last.
     Services::Dirty = false;
     const Vu entree = regarder([] { FntrEntreeMots::instance()->FichierOuvrir_Action(); });
+    const Vu accueil = regarder([] { FntrAccueil_old::instance()->BevelButton2_Action(); });
     const Vu croises = regarder([] { FntrPlacementMotCroise::instance()->FichierOuvrir_Action(); });
-    ASSERT_TRUE(entree.montre && croises.montre);
-    EXPECT_EQ(entree.filtres,
-              (QStringList{"Documents Quelvine", "Listes de mots", "Grilles Quelvine", "Mots croisés", "Mots mystères"}));
-    EXPECT_EQ(croises.filtres, (QStringList{"Documents Quelvine et fichiers texte", "Fichiers texte", "Listes de mots",
-                                            "Grilles Quelvine", "Mots croisés", "Mots mystères"}));
+    ASSERT_TRUE(entree.montre && accueil.montre && croises.montre);
+    const QStringList attendus{"Documents Quelvine et fichiers texte", "Fichiers texte", "Listes de mots",
+                               "Grilles Quelvine", "Mots croisés", "Mots mystères", "Tous les fichiers"};
+    EXPECT_EQ(entree.filtres, attendus);
+    EXPECT_EQ(accueil.filtres, attendus);
+    EXPECT_EQ(croises.filtres, attendus);
+}
+
+TEST_F(DialoguesFichiers, EveryOpenThatTakesPlainTextListsEveryFileUnderItsLastEntry)
+{
+    // A list of words may be in a file of any name: every Ouvrir whose file
+    // goes to the plain-text import when it is not a document lists, under
+    // « Tous les fichiers », every file of the folder, a name without an
+    // extension among them.
+    {
+        QFile f(dossier.filePath(QStringLiteral("liste")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("chat\nchien\n");
+    }
+    QStringList tous = QDir(dossier.path()).entryList(QDir::Files);
+    tous.sort();
+    const struct {
+        const char* fenetre;
+        std::function<void()> commande;
+    } cas[] = {
+        {"accueil", [] { FntrAccueil_old::instance()->BevelButton2_Action(); }},
+        {"entrée", [] { FntrEntreeMots::instance()->FichierOuvrir_Action(); }},
+        {"quelvine", [] { FntrPlacementQuelvine::instance()->FichierOuvrir_Action(); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fenetre);
+        Services::Dirty = false;
+        QStringList listes;
+        QString derniere;
+        ASSERT_TRUE(testsupport::pendantDialogue<QFileDialog>(c.commande, [&](QFileDialog* d) {
+            derniere = nomSansDetails(d->nameFilters().last());
+            d->selectNameFilter(d->nameFilters().last());
+            listes = testsupport::fichiersListes(d, dossier.path());
+        }));
+        EXPECT_EQ(derniere, QStringLiteral("Tous les fichiers"));
+        EXPECT_EQ(listes, tous);
+        EXPECT_TRUE(listes.contains(QStringLiteral("liste")));
+    }
 }
 
 TEST_F(DialoguesFichiers, TheSaveDialogKeepsTheKindBeingSaved)
