@@ -24,7 +24,9 @@ ResultatLecture LireTexteDepuisOctets(const QByteArray& octets)
                           .arg(kTailleMaxFichier / (1024 * 1024));
         return res;
     }
-    const QString texte = TexteDepuisOctets(octets);
+    // The file's size bounds what its text may cost; the text is then
+    // measured as the field will hold it (its TABs as the separator).
+    QString texte = TexteDepuisOctets(octets);
     // What the text field could not hold is refused before anything changes.
     if (const QString refus = EntreeLogique::refusTexte(texte, QStringLiteral("ouvert")); !refus.isEmpty()) {
         res.statut = Statut::TropVolumineux;
@@ -35,7 +37,7 @@ ResultatLecture LireTexteDepuisOctets(const QByteArray& octets)
     res.fenetre = Fenetre::Entree;
     res.texteBrut = true;
     res.activerConstruction = Services::NombreCaracteres(texte) > 18;
-    res.texteChamp = texte;
+    res.texteChamp = std::move(texte);
     res.texteChamp.replace(QLatin1Char('\t'), QString::fromUtf16(Services::kSeparateurDefinition));
     res.dirty = false;
     return res;

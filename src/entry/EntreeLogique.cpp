@@ -4,6 +4,7 @@
 #include <algorithm>
 #include "app/Textes.h"
 #include "entry/Nettoyage.h"
+#include "platform/MesureTexte.h"
 #include "platform/Random.h"
 #include "platform/TextTableModel.h"
 
@@ -71,38 +72,55 @@ QString texteColleCompose(const QString& compose)
     return t;
 }
 
-QString refusTexte(QStringView texte, const QString& participe)
+namespace {
+QString refusMesure(const MesureTexte::Mesure& m, const QString& participe)
 {
     const QLocale francais(QLocale::French, QLocale::France);
-    if (texte.size() > kTailleMaxTexte)
+    if (m.octets > kTailleMaxTexte)
         return QStringLiteral("Le texte est trop volumineux pour être %1 (%2 Mo au plus).")
             .arg(participe)
             .arg(kTailleMaxTexte / (1024 * 1024));
-    // One pass: the line count and the longest line (a CR alone ends a line
-    // as a line feed does, since both become one).
-    qsizetype lignes = 1;
-    qsizetype debut = 0;
-    qsizetype plusLongue = 0;
-    const qsizetype n = texte.size();
-    for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && texte[i] != QLatin1Char('\n') && texte[i] != QLatin1Char('\r'))
-            continue;
-        plusLongue = std::max(plusLongue, i - debut);
-        if (i < n) {
-            if (texte[i] == QLatin1Char('\r') && i + 1 < n && texte[i + 1] == QLatin1Char('\n'))
-                ++i;
-            ++lignes;
-        }
-        debut = i + 1;
-    }
-    if (lignes > kLignesMaxTexte)
+    if (m.lignes > kLignesMaxTexte)
         return QStringLiteral("Le texte compte trop de lignes pour être %1 (%2 lignes, %3 au plus).")
-            .arg(participe, francais.toString(lignes), francais.toString(kLignesMaxTexte));
-    if (plusLongue > kLongueurMaxLigne)
+            .arg(participe, francais.toString(m.lignes), francais.toString(kLignesMaxTexte));
+    if (m.plusLongueLigne > kLongueurMaxLigne)
         return QStringLiteral("Le texte a une ligne trop longue pour être %1 (%2 caractères, %3 au plus par "
                               "ligne). Coupez-la en plusieurs lignes.")
-            .arg(participe, francais.toString(plusLongue), francais.toString(kLongueurMaxLigne));
+            .arg(participe, francais.toString(m.plusLongueLigne), francais.toString(kLongueurMaxLigne));
     return QString();
+}
+} // namespace
+
+QString refusTexte(QStringView texte, const QString& participe)
+{
+    return refusMesure(MesureTexte::mesurer(texte, kSeparateur), participe);
+}
+
+QString refusTexte(std::initializer_list<QStringView> morceaux, const QString& participe)
+{
+    MesureTexte::Mesureur m(kSeparateur);
+    for (QStringView morceau : morceaux)
+        m.ajouter(morceau);
+    return refusMesure(m.mesure(), participe);
+}
+
+TexteAdmis admettreTexte(const QString& brut, const QString& participe, QStringView avant, QStringView apres)
+{
+    // Composing never gives fewer UTF-8 bytes than half the text's UTF-16
+    // units (at most four code points make one character of two or three
+    // bytes; a CR LF pair, two units, becomes the one byte of a LF): a text of
+    // more than four times the limit in units is over it whatever composing
+    // makes of it, and is refused before it costs a copy.
+    TexteAdmis r;
+    if (brut.size() > 4 * kTailleMaxTexte) {
+        r.refus = refusMesure(MesureTexte::Mesure{brut.size(), 0, 0}, participe);
+        return r;
+    }
+    QString compose = Services::TexteCompose(brut);
+    r.refus = refusTexte({avant, compose, apres}, participe);
+    if (r.refus.isEmpty())
+        r.texte = std::move(compose);
+    return r;
 }
 
 QString texteDuChamp(const QString& texteBrut)

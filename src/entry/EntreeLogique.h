@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // Pure logic of the word-entry window: the text rules of its field (separator,
 // line counts, Tab insertion, pasted text), the copy back and the pair
 // swapping, the two-level undo, the sorts of the word table, the enabling
@@ -54,11 +55,14 @@ QString texteColle(const QString& pressePapiers);
 // that form where it came in).
 QString texteColleCompose(const QString& compose);
 
-// What the text field takes in, by any way (open, paste, drop): at most the
-// import's 16 MiB, in characters; at most a million lines (each line of the
-// field costs some hundreds of bytes, so that a text of line ends only would
-// take gigabytes); lines of at most 100,000 characters (the field lays a
-// line out again for each blink of its cursor: a line of millions of
+// What the text field takes in, by any way (open, paste, drop, the start
+// window's open), measured on the text as the field will hold it (in
+// composed form, its TABs as the separator, CR LF and CR as LF; see
+// MesureTexte): at most the import's 16 MiB of text in UTF-8; at most a
+// million lines, as an editor shows them (each line of the field costs some
+// hundreds of bytes, so that a text of line ends only would take
+// gigabytes); lines of at most 100,000 characters, in code points (the field
+// lays a line out again for each blink of its cursor: a line of millions of
 // characters would keep the program busy while it only sits there, and no
 // row of a document holds more than 255).
 inline constexpr qsizetype kTailleMaxTexte = 16 * 1024 * 1024;
@@ -66,8 +70,27 @@ inline constexpr qsizetype kLignesMaxTexte = 1'000'000;
 inline constexpr qsizetype kLongueurMaxLigne = 100'000;
 
 // Why the field may not take a text, in French, for a text "ouvert",
-// "collé" or "déposé" (the participle given); empty when it may.
+// "collé" or "déposé" (the participle given); empty when it may. The text is
+// given in composed form, as the field will hold it; its TABs may still be
+// there (they count as the separator).
 QString refusTexte(QStringView texte, const QString& participe);
+// The same for a text brought in pieces that the field will hold joined (a
+// drop: the field's text before the insertion point, the text dropped, the
+// rest), without joining them.
+QString refusTexte(std::initializer_list<QStringView> morceaux, const QString& participe);
+
+// A text as a way in brings it (a paste, a drop): in composed form, with the
+// refusal of the field when it may not take it, measured as the field would
+// hold it with `avant` and `apres` on either side (a drop: the field's text
+// before and after the insertion point; a paste replaces the whole text). A
+// text so long that it would be refused whatever composing makes of it is
+// refused before it is composed, so that a huge text costs no copy.
+struct TexteAdmis {
+    QString texte;   // composed (empty when refused)
+    QString refus;   // empty: taken
+};
+TexteAdmis admettreTexte(const QString& brut, const QString& participe, QStringView avant = {},
+                         QStringView apres = {});
 
 // The text of the field from its document's raw text: paragraph and line
 // separators (U+2029, U+2028) become line feeds; everything else, no-break

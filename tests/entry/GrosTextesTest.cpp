@@ -156,10 +156,10 @@ TEST(GrosTextes, WhatTheFieldCannotHoldIsRefusedByEveryWayInBeforeAnythingChange
     using EntreeLogique::kLignesMaxTexte;
     using EntreeLogique::kLongueurMaxLigne;
     const std::vector<Refus> cas = {
-        {"au plus de lignes", QString(kLignesMaxTexte - 1, QLatin1Char('\n')), nullptr},
-        {"une ligne de trop", QString(kLignesMaxTexte, QLatin1Char('\n')),
+        {"au plus de lignes", QString(kLignesMaxTexte, QLatin1Char('\n')), nullptr},
+        {"une ligne de trop", QString(kLignesMaxTexte + 1, QLatin1Char('\n')),
          "Le texte compte trop de lignes pour être ouvert (1"},
-        {"fins de ligne CR LF de trop", QString(kLignesMaxTexte, QLatin1Char('\n')).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+        {"fins de ligne CR LF de trop", QString(kLignesMaxTexte + 1, QLatin1Char('\n')).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
          "Le texte compte trop de lignes"},
         {"la plus longue ligne", QString(kLongueurMaxLigne, QLatin1Char('a')) + QStringLiteral("\nb"), nullptr},
         {"un caractere de trop", QStringLiteral("a\n") + QString(kLongueurMaxLigne + 1, QLatin1Char('a')),

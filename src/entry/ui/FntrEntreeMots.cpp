@@ -168,16 +168,18 @@ void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
     // keys, the Edit menu, the context menu) replaces the whole text.
     if (!source || !source->hasText())
         return;
-    const QString colle = EntreeLogique::texteColle(source->text());
     // The field as it would be with the text in it holds the same limits as
-    // an opened or pasted text; over them nothing changes.
+    // an opened or pasted text, measured alike; over them nothing changes.
     const QTextCursor c = textCursor();
     const QString avant = toPlainText();
-    const QString apres = avant.left(c.selectionStart()) + colle + avant.mid(c.selectionEnd());
-    if (const QString refus = EntreeLogique::refusTexte(apres, QStringLiteral("déposé")); !refus.isEmpty()) {
-        Dialogs::avertissement(refus, window());
+    const QStringView champ(avant);
+    const EntreeLogique::TexteAdmis admis = EntreeLogique::admettreTexte(
+        source->text(), QStringLiteral("déposé"), champ.left(c.selectionStart()), champ.mid(c.selectionEnd()));
+    if (!admis.refus.isEmpty()) {
+        Dialogs::avertissement(admis.refus, window());
         return;
     }
+    const QString colle = EntreeLogique::texteColleCompose(admis.texte);
     QMimeData texte;
     texte.setText(colle);
     QPlainTextEdit::insertFromMimeData(&texte);
@@ -969,23 +971,20 @@ void FntrEntreeMots::collerTexte(const QString& presse)
 bool FntrEntreeMots::EditionColler_Action()
 {
     const QString brut = Clipboard::text();
-    // Over the limits of the field, the paste is refused before anything
-    // changes (the text is looked at before it is put in composed form,
-    // which never makes it longer than a few characters more).
-    if (const QString refus = refusTexte(brut, QStringLiteral("collé")); !refus.isEmpty()) {
-        Dialogs::avertissement(refus, this);
-        return true;
-    }
-    // A long text takes a moment to lay out in the field: the busy cursor
-    // says so.
+    // A long text takes a moment to compose and to lay out in the field: the
+    // busy cursor says so.
     const bool long_ = brut.size() > kTexteLong;
     if (long_)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString presse = Services::TexteCompose(brut);
-    if (!presse.isEmpty())
-        collerTexte(presse);
+    // The text is measured as the field would hold it, composed, and over
+    // the limits of the field the paste is refused before anything changes.
+    const EntreeLogique::TexteAdmis admis = EntreeLogique::admettreTexte(brut, QStringLiteral("collé"));
+    if (admis.refus.isEmpty() && !admis.texte.isEmpty())
+        collerTexte(admis.texte);
     if (long_)
         QApplication::restoreOverrideCursor();
+    if (!admis.refus.isEmpty())
+        Dialogs::avertissement(admis.refus, this);
     return true;
 }
 

@@ -136,7 +136,8 @@ TEST_F(GrosTextesFenetre, WhatTheFieldCannotHoldIsRefusedBeforeAnythingChanges)
         QString texte;
         const char* debut;
     } cas[] = {
-        {"line ends only", QString(EntreeLogique::kLignesMaxTexte, QLatin1Char('\n')), "Le texte compte trop de lignes"},
+        {"line ends only", QString(EntreeLogique::kLignesMaxTexte + 1, QLatin1Char('\n')),
+         "Le texte compte trop de lignes"},
         {"one long line", QString(EntreeLogique::kLongueurMaxLigne + 1, QLatin1Char('a')),
          "Le texte a une ligne trop longue"},
         {"over the import's size", QString(EntreeLogique::kTailleMaxTexte + 1, QLatin1Char('a')),
