@@ -134,8 +134,8 @@ TEST_F(MesureEntree, EveryWayInMeasuresTheTextAsTheFieldWillHoldIt)
             }
             const QString texte = e->texte();
             if (c.refus) {
-                ASSERT_EQ(messages().size(), 1);
-                EXPECT_EQ(messages().first(), c.refus(QString::fromUtf8(v.participe)));
+                EXPECT_EQ(messages().size(), 1);
+                EXPECT_EQ(messages().value(0), c.refus(QString::fromUtf8(v.participe)));
                 EXPECT_EQ(texte, avant);
                 continue;
             }
