@@ -13,7 +13,8 @@ namespace Documents {
 // encodings), CR LF and lone CR turned into LF, in composed form.
 QString TexteDepuisOctets(const QByteArray& octets);
 
-// Loads the bytes as plain text (at most kTailleMaxFichier of them): records
+// Loads the bytes as plain text (at most kTailleMaxFichier of them, then the
+// text measured as the field will hold it, EntreeLogique::refusTexte): records
 // the file as the open document, empties the word table, and returns the
 // field's text with each TAB shown as " --> ". BtnRecopier and BtnExtraire
 // open when the text holds more than 18 characters (TABs counted as one).

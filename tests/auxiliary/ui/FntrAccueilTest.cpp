@@ -198,10 +198,11 @@ TEST_F(FenetreAccueil, OpenRoutesTheChosenFile)
         EXPECT_EQ(routes[0].second, reponse);
         EXPECT_TRUE(w->isVisible());  // the start window stays
     }
-    // The dialog offers the four document types in both formats and cases.
-    for (const char* nom : {"a.Kz1", "a.kz1", "a.KZ4", "a.Kv2", "a.kv3", "g.kZ2"})
+    // The dialog offers the four document types in both formats and cases,
+    // and the text files that go to the importer.
+    for (const char* nom : {"a.Kz1", "a.kz1", "a.KZ4", "a.Kv2", "a.kv3", "g.kZ2", "a.txt", "a.TXT"})
         EXPECT_TRUE(testsupport::filtreListe(filtres.first(), QString::fromLatin1(nom))) << nom;
-    EXPECT_FALSE(testsupport::filtreListe(filtres.first(), QStringLiteral("a.txt")));
+    EXPECT_FALSE(testsupport::filtreListe(filtres.first(), QStringLiteral("a.doc")));
 
     // Cancelled: nothing happens.
     routes.clear();

@@ -1144,7 +1144,9 @@ TEST_F(EntreeMots, OpenCommandAsksOnlyWhenChangedAndRoutesByExtension)
     EXPECT_EQ(demandes[0].genre, Dialogs::Demande::Genre::OuvrirFichier);
     EXPECT_TRUE(testsupport::filtreListe(demandes[0].filtre, S("l.Kz1")));
     EXPECT_TRUE(testsupport::filtreListe(demandes[0].filtre, S("m.kV4")));
-    EXPECT_FALSE(testsupport::filtreListe(demandes[0].filtre, S("t.txt")));
+    // A text file goes to the importer: it is listed with the documents.
+    EXPECT_TRUE(testsupport::filtreListe(demandes[0].filtre, S("t.txt")));
+    EXPECT_FALSE(testsupport::filtreListe(demandes[0].filtre, S("t.doc")));
     EXPECT_EQ(Services::LargeurFenetre, w->width());
     EXPECT_EQ(Services::GaucheFenetre, w->geometry().x());
     ASSERT_EQ(routes.size(), 1);
