@@ -1,11 +1,12 @@
 #pragma once
-#include <initializer_list>
 // Pure logic of the word-entry window: the text rules of its field (separator,
 // line counts, Tab insertion, pasted text), the copy back and the pair
 // swapping, the two-level undo, the sorts of the word table, the enabling
 // gates and the routing of chosen files. No widgets here: the window calls
 // these routines and tests call them directly.
 #include <QString>
+#include <QStringView>
+#include <initializer_list>
 #include <QStringList>
 #include <QVector>
 #include "entry/LigneMots.h"
