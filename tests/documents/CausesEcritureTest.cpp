@@ -2,16 +2,18 @@
 // writers (a document, the text export, the preference file), each fault
 // made for real where the system allows it: a teacher's folder and files
 // made read-only, a colleague's file she may not write, a file she locked, a
-// disk mounted read-only. A quota that runs out cannot be made for real on
-// every system (it needs a file system built with quotas): a filter of the
-// system calls answers each write as a quota that is used up does (EDQUOT).
+// disk mounted read-only, a quota used up (a disk image of its own with a
+// quota, where the system has the tools to make one; and everywhere a filter
+// of the system calls that answers each write as such a quota does, EDQUOT).
 // And a write whose whole content reached its file is reported as written,
 // also where its folder was moved away from the path just afterwards.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -101,6 +103,54 @@ std::vector<Ecrivain> ecrivains()
 
 const QByteArray kAnterieur = "contenu antérieur";
 
+// Runs a command of the system, quietly; whether it succeeded.
+bool commande(const QStringList& mots)
+{
+    QByteArray ligne;
+    for (const QString& m : mots)
+        ligne += "'" + QFile::encodeName(m).replace("'", "'\\''") + "' ";
+    return std::system((ligne + ">/dev/null 2>&1").constData()) == 0;
+}
+
+// In a child process with mounts of its own: a disk of its own over the
+// folder (btrfs, whose quota groups the super-user cannot pass over), with
+// the earlier files, and a quota of 256 KiB, which a filler then uses up.
+QString monterQuotaEpuise(const QString& dossier, const QString&, const QStringList& fichiers)
+{
+    if (!commande({QStringLiteral("mkfs.btrfs"), QStringLiteral("--version")}))
+        return QStringLiteral("skip: no mkfs.btrfs (btrfs-progs) for a disk with a quota");
+    const QString image = QFileInfo(dossier).absolutePath() + QStringLiteral("/quota.img");
+    QFile f(image);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(128) << 20))
+        return QStringLiteral("disk image");
+    f.close();
+    if (!commande({QStringLiteral("mkfs.btrfs"), QStringLiteral("-q"), image}))
+        return QStringLiteral("mkfs.btrfs");
+    if (QString e = pannes::espaceDeMontagePropre(); !e.isEmpty())
+        return e;
+    if (!commande({QStringLiteral("mount"), QStringLiteral("-o"), QStringLiteral("loop"), image, dossier}))
+        return QStringLiteral("skip: no loop device to mount a disk image");
+    if (!commande({QStringLiteral("btrfs"), QStringLiteral("quota"), QStringLiteral("enable"), dossier}) ||
+        !commande({QStringLiteral("btrfs"), QStringLiteral("qgroup"), QStringLiteral("limit"), QStringLiteral("256k"),
+                   dossier}))
+        return QStringLiteral("btrfs quota");
+    for (const QString& nom : fichiers)
+        if (!pannes::ecrire(QDir(dossier).filePath(nom), kAnterieur))
+            return QStringLiteral("earlier file");
+    ::sync();
+    const int fd = ::open(QFile::encodeName(QDir(dossier).filePath(QStringLiteral("remplissage"))).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return QStringLiteral("filler: errno %1").arg(errno);
+    const QByteArray bloc(4096, 'r');
+    int code = 0;
+    for (int i = 0; i < 100000 && code == 0; ++i)
+        if (::write(fd, bloc.constData(), bloc.size()) < 0 || (i % 16 == 15 && ::fsync(fd) != 0))
+            code = errno;
+    ::close(fd);
+    return code == EDQUOT ? QString() : QStringLiteral("the quota did not stop the filler (errno %1)").arg(code);
+}
+
 // The folder « cours » of a case and its earlier files.
 struct Cas {
     const char* nom;
@@ -110,8 +160,10 @@ struct Cas {
     mode_t modeDossier;
     mode_t modeFichiers;  // 0: no earlier file
     bool immuable;        // the files carry the immutable attribute
-    // In the child process that writes, given the folder.
-    std::function<QString(const QString& dossier, const QString& maison)> preparation;
+    // In the child process that writes, given the folder, her home and the
+    // writer's files; an error text, or one that starts with "skip: " where
+    // this system cannot make the fault.
+    std::function<QString(const QString& dossier, const QString& maison, const QStringList& fichiers)> preparation;
     std::function<QString()> cause;
     std::function<QString()> causePreferences = {};   // the preference writer's, where it differs
 };
@@ -121,10 +173,14 @@ std::vector<Cas> lesCas()
     using liens::kCollegue;
     using liens::kGroupe;
     using liens::kProfesseur;
-    const auto elle = [](const QString&, const QString& maison) { return liens::devenir(kProfesseur, maison); };
+    const auto elle = [](const QString&, const QString& maison, const QStringList&) {
+        return liens::devenir(kProfesseur, maison);
+    };
     return {
         {"QuotaUsedUp", false, ::geteuid(), ::getegid(), 0700, 0600, false,
-         [](const QString&, const QString&) { return refuserCommeQuotaEpuise(); },
+         [](const QString&, const QString&, const QStringList&) { return refuserCommeQuotaEpuise(); },
+         [] { return S(u"votre quota d'espace disque est épuisé"); }},
+        {"QuotaUsedUpForReal", true, 0, 0, 0755, 0644, false, monterQuotaEpuise,
          [] { return S(u"votre quota d'espace disque est épuisé"); }},
         {"HerFolderAndFilesMadeReadOnly", true, kProfesseur, kProfesseur, 0555, 0444, false, elle,
          [] { return S(u"vous n'avez pas la permission de modifier ce fichier ni d'écrire dans son dossier « cours »"); }},
@@ -140,10 +196,11 @@ std::vector<Cas> lesCas()
         {"HerOwnFileMadeReadOnly", true, kProfesseur, kProfesseur, 0755, 0444, false, elle,
          [] { return S(u"le fichier est verrouillé"); },
          [] { return S(u"vous n'avez pas la permission de modifier ce fichier"); }},
-        {"ImmutableFile", true, 0, 0, 0755, 0644, true, [](const QString&, const QString&) { return QString(); },
+        {"ImmutableFile", true, 0, 0, 0755, 0644, true,
+         [](const QString&, const QString&, const QStringList&) { return QString(); },
          [] { return S(u"le fichier est verrouillé"); }},
         {"ReadOnlyDisk", true, 0, 0, 0755, 0644, false,
-         [](const QString& dossier, const QString&) { return pannes::monterEnLectureSeule(dossier); },
+         [](const QString& dossier, const QString&, const QStringList&) { return pannes::monterEnLectureSeule(dossier); },
          [] { return S(u"le disque est en lecture seule"); }},
     };
 }
@@ -171,7 +228,7 @@ std::string nomEcrivain(const ::testing::TestParamInfo<size_t>& i) { return ecri
 
 // What the writer said in the folder « cours » of the case, made afresh
 // under `racine`, and whether the folder is as it was.
-void essayer(const Cas& c, const Ecrivain& e, const QString& racine)
+void essayer(const Cas& c, const Ecrivain& e, const QString& racine, QString* saute)
 {
     // Her home, where the writer keeps its copies.
     const QString maison = racine + QStringLiteral("/maison-") + QString::fromLatin1(c.nom);
@@ -186,28 +243,38 @@ void essayer(const Cas& c, const Ecrivain& e, const QString& racine)
         for (const QString& f : e.fichiers)
             ASSERT_TRUE(immuable(QDir(cours).filePath(f), true)) << "this disk has no immutable attribute";
     ASSERT_TRUE(liens::dossier(cours, c.proprietaire, c.groupe, c.modeDossier));
-    const QStringList avant = pannes::contenuDossier(cours);
     e.preparer();
 
-    const pannes::Rapport r = pannes::dansUnEnfant([&] { return c.preparation(cours, maison); }, [&] {
+    // The folder as the child sees it (a disk of its own may be mounted
+    // there), before and after the write, and the earlier files.
+    const pannes::Rapport r = pannes::dansUnEnfant([&] { return c.preparation(cours, maison, e.fichiers); }, [&] {
+        const QString avant = pannes::contenuDossier(cours).join(u'/');
         const auto [ecrit, message] = e.ecrire(cours);
-        return QStringList{ecrit ? QStringLiteral("1") : QStringLiteral("0"), message};
+        QStringList v{ecrit ? QStringLiteral("1") : QStringLiteral("0"), message, avant,
+                      pannes::contenuDossier(cours).join(u'/')};
+        for (const QString& f : e.fichiers)
+            v << QString::fromLatin1(pannes::lire(QDir(cours).filePath(f)).toBase64());
+        return v;
     });
     if (c.immuable)
         for (const QString& f : e.fichiers)
             immuable(QDir(cours).filePath(f), false);
     ::chmod(QFile::encodeName(cours).constData(), 0777);
+    if (!r.termine && r.probleme.startsWith(QLatin1String("skip: "))) {
+        *saute = r.probleme.mid(6);
+        return;
+    }
     ASSERT_TRUE(r.termine) << r.probleme.toStdString();
-    ASSERT_EQ(r.valeurs.size(), 2);
+    ASSERT_EQ(r.valeurs.size(), 4 + e.fichiers.size());
     EXPECT_EQ(r.valeurs[0], QStringLiteral("0")) << "reported as written";
     const bool preferences = e.fichiers.contains(Preferences::kNomFichierPrefs);
     EXPECT_EQ(r.valeurs[1].toStdString(),
               e.message(preferences && c.causePreferences ? c.causePreferences() : c.cause()).toStdString());
     EXPECT_TRUE(pannes::sansTexteAnglais(r.valeurs[1])) << r.valeurs[1].toStdString();
-    EXPECT_EQ(pannes::contenuDossier(cours), avant) << "a file was left in the folder";
-    if (c.modeFichiers)
-        for (const QString& f : e.fichiers)
-            EXPECT_EQ(pannes::lire(QDir(cours).filePath(f)), kAnterieur) << f.toStdString();
+    EXPECT_EQ(r.valeurs[3].toStdString(), r.valeurs[2].toStdString()) << "a file was left in the folder";
+    for (qsizetype i = 0; i < e.fichiers.size(); ++i)
+        EXPECT_EQ(QByteArray::fromBase64(r.valeurs[4 + i].toLatin1()), c.modeFichiers ? kAnterieur : QByteArray("<absent>"))
+            << e.fichiers[i].toStdString();
 }
 
 } // namespace
@@ -225,14 +292,17 @@ TEST_P(CausesEcriture, EachCauseInItsOwnWords)
     for (const Cas& c : lesCas()) {
         SCOPED_TRACE(c.nom);
         if (c.racine && ::geteuid() != 0) {
-            sautes << QString::fromLatin1(c.nom);
+            sautes << QStringLiteral("%1 (needs root: other users, mounts, the immutable attribute)")
+                          .arg(QString::fromLatin1(c.nom));
             continue;
         }
-        essayer(c, e, racine.path());
+        QString saute;
+        essayer(c, e, racine.path(), &saute);
+        if (!saute.isEmpty())
+            sautes << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(c.nom), saute);
     }
     if (!sautes.isEmpty())
-        GTEST_SKIP() << "needs root (other users, a read-only mount, the immutable attribute): "
-                     << sautes.join(QStringLiteral(", ")).toStdString() << " skipped, the other cases ran";
+        GTEST_SKIP() << "skipped, the other cases ran: " << sautes.join(QStringLiteral(", ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrivains, CausesEcriture, ::testing::Range<size_t>(0, 3), nomEcrivain);
