@@ -50,7 +50,10 @@ ResultatEcriture ExporterQuelvineVers(const QString& chemin)
         Services::TitreQuvi = nom.size() > 4 ? nom.left(nom.size() - 4) : QString();
     }
     const platform::ResultatEcritureFichier e = platform::ecrireFichierAtomique(chemin, TexteExportQuelvine().toUtf8());
-    if (!e.ok()) {
+    // The whole text reached the file of the folder that the write walked
+    // to: it is exported, also where that folder was moved away from the
+    // path afterwards.
+    if (!e.ok() && !e.contenuEcrit) {
         // Nothing was exported: the grid keeps the title it had.
         Services::TitreQuvi = titre;
         res.message = MessageEchecEcriture(e, info.fileName(), ObjetEcrit::Fichier);

@@ -225,17 +225,15 @@ platform::ResultatEcritureFichier ecrireFichier(const QString& chemin, const QBy
     // reported by the write, with its cause.
     platform::creerDossier(QFileInfo(chemin).absolutePath());
     platform::ResultatEcritureFichier r = platform::ecrireFichierAtomique(chemin, octets);
-    // A file that its permissions keep from us (another user's, or made
-    // read-only) is not "locked": the message names the real cause.
-    if (r.echec == platform::EchecEcriture::Verrouille && r.codeErreur == EACCES) {
-        struct stat etat {};
-        const bool autreProprietaire =
-            ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 && etat.st_uid != ::geteuid();
-        r.cause = autreProprietaire
-                      ? QStringLiteral("le fichier appartient à un autre utilisateur et vous n'avez pas la "
-                                       "permission de le modifier")
-                      : QStringLiteral("vous n'avez pas la permission de modifier ce fichier");
-    }
+    // The whole file reached the folder the write walked to, even where that
+    // folder was moved away from the path afterwards: it is written.
+    if (r.contenuEcrit)
+        return {};
+    // The user's own file made read-only is no "lock" to her here: the
+    // message names its permission (the writer names the other causes: a
+    // file of another user, a folder made read-only).
+    if (r.echec == platform::EchecEcriture::Verrouille && r.codeErreur == EACCES)
+        r.cause = QStringLiteral("vous n'avez pas la permission de modifier ce fichier");
     return r;
 }
 } // namespace

@@ -125,7 +125,8 @@ TEST(FichierAtomique, CausesAreFrench)
         const char16_t* cause;
     } cas[] = {
         {ENOSPC, u"le disque est plein"},
-        {EDQUOT, u"le disque est plein"},
+        // The disk may have room: the user's share of it is used up.
+        {EDQUOT, u"votre quota d'espace disque est épuisé"},
         {EACCES, u"l'accès en écriture est refusé"},
         {EPERM, u"l'accès en écriture est refusé"},
         {EROFS, u"le disque est en lecture seule"},

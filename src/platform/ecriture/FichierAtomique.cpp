@@ -1068,16 +1068,10 @@ ResultatEcritureFichier ecrire(const QString& chemin, const QByteArray& octetsDo
         if (!S_ISREG(avant.st_mode))
             return pasUnFichier(avant);
         // The file itself must be writable, although only its folder is
-        // changed: a file that its owner locked is never replaced.
-        if (const int code = dossier.accesEcriture()) {
-            if (code == EROFS)
-                return echecSysteme(code);
-            ResultatEcritureFichier r;
-            r.echec = EchecEcriture::Verrouille;
-            r.codeErreur = code;
-            r.cause = QStringLiteral("le fichier est verrouillé");
-            return r;
-        }
+        // changed: a file that its owner locked is never replaced. Why it
+        // may not be written is said as it is.
+        if (const int code = dossier.accesEcriture())
+            return fichierNonModifiable(code, avant, dossier.fd(), dossier.cheminDossier());
     }
     const QString nomCible = QFile::decodeName(dossier.nom());
 
@@ -1091,7 +1085,8 @@ ResultatEcritureFichier ecrire(const QString& chemin, const QByteArray& octetsDo
     // A folder that refuses new files (someone else's shared folder) may
     // still hold a file that we may write.
     const auto refus = [&](int code) {
-        return existe && (code == EACCES || code == EPERM) ? ecrireEnPlace(dossier, octets, code) : echecSysteme(code);
+        return existe && (code == EACCES || code == EPERM) ? ecrireEnPlace(dossier, octets, code)
+                                                            : dossierNonModifiable(code, dossier.cheminDossier());
     };
     // The temporary file is made locked, without a name where the system
     // can, then given its name; elsewhere it is made under its name and

@@ -43,10 +43,29 @@ struct ResultatEcritureFichier {
 ResultatEcritureFichier echecSysteme(int codeErreur);
 
 // The French cause of a system error number, as a phrase to follow a colon:
-// "le disque est plein", "l'accès en écriture est refusé", "le disque est en
-// lecture seule", "le dossier n'existe pas", "le fichier est trop grand"...
-// Never the system's own (English) text.
+// "le disque est plein", "votre quota d'espace disque est épuisé", "l'accès en
+// écriture est refusé", "le disque est en lecture seule", "le dossier n'existe
+// pas", "le fichier est trop grand"... Never the system's own (English) text.
 QString causeEnFrancais(int codeErreur);
+
+// The file there (its state `fichier`, in the folder open at `dossier`, whose
+// path is `cheminDossier`) may not be written: the system said `codeErreur`
+// when asked. Only a file that carries a lock of its own is locked
+// (Verrouille, "le fichier est verrouillé"): the immutable attribute, or the
+// user's own file made read-only in a folder she may write. Anything else is
+// said as it is (Systeme): a read-only disk, a file of another user that she
+// may not write ("le fichier appartient à un autre utilisateur (« … ») et vous
+// n'avez pas la permission de le modifier"), her file and its folder both
+// made read-only ("vous n'avez pas la permission de modifier ce fichier ni
+// d'écrire dans son dossier « … »").
+ResultatEcritureFichier fichierNonModifiable(int codeErreur, const struct stat& fichier, int dossier,
+                                             const QByteArray& cheminDossier);
+
+// The folder whose path is `cheminDossier` refused a new file with this
+// error number: a permission refused is said with the folder's name ("vous
+// n'avez pas la permission d'écrire dans le dossier « … »"), anything else as
+// echecSysteme says it.
+ResultatEcritureFichier dossierNonModifiable(int codeErreur, const QByteArray& cheminDossier);
 
 // Something that is not a regular file has the target's name (`etat` is
 // its state): a folder, a FIFO, a device, a socket.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -90,14 +91,25 @@ QString refusFichierImpression(const QString& texte)
         return QStringLiteral("Aucun nom de fichier n'est donné pour l'impression : choisissez-en un.");
     const platform::ResultatEcritureFichier r = platform::verifierCible(chemin);
     QString cause = r.cause;
-    // A file there that may not be written (its owner locked it: no write
-    // permission, immutable) is refused by the writer too; Qt's own check,
-    // passed over, said so before the pages were made.
+    // A file there that may not be written is refused by the writer too,
+    // with the same cause (locked by its owner, another user's, on a
+    // read-only disk, in a folder made read-only); Qt's own check, passed
+    // over, said so before the pages were made.
     if (r.ok()) {
-        const QFileInfo info(chemin);
-        if (!info.exists() || info.isWritable())
+        const QByteArray fichier = QFile::encodeName(chemin);
+        if (::access(fichier.constData(), W_OK) == 0 || errno == ENOENT)
             return QString();
-        cause = QStringLiteral("le fichier est verrouillé");
+        const int code = errno;
+        struct stat etat {};
+        if (::stat(fichier.constData(), &etat) != 0)
+            return QString();
+        // The folder of the file itself, where a link of hers leads.
+        const QString vrai = QFileInfo(chemin).canonicalFilePath();
+        const QByteArray dossier = QFile::encodeName(QFileInfo(vrai.isEmpty() ? chemin : vrai).absolutePath());
+        const int dfd = ::open(dossier.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        cause = platform::fichierNonModifiable(code, etat, dfd, dossier).cause;
+        if (dfd >= 0)
+            ::close(dfd);
     }
     const QString nom = QFileInfo(chemin).fileName();
     return QStringLiteral("Le fichier « %1 » ne peut pas être écrit : %2. Choisissez un autre nom de fichier.")
@@ -458,5 +470,11 @@ platform::ResultatEcritureFichier PrintJob::ecrireFichier()
         const ssize_t essai = ::pwrite(memoire_, "\n", 1, etat.st_size);
         return echec(essai < 0 ? errno : EIO);
     }
-    return platform::ecrireFichierAtomique(fichier_, pdf);
+    platform::ResultatEcritureFichier ecrit = platform::ecrireFichierAtomique(fichier_, pdf);
+    // Every page reached the file of the folder that the write walked to,
+    // even where that folder was moved away from the path afterwards: the
+    // PDF is written.
+    if (ecrit.contenuEcrit)
+        return {};
+    return ecrit;
 }

@@ -84,8 +84,9 @@ QString fichierImpressionLibre(const QString& propose);
 // Why printing to this file (a path as the printer dialog's field holds it:
 // relative to the home folder, as Qt takes it) cannot be written, as a
 // French message naming the file and the writer's cause; empty when the
-// writer would write there. A file there that may not be written (locked by
-// its owner) is refused too. The printer dialog says it when « Imprimer » is
+// writer would write there. A file there that may not be written is refused
+// too, with the writer's cause (locked by its owner, another user's, on a
+// read-only disk, in a folder made read-only). The printer dialog says it when « Imprimer » is
 // pressed on such a name, and stays open; it never opens the file itself
 // (Qt's own check of the name, which opens it to append, making it where it
 // is missing, is passed over), and asks before a file already there is
