@@ -188,53 +188,72 @@ void ImprimerDefinitions(int largeur, int hauteur, Graphics& g, const SourceDefi
         const QString definition = definitions ? definitions(horiz, numero) : QString();
         return EtiquetteDefinition(horiz, k) + definition + QLatin1Char(' ');
     };
-    bool pageVierge = true;  // no row yet under the headings of this page
-    for (int k = 1; k <= col.nbLignes; ++k) {
-        const bool avecH = k <= H, avecV = k <= V;
-        const QString tH = avecH ? texte(true, k) : QString();
-        const QString tV = avecV ? texte(false, k) : QString();
-        if (TronquerLigne) {
-            if (!pageVierge && HauteurImprimee + descente > bas) {
+    if (TronquerLigne) {
+        bool pageVierge = true;  // no row yet under the headings of this page
+        for (int k = 1; k <= col.nbLignes; ++k) {
+            if (!pageVierge && HauteurImprimee + descente > bas)
                 pageSuivante();
-                pageVierge = true;
-            }
-            if (avecH)
-                g.drawString(tH, xH, HauteurImprimee, w, true);
-            if (avecV)
-                g.drawString(tV, xV, HauteurImprimee, w, true);
+            if (k <= H)
+                g.drawString(texte(true, k), xH, HauteurImprimee, w, true);
+            if (k <= V)
+                g.drawString(texte(false, k), xV, HauteurImprimee, w, true);
             HauteurImprimee += e;
             pageVierge = false;
-            continue;
         }
-        QStringList lH = avecH ? g.wrapLines(tH, w) : QStringList();
-        QStringList lV = avecV ? g.wrapLines(tV, w) : QStringList();
-        auto nbLignes = [&] { return static_cast<int>(std::max(lH.size(), lV.size())); };
-        // A row is kept whole on one page unless it is higher than a page.
-        if (!pageVierge && HauteurImprimee + (nbLignes() - 1) * th + descente > bas) {
-            pageSuivante();
-            pageVierge = true;
-        }
-        while (true) {
+        return;
+    }
+
+    // Wrapped clues: each column goes down on its own, so that every clue is
+    // set apart from the next alike, whatever the other column's clue beside
+    // it takes. From a clue's last line to the next clue's first: the pitch
+    // of one-line rows, never less than a line and a half. A clue is kept
+    // whole on one page unless it is higher than a page.
+    struct Flot {
+        bool horiz;
+        int nb;
+        int k = 1;            // the next clue
+        QStringList reste;    // the lines of a clue higher than a page, for the next one
+        double y = 0;
+        bool fini() const { return k > nb && reste.isEmpty(); }
+    };
+    auto pasPlie = [&] { return std::max<double>(e, ligne + std::ceil(th / 2)); };
+    auto remplir = [&](Flot& f, double haut) {
+        f.y = haut;
+        const double x = f.horiz ? xH : xV;
+        bool vierge = true;
+        while (!f.fini()) {
+            const bool suite = !f.reste.isEmpty();
+            const QStringList ls = suite ? f.reste : TextePage::LignesPliees(g, texte(f.horiz, f.k), w);
+            const int n = static_cast<int>(ls.size());
+            if (!vierge && f.y + (n - 1) * th + descente > bas)
+                return;
+            if (!suite)
+                ++f.k;
             int tient = 0;
-            while (tient < nbLignes() && HauteurImprimee + tient * th + descente <= bas)
+            while (tient < n && f.y + tient * th + descente <= bas)
                 ++tient;
-            if (pageVierge)
-                tient = std::max(tient, 1);
-            for (int i = 0; i < tient; ++i) {
-                if (i < lH.size())
-                    g.drawTextLine(lH[i], xH, HauteurImprimee + i * th);
-                if (i < lV.size())
-                    g.drawTextLine(lV[i], xV, HauteurImprimee + i * th);
+            tient = std::max(tient, 1);
+            for (int i = 0; i < tient; ++i)
+                g.drawTextLine(ls[i], x, f.y + i * th);
+            vierge = false;
+            if (tient < n) {
+                f.reste = ls.mid(tient);
+                f.y += std::ceil(tient * th);
+                return;
             }
-            HauteurImprimee += static_cast<int>(std::ceil(tient * th));
-            lH = lH.mid(tient);
-            lV = lV.mid(tient);
-            pageVierge = false;
-            if (nbLignes() == 0)
-                break;
-            pageSuivante();
-            pageVierge = true;
+            f.reste.clear();
+            f.y += (n - 1) * th + pasPlie();
         }
+    };
+    Flot fH{true, H, 1, {}, 0}, fV{false, V, 1, {}, 0};
+    while (true) {
+        const double haut = HauteurImprimee;
+        remplir(fH, haut);
+        remplir(fV, haut);
+        HauteurImprimee = static_cast<int>(std::ceil(std::max(fH.y, fV.y)));
+        if (fH.fini() && fV.fini())
+            break;
+        pageSuivante();
     }
 }
 

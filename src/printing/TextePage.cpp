@@ -189,6 +189,14 @@ void SurfaceDecalee::nextPage() { cible_.nextPage(); }
 
 // ---------------------------------------------------------------------------
 
+QStringList LignesPliees(Graphics& g, const QString& texte, double largeur)
+{
+    QStringList ls = g.wrapLines(texte, largeur);
+    while (ls.size() > 1 && ls.back().trimmed().isEmpty())
+        ls.removeLast();
+    return ls;
+}
+
 namespace {
 
 struct Colonne {
@@ -202,14 +210,20 @@ struct Colonne {
     {
         if (l.uneLigne)
             return {texte};
-        return g.wrapLines(texte, l.largeurTexte);
+        return LignesPliees(g, texte, l.largeurTexte);
     }
-    // From one entry's baseline to the next one's.
-    double avance(int nbLignes) const
+    // Wrapped entries: from the last line of an entry to the first of the
+    // next, the pitch one-line entries get in the page's layout (`pas`), never
+    // less than a line and a half, so that a blank always sets two entries
+    // apart, whatever their number of lines.
+    double pasEntreesPliees(double pas) const { return std::max(pas, std::ceil(th) + std::ceil(th / 2)); }
+    // From one entry's first baseline to the next one's, at the pitch `pas`
+    // of one-line entries.
+    double avance(int nbLignes, double pas) const
     {
         if (l.uneLigne)
-            return std::ceil(th);
-        return std::ceil(nbLignes * th);
+            return pas;
+        return (nbLignes - 1) * th + pasEntreesPliees(pas);
     }
     void dessiner(const QString& texte, const QStringList& ls, double x, double y) const
     {
@@ -225,7 +239,7 @@ struct Colonne {
 // Whether the page's own layout holds: every entry above the bottom, and
 // one-line entries at least one line apart.
 bool dispositionTient(const Colonne& c, const QStringList& entrees, const QVector<bool>& vides, double haut,
-                      double bas)
+                      double bas, double pas)
 {
     const ListeEnColonnes& l = c.l;
     if (l.uneLigne && l.pas < c.th)
@@ -239,7 +253,7 @@ bool dispositionTient(const Colonne& c, const QStringList& entrees, const QVecto
             const int n = l.uneLigne ? 1 : static_cast<int>(c.lignes(entrees[k]).size());
             if (y + (n - 1) * c.th + c.descent > bas)
                 return false;
-            y = l.uneLigne ? y + std::trunc(l.pas) : y + c.avance(n);
+            y += c.avance(n, pas);
         }
     }
     return true;
@@ -254,7 +268,15 @@ int DessinerColonnes(Graphics& g, const QStringList& entrees, const QVector<bool
         return 0;
     const Colonne c{g, l, g.textHeight(), g.textDescent()};
 
-    if (dispositionTient(c, entrees, vides, haut, bas)) {
+    // The layout at its own pitch; wrapped entries that do not hold so keep
+    // the layout's columns, set apart by a line and a half.
+    double pas = std::trunc(l.pas);
+    bool tient = dispositionTient(c, entrees, vides, haut, bas, pas);
+    if (!tient && !l.uneLigne) {
+        pas = std::ceil(c.th);
+        tient = dispositionTient(c, entrees, vides, haut, bas, pas);
+    }
+    if (tient) {
         for (int i = 0; i < l.colonnes; ++i) {
             const double x = l.x0 + i * l.largeurColonne;
             double y = std::trunc(c.th + haut);
@@ -264,7 +286,7 @@ int DessinerColonnes(Graphics& g, const QStringList& entrees, const QVector<bool
                     continue;
                 const QStringList ls = c.lignes(entrees[k]);
                 c.dessiner(entrees[k], ls, x, y);
-                y = l.uneLigne ? y + std::trunc(l.pas) : y + c.avance(static_cast<int>(ls.size()));
+                y += c.avance(static_cast<int>(ls.size()), pas);
             }
         }
         return 0;
@@ -302,7 +324,7 @@ int DessinerColonnes(Graphics& g, const QStringList& entrees, const QVector<bool
             suite();
         if (y + (n - 1) * c.th + c.descent <= bas || l.uneLigne) {
             c.dessiner(entrees[k], ls, l.x0 + colonne * l.largeurColonne, y);
-            y += c.avance(n);
+            y += c.avance(n, std::ceil(c.th));
             continue;
         }
         // Higher than a whole column: its lines go on in the next column.
@@ -313,8 +335,11 @@ int DessinerColonnes(Graphics& g, const QStringList& entrees, const QVector<bool
             tient = std::max(tient, y == y0 ? 1 : 0);  // at least one line in an empty column
             const QStringList morceau = ls.mid(0, tient);
             c.dessiner(QString(), morceau, l.x0 + colonne * l.largeurColonne, y);
-            y += c.avance(static_cast<int>(morceau.size()));
             ls = ls.mid(tient);
+            // The entry's last piece is set apart from the next entry; its
+            // other pieces fill their columns.
+            y += ls.isEmpty() ? c.avance(static_cast<int>(morceau.size()), std::ceil(c.th))
+                              : std::ceil(morceau.size() * c.th);
             if (!ls.isEmpty())
                 suite();
         }

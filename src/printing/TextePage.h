@@ -114,6 +114,11 @@ using PageSuivante = std::function<double()>;
 // (rows per column, and a pitch when each entry takes one line), and, when
 // that layout does not hold on the page, a flow down the columns and over
 // further pages.
+// The lines a wrapped entry takes at that width, in the surface's current
+// font: the blank lines that a trailing space can leave after its text are
+// no lines of it (they would widen the gap below it alone).
+QStringList LignesPliees(Graphics& g, const QString& texte, double largeur);
+
 struct ListeEnColonnes {
     int colonnes = 0;            // 0: nothing is drawn
     double x0 = 36;              // left edge of the first column
@@ -128,9 +133,12 @@ struct ListeEnColonnes {
 // baseline one text height below `haut` and must end by `bas`. In the
 // surface's current font. When every column of the page's layout holds above
 // `bas` with its entries at least one line apart, that layout is drawn;
-// otherwise the entries follow one another one line apart (or at the height
-// each takes) down each column, then down the next, then on further pages,
-// an entry kept whole in one column unless it is higher than a whole column.
+// otherwise the entries follow one another one line apart down each column,
+// then down the next, then on further pages, an entry kept whole in one
+// column unless it is higher than a whole column. Wrapped entries
+// (`uneLigne` false) are all set apart alike: from an entry's last line to
+// the next entry's first, the pitch of one-line entries, never less than a
+// line and a half, so that a blank always shows where an entry ends.
 // Returns the number of further pages started.
 int DessinerColonnes(Graphics& g, const QStringList& entrees, const QVector<bool>& vides,
                      const ListeEnColonnes& l, double haut, double bas, const PageSuivante& suivante);

@@ -191,7 +191,7 @@ TEST_F(ImpressionMCr, PuzzlePageNeverShowsAllLetters)
     EXPECT_FALSE(textes(imprimer(toutes)).contains(QStringLiteral("B")));
 }
 
-TEST_F(ImpressionMCr, WrappedCluesSpaceRowsByTheirOwnHeight)
+TEST_F(ImpressionMCr, WrappedCluesAreSetApartAlikeInEachColumn)
 {
     Services::TronquerLigne = false;
     Services::NbMotsHoriz = 1;
@@ -214,11 +214,26 @@ TEST_F(ImpressionMCr, WrappedCluesSpaceRowsByTheirOwnHeight)
     m.setTextFont(kPolice);
     m.setTextSize(12);
     const double th = m.textHeight();
-    // A row takes the whole lines of its text, rounded up so that rows never overlap.
-    EXPECT_EQ(yV[1] - yV[0], static_cast<int>(std::ceil(yH.size() * th)));
-    EXPECT_EQ(yV[2] - yV[1], static_cast<int>(std::ceil(th)));
-    // Truncated clues stay on one line each.
+    // Each column goes down on its own: the down clues beside the long across
+    // one keep the same gap between them, a blank of at least half a line
+    // (they followed the across clue's height, and wrapped clues had no gap).
+    EXPECT_DOUBLE_EQ(yV[1] - yV[0], yV[2] - yV[1]);
+    EXPECT_GE(yV[1] - yV[0], std::ceil(th) + std::ceil(th / 2));
+    // The across clue's lines follow one another one line apart.
+    for (size_t i = 1; i < yH.size(); ++i)
+        EXPECT_DOUBLE_EQ(yH[i] - yH[i - 1], th);
+    // Truncated clues stay on one line each, at the same pitch as the
+    // wrapped ones.
     Services::TronquerLigne = true;
+    RecordingGraphics g3(523, 770);
+    ImprimerPagesMCr(g3, {}, 0, [&](bool horiz, int n) { return horiz ? longue : QStringLiteral("v%1").arg(n); });
+    std::vector<double> yT;
+    for (const Op& op : g3.opsOf(Kind::Text))
+        if (op.text.startsWith(QStringLiteral("1) v")) || op.text.startsWith(QStringLiteral("2) v")) ||
+            op.text.startsWith(QStringLiteral("3) v")))
+            yT.push_back(op.y);
+    ASSERT_EQ(yT.size(), 3u);
+    EXPECT_DOUBLE_EQ(yT[1] - yT[0], yV[1] - yV[0]);
     RecordingGraphics g2(523, 770);
     ImprimerPagesMCr(g2, {}, 0, [&](bool, int) { return longue; });
     EXPECT_EQ(g2.opsOf(Kind::Text).size(), 1u + 2u + 4u);

@@ -142,6 +142,51 @@ bool attendre(const std::function<bool()>& condition, int ms)
 
 void patienter(int ms) { QTest::qWait(ms); }
 
+namespace {
+int& demandesPerdues()
+{
+    static int n = 0;
+    return n;
+}
+}
+
+void perdreDemandes(int n) { demandesPerdues() = std::max(0, n); }
+
+bool demander(const std::function<void()>& demande, const std::function<bool()>& fait, int ms)
+{
+    if (ms < 0)
+        ms = delaiAttente();
+    QElapsedTimer t;
+    t.start();
+    int intervalle = 250;
+    for (;;) {
+        if (demandesPerdues() > 0)
+            --demandesPerdues();
+        else
+            demande();
+        const int reste = ms - static_cast<int>(t.elapsed());
+        if (attendre(fait, std::clamp(reste, 0, intervalle)))
+            return true;
+        if (t.elapsed() >= ms)
+            return fait();
+        intervalle = std::min(2 * intervalle, 2000);
+    }
+}
+
+bool activer(QWidget* fenetre, int ms)
+{
+    QPointer<QWidget> f = fenetre;
+    return demander([f] { if (f) f->activateWindow(); },
+                    [f] { return f && f->isActiveWindow() && activeALEcran(f); }, ms);
+}
+
+bool activerX(const QString& id, int ms)
+{
+    return demander([&id] { essayer(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), id}); },
+                    [&id] { return essayer(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == id; },
+                    ms);
+}
+
 QString outil(const QString& programme, const QStringList& arguments)
 {
     const Reponse r = lancer(programme, arguments);

@@ -34,6 +34,28 @@ bool attendre(const std::function<bool()>& condition, int ms = -1);
 // Pumps the event loop for `ms` milliseconds.
 void patienter(int ms);
 
+// Asks the window manager for something (an activation, a move, a resize, a
+// state) until it is done: `demande` is made, then made again at growing
+// intervals (a quarter of a second, doubling up to two seconds) while `fait`
+// does not hold, until `ms` milliseconds (delaiAttente() when not given) have
+// passed. A window manager that drops a request (a busy or briefly stopped
+// one, an activation refused for its time stamp, a move asked before the
+// window was managed) is asked again, never waited for in vain. Every desktop
+// test that asks the window manager for something goes through it. Returns
+// the condition's last value.
+bool demander(const std::function<void()>& demande, const std::function<bool()>& fait, int ms = -1);
+// The window made active by the program's own request (activateWindow), asked
+// again until Qt holds it active and the window manager and the keyboard's
+// focus are on it (activeALEcran).
+bool activer(QWidget* fenetre, int ms = -1);
+// A window of any program, by its X id, made active as a task bar asks for it
+// (xdotool windowactivate), asked again until the window manager holds it
+// active (_NET_ACTIVE_WINDOW).
+bool activerX(const QString& id, int ms = -1);
+// The next `n` requests made through demander() are not made, as with a
+// window manager that drops them: the tests of the helpers use it.
+void perdreDemandes(int n);
+
 // Waits until the window is mapped, framed by the window manager and shown at
 // a position that no longer changes (the frame's extents are known).
 bool attendreCadre(QWidget* fenetre, int ms = -1);

@@ -1,4 +1,5 @@
 #include "crossword/ui/FntrPlacementMotCroise.h"
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -509,6 +510,13 @@ void FntrPlacementMotCroise::pickMotEntier(int c, int r, double dx, double dy, i
     CoordMotsEntiers(NbMotsEntiers, 0) = direction;
     CoordMotsEntiers(NbMotsEntiers, 1) = col;
     CoordMotsEntiers(NbMotsEntiers, 2) = lig;
+    marquerModifie();
+}
+
+void FntrPlacementMotCroise::marquerModifie()
+{
+    if (BtnImprimer->isEnabled())
+        Dirty = true;
 }
 
 void FntrPlacementMotCroise::pickLettreCachee(int c, int r)
@@ -714,6 +722,8 @@ void FntrPlacementMotCroise::BtnMotsEntiers_Action()
 {
     if (!BtnMotsEntiers->isChecked())
         return;
+    if (NbMotsEntiers > 0)
+        marquerModifie();
     CoordMotsEntiers.clear();
     NbMotsEntiers = 0;
     Canvas1->update();
@@ -728,6 +738,8 @@ void FntrPlacementMotCroise::BtnOmbreMoCr_Open()
 
 void FntrPlacementMotCroise::BtnOmbreMoCr_Action()
 {
+    if (OmbrePortee != BtnOmbreMoCr->isChecked())
+        marquerModifie();
     OmbrePortee = BtnOmbreMoCr->isChecked();
     Canvas1->update();
 }
@@ -753,6 +765,8 @@ void FntrPlacementMotCroise::BtnAccentsMoCr_Change()
         return;
     static const int colonnes[] = {2, 4, 5};
     NumColonne = colonnes[ligne];
+    if (TypeAccents != ligne)
+        marquerModifie();
     TypeAccents = ligne;
 }
 
@@ -766,6 +780,9 @@ void FntrPlacementMotCroise::BtnQuViCr_Action()
 {
     if (BtnQuViCr->isChecked())
         return;
+    const auto& marques = CouleurCasesMoCr.values();
+    if (!QuelvineMoCr.isEmpty() || std::any_of(marques.begin(), marques.end(), [](auto b) { return bool(b); }))
+        marquerModifie();
     CouleurCasesMoCr.fill(false);
     QuelvineMoCr.clear();
     Canvas1->update();
@@ -780,6 +797,8 @@ void FntrPlacementMotCroise::BtnSansNumMoCr_Open()
 
 void FntrPlacementMotCroise::BtnSansNumMoCr_Action()
 {
+    if (SansNumerosMoCr != BtnSansNumMoCr->isChecked())
+        marquerModifie();
     SansNumerosMoCr = BtnSansNumMoCr->isChecked();
     Canvas1->update();
 }
@@ -846,6 +865,8 @@ void FntrPlacementMotCroise::MenuPoliceListes2_Change()
 {
     if (MenuPoliceListes2->currentIndex() < 0)
         return;
+    if (PoliceTexte != MenuPoliceListes2->currentText())
+        marquerModifie();
     PoliceTexte = MenuPoliceListes2->currentText();
     appliquerExemple();
 }
@@ -857,6 +878,8 @@ void FntrPlacementMotCroise::choisirCouleur(QColor& couleur, const QString& invi
     const std::optional<QColor> choisie = NavigationMCr::choisirCouleur(couleur, invite, this);
     if (!choisie)
         return;
+    if (couleur != *choisie)
+        marquerModifie();
     couleur = *choisie;
     nuancier->update();
     Canvas1->update();

@@ -218,6 +218,9 @@ private:
     void changerTaille(QComboBox* menu, int& nbCases, int& memoire);
     void remplirPolices(QComboBox* menu, QString& police, void (FntrPlacementMotCroise::*change)());
     void appliquerExemple();
+    // A value the crossword's document stores has changed: once the grid is
+    // made, the document has unsaved changes.
+    void marquerModifie();
     void choisirCouleur(QColor& couleur, const QString& invite, NuancierMCr* nuancier);
     void choisirLettre(QRadioButton* bouton);
     void quitterVers(void (*montrer)());

@@ -589,17 +589,28 @@ void FntrPlacementMotMystere::MenuPoliceListes3_Change()
 {
     if (MenuPoliceListes3->currentIndex() < 0)
         return;
+    if (Services::PoliceTexte != MenuPoliceListes3->currentText())
+        marquerModifie();
     Services::PoliceTexte = MenuPoliceListes3->currentText();
     majExemplePoliceListe();
 }
 
+void FntrPlacementMotMystere::marquerModifie()
+{
+    if (BtnImprimer->isEnabled())
+        Services::Dirty = true;
+}
+
 void FntrPlacementMotMystere::ExemplePoliceListe3_Open() { ExemplePoliceListe3->setToolTip(Aides::HelpTPrefs02()); }
 
-void FntrPlacementMotMystere::choisirCouleur(QColor& option, const QString& invite, CanevasMoMy* puits)
+void FntrPlacementMotMystere::choisirCouleur(QColor& option, const QString& invite, CanevasMoMy* puits,
+                                             bool stockee)
 {
     const std::optional<QColor> c = NavigationMoMy::ChoisirCouleur(option, invite, this);
     if (!c)
         return;
+    if (stockee && option != *c)
+        marquerModifie();
     option = *c;
     puits->update();
     Canvas1->update();
@@ -608,7 +619,7 @@ void FntrPlacementMotMystere::choisirCouleur(QColor& option, const QString& invi
 bool FntrPlacementMotMystere::ChampCouleurCases_MouseDown(int, int) { return true; }
 void FntrPlacementMotMystere::ChampCouleurCases_MouseUp(int, int)
 {
-    choisirCouleur(Services::CouleurCases, Services::TexteCouleurCases(), ChampCouleurCases);
+    choisirCouleur(Services::CouleurCases, Services::TexteCouleurCases(), ChampCouleurCases, true);
 }
 void FntrPlacementMotMystere::ChampCouleurCases_Paint(Graphics& g)
 {
@@ -620,7 +631,7 @@ void FntrPlacementMotMystere::ChampCouleurCases_Open() { ChampCouleurCases->setT
 bool FntrPlacementMotMystere::ChampCouleurMotMyst_MouseDown(int, int) { return true; }
 void FntrPlacementMotMystere::ChampCouleurMotMyst_MouseUp(int, int)
 {
-    choisirCouleur(Services::CouleurMotMyst, QStringLiteral("Couleur du mot mystère"), ChampCouleurMotMyst);
+    choisirCouleur(Services::CouleurMotMyst, QStringLiteral("Couleur du mot mystère"), ChampCouleurMotMyst, true);
 }
 void FntrPlacementMotMystere::ChampCouleurMotMyst_Paint(Graphics& g)
 {
@@ -632,7 +643,8 @@ void FntrPlacementMotMystere::ChampCouleurMotMyst_Open() { ChampCouleurMotMyst->
 bool FntrPlacementMotMystere::ChampCouleurNumMoMy_MouseDown(int, int) { return true; }
 void FntrPlacementMotMystere::ChampCouleurNumMoMy_MouseUp(int, int)
 {
-    choisirCouleur(Services::CouleurNumHoriz, Services::TexteCouleurNumH(), ChampCouleurNumMoMy);
+    // The numbers' colour is the crossword's: the mystery word's document does not store it.
+    choisirCouleur(Services::CouleurNumHoriz, Services::TexteCouleurNumH(), ChampCouleurNumMoMy, false);
 }
 void FntrPlacementMotMystere::ChampCouleurNumMoMy_Paint(Graphics& g)
 {
@@ -684,6 +696,8 @@ void FntrPlacementMotMystere::BtnOmbreMoCr_Open()
 }
 void FntrPlacementMotMystere::BtnOmbreMoCr_Action()
 {
+    if (Services::OmbrePortee != BtnOmbreMoCr->isChecked())
+        marquerModifie();
     Services::OmbrePortee = BtnOmbreMoCr->isChecked();
     Canvas1->update();
 }
@@ -709,6 +723,8 @@ void FntrPlacementMotMystere::BtnAccentsMoMy_Change()
         return;
     static const int colonnes[] = {2, 4, 5};
     Services::NumColonne = colonnes[r];
+    if (Services::TypeAccents != r)
+        marquerModifie();
     Services::TypeAccents = r;
     AnalyserMots();
     AfficherInfos();
@@ -716,6 +732,8 @@ void FntrPlacementMotMystere::BtnAccentsMoMy_Change()
 
 void FntrPlacementMotMystere::BtnSansNumMoMy_Action()
 {
+    if (Services::SansNumerosMoMy != BtnSansNumMoMy->isChecked())
+        marquerModifie();
     Services::SansNumerosMoMy = BtnSansNumMoMy->isChecked();
     Canvas1->update();
 }

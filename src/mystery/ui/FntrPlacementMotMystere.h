@@ -203,7 +203,11 @@ private:
     // The save question before New or Open when anything is unsaved; true
     // to go on.
     bool demanderAvantRemplacer();
-    void choisirCouleur(QColor& option, const QString& invite, CanevasMoMy* puits);
+    // `stockee`: the document stores the colour.
+    void choisirCouleur(QColor& option, const QString& invite, CanevasMoMy* puits, bool stockee);
+    // A value the puzzle's document stores has changed: once the grid is
+    // made, the document has unsaved changes.
+    void marquerModifie();
     void remplirPolices(QComboBox* menu, QString& option);
     void majExemplePoliceListe();
     // The table row of the printed clue of grid row k, from the lists.

@@ -155,8 +155,8 @@ void FntrPrepImpression::PushButton1_Action()
     for (int i = 0; i < 5; ++i)
         if (colonne(i)->isChecked())
             NbColonnesAImprimer = i;
-    TitreQuvi = ChampTitreQuVi->text();
-    AnnonceQuVi = ChampAnnonceQuvi->text();
+    ReglagesImpression::prendreTexte(ChampTitreQuVi, TitreQuvi);
+    ReglagesImpression::prendreTexte(ChampAnnonceQuvi, AnnonceQuVi);
     textesLus_ = textesPartages();
     hide();
     FntrPlacementQuelvine::instance()->ImprimerPageQV();

@@ -139,9 +139,9 @@ void FntrPrepImpressionMCr::PushButton1_Action()
     ImpressionReponses = BtnImprimerReponses->isChecked();
     ImpressionNB = BtnImprimerNB->isChecked();
     // Texts are stored as typed: an empty title or heading is a valid one.
-    TitreMoCr = ChampTitreMoCr->text();
-    TitreColMcrH = EditField1->text();
-    TitreColMcrV = EditField2->text();
+    ReglagesImpression::prendreTexte(ChampTitreMoCr, TitreMoCr);
+    ReglagesImpression::prendreTexte(EditField1, TitreColMcrH);
+    ReglagesImpression::prendreTexte(EditField2, TitreColMcrV);
     textesLus_ = textesPartages();
     hide();
     ImpressionRappels::imprimerMotsCroises();

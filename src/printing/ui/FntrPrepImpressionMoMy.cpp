@@ -117,7 +117,7 @@ void FntrPrepImpressionMoMy::PushButton1_Action()
     Impression1ereLettre = Btn1ereLettre->isChecked();
     ImpressionNB = BtnImprimerNB->isChecked();
     // Stored as typed: an empty title is a valid one.
-    TitreMoMy = ChampTitreMoMy->text();
+    ReglagesImpression::prendreTexte(ChampTitreMoMy, TitreMoMy);
     textesLus_ = textesPartages();
     hide();
     ImpressionRappels::imprimerMotMystere();

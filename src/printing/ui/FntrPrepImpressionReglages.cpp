@@ -4,8 +4,16 @@
 #include "printing/ui/FntrPrepImpressionAnag.h"
 #include "printing/ui/FntrPrepImpressionMCr.h"
 #include "printing/ui/FntrPrepImpressionMoMy.h"
+#include "app/Services.h"
 
 namespace ReglagesImpression {
+
+void prendreTexte(QLineEdit* champ, QString& texte)
+{
+    if (champ->isModified() && champ->text() != texte)
+        Services::Dirty = true;
+    texte = champ->text();
+}
 
 bool premierDialogue()
 {

@@ -34,4 +34,10 @@ private:
 // page on, colour); a later one shows the settings as they stand.
 bool premierDialogue();
 
+// A text the document stores, taken from a field at "Imprimer": the
+// document has unsaved changes when the user edited the field to another
+// text than the one stored (a field that shows the file's name in place of
+// an empty title changes nothing until it is edited).
+void prendreTexte(QLineEdit* champ, QString& texte);
+
 }

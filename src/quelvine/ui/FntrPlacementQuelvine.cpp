@@ -526,8 +526,11 @@ void FntrPlacementQuelvine::ActiverMenusDimension(bool enable)
 
 void FntrPlacementQuelvine::choisirNiveau(QRadioButton* bouton, int niveau)
 {
-    if (bouton->isChecked())
-        TypeDirection = niveau;
+    if (!bouton->isChecked())
+        return;
+    if (TypeDirection != niveau)
+        marquerModifie();
+    TypeDirection = niveau;
 }
 void FntrPlacementQuelvine::BtnTresFacile_Action() { choisirNiveau(BtnTresFacile, 0); }
 void FntrPlacementQuelvine::BtnFacile_Action() { choisirNiveau(BtnFacile, 1); }
@@ -550,7 +553,18 @@ void FntrPlacementQuelvine::BtnImprimer_Action()
     MontrerDialogue(d, this);
 }
 
-void FntrPlacementQuelvine::BtnCroisementsPlus_Action() { CroisementsPlus = BtnCroisementsPlus->isChecked(); }
+void FntrPlacementQuelvine::BtnCroisementsPlus_Action()
+{
+    if (CroisementsPlus != BtnCroisementsPlus->isChecked())
+        marquerModifie();
+    CroisementsPlus = BtnCroisementsPlus->isChecked();
+}
+
+void FntrPlacementQuelvine::marquerModifie()
+{
+    if (BtnImprimer->isEnabled())
+        Dirty = true;
+}
 
 void FntrPlacementQuelvine::BtnForcer_Action()
 {
@@ -560,6 +574,8 @@ void FntrPlacementQuelvine::BtnForcer_Action()
             f->clearFocus();
         MontrerDialogue(FntrMotForce::instance(), this);
     } else {
+        if (!MotACacher.isEmpty())
+            marquerModifie();
         MotACacher.clear();
         MotACacherMaj.clear();
     }
@@ -585,6 +601,8 @@ void FntrPlacementQuelvine::BtnAccentsQuVi_Change()
     if (row < 0)
         return;
     NumColonne = row == 0 ? 2 : row == 1 ? 4 : 5;
+    if (TypeAccents != row)
+        marquerModifie();
     TypeAccents = row;
 }
 
@@ -601,6 +619,8 @@ void FntrPlacementQuelvine::MenuPoliceListes1_Change()
 {
     if (MenuPoliceListes1->currentIndex() < 0)
         return;
+    if (PoliceTexte != MenuPoliceListes1->currentText())
+        marquerModifie();
     PoliceTexte = MenuPoliceListes1->currentText();
     appliquerExemplePolice();
 }

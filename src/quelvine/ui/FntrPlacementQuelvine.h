@@ -162,6 +162,9 @@ private:
     void changerTaille(QComboBox* menu, int& nb, int& memoire);
     void remplirPolices(QComboBox* menu, const QString& police);
     void appliquerExemplePolice();
+    // A value the grid's document stores has changed: once the grid is made,
+    // the document has unsaved changes.
+    void marquerModifie();
     void quitterVers(void (*montrer)());
     // The save question before New or Open when anything is unsaved; true
     // to go on.

@@ -59,11 +59,16 @@ std::vector<Document> documents()
     };
 }
 
-// The window manager's activation, as `wmctrl -a` or a task bar asks for it.
-void activer(QWidget* w)
+// The window manager's activation, as `wmctrl -a` or a task bar asks for it,
+// asked again until `fait` holds.
+bool activer(QWidget* w, const std::function<bool()>& fait)
 {
-    bureau::outil(QStringLiteral("wmctrl"),
-                  {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(static_cast<qulonglong>(w->winId()))});
+    return bureau::demander(
+        [w] {
+            bureau::outil(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
+                                                     QString::number(static_cast<qulonglong>(w->winId()))});
+        },
+        fait);
 }
 
 // The window's frame on the screen.
@@ -154,16 +159,13 @@ TEST_P(AccueilEtDocuments, LaFenetreActiveOuCliqueeVientDevant)
     bureau::capture(QStringLiteral("accueil-et-%1.png").arg(QLatin1String(d.nom)));
 
     // The start window activated comes forward...
-    activer(accueil);
-    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(accueil, w); })) << d.nom;
+    EXPECT_TRUE(activer(accueil, [&] { return bureau::devant(accueil, w); })) << d.nom;
     // ...and the document's window, activated in turn, goes in front of it.
-    activer(w);
-    EXPECT_TRUE(bureau::attendre([&] { return bureau::devant(w, accueil) && bureau::activeALEcran(w); }))
+    EXPECT_TRUE(activer(w, [&] { return bureau::devant(w, accueil) && bureau::activeALEcran(w); }))
         << d.nom << " : wmctrl -a n'amène pas le document devant l'accueil";
 
     // A real click on the title bar of each in turn.
-    activer(accueil);
-    ASSERT_TRUE(bureau::attendre([&] { return bureau::devant(accueil, w); })) << d.nom;
+    ASSERT_TRUE(activer(accueil, [&] { return bureau::devant(accueil, w); })) << d.nom;
     const QPoint titre = titreDegage(w, accueil);
     ASSERT_FALSE(titre.isNull()) << d.nom << " : la barre de titre est toute couverte";
     bureau::cliquerEcran(titre);
@@ -295,14 +297,20 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
         EXPECT_GT(p.indexOf(grille), p.indexOf(accueil)) << "l'accueil cache la grille";
         EXPECT_GT(p.indexOf(message), p.indexOf(accueil)) << "l'accueil cache le message";
         // The start window activated, then the grid's window: in front again.
-        sortie(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(accueil)});
-        bureau::patienter(300);
-        sortie(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(grille)});
-        EXPECT_TRUE(bureau::attendre(
-            [&] {
+        auto wmctrl = [](qulonglong id) {
+            return [id] {
+                sortie(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(id)});
+            };
+        };
+        auto devantDe = [](qulonglong dessus, qulonglong dessous) {
+            return [dessus, dessous] {
                 const QList<qulonglong> q = pile();
-                return q.indexOf(grille) > q.indexOf(accueil);
-            }))
+                return q.indexOf(dessus) > q.indexOf(dessous);
+            };
+        };
+        EXPECT_TRUE(bureau::demander(wmctrl(accueil), devantDe(accueil, grille)))
+            << "wmctrl -a n'amène pas l'accueil devant la grille";
+        EXPECT_TRUE(bureau::demander(wmctrl(grille), devantDe(grille, accueil)))
             << "wmctrl -a n'amène pas la grille devant l'accueil";
     }
     programme.kill();

@@ -129,8 +129,7 @@ TEST_P(FermetureParLeGestionnaire, LeTravailNonEnregistreEstDemande)
     cheminSauver = dossier.filePath(QStringLiteral("travail"));
     demandes.clear();
     if (c.clavier) {
-        w->activateWindow();
-        ASSERT_TRUE(bureau::attendre([&] { return w->isActiveWindow(); }));
+        ASSERT_TRUE(bureau::activer(w));
         bureau::touches(QStringLiteral("alt+F4"));
     } else {
         bureau::fermerParLeGestionnaire(w);

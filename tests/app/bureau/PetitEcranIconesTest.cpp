@@ -47,11 +47,17 @@ const Cas kCas[] = {
 
 class PetitEcranIcones : public ecran::PetitEcran<::testing::TestWithParam<size_t>> {
 protected:
-    static void gestionnaire(FenetrePrincipale* f, const QStringList& arguments)
+    // A request to the window manager (wmctrl -r), asked again until `fait` holds.
+    static bool gestionnaire(FenetrePrincipale* f, const QStringList& arguments, const std::function<bool()>& fait,
+                             int ms = -1)
     {
-        bureau::outil(QStringLiteral("wmctrl"), QStringList{QStringLiteral("-i"), QStringLiteral("-r"),
-                                                            QString::number(f->winId())} +
-                                                    arguments);
+        return bureau::demander(
+            [f, arguments] {
+                bureau::outil(QStringLiteral("wmctrl"), QStringList{QStringLiteral("-i"), QStringLiteral("-r"),
+                                                                    QString::number(f->winId())} +
+                                                            arguments);
+            },
+            fait, ms);
     }
 
     // The window in the available area, its icons whole, on the screen and
@@ -107,26 +113,30 @@ TEST_P(PetitEcranIcones, DISABLED_LaFenetreTientEtSesIconesRestentEntieres)
     bureau::capture(QStringLiteral("icones-%1-ouverture.png").arg(nom));
 
     const QRect avant = cadre(f);
-    gestionnaire(f, {QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")});
-    ASSERT_TRUE(bureau::attendre([f] { return f->isMaximized(); })) << "pas agrandie";
+    ASSERT_TRUE(gestionnaire(f, {QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz")},
+                             [f] { return f->isMaximized(); }))
+        << "pas agrandie";
     verifier(f, std::string(c.nom) + " agrandie");
     bureau::capture(QStringLiteral("icones-%1-agrandie.png").arg(nom));
 
-    gestionnaire(f, {QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")});
-    ASSERT_TRUE(bureau::attendre([f] { return !f->isMaximized(); })) << "pas rétablie";
+    ASSERT_TRUE(gestionnaire(f, {QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz")},
+                             [f] { return !f->isMaximized(); }))
+        << "pas rétablie";
     verifier(f, std::string(c.nom) + " rétablie");
     EXPECT_LE(cadre(f).height(), avant.height() + 1);
 
     // Made as small as the window manager lets it be: the grid area scrolls
     // what it cannot show, the icons stay whole below it.
     const QRect z = zone();
-    gestionnaire(f, {QStringLiteral("-e"), QStringLiteral("0,%1,%2,%3,%4")
-                                               .arg(z.x() + 20)
-                                               .arg(z.y() + 20)
-                                               .arg(std::min(700, z.width() - 60))
-                                               .arg(std::min(500, z.height() - 80))});
-    // (The window stops at its minimum size, the available area's at most.)
-    ASSERT_TRUE(bureau::attendre([f, &avant] { return cadre(f) != avant; }, 3000) || true);
+    // (The window stops at its minimum size, the available area's at most:
+    // its frame may keep its size, hence no assertion.)
+    gestionnaire(f,
+                 {QStringLiteral("-e"), QStringLiteral("0,%1,%2,%3,%4")
+                                            .arg(z.x() + 20)
+                                            .arg(z.y() + 20)
+                                            .arg(std::min(700, z.width() - 60))
+                                            .arg(std::min(500, z.height() - 80))},
+                 [f, &avant] { return cadre(f) != avant; }, 3000);
     bureau::patienter(500);
     verifier(f, std::string(c.nom) + " rétrécie");
     bureau::capture(QStringLiteral("icones-%1-retrecie.png").arg(nom));

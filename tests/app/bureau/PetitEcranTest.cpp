@@ -190,8 +190,7 @@ public:
         // (A window of one control has nothing to go to.)
         if (chaine.size() < 2)
             return;
-        f->activateWindow();
-        ASSERT_TRUE(bureau::attendre([&] { return bureau::activeALEcran(f); })) << nom.toStdString();
+        ASSERT_TRUE(bureau::activer(f)) << nom.toStdString();
         int vus = 0;
         for (const QPointer<QWidget>& depart : chaine) {
             if (!depart || garderTab(depart))
@@ -367,9 +366,13 @@ TEST_F(PetitEcranNavigation, DISABLED_LeCoinHautGaucheResteQuandOnTireLeCoinBasD
     // Activated again, after the start window has been in front.
     FntrAccueil_old* accueil = FntrAccueil_old::instance();
     ASSERT_TRUE(bureau::attendreCadre(accueil));
-    bureau::outil(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
-                                             QString::number(static_cast<qulonglong>(e->winId()))});
-    ASSERT_TRUE(bureau::attendre([&] { return e->isActiveWindow(); })) << "pas réactivée";
+    ASSERT_TRUE(bureau::demander(
+        [&] {
+            bureau::outil(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"),
+                                                     QString::number(static_cast<qulonglong>(e->winId()))});
+        },
+        [&] { return e->isActiveWindow(); }))
+        << "pas réactivée";
     bureau::patienter(300);
     EXPECT_EQ(texte(bureau::coinClient(e)), texte(coin)) << "à la réactivation";
     EXPECT_EQ(e->tailleContenu(), choisie);

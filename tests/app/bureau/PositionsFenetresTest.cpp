@@ -128,11 +128,15 @@ TEST(TailleChoisie, LaSaisieGardeLaTailleQueLUtilisateurLuiDonne)
     ASSERT_TRUE(visibleEtEncadree(e));
     const QSize choisie(850, 649);
     // The user's resize, through the window manager.
-    bureau::outil(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowsize"), QString::number(static_cast<qulonglong>(e->winId())),
-                   QString::number(choisie.width()),
-                   QString::number(choisie.height() + e->hauteurBarreMenus(choisie.width()))});
-    ASSERT_TRUE(bureau::attendre([&] { return e->tailleContenu() == choisie; })) << e->width() << " x " << e->height();
+    ASSERT_TRUE(bureau::demander(
+        [&] {
+            bureau::outil(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowsize"), QString::number(static_cast<qulonglong>(e->winId())),
+                           QString::number(choisie.width()),
+                           QString::number(choisie.height() + e->hauteurBarreMenus(choisie.width()))});
+        },
+        [&] { return e->tailleContenu() == choisie; }))
+        << e->width() << " x " << e->height();
     bureau::patienter(300);
     ASSERT_EQ(QSize(Services::LargeurFenetre, Services::HauteurFenetre), choisie);
 

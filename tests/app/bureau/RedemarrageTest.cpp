@@ -107,7 +107,7 @@ QString demarrerJusquALaSaisie(QProcess& programme, const QString& maison)
 
 void quitter(QProcess& programme, const QString& id)
 {
-    sortie(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id});
+    EXPECT_TRUE(bureau::activerX(id)) << "la fenêtre n'est pas activée";
     bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
     if (!programme.waitForFinished(bureau::delaiAttente())) {
         ADD_FAILURE() << "le programme ne quitte pas";
@@ -129,9 +129,12 @@ QSize laisserLaFenetre(const QString& maison, QPoint laissee)
         ADD_FAILURE() << "pas de fenêtre de saisie";
         return {};
     }
-    bureau::outil(QStringLiteral("xdotool"),
-                  {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()), QString::number(laissee.y())});
-    const bool deplacee = bureau::attendre([&] { return coin(saisie) == laissee; });
+    const bool deplacee = bureau::demander(
+        [&] {
+            bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), saisie, QString::number(laissee.x()),
+                                                      QString::number(laissee.y())});
+        },
+        [&] { return coin(saisie) == laissee; });
     EXPECT_TRUE(deplacee) << texte(coin(saisie));
     const QSize t = taille(saisie);
     quitter(programme, saisie);

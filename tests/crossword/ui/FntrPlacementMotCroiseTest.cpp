@@ -281,11 +281,16 @@ TEST_F(FenetreMCr, ActivationTakesTheSharedRectangle)
     EXPECT_EQ(w->tailleContenu(), QSize(1200, 800));
 }
 
-TEST_F(FenetreMCr, DisplayOptionsChangeSettingsNotTheDocument)
+TEST_F(FenetreMCr, DisplayOptionsChangeNotTheGridAndStoredOnesMarkTheDocument)
 {
     W* w = composee();
     Services::Dirty = false;
     const auto grille = Services::ContenuCase.values();
+    // What the window shows is no value of the document.
+    w->BtnPremLettre->setChecked(true);
+    w->BtnMontrerLettres->setChecked(true);
+    EXPECT_FALSE(Services::Dirty);
+    // The words shown whole are stored: giving them up marks a change.
     w->BtnMotsEntiers->setChecked(true);
     Services::CoordMotsEntiers(2, 1) = 9;
     w->NbMotsEntiers = 2;
@@ -293,21 +298,33 @@ TEST_F(FenetreMCr, DisplayOptionsChangeSettingsNotTheDocument)
     w->BtnMotsEntiers->setChecked(true);
     EXPECT_EQ(w->NbMotsEntiers, 0);
     EXPECT_EQ(Services::CoordMotsEntiers(2, 1), 0);
+    EXPECT_TRUE(Services::Dirty);
+    // The shadow, the numbers and the letter form are stored with the
+    // crossword: each marks a change, none touches the grid.
+    Services::Dirty = false;
     w->BtnOmbreMoCr->setChecked(false);
     EXPECT_FALSE(Services::OmbrePortee);
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
     w->BtnSansNumMoCr->setChecked(true);
     EXPECT_TRUE(Services::SansNumerosMoCr);
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
     w->BtnAccentsMoCr->setCurrentIndex(2);
     EXPECT_EQ(Services::NumColonne, 5);
     EXPECT_EQ(Services::TypeAccents, 2);
     EXPECT_EQ(Services::ContenuCase.values(), grille);
+    EXPECT_TRUE(Services::Dirty);
+    // The hidden word given up is a change of the document.
+    Services::Dirty = false;
     w->BtnQuViCr->setChecked(true);
     Services::QuelvineMoCr = QStringLiteral("MOT");
     SetMarqueCache(2, 2, true);
     w->BtnQuViCr->setChecked(false);
     EXPECT_TRUE(Services::QuelvineMoCr.isEmpty());
     EXPECT_FALSE(MarqueCache(2, 2));
-    EXPECT_FALSE(Services::Dirty);
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
     // The size menus set the next grid size without touching the grid: the
     // finished crossword keeps its own size.
     const int largeur = Services::NbCasesHoriz;

@@ -119,7 +119,7 @@ TEST(AttenteTourBureau, TheWindowRepaintsAndCancelsWhileASaveWaitsForAnotherProg
     testsupport::VerrouAutreProgramme autre(fichier, LOCK_SH);
     ASSERT_TRUE(autre.tenu()) << autre.probleme.toStdString();
 
-    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), saisie});
+    ASSERT_TRUE(bureau::activerX(saisie)) << "the word entry is not made active";
     bureau::touches(QStringLiteral("ctrl+s"));
     const QString attente = attendreFenetre(pid, QStringLiteral("Enregistrement en attente"));
     bureau::capture(QStringLiteral("attente-verrou-dialogue.png"));
@@ -156,7 +156,7 @@ TEST(AttenteTourBureau, TheWindowRepaintsAndCancelsWhileASaveWaitsForAnotherProg
 
     // The other program lets go: the document, still changed, is saved.
     autre.lacher();
-    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), saisie});
+    ASSERT_TRUE(bureau::activerX(saisie)) << "the word entry is not made active";
     bureau::touches(QStringLiteral("ctrl+s"));
     EXPECT_TRUE(bureau::attendre([&] { return pannes::lire(fichier) != avant; })) << "the document was not saved";
     EXPECT_TRUE(pannes::lire(fichier).contains("arbre lune"));

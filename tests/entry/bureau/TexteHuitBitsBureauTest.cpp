@@ -182,14 +182,6 @@ int lettresDansLaTable(const QPoint& coin)
     return n;
 }
 
-// Waits until the window is the one the keyboard goes to.
-bool attendreActive(const QString& id)
-{
-    return bureau::attendre([&] {
-        return bureau::essayer(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}) == id;
-    });
-}
-
 // Keys typed in the window until the program shows the file dialog of that
 // title (a key that comes while the window still settles after a click or a
 // dialog is lost), then the path typed in it, once it is framed and active,
@@ -199,7 +191,7 @@ bool repondreDialogue(const bureau::Programme& programme, const QString& fenetre
 {
     QString dialogue;
     bureau::attendre([&] {
-        bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), fenetre});
+        bureau::activerX(fenetre);
         bureau::touches(touche);
         dialogue = programme.attendreFenetre(titre, false, 3000);
         return !dialogue.isEmpty();
@@ -210,8 +202,7 @@ bool repondreDialogue(const bureau::Programme& programme, const QString& fenetre
         return false;
     }
     EXPECT_TRUE(bureau::attendreCadreX(dialogue));
-    bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), dialogue});
-    EXPECT_TRUE(attendreActive(dialogue));
+    EXPECT_TRUE(bureau::activerX(dialogue));
     bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("10"), chemin});
     bureau::capture(capture);
     bureau::touches(QStringLiteral("Return"));

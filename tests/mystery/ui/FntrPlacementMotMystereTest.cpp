@@ -481,7 +481,7 @@ TEST_F(FenetreMoMy, PlacerComposesAgainAndHandsTheRowsToTheLists)
         EXPECT_EQ(lignes[r - 1].mot, Services::MotRetenu(r));
 }
 
-TEST_F(FenetreMoMy, DisplayOptionsRedrawWithoutMarkingChanges)
+TEST_F(FenetreMoMy, DisplayOptionsRedrawAndStoredOptionsMarkChanges)
 {
     definir(S(u"lune"));
     FntrPlacementMotMystere* w = fenetre();
@@ -494,12 +494,18 @@ TEST_F(FenetreMoMy, DisplayOptionsRedrawWithoutMarkingChanges)
     EXPECT_EQ(premieres.size(), 4 + 4);  // four numbers, four first letters
     QTest::mouseClick(w->BtnPasDeLettres, Qt::LeftButton);
     EXPECT_EQ(textesCanevas(), (QStringList{"1 ", "2 ", "3 ", "4 "}));
+    // What the window shows is no value of the document.
+    EXPECT_FALSE(Services::Dirty);
+    // The numbers and the shadow are stored with the puzzle: each marks a change.
     QTest::mouseClick(w->BtnSansNumMoMy, Qt::LeftButton);
     EXPECT_TRUE(Services::SansNumerosMoMy);
     EXPECT_TRUE(textesCanevas().isEmpty());
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
     QTest::mouseClick(w->BtnOmbreMoCr, Qt::LeftButton);
     EXPECT_FALSE(Services::OmbrePortee);
-    EXPECT_FALSE(Services::Dirty);
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
 
     // The letter form recounts and relists, the grid keeps its letters.
     const int code = Services::ContenuCase(Services::NumColMotMyst, 1);
@@ -508,13 +514,16 @@ TEST_F(FenetreMoMy, DisplayOptionsRedrawWithoutMarkingChanges)
     EXPECT_EQ(Services::NumColonne, 5);
     EXPECT_TRUE(w->ListeInfosMoMy->cell(0, 0).startsWith(S(u"l : ")));
     EXPECT_EQ(Services::ContenuCase(Services::NumColMotMyst, 1), code);
-    EXPECT_FALSE(Services::Dirty);
+    // (The document stores the letter form.)
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
 
-    // The list font changes the sample only; the grid font marks a change.
+    // The list font and the grid font, both stored, each mark a change.
     w->MenuPoliceListes3->setCurrentIndex(w->MenuPoliceListes3->findText(S(u"DejaVu Sans")));
     EXPECT_EQ(Services::PoliceTexte, S(u"DejaVu Sans"));
     EXPECT_EQ(w->ExemplePoliceListe3->font().pixelSize(), 12);
-    EXPECT_FALSE(Services::Dirty);
+    EXPECT_TRUE(Services::Dirty);
+    Services::Dirty = false;
     w->MenuPolices->setCurrentIndex(w->MenuPolices->findText(S(u"DejaVu Serif")));
     EXPECT_EQ(Services::PoliceGrille, S(u"DejaVu Serif"));
     EXPECT_TRUE(Services::Dirty);

@@ -131,7 +131,7 @@ protected:
         // A click on its title bar brings the window forward, with the keyboard.
         const QRect client = bureau::rectangleX(grille);
         bureau::cliquerEcran(QPoint(client.center().x(), client.top() - 8));
-        bureau::outil(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), grille});
+        EXPECT_TRUE(bureau::activerX(grille)) << "the grid's window is not made active";
         bureau::touches(QStringLiteral("ctrl+p"));
         const QString options = programme.attendreFenetre(S(u"Imprimer le quelvine"));
         EXPECT_FALSE(options.isEmpty()) << "no print options";

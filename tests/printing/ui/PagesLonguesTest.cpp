@@ -256,33 +256,30 @@ std::vector<double> basEntetesParPage(const RecordingGraphics& g)
     return pages;
 }
 
-// The clue rows of each page, read back from the surface: the lines drawn in
-// the clue font at the left edge of either column, a row starting at its
-// number ("12) H12 ..." or "12) V12 ...").
-std::vector<std::vector<RangeeImprimee>> rangeesParPage(const RecordingGraphics& g)
+// The clues of each page, column by column (by the column's left edge), read
+// back from the surface: the lines drawn in the clue font at the left edge of
+// either column, a clue starting at its number ("12) H12 ..." or
+// "12) V12 ..."). Each column goes down on its own.
+using ColonnesPage = std::map<double, std::vector<RangeeImprimee>>;
+std::vector<ColonnesPage> rangeesParPage(const RecordingGraphics& g)
 {
     const double xH = 36, xV = std::floor((g.width() - 36) * 0.5) + 36;
     static const QRegularExpression numero(QStringLiteral("^(\\d+)\\) [HV]\\d+"));
-    std::vector<std::vector<RangeeImprimee>> pages(1);
-    std::map<double, int> lignesParColonne;  // lines since the row's start, per column
+    std::vector<ColonnesPage> pages(1);
     for (const auto& op : g.ops()) {
         if (op.kind == RecordingGraphics::Kind::PageBreak) {
             pages.emplace_back();
-            lignesParColonne.clear();
             continue;
         }
         if (op.kind != RecordingGraphics::Kind::Text || op.bold || op.size != 12 || (op.x != xH && op.x != xV))
             continue;
-        auto& rangees = pages.back();
+        auto& rangees = pages.back()[op.x];
         const QRegularExpressionMatch m = numero.match(op.text);
-        if (m.hasMatch() && (rangees.empty() || rangees.back().numero != m.captured(1).toInt())) {
+        if (m.hasMatch() && (rangees.empty() || rangees.back().numero != m.captured(1).toInt()))
             rangees.push_back({m.captured(1).toInt(), op.y, 0});
-            lignesParColonne.clear();
-        }
         if (rangees.empty())
             continue;
-        const int n = ++lignesParColonne[op.x];
-        rangees.back().lignes = std::max(rangees.back().lignes, n);
+        ++rangees.back().lignes;
     }
     return pages;
 }
@@ -294,10 +291,11 @@ protected:
 };
 
 // With 150 long clues each way and headings that wrap, every page of clues but
-// the last of the puzzle and of the answers takes as many rows as fit: the
-// next row would have gone past the bottom. Rows of further pages follow one
-// another at the line height from under the headings, so the pages are as few
-// as rows kept whole allow.
+// the last of the puzzle and of the answers takes, in each column, as many
+// clues as fit: the next would have gone past the bottom. Clues of further
+// pages follow one another from under the headings, one-line rows one line
+// apart and wrapped clues a line and a half apart, so the pages are as few as
+// clues kept whole allow.
 TEST_P(PagesDefinitionsMotsCroises, EveryPageButTheLastIsFull)
 {
     const bool tronquer = GetParam();
@@ -314,37 +312,46 @@ TEST_P(PagesDefinitionsMotsCroises, EveryPageButTheLastIsFull)
 
     int lus = 0;
     for (size_t p = 0; p < pages.size(); ++p) {
-        const auto& rangees = pages[p];
-        if (rangees.empty())
-            continue;
-        SCOPED_TRACE(testing::Message() << "page " << p + 1 << " de " << pages.size());
-        lus += static_cast<int>(rangees.size());
-        const bool suite = rangees.front().numero > 1;
-        // On a further page the rows begin one line under the headings.
-        if (suite) {
-            EXPECT_GT(entetes[p], 0.0);
-            EXPECT_LE(rangees.front().y - entetes[p], std::ceil(th) + 1);
+        for (const auto& [x, rangees] : pages[p]) {
+            if (rangees.empty())
+                continue;
+            SCOPED_TRACE(testing::Message() << "page " << p + 1 << " de " << pages.size() << ", colonne " << x);
+            lus += static_cast<int>(rangees.size());
+            const bool suite = rangees.front().numero > 1;
+            // On a further page the clues begin one line under the headings.
+            if (suite) {
+                EXPECT_GT(entetes[p], 0.0);
+                EXPECT_LE(rangees.front().y - entetes[p], std::ceil(th) + 1);
+            }
+            if (suite && tronquer) {
+                // One-line rows one line apart.
+                double plusGrand = 0;
+                for (size_t i = 1; i < rangees.size(); ++i)
+                    plusGrand = std::max(plusGrand, rangees[i].y - rangees[i - 1].y);
+                EXPECT_LE(plusGrand, std::ceil(th));
+            }
+            // From a clue's last line to the next one's first line, alike
+            // down the column.
+            double ecart = tronquer ? std::ceil(th) : std::ceil(th) + std::ceil(th / 2);
+            for (size_t i = 1; i < rangees.size(); ++i) {
+                const double e = rangees[i].y - (rangees[i - 1].y + (rangees[i - 1].lignes - 1) * th);
+                if (i == 1)
+                    ecart = e;
+                EXPECT_NEAR(e, ecart, 0.01) << "après la définition " << rangees[i - 1].numero;
+            }
+            const RangeeImprimee& derniere = rangees.back();
+            if (derniere.numero == 150 || p + 1 == pages.size() || pages[p + 1].count(x) == 0 ||
+                pages[p + 1].at(x).empty())
+                continue;
+            const RangeeImprimee& prochaine = pages[p + 1].at(x).front();
+            ASSERT_EQ(prochaine.numero, derniere.numero + 1);
+            const double fond = derniere.y + (derniere.lignes - 1) * th + ecart + (prochaine.lignes - 1) * th + descente;
+            EXPECT_GT(fond, g.height()) << "la définition " << prochaine.numero << " tenait encore sous la "
+                                        << derniere.numero;
         }
-        if (suite && tronquer) {
-            // One-line rows one line apart.
-            double plusGrand = 0;
-            for (size_t i = 1; i < rangees.size(); ++i)
-                plusGrand = std::max(plusGrand, rangees[i].y - rangees[i - 1].y);
-            EXPECT_LE(plusGrand, std::ceil(th));
-        }
-        const RangeeImprimee& derniere = rangees.back();
-        if (derniere.numero == 150 || p + 1 == pages.size() || pages[p + 1].empty())
-            continue;
-        const RangeeImprimee& prochaine = pages[p + 1].front();
-        ASSERT_EQ(prochaine.numero, derniere.numero + 1);
-        const double pas = tronquer && rangees.size() > 1 ? derniere.y - rangees[rangees.size() - 2].y
-                                                           : std::ceil(derniere.lignes * th);
-        const double fond = derniere.y + pas + (prochaine.lignes - 1) * th + descente;
-        EXPECT_GT(fond, g.height()) << "la rangée " << prochaine.numero << " tenait encore sous la rangée "
-                                    << derniere.numero;
     }
-    // Each row of the puzzle page and of the answer page, once each.
-    EXPECT_EQ(lus, 300);
+    // Each clue of both columns, on the puzzle page and on the answer page, once each.
+    EXPECT_EQ(lus, 600);
 }
 
 INSTANTIATE_TEST_SUITE_P(LonguesEtTronquees, PagesDefinitionsMotsCroises, ::testing::Bool(),
