@@ -939,8 +939,9 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   -uí, -auí, -huí and -guí (« neamhbhaií », « malauí », « chomhshuí »,
 //   Spanish « Kirguí »), the Czech nouns
 //   in -ití (« nabití »), the words in -atí, -astí, -orí, -arí and -aín
-//   (« emiratí », « ztratí », « oblastí », « tvorí », « Nedarí »,
-//   « Afgainí »; the English « goin’ » drops the g of -ing), and those in -lí
+//   (« emiratí », « ztratí », « tvorí », « Nedarí », « Afgainí »; the
+//   English « goin’ » drops the g of -ing), -astí in small letters
+//   (« oblastí »; not the Russian soft sign of « Oblast’ »), and those in -lí
 //   after a vowel (« okolí », « Mailí », « dospelí »; not « ol’ »);
 // - after five letters at least, the Czech and Slovak verbs in -dí after a
 //   vowel (« Nenahradí »), and the Irish plurals in -htaí, -ntaí and
@@ -949,8 +950,9 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   « citta’ »);
 // - after six letters at least, -rií (« kategorií »);
 // - in a word in small letters, the Czech and Slovak verbs in -azí
-//   (« narazí », « kazí »), the nouns in -etí and -estí after four letters
-//   at least (« najetí », « sietí », « nevmestí »), -alí, -elí, -olí and
+//   (« narazí », « kazí »), the nouns in -etí after j, i, z, l or two
+//   consonants and in -estí, after four letters at least (« najetí »,
+//   « sietí », « smetí », « nevmestí »; not « ol cemet’ »), -alí, -elí, -olí and
 //   -ulí from three letters (« balí »; not « lil’ ») and -dí after a vowel
 //   from four (« pradí »): the apostrophe after such endings closes names,
 //   which take a capital (Dutch « Diaz’ », « Boaz’ », the script
@@ -986,11 +988,17 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "ast", "or", "ar", "ain"}))
+    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+        return true;
+    if (n >= 4 && petit && finit("ast"))
         return true;
     if (mot[2] == 'l' && voyelle(mot[1]) && (n >= 4 || (petit && mot[1] != 'i' && mot[1] != 'y')))
         return true;
-    if (petit && (finit("az") || (n >= 4 && uneDe({"et", "est"}))))
+    // -etí after j, i, z, l or two consonants (« najetí », « sietí »,
+    // « vzetí », « století », « smetí »), not « cemet’ ».
+    const bool et = n >= 4 && finit("et") && (std::strchr("jizl", mot[0]) != nullptr ||
+                                    (!voyelle(mot[0]) && !voyelle(static_cast<char>(o[fin - 4] | 0x20))));
+    if (petit && (finit("az") || (n >= 4 && (et || finit("est")))))
         return true;
     if (n >= 5 && uneDe({"hta", "nta", "ata"}))
         return true;
@@ -1016,6 +1024,9 @@ bool finDeMotIMacEn(const unsigned char* o, qsizetype k, qsizetype n)
     qsizetype g = k;
     while (g > 0 && lettreAscii(o[g - 1]))
         --g;
+    // The single quotes ‘…’ around a word (« ‘eyuan’ »): the byte closes them.
+    if (g > 0 && o[g - 1] == 0x91)
+        return false;
     return finDeMotIMac(o, g, k);
 }
 
@@ -1055,6 +1066,80 @@ long iMacEnFinDeMot(const QByteArray& bytes)
         nombre += k > 0 && lettreAscii(o[k - 1]) && finDeMotIMacEn(o, k, n);
     }
     return nombre;
+}
+
+// Whether the ASCII letters from debut to fin make one of the short words
+// that the languages of the glued dashes write most, in any case (« be »,
+// « to », « of », « and », « los »): Mac OS Roman ó stands before or after
+// them in no word (« mustóbe », « Losópaquetes »).
+bool motCourant(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    static constexpr const char* kCourants[] = {
+        "al", "an", "as", "at", "be", "by", "da", "de", "di", "do", "du", "el", "en", "er", "es", "et", "he",
+        "if", "im", "in", "is", "it", "la", "le", "me", "my", "ne", "no", "of", "on", "or", "se", "so", "te",
+        "to", "un", "up", "we", "zu", "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der",
+        "des", "die", "dos", "een", "ein", "for", "het", "les", "los", "not", "par", "per", "por", "que",
+        "sur", "the", "una", "und", "une", "van"};
+    if (fin - debut < 2 || fin - debut > 3)
+        return false;
+    char mot[4] = {};
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = static_cast<char>(o[k] | 0x20);
+    return std::any_of(std::begin(kCourants), std::end(kCourants), [&](const char* c) { return std::strcmp(c, mot) == 0; });
+}
+
+// Whether a Windows-1252 dash glued between two ASCII letters stands in a
+// word alone on its line (a word alone, a list of words one a line) where
+// Mac OS Roman reads its byte as a letter where the languages write it: ó
+// after a consonant (« Politónico », « Mongólach », « biológia »,
+// « Petrópolis »), ñ between two vowels (« Treviño », « Patiño »). Such a
+// word holds no evidence for the dash: a name or a word that the lists do
+// not hold reads as the weights tell, not as two words glued by a dash
+// (« Polit—nico », « Trevi–o »), as a dash glued between words in a line of
+// prose or in « node—pool », « fehlt–nach » does.
+bool lettreMacDansUnMotSeul(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto espace = [&](qsizetype j) { return o[j] == ' ' || o[j] == '\t'; };
+    const auto finDeLigne = [&](qsizetype j) { return o[j] == '\n' || o[j] == '\r'; };
+    const auto voyelle = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; };
+    for (qsizetype k = 1; k + 1 < n; ++k) {
+        if ((o[k] != 0x96 && o[k] != 0x97) || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            continue;
+        qsizetype a = k, z = k + 1;   // the letters around the dash
+        while (a > 0 && a > k - 64 && lettreAscii(o[a - 1]))
+            --a;
+        while (z < n && z < k + 64 && lettreAscii(o[z]))
+            ++z;
+        const qsizetype avant = k - a, apres = z - k - 1;
+        const bool courants = motCourant(o, a, k) || motCourant(o, k + 1, z);
+        const bool lettreMac =
+            !courants && (o[k] == 0x97 ? !voyelle(o[k - 1]) && !voyelle(o[k + 1]) &&
+                                             (apres == 1 || (avant <= 5 && apres <= 5))
+                                       : voyelle(o[k - 1]) && voyelle(o[k + 1]) && apres <= 4 &&
+                                             std::adjacent_find(o + k + 1, o + z, [&](unsigned char x, unsigned char y) {
+                                                 return !voyelle(x) && !voyelle(y);
+                                             }) == o + z);
+        if (!lettreMac)
+            continue;
+        // The word around the dash, to the spaces around it, and whether
+        // only spaces stand between it and its line's ends.
+        // A few dozen bytes at most: past them, no word stands alone, and the
+        // work stays linear.
+        qsizetype g = k, d = k + 1;
+        while (g > 0 && g > k - 64 && !espace(g - 1) && !finDeLigne(g - 1))
+            --g;
+        while (d < n && d < k + 64 && !espace(d) && !finDeLigne(d))
+            ++d;
+        while (g > 0 && g > k - 128 && espace(g - 1))
+            --g;
+        while (d < n && d < k + 128 && espace(d))
+            ++d;
+        if ((g == 0 || finDeLigne(g - 1)) && (d == n || finDeLigne(d)))
+            return true;
+    }
+    return false;
 }
 
 // The weight of the readings: the hand weights of vraisemblance and the
@@ -1100,8 +1185,11 @@ Lectures peser(const QByteArray& tout)
     // between two words, none of which Mac OS Roman reads as a word that the
     // list knows (« must—be », « fehlt–nach » against « mustóbe »,
     // « fehltñnach »), is Windows-1252: Mac OS Roman ñ and ó stand in words
-    // of the list (« niño », « caña », « nación »).
-    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0)
+    // of the list (« niño », « caña », « nación »). Not where such a dash
+    // stands in a word alone on its line where Mac OS Roman's letter stands
+    // where the languages write it (« Treviño », « Petrópolis »): there the
+    // weights tell.
+    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0 && !lettreMacDansUnMotSeul(bytes))
         l.windows = std::max(l.windows, l.mac + 1);
     if (iMacSeulEnFinDeMot(bytes) || iMacSeul(bytes))
         l.mac = std::max(l.mac, l.windows + 1);

@@ -983,6 +983,17 @@ long apostrophesSansSuite(const QByteArray& bytes)
                    std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
                                [&](const char* c) { return apres.startsWith(c); });
         };
+        // The apostrophe after a vowel inside a name, before a syllable, as
+        // the transliterations of Arabic set the ayin and the hamza
+        // (« Sha’ban »), and the article elided after a word in Asturian
+        // (« principia’l »): Mac OS Roman í stands there in few words.
+        const auto apostropheDeNom = [&] {
+            if (!voyelleAscii(o[k - 1]))
+                return false;
+            if (apres == "l")
+                return true;
+            return o[g] < 'a' && apres.size() >= 2 && !voyelleAscii(o[k + 1]) && voyelleAscii(o[k + 2]);
+        };
         // Where three consonants follow the byte and begin no word either
         // (Slovak « ugrofínske »), it counts twice as much too: the endings
         // that an apostrophe sets apart begin with two consonants at most.
@@ -993,7 +1004,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;
-        else if (avant.size() >= 3 && !suiteDApostrophe())
+        else if (avant.size() >= 3 && !suiteDApostrophe() && !apostropheDeNom())
             nombre += 2;
         // Endings that no apostrophe sets apart, where Mac OS Roman í ends
         // words:
