@@ -1088,22 +1088,32 @@ bool motCourant(const unsigned char* o, qsizetype debut, qsizetype fin)
     return std::any_of(std::begin(kCourants), std::end(kCourants), [&](const char* c) { return std::strcmp(c, mot) == 0; });
 }
 
-// Whether a Windows-1252 dash glued between two ASCII letters stands in a
-// word alone on its line (a word alone, a list of words one a line) where
-// Mac OS Roman reads its byte as a letter where the languages write it: ó
-// after a consonant (« Politónico », « Mongólach », « biológia »,
-// « Petrópolis »), ñ between two vowels (« Treviño », « Patiño »). Such a
-// word holds no evidence for the dash: a name or a word that the lists do
-// not hold reads as the weights tell, not as two words glued by a dash
-// (« Polit—nico », « Trevi–o »), as a dash glued between words in a line of
-// prose or in « node—pool », « fehlt–nach » does.
-bool lettreMacDansUnMotSeul(const QByteArray& bytes)
+// How far Mac OS Roman must lead Windows-1252 for a word alone on its line
+// (a word alone, a list of words one a line) to read with Mac OS Roman ñ or
+// ó where Windows-1252 reads a dash glued between two words; below 0 where
+// no such word stands. A dash glued inside a word that stands alone is weak
+// evidence against a name or a word that the lists do not hold
+// (« Treviño », « Politónico », « biológia »), where Mac OS Roman's letter
+// stands where the languages write it: ó between two consonants, in a word
+// of a few letters on either side of it or before a final consonant
+// (« Ramón »); ñ between two vowels, before a short ending of alternate
+// consonants and vowels (-o, -as, -ero, -ada, but not before u, two vowels
+// or two consonants: « Karbi–amri »). There the weights tell, with a lead
+// that the glued dashes of word processors seldom give Mac OS Roman
+// (« Session—type », « Prado–adir »): none at all for ó after a pair of
+// consonants that begins syllables and ends no word (« Petrópolis ») or
+// before the Irish -ach (« Mongólach »). Not beside the short words that
+// the glued dashes stand beside most (« must—be », « Page–or »).
+constexpr double kAvanceO = 25, kAvanceN = 80;
+double avanceLettreMac(const QByteArray& bytes)
 {
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     const auto espace = [&](qsizetype j) { return o[j] == ' ' || o[j] == '\t'; };
     const auto finDeLigne = [&](qsizetype j) { return o[j] == '\n' || o[j] == '\r'; };
     const auto voyelle = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; };
+    const auto parmi = [](unsigned char b, const char* lettres) { return std::strchr(lettres, b | 0x20) != nullptr; };
+    double avance = -1;
     for (qsizetype k = 1; k + 1 < n; ++k) {
         if ((o[k] != 0x96 && o[k] != 0x97) || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
@@ -1113,20 +1123,30 @@ bool lettreMacDansUnMotSeul(const QByteArray& bytes)
         while (z < n && z < k + 64 && lettreAscii(o[z]))
             ++z;
         const qsizetype avant = k - a, apres = z - k - 1;
-        const bool courants = motCourant(o, a, k) || motCourant(o, k + 1, z);
-        const bool lettreMac =
-            !courants && (o[k] == 0x97 ? !voyelle(o[k - 1]) && !voyelle(o[k + 1]) &&
-                                             (apres == 1 || (avant <= 5 && apres <= 5))
-                                       : voyelle(o[k - 1]) && voyelle(o[k + 1]) && apres <= 4 &&
-                                             std::adjacent_find(o + k + 1, o + z, [&](unsigned char x, unsigned char y) {
-                                                 return !voyelle(x) && !voyelle(y);
-                                             }) == o + z);
-        if (!lettreMac)
+        if (motCourant(o, a, k) || motCourant(o, k + 1, z))
             continue;
+        double ici = -1;
+        if (o[k] == 0x97) {
+            if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
+                continue;
+            const bool attaque = avant >= 3 && parmi(o[k - 1], "rl") && parmi(o[k - 2], "bcdfgkpt");
+            const bool ach = apres >= 4 && (o[z - 3] | 0x20) == 'a' && (o[z - 2] | 0x20) == 'c' && (o[z - 1] | 0x20) == 'h';
+            ici = attaque || ach ? 0 : kAvanceO;
+        } else {
+            if (!voyelle(o[k - 1]) || !voyelle(o[k + 1]) || apres > 4 || avant > 9 || (o[k + 1] | 0x20) == 'u' ||
+                (apres > 1 && voyelle(o[k + 2])))
+                continue;
+            bool alternees = true;
+            for (qsizetype j = k + 2; j < z && alternees; ++j)
+                alternees = voyelle(o[j]) || voyelle(o[j - 1]);
+            if (!alternees)
+                continue;
+            ici = kAvanceN;
+        }
         // The word around the dash, to the spaces around it, and whether
-        // only spaces stand between it and its line's ends.
-        // A few dozen bytes at most: past them, no word stands alone, and the
-        // work stays linear.
+        // only spaces stand between it and its line's ends: a few dozen
+        // bytes at most, past which no word stands alone, so that the work
+        // stays linear.
         qsizetype g = k, d = k + 1;
         while (g > 0 && g > k - 64 && !espace(g - 1) && !finDeLigne(g - 1))
             --g;
@@ -1137,9 +1157,9 @@ bool lettreMacDansUnMotSeul(const QByteArray& bytes)
         while (d < n && d < k + 128 && espace(d))
             ++d;
         if ((g == 0 || finDeLigne(g - 1)) && (d == n || finDeLigne(d)))
-            return true;
+            avance = avance < 0 ? ici : std::min(avance, ici);
     }
-    return false;
+    return avance;
 }
 
 // The weight of the readings: the hand weights of vraisemblance and the
@@ -1188,9 +1208,12 @@ Lectures peser(const QByteArray& tout)
     // of the list (« niño », « caña », « nación »). Not where such a dash
     // stands in a word alone on its line where Mac OS Roman's letter stands
     // where the languages write it (« Treviño », « Petrópolis »): there the
-    // weights tell.
-    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0 && !lettreMacDansUnMotSeul(bytes))
-        l.windows = std::max(l.windows, l.mac + 1);
+    // weights tell (avanceLettreMac).
+    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0) {
+        const double avance = avanceLettreMac(bytes);
+        if (avance < 0 || l.mac <= l.windows + avance)
+            l.windows = std::max(l.windows, l.mac + 1);
+    }
     if (iMacSeulEnFinDeMot(bytes) || iMacSeul(bytes))
         l.mac = std::max(l.mac, l.windows + 1);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and
