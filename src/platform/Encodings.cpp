@@ -1088,6 +1088,23 @@ bool motCourant(const unsigned char* o, qsizetype debut, qsizetype fin)
     return std::any_of(std::begin(kCourants), std::end(kCourants), [&](const char* c) { return std::strcmp(c, mot) == 0; });
 }
 
+// Whether every byte above 0x7F of a text is a Windows-1252 dash glued
+// between two ASCII letters (there is one at least).
+bool tiretsSeulsColles(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool un = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (o[k] < 0x80)
+            continue;
+        if ((o[k] != 0x96 && o[k] != 0x97) || k == 0 || k + 1 == n || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            return false;
+        un = true;
+    }
+    return un;
+}
+
 // How far Mac OS Roman must lead Windows-1252 for a word alone on its line
 // (a word alone, a list of words one a line) to read with Mac OS Roman ñ or
 // ó where Windows-1252 reads a dash glued between two words; below 0 where
@@ -1104,7 +1121,10 @@ bool motCourant(const unsigned char* o, qsizetype debut, qsizetype fin)
 // consonants that begins syllables and ends no word (« Petrópolis ») or
 // before the Irish -ach (« Mongólach »). Not beside the short words that
 // the glued dashes stand beside most (« must—be », « Page–or »).
-constexpr double kAvanceO = 25, kAvanceN = 80;
+// Where the word that Mac OS Roman reads is a word of the dictionaries of
+// the languages that write ñ and ó, their plurals and their names
+// (« treviño », « mongólach »), it reads so (kMotDuDictionnaire).
+constexpr double kAvanceO = 25, kAvanceN = 80, kMotDuDictionnaire = -1e9;
 double avanceLettreMac(const QByteArray& bytes)
 {
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -1114,6 +1134,7 @@ double avanceLettreMac(const QByteArray& bytes)
     const auto voyelle = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; };
     const auto parmi = [](unsigned char b, const char* lettres) { return std::strchr(lettres, b | 0x20) != nullptr; };
     double avance = -1;
+    bool trouve = false;
     for (qsizetype k = 1; k + 1 < n; ++k) {
         if ((o[k] != 0x96 && o[k] != 0x97) || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
             continue;
@@ -1123,10 +1144,27 @@ double avanceLettreMac(const QByteArray& bytes)
         while (z < n && z < k + 64 && lettreAscii(o[z]))
             ++z;
         const qsizetype avant = k - a, apres = z - k - 1;
-        if (motCourant(o, a, k) || motCourant(o, k + 1, z))
-            continue;
+        // The word that Mac OS Roman reads, over the other dashes of the
+        // same word too (« Gu–ar–gordo »).
+        qsizetype ma = k, mz = k + 1;
+        const auto dansLeMot = [&](qsizetype j) { return lettreAscii(o[j]) || o[j] == 0x96 || o[j] == 0x97; };
+        while (ma > 0 && ma > k - 64 && dansLeMot(ma - 1))
+            --ma;
+        while (mz < n && mz < k + 64 && dansLeMot(mz))
+            ++mz;
+        // A capital after a small letter breaks the word (« CasanareñO »).
+        char16_t mac[130];
+        bool casse = true;
+        for (qsizetype j = ma; j < mz; ++j) {
+            mac[j - ma] = o[j] == 0x96 ? u'ñ' : o[j] == 0x97 ? u'ó' : static_cast<char16_t>(o[j]);
+            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && !(o[j - 1] >= 'A' && o[j - 1] <= 'Z'));
+        }
         double ici = -1;
-        if (o[k] == 0x97) {
+        if (casse && motDesDictionnaires(QStringView(mac, mz - ma)))
+            ici = kMotDuDictionnaire;
+        else if (motCourant(o, a, k) || motCourant(o, k + 1, z))
+            continue;
+        else if (o[k] == 0x97) {
             if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
                 continue;
             const bool attaque = avant >= 3 && parmi(o[k - 1], "rl") && parmi(o[k - 2], "bcdfgkpt");
@@ -1156,8 +1194,10 @@ double avanceLettreMac(const QByteArray& bytes)
             --g;
         while (d < n && d < k + 128 && espace(d))
             ++d;
-        if ((g == 0 || finDeLigne(g - 1)) && (d == n || finDeLigne(d)))
-            avance = avance < 0 ? ici : std::min(avance, ici);
+        if ((g == 0 || finDeLigne(g - 1)) && (d == n || finDeLigne(d))) {
+            avance = trouve ? std::min(avance, ici) : ici;
+            trouve = true;
+        }
     }
     return avance;
 }
@@ -1209,11 +1249,15 @@ Lectures peser(const QByteArray& tout)
     // stands in a word alone on its line where Mac OS Roman's letter stands
     // where the languages write it (« Treviño », « Petrópolis »): there the
     // weights tell (avanceLettreMac).
-    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0) {
-        const double avance = avanceLettreMac(bytes);
-        if (avance < 0 || l.mac <= l.windows + avance)
-            l.windows = std::max(l.windows, l.mac + 1);
-    }
+    // Where every byte above 0x7F is such a dash, a word alone on its line
+    // that the dictionaries know in Mac OS Roman reads so, whatever the
+    // weights (« symbióza », not « symbi—za »).
+    const double avance = tiretsSeulsColles(bytes) ? avanceLettreMac(bytes) : -1;
+    if (avance == kMotDuDictionnaire)
+        l.mac = std::max(l.mac, l.windows + 1);
+    else if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0 &&
+             (avance < 0 || l.mac <= l.windows + avance))
+        l.windows = std::max(l.windows, l.mac + 1);
     if (iMacSeulEnFinDeMot(bytes) || iMacSeul(bytes))
         l.mac = std::max(l.mac, l.windows + 1);
     // ISO-8859-15 has no character from 0x80 to 0x9F; without them and

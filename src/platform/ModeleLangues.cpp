@@ -257,6 +257,16 @@ bool verifie(quint64 h)
     return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
 }
 
+// The words of the dictionaries whose only letters above 0x7F are ñ and ó
+// (resources/encodages/mots-dictionnaires.bin, built by
+// scripts/mesure-lecture/mots_dictionnaires.py), in a filter of its own.
+constexpr quint64 kGrainDictionnaires = 0xD1B54A32D192ED03ULL;
+const Filtre& filtreDictionnaires()
+{
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-dictionnaires.bin"), "QVMD");
+    return f;
+}
+
 // A byte that can stand in a word in some reading: an ASCII letter, the
 // apostrophe, any byte above 0x7F.
 bool dansUnMotPossible(unsigned char o)
@@ -777,6 +787,17 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     if (res.connus + res.inconnus < auPlus)
         d.autre(mot);
     return res;
+}
+
+bool motDesDictionnaires(QStringView mot)
+{
+    const Filtre& f = filtreDictionnaires();
+    if (f.taille == 0 || mot.isEmpty())
+        return false;
+    quint64 h = kFnvDepart;
+    for (QChar c : mot)
+        h = (h ^ c.toLower().unicode()) * kFnvFacteur;
+    return connu(f, melange(h ^ kGrainDictionnaires));
 }
 
 namespace {
