@@ -829,6 +829,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"biol\x97gia", "biológia"},
         {"Petr\x97polis", "Petrópolis"},
         {"Ram\x97n", "Ramón"},
+        // Words of the dictionaries, their plurals and their other forms,
+        // whose letters Windows-1252 would read as a dash glued between words.
+        {"symbi\x97za", "symbióza"},
+        {"virtu\x97zny", "virtuózny"},
+        {"abafa\x96" "as", "abafañas"},
+        {"Lista\nsymbi\x97za\nslovo", "Lista\nsymbióza\nslovo"},
         {"Pati\x96o\nTrevi\x96o\nPetr\x97polis\nGarcia\nLopez", "Patiño\nTreviño\nPetrópolis\nGarcia\nLopez"},
         {"Garcia\nLopez\nPati\x96o\nMartinez\nSanchez", "Garcia\nLopez\nPatiño\nMartinez\nSanchez"},
         // Guards: dashes glued between two words, alone or in a line.
