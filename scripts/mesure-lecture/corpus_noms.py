@@ -22,6 +22,13 @@ on, « témoin » never tuned on; the family's name ends with its half):
     Windows-1252 (where its byte is Mac OS Roman í), alone and in a list;
   - « tiret colle, noms »: two ASCII words or names glued by an em or en
     dash, in Windows-1252 and Mac OS Roman, alone and in a line of words.
+
+The same expanded words (the cache, DOSSIER/cache) make the program's filter
+of dictionary words (mots_dictionnaires.py): the words of the hunspell
+languages are then in it, both halves; the names of iso-codes and tzdata
+(the languages « noms … ») are not, and are the part never tuned on. To
+measure the filter on words it does not hold, build it from one half
+(corpus_noms.moitie) and read the other.
 """
 import glob
 import hashlib
