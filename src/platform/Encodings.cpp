@@ -939,8 +939,9 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   -uí, -auí, -huí and -guí (« neamhbhaií », « malauí », « chomhshuí »,
 //   Spanish « Kirguí »), the Czech nouns
 //   in -ití (« nabití »), the words in -atí, -astí, -orí, -arí and -aín
-//   (« emiratí », « ztratí », « oblastí », « tvorí », « Nedarí »,
-//   « Afgainí »; the English « goin’ » drops the g of -ing), and those in -lí
+//   (« emiratí », « ztratí », « tvorí », « Nedarí », « Afgainí »; the
+//   English « goin’ » drops the g of -ing), -astí in small letters
+//   (« oblastí »; not the Russian soft sign of « Oblast’ »), and those in -lí
 //   after a vowel (« okolí », « Mailí », « dospelí »; not « ol’ »);
 // - after five letters at least, the Czech and Slovak verbs in -dí after a
 //   vowel (« Nenahradí »), and the Irish plurals in -htaí, -ntaí and
@@ -949,8 +950,9 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   « citta’ »);
 // - after six letters at least, -rií (« kategorií »);
 // - in a word in small letters, the Czech and Slovak verbs in -azí
-//   (« narazí », « kazí »), the nouns in -etí and -estí after four letters
-//   at least (« najetí », « sietí », « nevmestí »), -alí, -elí, -olí and
+//   (« narazí », « kazí »), the nouns in -etí after j, i, z, l or two
+//   consonants and in -estí, after four letters at least (« najetí »,
+//   « sietí », « smetí », « nevmestí »; not « ol cemet’ »), -alí, -elí, -olí and
 //   -ulí from three letters (« balí »; not « lil’ ») and -dí after a vowel
 //   from four (« pradí »): the apostrophe after such endings closes names,
 //   which take a capital (Dutch « Diaz’ », « Boaz’ », the script
@@ -986,11 +988,17 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "ast", "or", "ar", "ain"}))
+    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+        return true;
+    if (n >= 4 && petit && finit("ast"))
         return true;
     if (mot[2] == 'l' && voyelle(mot[1]) && (n >= 4 || (petit && mot[1] != 'i' && mot[1] != 'y')))
         return true;
-    if (petit && (finit("az") || (n >= 4 && uneDe({"et", "est"}))))
+    // -etí after j, i, z, l or two consonants (« najetí », « sietí »,
+    // « vzetí », « století », « smetí »), not « cemet’ ».
+    const bool et = n >= 4 && finit("et") && (std::strchr("jizl", mot[0]) != nullptr ||
+                                    (!voyelle(mot[0]) && !voyelle(static_cast<char>(o[fin - 4] | 0x20))));
+    if (petit && (finit("az") || (n >= 4 && (et || finit("est")))))
         return true;
     if (n >= 5 && uneDe({"hta", "nta", "ata"}))
         return true;
@@ -1016,6 +1024,9 @@ bool finDeMotIMacEn(const unsigned char* o, qsizetype k, qsizetype n)
     qsizetype g = k;
     while (g > 0 && lettreAscii(o[g - 1]))
         --g;
+    // The single quotes ‘…’ around a word (« ‘eyuan’ »): the byte closes them.
+    if (g > 0 && o[g - 1] == 0x91)
+        return false;
     return finDeMotIMac(o, g, k);
 }
 
@@ -1055,6 +1066,140 @@ long iMacEnFinDeMot(const QByteArray& bytes)
         nombre += k > 0 && lettreAscii(o[k - 1]) && finDeMotIMacEn(o, k, n);
     }
     return nombre;
+}
+
+// Whether the ASCII letters from debut to fin make one of the short words
+// that the languages of the glued dashes write most, in any case (« be »,
+// « to », « of », « and », « los »): Mac OS Roman ó stands before or after
+// them in no word (« mustóbe », « Losópaquetes »).
+bool motCourant(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    static constexpr const char* kCourants[] = {
+        "al", "an", "as", "at", "be", "by", "da", "de", "di", "do", "du", "el", "en", "er", "es", "et", "he",
+        "if", "im", "in", "is", "it", "la", "le", "me", "my", "ne", "no", "of", "on", "or", "se", "so", "te",
+        "to", "un", "up", "we", "zu", "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der",
+        "des", "die", "dos", "een", "ein", "for", "het", "les", "los", "not", "par", "per", "por", "que",
+        "sur", "the", "una", "und", "une", "van"};
+    if (fin - debut < 2 || fin - debut > 3)
+        return false;
+    char mot[4] = {};
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = static_cast<char>(o[k] | 0x20);
+    return std::any_of(std::begin(kCourants), std::end(kCourants), [&](const char* c) { return std::strcmp(c, mot) == 0; });
+}
+
+// Whether every byte above 0x7F of a text is a Windows-1252 dash glued
+// between two ASCII letters (there is one at least).
+bool tiretsSeulsColles(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    bool un = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (o[k] < 0x80)
+            continue;
+        if ((o[k] != 0x96 && o[k] != 0x97) || k == 0 || k + 1 == n || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            return false;
+        un = true;
+    }
+    return un;
+}
+
+// How far Mac OS Roman must lead Windows-1252 for a word alone on its line
+// (a word alone, a list of words one a line) to read with Mac OS Roman ñ or
+// ó where Windows-1252 reads a dash glued between two words; below 0 where
+// no such word stands. A dash glued inside a word that stands alone is weak
+// evidence against a name or a word that the lists do not hold
+// (« Treviño », « Politónico », « biológia »), where Mac OS Roman's letter
+// stands where the languages write it: ó between two consonants, in a word
+// of a few letters on either side of it or before a final consonant
+// (« Ramón »); ñ between two vowels, before a short ending of alternate
+// consonants and vowels (-o, -as, -ero, -ada, but not before u, two vowels
+// or two consonants: « Karbi–amri »). There the weights tell, with a lead
+// that the glued dashes of word processors seldom give Mac OS Roman
+// (« Session—type », « Prado–adir »): none at all for ó after a pair of
+// consonants that begins syllables and ends no word (« Petrópolis ») or
+// before the Irish -ach (« Mongólach »). Not beside the short words that
+// the glued dashes stand beside most (« must—be », « Page–or »).
+// Where the word that Mac OS Roman reads is a word of the dictionaries of
+// the languages that write ñ and ó, their plurals and their names
+// (« treviño », « mongólach »), it reads so (kMotDuDictionnaire).
+constexpr double kAvanceO = 25, kAvanceN = 80, kMotDuDictionnaire = -1e9;
+double avanceLettreMac(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto espace = [&](qsizetype j) { return o[j] == ' ' || o[j] == '\t'; };
+    const auto finDeLigne = [&](qsizetype j) { return o[j] == '\n' || o[j] == '\r'; };
+    const auto voyelle = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; };
+    const auto parmi = [](unsigned char b, const char* lettres) { return std::strchr(lettres, b | 0x20) != nullptr; };
+    double avance = -1;
+    bool trouve = false;
+    for (qsizetype k = 1; k + 1 < n; ++k) {
+        if ((o[k] != 0x96 && o[k] != 0x97) || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            continue;
+        qsizetype a = k, z = k + 1;   // the letters around the dash
+        while (a > 0 && a > k - 64 && lettreAscii(o[a - 1]))
+            --a;
+        while (z < n && z < k + 64 && lettreAscii(o[z]))
+            ++z;
+        const qsizetype avant = k - a, apres = z - k - 1;
+        // The word that Mac OS Roman reads, over the other dashes of the
+        // same word too (« Gu–ar–gordo »).
+        qsizetype ma = k, mz = k + 1;
+        const auto dansLeMot = [&](qsizetype j) { return lettreAscii(o[j]) || o[j] == 0x96 || o[j] == 0x97; };
+        while (ma > 0 && ma > k - 64 && dansLeMot(ma - 1))
+            --ma;
+        while (mz < n && mz < k + 64 && dansLeMot(mz))
+            ++mz;
+        // A capital after a small letter breaks the word (« CasanareñO »).
+        char16_t mac[130];
+        bool casse = true;
+        for (qsizetype j = ma; j < mz; ++j) {
+            mac[j - ma] = o[j] == 0x96 ? u'ñ' : o[j] == 0x97 ? u'ó' : static_cast<char16_t>(o[j]);
+            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && !(o[j - 1] >= 'A' && o[j - 1] <= 'Z'));
+        }
+        double ici = -1;
+        if (casse && motDesDictionnaires(QStringView(mac, mz - ma)))
+            ici = kMotDuDictionnaire;
+        else if (motCourant(o, a, k) || motCourant(o, k + 1, z))
+            continue;
+        else if (o[k] == 0x97) {
+            if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
+                continue;
+            const bool attaque = avant >= 3 && parmi(o[k - 1], "rl") && parmi(o[k - 2], "bcdfgkpt");
+            const bool ach = apres >= 4 && (o[z - 3] | 0x20) == 'a' && (o[z - 2] | 0x20) == 'c' && (o[z - 1] | 0x20) == 'h';
+            ici = attaque || ach ? 0 : kAvanceO;
+        } else {
+            if (!voyelle(o[k - 1]) || !voyelle(o[k + 1]) || apres > 4 || avant > 9 || (o[k + 1] | 0x20) == 'u' ||
+                (apres > 1 && voyelle(o[k + 2])))
+                continue;
+            bool alternees = true;
+            for (qsizetype j = k + 2; j < z && alternees; ++j)
+                alternees = voyelle(o[j]) || voyelle(o[j - 1]);
+            if (!alternees)
+                continue;
+            ici = kAvanceN;
+        }
+        // The word around the dash, to the spaces around it, and whether
+        // only spaces stand between it and its line's ends: a few dozen
+        // bytes at most, past which no word stands alone, so that the work
+        // stays linear.
+        qsizetype g = k, d = k + 1;
+        while (g > 0 && g > k - 64 && !espace(g - 1) && !finDeLigne(g - 1))
+            --g;
+        while (d < n && d < k + 64 && !espace(d) && !finDeLigne(d))
+            ++d;
+        while (g > 0 && g > k - 128 && espace(g - 1))
+            --g;
+        while (d < n && d < k + 128 && espace(d))
+            ++d;
+        if ((g == 0 || finDeLigne(g - 1)) && (d == n || finDeLigne(d))) {
+            avance = trouve ? std::min(avance, ici) : ici;
+            trouve = true;
+        }
+    }
+    return avance;
 }
 
 // The weight of the readings: the hand weights of vraisemblance and the
@@ -1100,8 +1245,18 @@ Lectures peser(const QByteArray& tout)
     // between two words, none of which Mac OS Roman reads as a word that the
     // list knows (« must—be », « fehlt–nach » against « mustóbe »,
     // « fehltñnach »), is Windows-1252: Mac OS Roman ñ and ó stand in words
-    // of the list (« niño », « caña », « nación »).
-    if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0)
+    // of the list (« niño », « caña », « nación »). Not where such a dash
+    // stands in a word alone on its line where Mac OS Roman's letter stands
+    // where the languages write it (« Treviño », « Petrópolis »): there the
+    // weights tell (avanceLettreMac).
+    // Where every byte above 0x7F is such a dash, a word alone on its line
+    // that the dictionaries know in Mac OS Roman reads so, whatever the
+    // weights (« symbióza », not « symbi—za »).
+    const double avance = tiretsSeulsColles(bytes) ? avanceLettreMac(bytes) : -1;
+    if (avance == kMotDuDictionnaire)
+        l.mac = std::max(l.mac, l.windows + 1);
+    else if (p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts == 0 &&
+             (avance < 0 || l.mac <= l.windows + avance))
         l.windows = std::max(l.windows, l.mac + 1);
     if (iMacSeulEnFinDeMot(bytes) || iMacSeul(bytes))
         l.mac = std::max(l.mac, l.windows + 1);

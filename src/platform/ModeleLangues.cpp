@@ -257,6 +257,16 @@ bool verifie(quint64 h)
     return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
 }
 
+// The words of the dictionaries whose only letters above 0x7F are ñ and ó
+// (resources/encodages/mots-dictionnaires.bin, built by
+// scripts/mesure-lecture/mots_dictionnaires.py), in a filter of its own.
+constexpr quint64 kGrainDictionnaires = 0xD1B54A32D192ED03ULL;
+const Filtre& filtreDictionnaires()
+{
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-dictionnaires.bin"), "QVMD");
+    return f;
+}
+
 // A byte that can stand in a word in some reading: an ASCII letter, the
 // apostrophe, any byte above 0x7F.
 bool dansUnMotPossible(unsigned char o)
@@ -779,6 +789,17 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     return res;
 }
 
+bool motDesDictionnaires(QStringView mot)
+{
+    const Filtre& f = filtreDictionnaires();
+    if (f.taille == 0 || mot.isEmpty())
+        return false;
+    quint64 h = kFnvDepart;
+    for (QChar c : mot)
+        h = (h ^ c.toLower().unicode()) * kFnvFacteur;
+    return connu(f, melange(h ^ kGrainDictionnaires));
+}
+
 namespace {
 // Whether a word is one of a list.
 template <class M, size_t N> bool unDe(const M& mot, const char* const (&liste)[N])
@@ -983,6 +1004,17 @@ long apostrophesSansSuite(const QByteArray& bytes)
                    std::any_of(std::begin(kCasFinnois), std::end(kCasFinnois),
                                [&](const char* c) { return apres.startsWith(c); });
         };
+        // The apostrophe after a vowel inside a name, before a syllable, as
+        // the transliterations of Arabic set the ayin and the hamza
+        // (« Sha’ban »), and the article elided after a word in Asturian
+        // (« principia’l »): Mac OS Roman í stands there in few words.
+        const auto apostropheDeNom = [&] {
+            if (!voyelleAscii(o[k - 1]))
+                return false;
+            if (apres == "l")
+                return true;
+            return o[g] < 'a' && apres.size() >= 2 && !voyelleAscii(o[k + 1]) && voyelleAscii(o[k + 2]);
+        };
         // Where three consonants follow the byte and begin no word either
         // (Slovak « ugrofínske »), it counts twice as much too: the endings
         // that an apostrophe sets apart begin with two consonants at most.
@@ -993,7 +1025,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;
-        else if (avant.size() >= 3 && !suiteDApostrophe())
+        else if (avant.size() >= 3 && !suiteDApostrophe() && !apostropheDeNom())
             nombre += 2;
         // Endings that no apostrophe sets apart, where Mac OS Roman í ends
         // words:

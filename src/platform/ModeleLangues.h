@@ -52,6 +52,12 @@ struct MotsDuTexte {
 };
 MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 
+// Whether a word whose only letters above 0x7F are ñ and ó is a word of the
+// dictionaries of the languages that write them (their plurals, their other
+// forms and their names: « treviño », « petrópolis », « mongólach »), in
+// any case; a made-up word is said to be one for about one in 100,000.
+bool motDesDictionnaires(QStringView mot);
+
 // How many bytes 0x92 of a text stand inside a word of ASCII letters where no
 // apostrophe stands: each before three letters at least that can begin no
 // word and make no ending that an apostrophe sets apart, or before an Irish

@@ -817,6 +817,52 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"la versione del protocollo di gpg-agent non \xC3\xA8 gestita\nNinh Thu\xE1\xBA\xADn\n"
          "\xC3\x88 richiesto specificare un'azione corretta",
          "la versione del protocollo di gpg-agent non è gestita\nNinh Thuận\nÈ richiesto specificare un'azione corretta"},
+
+        // Names, place names and words that the lists of words do not hold.
+        // Mac OS Roman ñ and ó, the only bytes above 0x7F, in a word alone
+        // or alone on its line: a letter where the languages write it, not
+        // a dash glued inside one word.
+        {"Trevi\x96o", "Treviño"},
+        {"Pati\x96o", "Patiño"},
+        {"Polit\x97nico", "Politónico"},
+        {"Mong\x97lach", "Mongólach"},
+        {"biol\x97gia", "biológia"},
+        {"Petr\x97polis", "Petrópolis"},
+        {"Ram\x97n", "Ramón"},
+        // Words of the dictionaries, their plurals and their other forms,
+        // whose letters Windows-1252 would read as a dash glued between words.
+        {"symbi\x97za", "symbióza"},
+        {"virtu\x97zny", "virtuózny"},
+        {"abafa\x96" "as", "abafañas"},
+        {"Lista\nsymbi\x97za\nslovo", "Lista\nsymbióza\nslovo"},
+        {"Pati\x96o\nTrevi\x96o\nPetr\x97polis\nGarcia\nLopez", "Patiño\nTreviño\nPetrópolis\nGarcia\nLopez"},
+        {"Garcia\nLopez\nPati\x96o\nMartinez\nSanchez", "Garcia\nLopez\nPatiño\nMartinez\nSanchez"},
+        // Guards: dashes glued between two words, alone or in a line.
+        {"must\x97" "be", "must—be"},
+        {"unable\x96to", "unable–to"},
+        {"Paris\x96Lyon", "Paris–Lyon"},
+        {"Shell\x97options:", "Shell—options:"},
+        {"Session\x97type", "Session—type"},
+        {"Opmaken\x97voor:", "Opmaken—voor:"},
+        {"Carpeta\x96ilegible:", "Carpeta–ilegible:"},
+        {"Karbi\x96" "amri", "Karbi–amri"},
+        {"Usuari\x96inexistent.", "Usuari–inexistent."},
+        {"Dieser Wert ist nicht\x97" "ohne Folgen f\xFCr die Ausgabe", "Dieser Wert ist nicht—ohne Folgen für die Ausgabe"},
+        // The Windows-1252 ’ inside a name or a word alone: the ayin of
+        // Arabic names, the soft sign of Russian ones, the article elided
+        // after a word, a word in single quotes.
+        {"Sha\x92" "ban", "Sha’ban"},
+        {"principia\x92l", "principia’l"},
+        {"Oblast\x92", "Oblast’"},
+        {"ol cemet\x92", "ol cemet’"},
+        {"\x91" "eyuan\x92", "‘eyuan’"},
+        // Guards: Mac OS Roman í ending the words of Czech, Slovak and
+        // Catalan.
+        {"oblast\x92", "oblastí"},
+        {"najet\x92", "najetí"},
+        {"stolet\x92", "století"},
+        {"smet\x92", "smetí"},
+        {"Plat\x92", "Platí"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);

@@ -149,6 +149,15 @@ std::vector<Fichier> fichiers()
          u"Tosa\u00ed\n"
          u"teanga\n",
          {u"ind\u00edreach", u"p\u00edbl\u00edne", u"tosa\u00ed", u"teanga"}, u"\u2019\u2018"},
+        // Mac OS Roman, a list of names: ñ and ó (Windows-1252's en and em
+        // dashes) are the only bytes above 0x7F, in names that no list of
+        // words holds.
+        {"mac-noms", "MACINTOSH", "\r",
+         u"Pati\u00f1o\n"
+         u"Trevi\u00f1o\n"
+         u"Petr\u00f3polis\n"
+         u"Garcia\n",
+         {u"pati\u00f1o", u"trevi\u00f1o", u"petr\u00f3polis", u"garcia"}, u"\u2013\u2014"},
     };
 }
 

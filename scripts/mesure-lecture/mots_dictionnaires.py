@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Builds resources/encodages/mots-dictionnaires.bin, the words of the
+hunspell dictionaries expanded by their affixes (their plurals, their other
+forms and the names they hold) whose only letters above 0x7F are ñ and ó, in
+lower case, as a Bloom filter: where Windows-1252 reads their bytes as dashes
+glued inside one word alone on its line (« Trevi–o »), a word of a
+dictionary in Mac OS Roman (« treviño ») is evidence for it. Run by hand,
+with the dictionaries of corpus_noms.py installed:
+
+    scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
+
+CACHE is the folder where corpus_noms.py keeps each dictionary's expanded
+words (DOSSIER/cache of « mesurer noms DOSSIER »).
+
+Layout: « QVMD », the version (u16, little-endian), the number of bits (u32),
+the number of probes (u8), then the bits, bit i being bit i % 8 of byte
+i / 8; the word's hash is FNV-1a over its UTF-16 code units, xored with
+GRAIN and mixed, as src/platform/ModeleLangues.cpp reads it.
+"""
+import os
+import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_noms  # noqa: E402
+
+ICI = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BITS_PAR_MOT = 24
+SONDES = 16
+GRAIN = 0xD1B54A32D192ED03
+MASQUE = (1 << 64) - 1
+
+
+def empreinte(mot):
+    h = 0xCBF29CE484222325
+    octets = mot.encode("utf-16-le")
+    for i in range(0, len(octets), 2):
+        h ^= octets[i] | (octets[i + 1] << 8)
+        h = (h * 0x100000001B3) & MASQUE
+    return h
+
+
+def melange(h):
+    h = ((h ^ (h >> 30)) * 0xBF58476D1CE4E5B9) & MASQUE
+    h = ((h ^ (h >> 27)) * 0x94D049BB133111EB) & MASQUE
+    return h ^ (h >> 31)
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    cache = sys.argv[1]
+    sortie = sys.argv[2] if len(sys.argv) == 3 else os.path.join(ICI, "resources", "encodages",
+                                                                  "mots-dictionnaires.bin")
+    mots = set()
+    for noms in corpus_noms.HUNSPELL.values():
+        for nom in noms:
+            for m in corpus_noms.mots_hunspell(nom, cache):
+                m = corpus_noms.nfc(m).lower()
+                if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó" for c in m):
+                    mots.add(m)
+    m = max(64, (len(mots) * BITS_PAR_MOT + 63) // 64 * 64)
+    bits = bytearray(m // 8)
+    for mot in sorted(mots):
+        h1 = melange(empreinte(mot) ^ GRAIN)
+        h2 = melange(h1) | 1
+        for k in range(SONDES):
+            i = ((h1 + k * h2) & MASQUE) % m
+            bits[i >> 3] |= 1 << (i & 7)
+    with open(sortie, "wb") as f:
+        f.write(b"QVMD" + struct.pack("<H", 1) + struct.pack("<IB", m, SONDES) + bytes(bits))
+    print(f"{len(mots)} mots -> {sortie}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
