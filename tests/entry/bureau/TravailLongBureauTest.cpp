@@ -91,28 +91,40 @@ protected:
     }
 
     // Runs `geste` from inside the command started by `commande`, once the
-    // command works (and, with `avecFenetre`, once its progress window is on
-    // the screen). Returns whether the command was still working when the
-    // gesture had been made.
+    // command works: with `avecFenetre`, once its progress window is on the
+    // screen; else in its first second, the progress window showing later.
+    // Returns whether the command was still working when the gesture had
+    // been made (and, for the first second, whether its window showed after).
+    // `seul`: no progress window at all (the gesture at the command's start).
     bool pendant(const std::function<void()>& commande, bool avecFenetre, const std::function<void()>& geste,
-                 int apres = 200)
+                 int apres = 100, bool seul = false)
     {
-        TravailLong::setDelaiFenetre(avecFenetre ? 0 : 3'600'000);
+        TravailLong::setDelaiFenetre(avecFenetre ? 0 : seul ? 3'600'000 : 1000);
         bool enCours = false;
+        bool fait = false;
+        bool fenetreApres = false;
+        QTimer guet;
+        guet.setInterval(20);
+        QObject::connect(&guet, &QTimer::timeout, [&] { fenetreApres = fenetreApres || (fait && fenetreProgres()); });
+        guet.start();
         QTimer::singleShot(apres, [&] {
             if (avecFenetre) {
                 EXPECT_TRUE(bureau::attendre([] { return fenetreProgres() != nullptr; }));
                 if (QProgressDialog* p = fenetreProgres())
                     EXPECT_TRUE(bureau::attendreCadre(p));
+            } else {
+                EXPECT_EQ(fenetreProgres(), nullptr) << "la fenêtre de progression est déjà là";
             }
             geste();
             // The X server has the gesture; the command is still at work
             // (its busy cursor) when the program reads it.
             enCours = QApplication::overrideCursor() != nullptr;
+            fait = true;
         });
         commande();
+        guet.stop();
         TravailLong::setDelaiFenetre(1000);
-        return enCours;
+        return enCours && (avecFenetre || seul || fenetreApres);
     }
 
     // What the window holds after a command: the held input given back.
@@ -212,7 +224,7 @@ TEST_F(TravailLongBureau, WhatIsTypedOrClickedDuringRecopierReachesItsWindowAfte
         demandes.clear();
         FntrEntreeMots* f = e;
         EXPECT_TRUE(pendant([f] { f->BtnRecopier_Action(); }, c.avecFenetre, [&] { c.geste(f); }))
-            << "la commande a fini avant le geste";
+            << "la commande a fini avant le geste, ou sa fenêtre de progression n'est pas venue";
         laisserFinir();
         c.verifier(e);
     }
@@ -342,7 +354,7 @@ TEST_F(TravailLongBureau, ADropDuringALongCommandIsRefused)
         const QPoint cible = ecranDe(f->ChampTexte->viewport(), QPoint(20, 8));
         EXPECT_TRUE(pendant([&] { c.commande(f); }, false,
                             [&] { recu = glisser(source.get(), cible, QStringLiteral("INTRUS "), Qt::CopyAction); },
-                            c.ouverture ? 0 : 200))
+                            0, true))
             << "la commande a fini avant le dépôt";
         laisserFinir();
         EXPECT_EQ(recu, Qt::IgnoreAction);
