@@ -131,6 +131,18 @@ protected:
             garder(o, e);
             return true;
         }
+        case QEvent::InputMethod:
+            // Text composed by an input method goes straight to the widget
+            // that has the focus.
+            if (!o->isWidgetType())
+                return false;
+            if (dansProgres(o)) {
+                if (demandeur)
+                    garder(demandeur.data(), e);
+                return true;
+            }
+            garder(o, e);
+            return true;
         case QEvent::Close:
             if (!o->isWindowType() || dansProgres(o) || !e->spontaneous())
                 return false;
@@ -190,7 +202,10 @@ private:
             if (!r.cible)
                 continue;
             QEvent* e = r.evenement.get();
-            if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            const bool versFocus = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+                                   (e->type() == QEvent::InputMethod && r.cible->isWidgetType() &&
+                                    static_cast<QWidget*>(r.cible.data())->isWindow());
+            if (versFocus) {
                 // A key goes where the keyboard's focus is in its window, as a
                 // key of the user's: its window is the active one, so that the
                 // window's shortcuts hear it.
@@ -202,7 +217,12 @@ private:
                 QWidget* f = w->focusWidget();
                 QCoreApplication::sendEvent(f ? f : w, e);
             } else if (r.cible->isWindowType()) {
-                QCoreApplication::sendEvent(r.cible, e);
+                // A window closed or hidden meanwhile takes nothing.
+                if (static_cast<QWindow*>(r.cible.data())->isVisible())
+                    QCoreApplication::sendEvent(r.cible, e);
+            } else if (r.cible->isWidgetType()) {
+                if (static_cast<QWidget*>(r.cible.data())->isVisible())
+                    QCoreApplication::sendEvent(r.cible, e);
             }
         }
         enRejeu_ = false;

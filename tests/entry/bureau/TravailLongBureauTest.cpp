@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
@@ -252,16 +253,25 @@ TEST_F(TravailLongBureau, AnnulerOfTheRebuildAfterCtrlZLeavesEverythingAsBeforeI
     auClavier();
     TravailLong::setDelaiFenetre(0);
     bool clique = false;
+    QElapsedTimer vue;
     QTimer guet;
     guet.setInterval(50);
     QObject::connect(&guet, &QTimer::timeout, [&] {
         QProgressDialog* p = fenetreProgres();
         if (clique || !p || !bureau::visibleALEcran(p))
             return;
+        // Drawn on the screen before it is looked at.
+        if (!vue.isValid())
+            vue.start();
+        if (vue.elapsed() < 400)
+            return;
         auto* bouton = p->findChild<QPushButton*>();
         if (!bouton)
             return;
         EXPECT_EQ(bouton->text(), QStringLiteral("Annuler"));
+        EXPECT_FALSE(bouton->isDefault() || bouton->autoDefault()) << "Entrée presserait « Annuler »";
+        EXPECT_EQ(bouton->focusPolicy(), Qt::NoFocus) << "Espace presserait « Annuler »";
+        bureau::capture(QStringLiteral("travail-long-progression.png"));
         clique = true;
         bureau::cliquer(bouton, bouton->rect().center());
     });
