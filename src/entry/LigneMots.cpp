@@ -97,7 +97,11 @@ LignesConstruites LignesParExtraction(const QString& texte, const QString& motsA
     LignesConstruites r;
     if (suivi && !suivi(0, 1))
         return annulee();
-    const QStringList mots = MotsExtraits(texte, motsAEliminer);
+    std::optional<QStringList> extraits = MotsExtraits(
+        texte, motsAEliminer, suivi ? std::function<bool()>([&suivi] { return suivi(0, 1); }) : std::function<bool()>());
+    if (!extraits)
+        return annulee();
+    const QStringList mots = std::move(*extraits);
     // The cleaning counts as a tenth of the rows.
     const qsizetype nettoyage = mots.size() / 9 + 1;
     const qsizetype total = nettoyage + mots.size();

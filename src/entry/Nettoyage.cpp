@@ -659,20 +659,44 @@ QString OterDoublons(const QString& texte)
 }
 
 namespace {
+// The cleaning's steps, each over the whole text; `continuer`, when given, is
+// asked between two (nothing when it says to stop).
+template <typename Liste>
+std::optional<QString> nettoyer(const QString& texte, const QString& motsAEliminer, Liste&& liste,
+                                const std::function<bool()>& continuer)
+{
+    const auto arret = [&continuer] { return continuer && !continuer(); };
+    // The words as a document keeps them, before they are cut and counted:
+    // an equivalent may hold a space (U+FC61) or more letters (ǆ dz).
+    QString t = TexteCompose(texte);
+    if (arret())
+        return std::nullopt;
+    t = joindreCoupures(t, liste);
+    if (arret())
+        return std::nullopt;
+    t = Encodings::withNearestEquivalents(t);
+    const std::function<QString(const QString&)> etapes[] = {
+        [](const QString& x) { return OterRetoursTabs(x); },
+        [](const QString& x) { return OterDoubleEspace(x); },
+        [&liste](const QString& x) { return ponctuationAvecListe(x, liste); },
+        [](const QString& x) { return OterDoubleEspace(x); },
+        [](const QString& x) { return OterMotsCourts(x); },
+        [](const QString& x) { return OterMajuscules(x); },
+        [&motsAEliminer](const QString& x) { return OterMotsInutiles(x, motsAEliminer); },
+        [](const QString& x) { return OterDoublons(x); },
+    };
+    for (const auto& etape : etapes) {
+        if (arret())
+            return std::nullopt;
+        t = etape(t);
+    }
+    return t;
+}
+
 template <typename Liste>
 QString nettoyer(const QString& texte, const QString& motsAEliminer, Liste&& liste)
 {
-    // The words as a document keeps them, before they are cut and counted:
-    // an equivalent may hold a space (U+FC61) or more letters (ǆ dz).
-    QString t = Encodings::withNearestEquivalents(joindreCoupures(TexteCompose(texte), liste));
-    t = OterRetoursTabs(t);
-    t = OterDoubleEspace(t);
-    t = ponctuationAvecListe(t, liste);
-    t = OterDoubleEspace(t);
-    t = OterMotsCourts(t);
-    t = OterMajuscules(t);
-    t = OterMotsInutiles(t, motsAEliminer);
-    return OterDoublons(t);
+    return *nettoyer(texte, motsAEliminer, std::forward<Liste>(liste), {});
 }
 } // namespace
 
@@ -690,6 +714,18 @@ QString NettoyerTexte(const QString& texte, const QString& motsAEliminer, const 
 }
 
 QStringList MotsExtraits(const QString& texte) { return MotsExtraits(texte, MotsAEliminer()); }
+
+std::optional<QStringList> MotsExtraits(const QString& texte, const QString& motsAEliminer,
+                                        const std::function<bool()>& continuer)
+{
+    const std::optional<QString> propre =
+        nettoyer(texte, motsAEliminer, []() -> const MotsComposes& { return MotsComposes::systeme(); }, continuer);
+    if (!propre)
+        return std::nullopt;
+    if (propre->isEmpty())
+        return QStringList();
+    return propre->split(QChar(kEspace));
+}
 
 QStringList MotsExtraits(const QString& texte, const QString& motsAEliminer)
 {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include "entry/MotsComposes.h"
 
 // The text-cleaning chain that turns prose into a list of distinct useful
@@ -126,6 +128,10 @@ QString NettoyerTexte(const QString& texte, const QString& motsAEliminer, const 
 // spaces, in text order. An empty list when the cleaning leaves nothing.
 QStringList MotsExtraits(const QString& texte);
 QStringList MotsExtraits(const QString& texte, const QString& motsAEliminer);
+// The same, asking `continuer` between the steps of the cleaning: nothing
+// (std::nullopt) as soon as it says to stop.
+std::optional<QStringList> MotsExtraits(const QString& texte, const QString& motsAEliminer,
+                                        const std::function<bool()>& continuer);
 
 // Number of Unicode code points of a text (a lone surrogate counts as one).
 int NombreCaracteres(QStringView texte);

@@ -388,9 +388,11 @@ std::optional<Lecture> lire(const QString& chemin, Format format)
 {
     Lecture lu;
     const bool fin = TravailLong::executer(QApplication::activeWindow(), QStringLiteral("Ouverture du fichier…"),
-                                           [&lu, &chemin, format](TravailLong::Avancement&) {
+                                           [&lu, &chemin, format](TravailLong::Avancement& avancement) {
+        // « Annuler » is heard between the steps, and while the field's
+        // document is built (the longest of them on a long text).
         lu.fichier = LireOctetsFichier(chemin);
-        if (lu.fichier.statut != Statut::Charge)
+        if (lu.fichier.statut != Statut::Charge || !avancement.continuer())
             return;
         lu.empreinte = empreinteDesOctets(chemin, lu.fichier.octets, lu.fichier.emplacement);
         if (format == Format::Courant) {
@@ -406,10 +408,13 @@ std::optional<Lecture> lire(const QString& chemin, Format format)
             if (!lu.texte)
                 lu.analyse = AnalyserAncienDocument(lu.fichier.octets, lu.hasard);
         }
+        if (!avancement.continuer())
+            return;
         if (lu.texte)
             lu.texteLu = LireTexteDepuisOctets(lu.fichier.octets);
-        if (lu.texteLu.charge())
-            lu.document = FntrEntreeMots::documentDuTexte(lu.texteLu.texteChamp);
+        if (lu.texteLu.charge() && avancement.continuer())
+            lu.document = FntrEntreeMots::documentDuTexte(lu.texteLu.texteChamp,
+                                                           [&avancement] { return avancement.continuer(); });
     });
     if (!fin) {
         SuiviOuverture::noterRefus();

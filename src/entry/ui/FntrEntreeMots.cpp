@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -158,7 +160,80 @@ void ChampTexteEntree::contextMenuEvent(QContextMenuEvent* e)
     menu->popup(e->globalPos());
 }
 
-bool ChampTexteEntree::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
+bool ChampTexteEntree::canInsertFromMimeData(const QMimeData* source) const
+{
+    if (!source || !source->hasText() || TravailLong::enCours())
+        return false;
+    return !depot_ || refusInsertion(source).isEmpty();
+}
+
+QString ChampTexteEntree::refusInsertion(const QMimeData* source) const
+{
+    const QTextCursor c = textCursor();
+    const bool deplacement = depot_ && depot_->deplacement;
+    const int position = depot_ ? depot_->position : -1;
+    const QString brut = source->text();
+    Verdict v{source, brut.size(), document()->revision(), position, deplacement, c.selectionStart(),
+              c.selectionEnd(), {}};
+    if (v.source == verdict_.source && v.taille == verdict_.taille && v.revision == verdict_.revision &&
+        v.position == verdict_.position && v.deplacement == verdict_.deplacement && v.debut == verdict_.debut &&
+        v.fin == verdict_.fin)
+        return verdict_.refus;
+    QString avant = toPlainText();
+    int ici = c.selectionStart();
+    if (!depot_) {
+        // In place of the selection (the middle button's paste).
+        avant.remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    } else if (deplacement && c.hasSelection()) {
+        // The field's own words moved: out of their place first.
+        const int n = c.selectionEnd() - c.selectionStart();
+        avant.remove(c.selectionStart(), n);
+        ici = position <= c.selectionStart() ? position : std::max(c.selectionStart(), position - n);
+    } else {
+        ici = position;
+    }
+    ici = std::clamp(ici, 0, static_cast<int>(avant.size()));
+    // Measured in pieces, the field's text around the dropped one, as every
+    // way in measures it: no copy of the whole field with the drop in it.
+    const QStringView champ(avant);
+    v.refus = EntreeLogique::admettreTexte(brut, QStringLiteral("déposé"), champ.left(ici), champ.mid(ici)).refus;
+    verdict_ = std::move(v);
+    return verdict_.refus;
+}
+
+void ChampTexteEntree::noterDepot(const QDropEvent* e)
+{
+    const bool propre = e->source() == this || e->source() == viewport();
+    depot_ = Depot{cursorForPosition(e->position().toPoint()).position(),
+                   propre && e->dropAction() == Qt::MoveAction};
+}
+
+void ChampTexteEntree::dragLeaveEvent(QDragLeaveEvent* e)
+{
+    depot_.reset();
+    QPlainTextEdit::dragLeaveEvent(e);
+}
+
+void ChampTexteEntree::dropEvent(QDropEvent* e)
+{
+    noterDepot(e);
+    const QString refus =
+        e->mimeData() && e->mimeData()->hasText() && !TravailLong::enCours() ? refusInsertion(e->mimeData()) : QString();
+    if (TravailLong::enCours() || !refus.isEmpty()) {
+        // Refused before Qt takes the moved words out of their place.
+        e->setDropAction(Qt::IgnoreAction);
+        e->ignore();
+        QDragLeaveEvent fin;
+        dragLeaveEvent(&fin);
+        // Said once the drop is answered: the source waits for its answer.
+        if (!refus.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, refus] { Dialogs::avertissement(refus, window()); }, Qt::QueuedConnection);
+        return;
+    }
+    QPlainTextEdit::dropEvent(e);
+    depot_.reset();
+}
 
 void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
 {
@@ -166,20 +241,26 @@ void ChampTexteEntree::insertFromMimeData(const QMimeData* source)
     // as in any text field, in the form the paste command gives it (tabs as
     // the separator, line feeds only). Only the paste command itself (its
     // keys, the Edit menu, the context menu) replaces the whole text.
-    if (!source || !source->hasText())
+    if (!source || !source->hasText() || TravailLong::enCours())
         return;
     // The field as it would be with the text in it holds the same limits as
-    // an opened or pasted text, measured alike; over them nothing changes.
-    const QTextCursor c = textCursor();
-    const QString avant = toPlainText();
-    const QStringView champ(avant);
-    const EntreeLogique::TexteAdmis admis = EntreeLogique::admettreTexte(
-        source->text(), QStringLiteral("déposé"), champ.left(c.selectionStart()), champ.mid(c.selectionEnd()));
-    if (!admis.refus.isEmpty()) {
-        Dialogs::avertissement(admis.refus, window());
-        return;
+    // an opened or pasted text, measured alike; over them nothing changes
+    // (a drop was checked before its moved words left their place).
+    QString colle;
+    if (!depot_) {
+        const QTextCursor c = textCursor();
+        const QString avant = toPlainText();
+        const QStringView champ(avant);
+        const EntreeLogique::TexteAdmis admis = EntreeLogique::admettreTexte(
+            source->text(), QStringLiteral("déposé"), champ.left(c.selectionStart()), champ.mid(c.selectionEnd()));
+        if (!admis.refus.isEmpty()) {
+            Dialogs::avertissement(admis.refus, window());
+            return;
+        }
+        colle = EntreeLogique::texteColleCompose(admis.texte);
+    } else {
+        colle = EntreeLogique::texteColle(source->text());
     }
-    const QString colle = EntreeLogique::texteColleCompose(admis.texte);
     QMimeData texte;
     texte.setText(colle);
     QPlainTextEdit::insertFromMimeData(&texte);
@@ -527,10 +608,30 @@ void FntrEntreeMots::connecterDocument()
 
 std::unique_ptr<QTextDocument> FntrEntreeMots::documentDuTexte(const QString& texte)
 {
+    return documentDuTexte(texte, {});
+}
+
+std::unique_ptr<QTextDocument> FntrEntreeMots::documentDuTexte(const QString& texte,
+                                                               const std::function<bool()>& continuer)
+{
     auto document = std::make_unique<QTextDocument>();
-    // The text as the field's own insertion puts it, with no step to undo.
+    // The text as the field's own insertion puts it, with no step to undo;
+    // piece by piece, each ended after a line end, so that the building may
+    // stop between two.
     document->setUndoRedoEnabled(false);
-    QTextCursor(document.get()).insertText(texte);
+    QTextCursor curseur(document.get());
+    constexpr qsizetype kMorceau = 256 * 1024;
+    for (qsizetype debut = 0; debut < texte.size();) {
+        if (continuer && !continuer())
+            return nullptr;
+        qsizetype fin = std::min(texte.size(), debut + kMorceau);
+        if (fin < texte.size()) {
+            const qsizetype ligne = texte.indexOf(QLatin1Char('\n'), fin);
+            fin = ligne < 0 ? texte.size() : ligne + 1;
+        }
+        curseur.insertText(texte.mid(debut, fin - debut));
+        debut = fin;
+    }
     document->setUndoRedoEnabled(true);
     // The field's layout is the one it draws with; it lays the text out on
     // the main thread, where the document goes.
@@ -840,17 +941,22 @@ std::optional<Services::LignesConstruites> construireLignes(QWidget* fenetre, co
 }
 } // namespace
 
-void FntrEntreeMots::RecopierChampTexte()
+void FntrEntreeMots::RecopierChampTexte() { recopier(); }
+
+bool FntrEntreeMots::recopier()
 {
     const QString t = texte();
     const auto c = construireLignes(this, QStringLiteral("Recopie du texte…"),
                                     [&t](Random& hasard, const Services::SuiviConstruction& suivi) {
                                         return Services::LignesParRecopie(t, hasard, suivi);
                                     });
-    if (!c || c->compte < 1)
-        return;
+    if (!c)
+        return false;
+    if (c->compte < 1)
+        return true;
     remplacerLignes(c->lignes);
     finirTable(c->compte, true);
+    return true;
 }
 
 void FntrEntreeMots::ExtraireChampTexte()
@@ -1281,8 +1387,12 @@ bool FntrEntreeMots::EditUndo_Action()
         return false;
     const bool commande = !etapesAnnulables_.isEmpty() && etapesAnnulables_.takeLast();
     ChampTexte->undo();
-    if (commande)
-        RecopierChampTexte();
+    // « Annuler » in the progress window of the rebuild takes back the whole
+    // undo: the text comes back as it was before it, its step still to undo.
+    if (commande && !recopier()) {
+        ChampTexte->redo();
+        etapesAnnulables_.push_back(true);
+    }
     return false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 // The word-entry window: the text field on the left, the word table on the
 // right, and between them the buttons that build, sort, edit and copy back the
 // table; the row of navigation buttons at the bottom left leads to the puzzle
@@ -35,12 +37,48 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // The field takes a text dropped only when the field with it in holds
+    // the limits of any text that comes in, and none while a long work runs;
+    // a text pasted with the middle button is checked as it goes in (with a
+    // message when it is refused).
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
+    // A drop that the limits refuse is refused as a drop: its source is told
+    // that nothing was taken (a move from an editor keeps its text there),
+    // the field's own moved words stay where they were, and a message says
+    // why. The drag is let in (the check, over the whole text, is made once,
+    // at the drop) so that its drop gets that message.
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    // Why the field may not take the text, in French; empty when it may.
+    // During a drag, the text goes in at the drop point (the field's own
+    // selection taken out first when it is moved); else in place of the
+    // selection.
+    QString refusInsertion(const QMimeData* source) const;
+    void noterDepot(const QDropEvent* e);
+
     FntrEntreeMots* fenetre_;
+    // Where the text being dragged would go in, and whether it is the
+    // field's own selection moved.
+    struct Depot {
+        int position = 0;
+        bool deplacement = false;
+    };
+    std::optional<Depot> depot_;
+    // The last check, which a drag asks again at each move of the pointer.
+    struct Verdict {
+        const QMimeData* source = nullptr;
+        qsizetype taille = -1;
+        int revision = -1;
+        int position = -1;
+        bool deplacement = false;
+        int debut = -1, fin = -1;
+        QString refus;
+    };
+    mutable Verdict verdict_;
 };
 
 // A square button with an icon and an optional background colour. A button
@@ -241,6 +279,9 @@ public:
     // field's document, with an undo history started afresh (as that of any
     // document opened is). Any other setTexte drops it.
     static std::unique_ptr<QTextDocument> documentDuTexte(const QString& texte);
+    // The same, given up (nullptr) as soon as `continuer` says so.
+    static std::unique_ptr<QTextDocument> documentDuTexte(const QString& texte,
+                                                          const std::function<bool()>& continuer);
     void proposerDocument(std::unique_ptr<QTextDocument> document, const QString& texte);
     // The text as a document saves it: texte() with the line ends of the
     // text last set from code (a document read with CR or CR LF line ends
@@ -260,6 +301,9 @@ private:
     // once a puzzle it would replace has been asked about.
     void lancerPuzzle(const QString& typePuzzle, void (*ouvrir)());
     void finirTable(int nombre, bool avecMenuDefinitions);
+    // RecopierChampTexte: false when its build was cancelled (or failed),
+    // nothing changed.
+    bool recopier();
     void activerTri(bool on);
     void echanger(bool auHasard);
     // A command of the window replaces the whole text by each of `textes` in

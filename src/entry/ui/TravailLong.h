@@ -11,8 +11,16 @@ class QWidget;
 // the work. The work reads copies (QString is shared by reference count) and
 // gives its result back; the command changes the text or the table only with
 // a result that came to its end, so that « Annuler » leaves everything as it
-// was. Until the progress window shows, the window takes no key and no click
-// (they wait in the queue); then the progress window, modal, takes them.
+// was.
+//
+// While the work runs, no key, click or close reaches the program's windows:
+// each is held, in the order it came, and given after the command to the
+// window it was aimed at, as if the command had taken no time (a word typed
+// while the table is built goes into the field after it, a Ctrl+N empties the
+// list once it is built). The progress window takes only a click on its
+// « Annuler », its close box and Escape: Return, Space and the letters typed
+// in it are held for the window of the command, never press « Annuler ». A
+// drop is refused (its source told that nothing was taken) while a work runs.
 namespace TravailLong {
 
 // What the work and the window share: how far the work has gone, and whether
@@ -26,6 +34,8 @@ public:
         total_.store(total, std::memory_order_relaxed);
         return !arret_.load(std::memory_order_relaxed);
     }
+    // True while the work should go on (a point where it may stop).
+    bool continuer() const { return !arret_.load(std::memory_order_relaxed); }
     bool arrete() const { return arret_.load(std::memory_order_relaxed); }
     void arreter() { arret_.store(true, std::memory_order_relaxed); }
     qint64 fait() const { return fait_.load(std::memory_order_relaxed); }
@@ -38,9 +48,18 @@ private:
 };
 
 // Runs `travail` to its end, or until « Annuler »: true when it came to its
-// end (its result may be used), false when it was cancelled. `libelle` is the
+// end (its result may be used), false when it was cancelled or failed. A work
+// that runs out of memory (or throws anything else) ends as cancelled, after
+// a French message: the command then changes nothing. `libelle` is the
 // progress window's text (« Recopie du texte… »).
 bool executer(QWidget* parent, const QString& libelle, const std::function<void(Avancement&)>& travail);
+
+// True while a work runs, or while the input held during it waits to be
+// given: the text field takes no drop and no paste meanwhile.
+bool enCours();
+
+// The message of a work that ran out of memory.
+QString messageMemoire();
 
 // After how long the progress window shows, in milliseconds (about a second;
 // tests set 0 to drive it).
