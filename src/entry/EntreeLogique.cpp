@@ -1,3 +1,4 @@
+#include <cmath>
 #include "entry/EntreeLogique.h"
 #include <QLocale>
 #include <QSet>
@@ -76,10 +77,15 @@ namespace {
 QString refusMesure(const MesureTexte::Mesure& m, const QString& participe)
 {
     const QLocale francais(QLocale::French, QLocale::France);
-    if (m.octets > kTailleMaxTexte)
-        return QStringLiteral("Le texte est trop volumineux pour être %1 (%2 Mo au plus).")
-            .arg(participe)
+    if (m.octets > kTailleMaxTexte) {
+        // The size said is the one measured: the text as the field would hold
+        // it (a file of 4 Mo of TABs makes 20 Mo of « --> »), rounded up so
+        // that a text just over the limit never reads as within it.
+        const double mo = std::ceil(double(m.octets) * 10 / (1024 * 1024)) / 10;
+        return QStringLiteral("Le texte est trop volumineux pour être %1 (%2 Mo dans le champ, %3 Mo au plus).")
+            .arg(participe, francais.toString(mo, 'f', 1))
             .arg(kTailleMaxTexte / (1024 * 1024));
+    }
     if (m.lignes > kLignesMaxTexte)
         return QStringLiteral("Le texte compte trop de lignes pour être %1 (%2 lignes, %3 au plus).")
             .arg(participe, francais.toString(m.lignes), francais.toString(kLignesMaxTexte));
@@ -113,7 +119,11 @@ TexteAdmis admettreTexte(const QString& brut, const QString& participe, QStringV
     // makes of it, and is refused before it costs a copy.
     TexteAdmis r;
     if (brut.size() > 4 * kTailleMaxTexte) {
-        r.refus = refusMesure(MesureTexte::Mesure{brut.size(), 0, 0}, participe);
+        r.refus = QStringLiteral("Le texte est trop volumineux pour être %1 (plus de %2 Mo dans le champ, %3 Mo "
+                                 "au plus).")
+                      .arg(participe)
+                      .arg(2 * kTailleMaxTexte / (1024 * 1024))
+                      .arg(kTailleMaxTexte / (1024 * 1024));
         return r;
     }
     QString compose = Services::TexteCompose(brut);

@@ -187,7 +187,7 @@ TEST(GrosTextes, WhatTheFieldCannotHoldIsRefusedByEveryWayInBeforeAnythingChange
     // Over the import's size, in characters, whatever the way in.
     const QString gros(EntreeLogique::kTailleMaxTexte + 1, QLatin1Char(' '));
     EXPECT_EQ(EntreeLogique::refusTexte(gros, QStringLiteral("collé")),
-              QStringLiteral("Le texte est trop volumineux pour être collé (16 Mo au plus)."));
+              QStringLiteral("Le texte est trop volumineux pour être collé (16,1 Mo dans le champ, 16 Mo au plus)."));
     EXPECT_TRUE(EntreeLogique::refusTexte(gros.left(EntreeLogique::kTailleMaxTexte), QStringLiteral("collé"))
                     .startsWith(QStringLiteral("Le texte a une ligne trop longue")));
 }

@@ -35,9 +35,12 @@ QString repete(const QString& motif, int fois)
 QString francais(qsizetype n) { return QLocale(QLocale::French, QLocale::France).toString(n); }
 
 // The refusals, for a way in's participle.
-QString tropVolumineux(const QString& participe)
+std::function<QString(const QString&)> tropVolumineux(const char* mo)
 {
-    return QStringLiteral("Le texte est trop volumineux pour être %1 (16 Mo au plus).").arg(participe);
+    return [mo](const QString& participe) {
+        return QStringLiteral("Le texte est trop volumineux pour être %1 (%2 Mo dans le champ, 16 Mo au plus).")
+            .arg(participe, QString::fromLatin1(mo));
+    };
 }
 std::function<QString(const QString&)> ligneTropLongue(qsizetype caracteres)
 {
@@ -61,7 +64,7 @@ std::vector<Cas> lesCas()
     std::vector<Cas> cas;
     // A file of 16 MiB of TABs in lines of 99,990: each TAB is the five
     // characters of the separator in the field, 80 MiB of text.
-    cas.push_back({"16 Mio de TAB", repete(QString(99'990, QLatin1Char('\t')) + QLatin1Char('\n'), 167), tropVolumineux});
+    cas.push_back({"16 Mio de TAB", repete(QString(99'990, QLatin1Char('\t')) + QLatin1Char('\n'), 167), tropVolumineux("79,7")});
     // Lines of 99,990 characters that composing makes longer.
     cas.push_back({"U+0958", QString(99'990, QChar(0x0958)), ligneTropLongue(199'980)});
     cas.push_back({"U+FB2C", QString(99'990, QChar(0xFB2C)), ligneTropLongue(299'970)});
