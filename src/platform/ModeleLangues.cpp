@@ -548,10 +548,15 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     }
 }
 
-// Texts up to this size are weighed pair by pair; longer ones through the
-// counts of their pairs of bytes, so that the work past one pass over the
-// bytes is bounded by the number of distinct pairs.
-constexpr qsizetype kParPaires = 4096;
+// The pairs of bytes of a text longer than kDirect are counted before they are
+// weighed, in a table of kPlacesDesPaires places on the stack, emptied into
+// the weights when three quarters of it are taken: a long text costs one pass
+// over its bytes and one weighing per pair that differs from the others,
+// without a table on the heap. A shorter one weighs each pair as it comes.
+// Both weigh every pair alike, whatever the text's length.
+constexpr qsizetype kDirect = 4096;
+constexpr int kPlacesDesPaires = 4096;
+constexpr std::uint32_t kPlaceVide = UINT32_MAX;
 // A line without a byte above 0x7F reads alike in every reading: it tells
 // which language the text is in, but weighs two thirds of a line that the
 // readings differ in, so that an English line beside a French one does not
@@ -623,21 +628,67 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     };
     const qsizetype n = bytes.size();
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
-    // The letter case of each byte in each reading, and the three together
-    // (case in the first * 9 + in the second * 3 + in the third).
-    std::uint8_t casse[3][256], ensemble[256];
+    // The letter case of each byte in each reading.
+    std::uint8_t casse[3][256];
     for (int b = 0; b < 256; ++b) {
         for (int r = 0; r < 3; ++r)
             casse[r][b] = horsModele(b) ? 0 : m.casse[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
-        ensemble[b] = static_cast<std::uint8_t>(casse[0][b] * 9 + casse[1][b] * 3 + casse[2][b]);
     }
     std::array<long long, 3> poidsCasse{};
+    // The pairs seen, each with the two readings' glued dashes (colleA,
+    // colleB) in its key, and how much they weigh together.
+    struct Paire {
+        std::uint32_t cle, fois;
+    };
+    constexpr Paire kVide{kPlaceVide, 0};
+    std::array<Paire, kPlacesDesPaires> paires;   // set when first used
+    bool entamees = false;
+    int prises = 0;
+    const auto vider = [&] {
+        if (!entamees)
+            return;
+        for (Paire& p : paires) {
+            if (p.cle == kPlaceVide)
+                continue;
+            ajouter(static_cast<int>(p.cle >> 15), static_cast<int>(p.cle >> 6 & 0x1FF), p.fois, p.cle >> 3 & 7,
+                    p.cle & 7);
+            p = kVide;
+        }
+        prises = 0;
+    };
+    const auto compter = [&](int a, int b, std::uint32_t fois, unsigned colleA, unsigned colleB) {
+        if (horsModele(a) || horsModele(b) || (blancModele(a) && blancModele(b)))
+            return;
+        if (n <= kDirect) {
+            ajouter(a, b, fois, colleA, colleB);
+            return;
+        }
+        if (!entamees) {
+            paires.fill(kVide);
+            entamees = true;
+        }
+        const std::uint32_t cle = std::uint32_t(a) << 15 | std::uint32_t(b) << 6 | colleA << 3 | colleB;
+        static_assert(kPlacesDesPaires == 1 << 12);
+        std::uint32_t k = (cle * 0x9E3779B1u) >> 20;
+        while (paires[k].cle != cle && paires[k].cle != kPlaceVide)
+            k = (k + 1) % kPlacesDesPaires;
+        Paire& p = paires[k];
+        if (p.cle == kPlaceVide) {
+            p.cle = cle;
+            ++prises;
+        }
+        p.fois += fois;
+        if (p.fois > (1u << 30)) {
+            ajouter(a, b, p.fois, colleA, colleB);
+            p.fois = 0;
+        }
+        if (prises > kPlacesDesPaires * 3 / 4)
+            vider();
+    };
     // The scale of the pairs' weights: the lines that hold a byte above 0x7F
-    // weigh kLigneHaute, the others kLigneAscii (in a text weighed pair by
-    // pair; a longer one counts its pairs together, each as 1).
-    int echelle = 1;
-    if (n <= kParPaires) {
-        echelle = kLigneHaute;
+    // weigh kLigneHaute, the others kLigneAscii.
+    const int echelle = kLigneHaute;
+    {
         int avant = kBord;
         for (qsizetype i = 0; i <= n;) {
             qsizetype fin = i;   // the end of the line, or of the text
@@ -666,12 +717,13 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             for (qsizetype k = i; k <= fin; ++k) {
                 const int c = k < n ? o[k] : kBord;
                 const unsigned colleIci = k < fin ? colle(k) : 0;
-                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii, colleAvant, colleIci);
+                compter(avant, c, haute ? kLigneHaute : kLigneAscii, colleAvant, colleIci);
                 avant = c;
                 colleAvant = colleIci;
             }
             i = fin + 1;
         }
+        vider();
         for (int r = 0; r < 3; ++r) {
             int c2 = 0, c1 = 0;
             for (qsizetype i = 0; i <= n; ++i) {
@@ -680,33 +732,6 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                     poidsCasse[r] += m.poidsCasse[(c2 * 3 + c1) * 3 + k];
                 c2 = c1;
                 c1 = k;
-            }
-        }
-    } else {
-        std::vector<std::uint32_t> paires(257 * 257, 0), triples(27 * 27 * 27, 0);
-        int avant = kBord;
-        unsigned t = 0;   // the joint cases of the two bytes before, then of this one
-        for (qsizetype i = 0; i < n; ++i) {
-            ++paires[static_cast<size_t>(avant) * 257 + o[i]];
-            avant = o[i];
-            t = (t * 27 + ensemble[o[i]]) % (27 * 27 * 27);
-            ++triples[t];
-        }
-        ++paires[static_cast<size_t>(avant) * 257 + kBord];
-        ++triples[(t * 27) % (27 * 27 * 27)];
-        for (int a = 0; a < 257; ++a)
-            for (int b = 0; b < 257; ++b)
-                if (const std::uint32_t c = paires[static_cast<size_t>(a) * 257 + b])
-                    ajouter(a, b, c);
-        static constexpr int kDiviseur[3] = {9, 3, 1};
-        for (unsigned k = 0; k < triples.size(); ++k) {
-            if (!triples[k])
-                continue;
-            const unsigned j2 = k / 729, j1 = k / 27 % 27, j0 = k % 27;
-            for (int r = 0; r < 3; ++r) {
-                const int c2 = static_cast<int>(j2) / kDiviseur[r] % 3, c1 = static_cast<int>(j1) / kDiviseur[r] % 3,
-                          c0 = static_cast<int>(j0) / kDiviseur[r] % 3;
-                poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(c2 * 3 + c1) * 3 + c0];
             }
         }
     }
