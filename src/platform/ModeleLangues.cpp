@@ -413,6 +413,51 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
     return true;
 }
 
+// What each byte is in each of three readings, for the weighing and the
+// cutting into words: worked out once per thread for the tables given, not at
+// every text.
+enum : std::uint8_t { kAutre, kLettre, kApostrophe };
+struct Octets {
+    std::array<const char16_t*, 3> tables{};
+    std::uint8_t symbole[3][257];   // in the model; the border is a line end
+    std::uint8_t casse[3][256];     // 0 for the bytes the model leaves aside
+    bool tiret[3][257], lettre[3][257];
+    std::uint8_t classe[3][256];   // kAutre, kLettre or kApostrophe
+    char16_t bas[3][256];          // in small letters
+};
+
+// Œ and œ of Windows-1252 (å and ú of Mac OS Roman), as horsModele says.
+bool horsDuModele(int o) { return o == 0x8C || o == 0x9C; }
+
+const Octets& octetsDes(const std::array<const char16_t*, 3>& tables)
+{
+    thread_local std::array<Octets, 4> faits;
+    thread_local int nombre = 0, suivant = 0;
+    for (int k = 0; k < nombre; ++k)
+        if (faits[static_cast<size_t>(k)].tables == tables)
+            return faits[static_cast<size_t>(k)];
+    Octets& t = faits[static_cast<size_t>(suivant)];
+    suivant = (suivant + 1) % static_cast<int>(faits.size());
+    nombre = std::min<int>(nombre + 1, static_cast<int>(faits.size()));
+    const Modele& m = modele();
+    t.tables = tables;
+    for (int r = 0; r < 3; ++r) {
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = b < 0x80 ? char16_t(b) : tables[static_cast<size_t>(r)][b - 0x80];
+            const QChar c(u);
+            t.symbole[r][b] = m.symbole[u];
+            t.casse[r][b] = horsDuModele(b) ? 0 : m.casse[u];
+            t.tiret[r][b] = u == u'\u2013' || u == u'\u2014';
+            t.lettre[r][b] = c.isLetter();
+            t.classe[r][b] = u == u'\'' || u == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
+            t.bas[r][b] = c.toLower().unicode();
+        }
+        t.symbole[r][256] = 0;
+        t.tiret[r][256] = t.lettre[r][256] = false;
+    }
+    return t;
+}
+
 // Counts, in each reading, the words that hold a byte above 0x7F and that the
 // filter knows or does not know. Only the runs of bytes that may make words
 // around a byte above 0x7F are cut, each once, so that the work follows the
@@ -422,18 +467,10 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     const Filtre& f = filtre();
     if (f.taille == 0)
         return;
-    enum : std::uint8_t { kAutre, kLettre, kApostrophe };
-    std::uint8_t classe[3][256];
-    char16_t bas[3][256];
-    bool tiret[3][256];
-    for (int r = 0; r < 3; ++r) {
-        for (int b = 0; b < 256; ++b) {
-            const QChar c = b < 0x80 ? QChar(char16_t(b)) : QChar(tables[r][b - 0x80]);
-            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
-            classe[r][b] = c == u'\'' || c == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
-            bas[r][b] = c.toLower().unicode();
-        }
-    }
+    const Octets& t = octetsDes(tables);
+    const auto& classe = t.classe;
+    const auto& bas = t.bas;
+    const auto& tiret = t.tiret;
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     // The words checked against the second filter, a few thousand at most:
@@ -548,15 +585,13 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     }
 }
 
-// The pairs of bytes of a text longer than kDirect are counted before they are
-// weighed, in a table of kPlacesDesPaires places on the stack, emptied into
-// the weights when three quarters of it are taken: a long text costs one pass
-// over its bytes and one weighing per pair that differs from the others,
-// without a table on the heap. A shorter one weighs each pair as it comes.
-// Both weigh every pair alike, whatever the text's length.
-constexpr qsizetype kDirect = 4096;
-constexpr int kPlacesDesPaires = 4096;
-constexpr std::uint32_t kPlaceVide = UINT32_MAX;
+// A text up to kDirect bytes weighs each pair of bytes as it comes; a longer
+// one counts its pairs first, in a table kept by the thread from one text to
+// the next, and weighs each pair that differs from the others once, so that
+// its cost past one pass over its bytes is bounded by the number of distinct
+// pairs. Both weigh every pair alike, line by line with its glued dashes,
+// whatever the text's length.
+constexpr qsizetype kDirect = 128;
 // A line without a byte above 0x7F reads alike in every reading: it tells
 // which language the text is in, but weighs two thirds of a line that the
 // readings differ in, so that an English line beside a French one does not
@@ -569,7 +604,7 @@ constexpr qsizetype kTriplesAuPlus = 1 << 16;
 // The bytes that the model leaves to the hand weights: Œ and œ of
 // Windows-1252 (å and ú of Mac OS Roman), which the material holds too
 // seldom (the word lists write "oe") to tell where French writes them.
-bool horsModele(int o) { return o == 0x8C || o == 0x9C; }
+bool horsModele(int o) { return horsDuModele(o); }
 
 // Spaces, tabs, line ends and the border of the text.
 bool blancModele(int o) { return o == ' ' || o == '\t' || o == '\n' || o == '\r' || o == kBord; }
@@ -582,30 +617,23 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         return res;
     const int S = m.symboles, L = m.langues;
     // The symbol of each byte in each reading; the border is a line end.
-    std::uint8_t sym[3][257];
-    // Of each byte in each reading, whether it is a dash or a letter: a dash
-    // glued between two words, as word processors set « word—word »,
-    // « fehlt–nach », weighs as the space it stands for, in a text weighed
-    // pair by pair. Not where it stands as often for a letter of the other
-    // reading: an en dash after a vowel, beside a word of two letters or in
-    // a word alone (Mac OS Roman ñ of Breton « Lañvaz », Wolof « Faraañse »,
-    // « Islañser »); nor beside a word of one letter (« niño »).
-    bool tiret[3][257] = {}, lettre[3][257] = {};
-    for (int r = 0; r < 3; ++r) {
-        for (int b = 0; b < 256; ++b) {
-            const char16_t c = b < 0x80 ? char16_t(b) : tables[r][b - 0x80];
-            sym[r][b] = m.symbole[c];
-            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
-            lettre[r][b] = QChar(c).isLetter();
-        }
-        sym[r][kBord] = 0;
-    }
+    // Of each byte in each reading, its symbol, and whether it is a dash or
+    // a letter: a dash glued between two words, as word processors set
+    // « word—word », « fehlt–nach », weighs as the space it stands for. Not
+    // where it stands as often for a letter of the other reading: an en dash
+    // after a vowel, beside a word of two letters or in a word alone (Mac OS
+    // Roman ñ of Breton « Lañvaz », Wolof « Faraañse », « Islañser »); nor
+    // beside a word of one letter (« niño »).
+    const Octets& t = octetsDes(tables);
+    const auto& sym = t.symbole;
+    const auto& tiret = t.tiret;
+    const auto& lettre = t.lettre;
     const std::uint8_t espace = m.symbole[u' '];
     std::vector<long long> ascii(static_cast<size_t>(L), 0), hautes(static_cast<size_t>(3 * L), 0);
     // colleA, colleB: the readings (bit r) in which a, b is a dash glued
     // between two letters.
     const auto ajouter = [&](int a, int b, long long fois, unsigned colleA = 0, unsigned colleB = 0) {
-        if (horsModele(a) || horsModele(b))
+        if (horsDuModele(a) || horsDuModele(b))
             return;
         // Spaces and line ends one after another tell nothing of the
         // language, only of the layout: a blank line or trailing spaces
@@ -629,61 +657,38 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     const qsizetype n = bytes.size();
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     // The letter case of each byte in each reading.
-    std::uint8_t casse[3][256];
-    for (int b = 0; b < 256; ++b) {
-        for (int r = 0; r < 3; ++r)
-            casse[r][b] = horsModele(b) ? 0 : m.casse[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
-    }
+    const auto& casse = t.casse;
     std::array<long long, 3> poidsCasse{};
-    // The pairs seen, each with the two readings' glued dashes (colleA,
-    // colleB) in its key, and how much they weigh together.
-    struct Paire {
-        std::uint32_t cle, fois;
-    };
-    constexpr Paire kVide{kPlaceVide, 0};
-    std::array<Paire, kPlacesDesPaires> paires;   // set when first used
-    bool entamees = false;
-    int prises = 0;
-    const auto vider = [&] {
-        if (!entamees)
-            return;
-        for (Paire& p : paires) {
-            if (p.cle == kPlaceVide)
-                continue;
-            ajouter(static_cast<int>(p.cle >> 15), static_cast<int>(p.cle >> 6 & 0x1FF), p.fois, p.cle >> 3 & 7,
-                    p.cle & 7);
-            p = kVide;
-        }
-        prises = 0;
-    };
+    // The counts of the pairs of a text, by their bytes (a * 257 + b), and
+    // the pairs counted (vues), empty between two texts; a pair in which a
+    // dash is glued weighs at once.
+    thread_local std::vector<std::uint32_t> comptes, vues;
+    const bool direct = n <= kDirect;
+    if (!direct && comptes.empty()) {
+        comptes.assign(257 * 257, 0);
+        vues.reserve(257 * 257);
+    }
     const auto compter = [&](int a, int b, std::uint32_t fois, unsigned colleA, unsigned colleB) {
-        if (horsModele(a) || horsModele(b) || (blancModele(a) && blancModele(b)))
-            return;
-        if (n <= kDirect) {
+        if (direct || colleA || colleB) {
             ajouter(a, b, fois, colleA, colleB);
             return;
         }
-        if (!entamees) {
-            paires.fill(kVide);
-            entamees = true;
+        const auto k = static_cast<std::uint32_t>(a * 257 + b);
+        std::uint32_t& c = comptes[k];
+        if (c == 0)
+            vues.push_back(k);
+        c += fois;
+        if (c > (1u << 30)) {
+            ajouter(a, b, c - 1);
+            c = 1;
         }
-        const std::uint32_t cle = std::uint32_t(a) << 15 | std::uint32_t(b) << 6 | colleA << 3 | colleB;
-        static_assert(kPlacesDesPaires == 1 << 12);
-        std::uint32_t k = (cle * 0x9E3779B1u) >> 20;
-        while (paires[k].cle != cle && paires[k].cle != kPlaceVide)
-            k = (k + 1) % kPlacesDesPaires;
-        Paire& p = paires[k];
-        if (p.cle == kPlaceVide) {
-            p.cle = cle;
-            ++prises;
+    };
+    const auto vider = [&] {
+        for (const std::uint32_t k : vues) {
+            ajouter(static_cast<int>(k / 257), static_cast<int>(k % 257), comptes[k]);
+            comptes[k] = 0;
         }
-        p.fois += fois;
-        if (p.fois > (1u << 30)) {
-            ajouter(a, b, p.fois, colleA, colleB);
-            p.fois = 0;
-        }
-        if (prises > kPlacesDesPaires * 3 / 4)
-            vider();
+        vues.clear();
     };
     // The scale of the pairs' weights: the lines that hold a byte above 0x7F
     // weigh kLigneHaute, the others kLigneAscii.
@@ -724,14 +729,17 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             i = fin + 1;
         }
         vider();
-        for (int r = 0; r < 3; ++r) {
-            int c2 = 0, c1 = 0;
-            for (qsizetype i = 0; i <= n; ++i) {
+        // The letter case of each byte after the two before it, in the three
+        // readings at once.
+        int c2[3] = {}, c1[3] = {};
+        for (qsizetype i = 0; i <= n; ++i) {
+            const bool pese = i == n || !horsDuModele(o[i]);
+            for (int r = 0; r < 3; ++r) {
                 const int k = i < n ? casse[r][o[i]] : 0;
-                if (i == n || !horsModele(o[i]))
-                    poidsCasse[r] += m.poidsCasse[(c2 * 3 + c1) * 3 + k];
-                c2 = c1;
-                c1 = k;
+                if (pese)
+                    poidsCasse[r] += m.poidsCasse[(c2[r] * 3 + c1[r]) * 3 + k];
+                c2[r] = c1[r];
+                c1[r] = k;
             }
         }
     }
@@ -744,8 +752,8 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         for (qsizetype i = 0; i <= n && vus < kTriplesAuPlus; ++i) {
             const int x0 = i < n ? o[i] : kBord;
             const bool haut = (x0 >= 0x80 && x0 < kBord) || (x1 >= 0x80 && x1 < kBord) || (x2 >= 0x80 && x2 < kBord);
-            if (haut && x1 != kBord && x1 != '\n' && x1 != '\r' && !horsModele(x0) && !horsModele(x1) &&
-                !horsModele(x2)) {
+            if (haut && x1 != kBord && x1 != '\n' && x1 != '\r' && !horsDuModele(x0) && !horsDuModele(x1) &&
+                !horsDuModele(x2)) {
                 ++vus;
                 for (int r = 0; r < 3; ++r) {
                     const quint32 ab = quint32(sym[r][x2]) * S + sym[r][x1];
@@ -789,6 +797,16 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     };
     for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {
         const QChar c = texte[k];
+        if (c.unicode() < 0x80) {   // most of a text, without Unicode's tables
+            const char16_t u = c.unicode();
+            if ((u | 0x20) >= u'a' && (u | 0x20) <= u'z')
+                d.lettre(char16_t(u | 0x20), false);
+            else if (u == u'\'')
+                d.apostrophe(false, mot);
+            else
+                d.autre(mot);
+            continue;
+        }
         // The florin ƒ, the ordinal indicators and the modifier letters are
         // signs here, as in the weighing of the readings.
         if (c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&
