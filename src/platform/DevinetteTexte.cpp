@@ -251,10 +251,13 @@ QString texteDesOctets(const QByteArray& octets)
             // to a letter (« —Åa–∂–∞ ») shows that it is no text.
             const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
             const QString huitBits = Encodings::fromEightBit(corps, e);
-            const bool autreEcriture = motDUneAutreEcriture(texte);
-            const bool vraisemblable = !autreEcriture && Encodings::frenchLikelihood(corps, e) > 0;
-            const bool motAMot = texteMotAMot(huitBits, kMotsLus) && (!autreEcriture || !signeColle(huitBits));
-            if (d.hasError() || ((vraisemblable || motAMot) && !lettresHorsLatin(huitBits)))
+            const auto lisible = [&] {
+                const bool autreEcriture = motDUneAutreEcriture(texte);
+                if (!autreEcriture && Encodings::frenchLikelihood(corps, e) > 0)
+                    return true;
+                return texteMotAMot(huitBits, kMotsLus) && (!autreEcriture || !signeColle(huitBits));
+            };
+            if (d.hasError() || (lisible() && !lettresHorsLatin(huitBits)))
                 texte = huitBits;
         } else if (texte.size() < corps.size()) {
             // Valid UTF-8 none of whose words the list of words knows, in

@@ -193,6 +193,16 @@ struct Filtre {
     const unsigned char* bits() const { return reinterpret_cast<const unsigned char*>(table.constData()) + 5; }
     quint64 taille = 0;   // in bits
     int sondes = 0;
+    // 2^128 / taille, rounded up: the remainder of a division by taille
+    // through multiplications alone (Lemire, Kaser and Kurz, « Faster
+    // remainder by direct computation », exact for every 64-bit number).
+    unsigned __int128 inverse = 0;
+    quint64 reste(quint64 a) const
+    {
+        const unsigned __int128 bas = inverse * a;
+        const unsigned __int128 moitie = ((bas & ~quint64(0)) * taille) >> 64;
+        return static_cast<quint64>((moitie + (bas >> 64) * taille) >> 64);
+    }
 };
 
 Filtre chargerFiltre(const QString& chemin, const char* lettres)
@@ -209,6 +219,7 @@ Filtre chargerFiltre(const QString& chemin, const char* lettres)
     f.table = b;
     f.taille = m;
     f.sondes = k;
+    f.inverse = ~static_cast<unsigned __int128>(0) / m + 1;
     return f;
 }
 
@@ -242,7 +253,7 @@ bool connu(const Filtre& f, quint64 h1)
     const quint64 h2 = melange(h1) | 1;
     const unsigned char* bits = f.bits();
     for (int j = 0; j < f.sondes; ++j) {
-        const quint64 i = (h1 + quint64(j) * h2) % f.taille;
+        const quint64 i = f.reste(h1 + quint64(j) * h2);
         if (!(bits[i >> 3] & (1u << (i & 7))))
             return false;
     }
@@ -421,6 +432,7 @@ struct Octets {
     std::array<const char16_t*, 3> tables{};
     std::uint8_t symbole[3][257];   // in the model; the border is a line end
     std::uint8_t casse[3][256];     // 0 for the bytes the model leaves aside
+    std::uint8_t ensemble[256];     // the three cases together, as a number of base 3
     bool tiret[3][257], lettre[3][257];
     std::uint8_t classe[3][256];   // kAutre, kLettre or kApostrophe
     char16_t bas[3][256];          // in small letters
@@ -455,6 +467,8 @@ const Octets& octetsDes(const std::array<const char16_t*, 3>& tables)
         t.symbole[r][256] = 0;
         t.tiret[r][256] = t.lettre[r][256] = false;
     }
+    for (int b = 0; b < 256; ++b)
+        t.ensemble[b] = static_cast<std::uint8_t>(t.casse[0][b] * 9 + t.casse[1][b] * 3 + t.casse[2][b]);
     return t;
 }
 
@@ -656,8 +670,10 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     };
     const qsizetype n = bytes.size();
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
-    // The letter case of each byte in each reading.
+    // The letter case of each byte in each reading, and in the three together
+    // (case in the first * 9 + in the second * 3 + in the third).
     const auto& casse = t.casse;
+    const auto& t_ensemble = t.ensemble;
     std::array<long long, 3> poidsCasse{};
     // The counts of the pairs of a text, by their bytes (a * 257 + b), and
     // the pairs counted (vues), empty between two texts; a pair in which a
@@ -730,16 +746,39 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         }
         vider();
         // The letter case of each byte after the two before it, in the three
-        // readings at once.
-        int c2[3] = {}, c1[3] = {};
-        for (qsizetype i = 0; i <= n; ++i) {
-            const bool pese = i == n || !horsDuModele(o[i]);
-            for (int r = 0; r < 3; ++r) {
-                const int k = i < n ? casse[r][o[i]] : 0;
-                if (pese)
-                    poidsCasse[r] += m.poidsCasse[(c2[r] * 3 + c1[r]) * 3 + k];
-                c2[r] = c1[r];
-                c1[r] = k;
+        // readings at once: weighed as it comes in a short text, counted by
+        // the cases of the three readings together (ensemble) in a long one.
+        if (direct) {
+            int c2[3] = {}, c1[3] = {};
+            for (qsizetype i = 0; i <= n; ++i) {
+                const bool pese = i == n || !horsDuModele(o[i]);
+                for (int r = 0; r < 3; ++r) {
+                    const int k = i < n ? casse[r][o[i]] : 0;
+                    if (pese)
+                        poidsCasse[r] += m.poidsCasse[(c2[r] * 3 + c1[r]) * 3 + k];
+                    c2[r] = c1[r];
+                    c1[r] = k;
+                }
+            }
+        } else {
+            constexpr unsigned kTriplesDeCasses = 27 * 27 * 27;
+            thread_local std::vector<std::uint32_t> triples;
+            triples.assign(kTriplesDeCasses, 0);
+            unsigned t = 0;   // the joint cases of the two bytes before, then of this one
+            for (qsizetype i = 0; i < n; ++i) {
+                t = (t * 27 + t_ensemble[o[i]]) % kTriplesDeCasses;
+                triples[t] += !horsDuModele(o[i]);
+            }
+            ++triples[(t * 27) % kTriplesDeCasses];
+            for (unsigned k = 0; k < kTriplesDeCasses; ++k) {
+                if (!triples[k])
+                    continue;
+                static constexpr int kDiviseur[3] = {9, 3, 1};
+                const int j2 = static_cast<int>(k / 729), j1 = static_cast<int>(k / 27 % 27), j0 = static_cast<int>(k % 27);
+                for (int r = 0; r < 3; ++r) {
+                    const int x2 = j2 / kDiviseur[r] % 3, x1 = j1 / kDiviseur[r] % 3, x0 = j0 / kDiviseur[r] % 3;
+                    poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(x2 * 3 + x1) * 3 + x0];
+                }
             }
         }
     }
