@@ -15,7 +15,9 @@ material that the first corpora never drew on:
     the manual pages (manpages-es, -it, -da), with the same signs.
 Two folders: DOSSIER/reglage, the texts the rules may be tuned on (Russian,
 German fortunes, the doc files of the packages a to l), and DOSSIER/temoin,
-held out (the other languages and sources), each with corpus.bin and corpus.jsonl as mesurer
+held out (the other languages and sources), and DOSSIER/temoin2, built
+after the rules were set (Macedonian manual pages, the Debian Reference),
+each with corpus.bin and corpus.jsonl as mesurer
 writes them.
 """
 import glob
@@ -132,6 +134,21 @@ def lignes_de_fortunes(dossier_ou_fichiers, ascii_seul=False):
     return lignes
 
 
+def lignes_html(chemins):
+    """The lines of prose of HTML pages, tags and entities taken out."""
+    import html
+    lignes = []
+    for p in chemins:
+        texte = "\n".join(lire_lignes(p))
+        texte = re.sub(r"(?s)<(script|style|pre)[^>]*>.*?</\1>", " ", texte)
+        for bloc in re.split(r"(?i)</?(?:p|div|li|h[1-6]|tr|td|br|dd|dt)[^>]*>", texte):
+            l = html.unescape(re.sub(r"<[^>]+>", "", bloc))
+            l = " ".join(l.split())
+            if 30 <= len(l) <= 200 and len(l.split()) >= 5 and not re.search(r"[<>{}|@#$^*=_~`\\]|--|http", l):
+                lignes.append(nfc(l))
+    return lignes
+
+
 def lignes_des_manuels(code):
     lignes = []
     for p in sorted(glob.glob(f"/usr/share/man/{code}/man*/*.gz"))[:400]:
@@ -231,7 +248,36 @@ def construire(dossier, Corpus, ecrire):
                     if t:
                         famille = "long, tirets et ’ seuls" if ascii_seul else "long, prose"
                         corpus.ajouter(f"{famille} ({origine})", code, nom, t)
-    for nom, corpus in (("reglage", reglage), ("temoin", temoin)):
+    # A second held-out set, of material drawn on by none of the above:
+    # Macedonian manual pages (manpages-mk) with a look-alike letter in one
+    # word of a line, and long documents of the Debian Reference in Spanish
+    # and Italian (debian-reference-es, -it).
+    temoin2 = Corpus()
+    r = random.Random("mk")
+    for l in lignes_des_manuels("mk"):
+        if not re.search(r"[\u0400-\u04FF]{3}", l):
+            continue
+        mots = l.split(" ")
+        places = [k for k, m in enumerate(mots) if re.fullmatch(r"[\u0400-\u04FF]{2,}", m) and avec_sosie(m, r)]
+        if places:
+            k = r.choice(places)
+            mots[k] = avec_sosie(mots[k], r)
+            temoin2.ajouter("sosie latin, dans une ligne", "mk", "utf8", " ".join(mots))
+    for code in ("es", "it"):
+        lignes = lignes_html(sorted(glob.glob(f"/usr/share/debian-reference/*.{code}.html")))
+        for codage, nom in (("cp1252", "win"), ("mac_roman", "mac")):
+            for taille in (3000, 4500, 6000, 12000, 30000, 80000, 200000):
+                for _ in range(8 if taille < 50000 else 3):
+                    t = document(lignes, rng, taille, codage, True)
+                    if t:
+                        temoin2.ajouter("long, prose (Debian Reference)", code, nom, t)
+                    # The same lines without their accents: only the
+                    # dashes, quotes and apostrophes stay above 0x7F.
+                    t = document([unicodedata.normalize("NFKD", l).encode("ascii", "ignore").decode() for l in lignes],
+                                 rng, taille, codage, True)
+                    if t:
+                        temoin2.ajouter("long, tirets et ’ seuls (Debian Reference)", code, nom, t)
+    for nom, corpus in (("reglage", reglage), ("temoin", temoin), ("temoin2", temoin2)):
         d = os.path.join(dossier, nom)
         os.makedirs(d, exist_ok=True)
         ecrire(corpus, d)
