@@ -774,7 +774,8 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                 if (!triples[k])
                     continue;
                 static constexpr int kDiviseur[3] = {9, 3, 1};
-                const int j2 = static_cast<int>(k / 729), j1 = static_cast<int>(k / 27 % 27), j0 = static_cast<int>(k % 27);
+                const int j2 = static_cast<int>(k / 729), j1 = static_cast<int>(k / 27 % 27),
+                          j0 = static_cast<int>(k % 27);
                 for (int r = 0; r < 3; ++r) {
                     const int x2 = j2 / kDiviseur[r] % 3, x1 = j1 / kDiviseur[r] % 3, x0 = j0 / kDiviseur[r] % 3;
                     poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(x2 * 3 + x1) * 3 + x0];

@@ -852,12 +852,14 @@ TEST(ImportTexteTypographie, LongTextsReadAsTheirShortLines)
     } lignes[] = {
         {"The package\x97manager keeps a list of the files it installed.",
          "The package—manager keeps a list of the files it installed."},
-        {"It won\x92t remove a file\x96that another package owns.", "It won’t remove a file–that another package owns."},
+        {"It won\x92t remove a file\x96that another package owns.",
+         "It won’t remove a file–that another package owns."},
         {"Run the command again with the option\x97to see what it does.",
          "Run the command again with the option—to see what it does."},
         {"The package\xD1manager keeps a list of the files it installed.",
          "The package—manager keeps a list of the files it installed."},
-        {"It won\xD5t remove a file\xD0that another package owns.", "It won’t remove a file–that another package owns."},
+        {"It won\xD5t remove a file\xD0that another package owns.",
+         "It won’t remove a file–that another package owns."},
         {"Run the command again with the option\xD1to see what it does.",
          "Run the command again with the option—to see what it does."},
     };
