@@ -4,6 +4,7 @@
 // back at each import shows there).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <thread>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -44,12 +45,32 @@ void importer(benchmark::State& state, qsizetype taille)
         benchmark::Counter(double(fautesDePage() - avant) / double(state.iterations()));
 }
 
+// The same, each import on a thread of its own, as the program reads a file.
+void importerSurUnFil(benchmark::State& state, qsizetype taille)
+{
+    const QByteArray octets = listeWindows1252(taille);
+    benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+    const long avant = fautesDePage();
+    for (auto _ : state) {
+        std::thread fil([&] { benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets)); });
+        fil.join();
+    }
+    state.counters["fautes/import"] =
+        benchmark::Counter(double(fautesDePage() - avant) / double(state.iterations()));
+}
+
 void BM_ImportQuelquesLignes(benchmark::State& state) { importer(state, 60); }
 void BM_ImportUnKo(benchmark::State& state) { importer(state, 1000); }
 void BM_ImportUnMo(benchmark::State& state) { importer(state, 1000 * 1000); }
+void BM_ImportSurUnFilQuelquesLignes(benchmark::State& state) { importerSurUnFil(state, 60); }
+void BM_ImportSurUnFilUnKo(benchmark::State& state) { importerSurUnFil(state, 1000); }
+void BM_ImportSurUnFilUnMo(benchmark::State& state) { importerSurUnFil(state, 1000 * 1000); }
 
 } // namespace
 
 BENCHMARK(BM_ImportQuelquesLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportUnMo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSurUnFilQuelquesLignes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportSurUnFilUnKo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportSurUnFilUnMo)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <vector>
 
 namespace Encodings {
@@ -425,8 +426,8 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
 }
 
 // What each byte is in each of three readings, for the weighing and the
-// cutting into words: worked out once per thread for the tables given, not at
-// every text.
+// cutting into words: worked out once for the tables given, not at every
+// text.
 enum : std::uint8_t { kAutre, kLettre, kApostrophe };
 struct Octets {
     std::array<const char16_t*, 3> tables{};
@@ -441,16 +442,9 @@ struct Octets {
 // Œ and œ of Windows-1252 (å and ú of Mac OS Roman), as horsModele says.
 bool horsDuModele(int o) { return o == 0x8C || o == 0x9C; }
 
-const Octets& octetsDes(const std::array<const char16_t*, 3>& tables)
+// The bytes of the readings of tables, worked out in t.
+void remplir(Octets& t, const std::array<const char16_t*, 3>& tables)
 {
-    thread_local std::array<Octets, 4> faits;
-    thread_local int nombre = 0, suivant = 0;
-    for (int k = 0; k < nombre; ++k)
-        if (faits[static_cast<size_t>(k)].tables == tables)
-            return faits[static_cast<size_t>(k)];
-    Octets& t = faits[static_cast<size_t>(suivant)];
-    suivant = (suivant + 1) % static_cast<int>(faits.size());
-    nombre = std::min<int>(nombre + 1, static_cast<int>(faits.size()));
     const Modele& m = modele();
     t.tables = tables;
     for (int r = 0; r < 3; ++r) {
@@ -469,6 +463,21 @@ const Octets& octetsDes(const std::array<const char16_t*, 3>& tables)
     }
     for (int b = 0; b < 256; ++b)
         t.ensemble[b] = static_cast<std::uint8_t>(t.casse[0][b] * 9 + t.casse[1][b] * 3 + t.casse[2][b]);
+}
+
+// The bytes of the readings of tables, worked out once for the program (for
+// the first few sets of tables; past them, in propres).
+const Octets& octetsDes(const std::array<const char16_t*, 3>& tables, Octets& propres)
+{
+    static std::mutex verrou;
+    static std::array<Octets, 4> faits;
+    static size_t nombre = 0;
+    const std::lock_guard<std::mutex> garde(verrou);
+    for (size_t k = 0; k < nombre; ++k)
+        if (faits[k].tables == tables)
+            return faits[k];
+    Octets& t = nombre < faits.size() ? faits[nombre++] : propres;
+    remplir(t, tables);
     return t;
 }
 
@@ -481,7 +490,8 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     const Filtre& f = filtre();
     if (f.taille == 0)
         return;
-    const Octets& t = octetsDes(tables);
+    Octets propres;
+    const Octets& t = octetsDes(tables, propres);
     const auto& classe = t.classe;
     const auto& bas = t.bas;
     const auto& tiret = t.tiret;
@@ -600,8 +610,8 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
 }
 
 // A text up to kDirect bytes weighs each pair of bytes as it comes; a longer
-// one counts its pairs first, in a table kept by the thread from one text to
-// the next, and weighs each pair that differs from the others once, so that
+// one counts its pairs first, in a table kept from one text to the next, and
+// weighs each pair that differs from the others once, so that
 // its cost past one pass over its bytes is bounded by the number of distinct
 // pairs. Both weigh every pair alike, line by line with its glued dashes,
 // whatever the text's length.
@@ -623,6 +633,25 @@ bool horsModele(int o) { return horsDuModele(o); }
 // Spaces, tabs, line ends and the border of the text.
 bool blancModele(int o) { return o == ' ' || o == '\t' || o == '\n' || o == '\r' || o == kBord; }
 
+namespace {
+// The counts of a long text's pairs of bytes (a * 257 + b) and of its
+// letter cases, with the pairs counted (vues): empty between two texts, kept
+// by the program from one text to the next, so that a text read on a thread
+// of its own, as a file is, finds them made. A text weighed while another
+// holds them counts in tables of its own.
+struct Comptes {
+    std::mutex verrou;
+    std::vector<std::uint32_t> paires, vues, casses;
+};
+constexpr unsigned kTriplesDeCasses = 27 * 27 * 27;
+
+Comptes& comptesPartages()
+{
+    static Comptes c;
+    return c;
+}
+} // namespace
+
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {
     PoidsLectures res;
@@ -638,7 +667,8 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     // after a vowel, beside a word of two letters or in a word alone (Mac OS
     // Roman ñ of Breton « Lañvaz », Wolof « Faraañse », « Islañser »); nor
     // beside a word of one letter (« niño »).
-    const Octets& t = octetsDes(tables);
+    Octets propres;
+    const Octets& t = octetsDes(tables, propres);
     const auto& sym = t.symbole;
     const auto& tiret = t.tiret;
     const auto& lettre = t.lettre;
@@ -675,28 +705,33 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     const auto& casse = t.casse;
     const auto& t_ensemble = t.ensemble;
     std::array<long long, 3> poidsCasse{};
-    // The counts of the pairs of a text, by their bytes (a * 257 + b), and
-    // the pairs counted (vues), empty between two texts; a pair in which a
-    // dash is glued weighs at once.
-    thread_local std::vector<std::uint32_t> comptes, vues;
+    // The counts of the pairs of a long text; a pair in which a dash is
+    // glued weighs at once.
     const bool direct = n <= kDirect;
-    if (!direct && comptes.empty()) {
-        comptes.assign(257 * 257, 0);
-        vues.reserve(257 * 257);
+    Comptes& partages = comptesPartages();
+    std::unique_lock<std::mutex> verrou(partages.verrou, std::defer_lock);
+    Comptes siens;
+    Comptes& c = direct || verrou.try_lock() ? partages : siens;
+    if (!direct && c.paires.empty()) {
+        c.paires.assign(257 * 257, 0);
+        c.vues.reserve(257 * 257);
+        c.casses.assign(kTriplesDeCasses, 0);
     }
+    std::vector<std::uint32_t>& comptes = c.paires;
+    std::vector<std::uint32_t>& vues = c.vues;
     const auto compter = [&](int a, int b, std::uint32_t fois, unsigned colleA, unsigned colleB) {
         if (direct || colleA || colleB) {
             ajouter(a, b, fois, colleA, colleB);
             return;
         }
         const auto k = static_cast<std::uint32_t>(a * 257 + b);
-        std::uint32_t& c = comptes[k];
-        if (c == 0)
+        std::uint32_t& compte = comptes[k];
+        if (compte == 0)
             vues.push_back(k);
-        c += fois;
-        if (c > (1u << 30)) {
-            ajouter(a, b, c - 1);
-            c = 1;
+        compte += fois;
+        if (compte > (1u << 30)) {
+            ajouter(a, b, compte - 1);
+            compte = 1;
         }
     };
     const auto vider = [&] {
@@ -761,9 +796,7 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                 }
             }
         } else {
-            constexpr unsigned kTriplesDeCasses = 27 * 27 * 27;
-            thread_local std::vector<std::uint32_t> triples;
-            triples.assign(kTriplesDeCasses, 0);
+            std::vector<std::uint32_t>& triples = c.casses;
             unsigned t = 0;   // the joint cases of the two bytes before, then of this one
             for (qsizetype i = 0; i < n; ++i) {
                 t = (t * 27 + t_ensemble[o[i]]) % kTriplesDeCasses;
@@ -780,6 +813,7 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                     const int x2 = j2 / kDiviseur[r] % 3, x1 = j1 / kDiviseur[r] % 3, x0 = j0 / kDiviseur[r] % 3;
                     poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(x2 * 3 + x1) * 3 + x0];
                 }
+                triples[k] = 0;
             }
         }
     }
