@@ -149,6 +149,56 @@ bool lettreHorsLatinDansUnMotLatin(const QString& texte)
     return false;
 }
 
+// Whether a word holds as many letters of another script than Latin as Latin
+// letters or more: a word of that script typed with a Latin letter
+// that looks alike (« штaб », « Ελλάδa », « тo »), as a wrong keyboard layout
+// or a list of names makes them. 8-bit text that happens to be valid UTF-8
+// makes one such letter of two bytes where a sign or a letter above 0x7F
+// stands before another (Mac OS Roman « l’âge » is « lՉge », « va—à » is
+// « vaш »), among the Latin letters of its word.
+bool motDUneAutreEcriture(const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size();) {
+        if (!texte[i].isLetter()) {
+            ++i;
+            continue;
+        }
+        long autres = 0, latines = 0;
+        for (; i < texte.size() && texte[i].isLetter(); ++i)
+            ++(horsLatin(texte[i]) ? autres : latines);
+        if (autres > 0 && autres >= latines)
+            return true;
+    }
+    return false;
+}
+
+// Whether a sign above 0x7F other than a word processor's quotes and
+// apostrophes stands glued to a letter or to another character above 0x7F,
+// or a dash to a letter above 0x7F: « —Åa–∂–∞ », the Mac OS Roman reading of
+// Cyrillic « сaжа », whose ∂ and ∞ no text glues to its words, and « —Ço »
+// of « тo ».
+bool signeColle(const QString& texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c.unicode() <= 0x7F || c.isLetter() || c.isSpace() ||
+            QStringView(u"\u2018\u2019\u201A\u201C\u201D\u201E\u00AB\u00BB\u2026").contains(c))
+            continue;
+        // A dash may be glued to a word of ASCII letters (« must—be »).
+        const bool tiret = c == u'\u2013' || c == u'\u2014';
+        const auto colle = [&](qsizetype j) {
+            if (j < 0 || j >= texte.size())
+                return false;
+            const QChar v = texte[j];
+            const bool haut = v.unicode() > 0x7F && !v.isSpace();
+            return tiret ? haut && v.isLetter() : haut || v.isLetter();
+        };
+        if (colle(i - 1) || colle(i + 1))
+            return true;
+    }
+    return false;
+}
+
 // The first bytes of a text, to the end of the line that holds the byte at
 // taille (a few thousand bytes further at most).
 QByteArray debutALaLigne(const QByteArray& octets, qsizetype taille)
@@ -193,11 +243,21 @@ QString texteDesOctets(const QByteArray& octets)
             // reading wins then when it reads as text in Latin letters.
             // The 8-bit reading wins too where it is real text word for
             // word (Catalan « l’índex », « d’òste », whose Mac OS Roman bytes
-            // make Armenian Ւ and the unassigned U+0558).
+            // make Armenian Ւ and the unassigned U+0558). Where a word is
+            // of the other script but for a letter that looks like a Latin
+            // one, only 8-bit text word for word may win: the likelihood of
+            // the 8-bit reading is no evidence against « штaб », whose Mac
+            // OS Roman reading « —à—Ça–± » is likely enough, and a sign glued
+            // to a letter (« —Åa–∂–∞ ») shows that it is no text.
             const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
             const QString huitBits = Encodings::fromEightBit(corps, e);
-            if (d.hasError() || ((Encodings::frenchLikelihood(corps, e) > 0 || texteMotAMot(huitBits, kMotsLus)) &&
-                                 !lettresHorsLatin(huitBits)))
+            const auto lisible = [&] {
+                const bool autreEcriture = motDUneAutreEcriture(texte);
+                if (!autreEcriture && Encodings::frenchLikelihood(corps, e) > 0)
+                    return true;
+                return texteMotAMot(huitBits, kMotsLus) && (!autreEcriture || !signeColle(huitBits));
+            };
+            if (d.hasError() || (lisible() && !lettresHorsLatin(huitBits)))
                 texte = huitBits;
         } else if (texte.size() < corps.size()) {
             // Valid UTF-8 none of whose words the list of words knows, in

@@ -10,7 +10,9 @@ namespace Encodings {
 // else UTF-8 (its byte-order mark dropped) when the bytes are valid UTF-8,
 // in any script, but where a letter of another script than Latin or an
 // unassigned code point stands inside a word of Latin letters and the 8-bit
-// reading is likely text or real text word for word, or where none of its
+// reading is likely text or real text word for word (only real text word for
+// word, without a sign glued to its letters, where a word is of the other
+// script but for Latin letters that look alike: « штaб »), or where none of its
 // first words is known and its 8-bit reading is real text word for word
 // (one that holds a letter of several bytes needs each 8-bit word known to
 // both lists of words); else Windows-1252, Mac OS Roman or ISO-8859-15,

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <mutex>
 #include <vector>
 
 namespace Encodings {
@@ -193,6 +194,16 @@ struct Filtre {
     const unsigned char* bits() const { return reinterpret_cast<const unsigned char*>(table.constData()) + 5; }
     quint64 taille = 0;   // in bits
     int sondes = 0;
+    // 2^128 / taille, rounded up: the remainder of a division by taille
+    // through multiplications alone (Lemire, Kaser and Kurz, « Faster
+    // remainder by direct computation », exact for every 64-bit number).
+    unsigned __int128 inverse = 0;
+    quint64 reste(quint64 a) const
+    {
+        const unsigned __int128 bas = inverse * a;
+        const unsigned __int128 moitie = ((bas & ~quint64(0)) * taille) >> 64;
+        return static_cast<quint64>((moitie + (bas >> 64) * taille) >> 64);
+    }
 };
 
 Filtre chargerFiltre(const QString& chemin, const char* lettres)
@@ -209,6 +220,7 @@ Filtre chargerFiltre(const QString& chemin, const char* lettres)
     f.table = b;
     f.taille = m;
     f.sondes = k;
+    f.inverse = ~static_cast<unsigned __int128>(0) / m + 1;
     return f;
 }
 
@@ -242,7 +254,7 @@ bool connu(const Filtre& f, quint64 h1)
     const quint64 h2 = melange(h1) | 1;
     const unsigned char* bits = f.bits();
     for (int j = 0; j < f.sondes; ++j) {
-        const quint64 i = (h1 + quint64(j) * h2) % f.taille;
+        const quint64 i = f.reste(h1 + quint64(j) * h2);
         if (!(bits[i >> 3] & (1u << (i & 7))))
             return false;
     }
@@ -423,6 +435,62 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
     return true;
 }
 
+// What each byte is in each of three readings, for the weighing and the
+// cutting into words: worked out once for the tables given, not at every
+// text.
+enum : std::uint8_t { kAutre, kLettre, kApostrophe };
+struct Octets {
+    std::array<const char16_t*, 3> tables{};
+    std::uint8_t symbole[3][257];   // in the model; the border is a line end
+    std::uint8_t casse[3][256];     // 0 for the bytes the model leaves aside
+    std::uint8_t ensemble[256];     // the three cases together, as a number of base 3
+    bool tiret[3][257], lettre[3][257];
+    std::uint8_t classe[3][256];   // kAutre, kLettre or kApostrophe
+    char16_t bas[3][256];          // in small letters
+};
+
+// Œ and œ of Windows-1252 (å and ú of Mac OS Roman), as horsModele says.
+bool horsDuModele(int o) { return o == 0x8C || o == 0x9C; }
+
+// The bytes of the readings of tables, worked out in t.
+void remplir(Octets& t, const std::array<const char16_t*, 3>& tables)
+{
+    const Modele& m = modele();
+    t.tables = tables;
+    for (int r = 0; r < 3; ++r) {
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = b < 0x80 ? char16_t(b) : tables[static_cast<size_t>(r)][b - 0x80];
+            const QChar c(u);
+            t.symbole[r][b] = m.symbole[u];
+            t.casse[r][b] = horsDuModele(b) ? 0 : m.casse[u];
+            t.tiret[r][b] = u == u'\u2013' || u == u'\u2014';
+            t.lettre[r][b] = c.isLetter();
+            t.classe[r][b] = u == u'\'' || u == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
+            t.bas[r][b] = c.toLower().unicode();
+        }
+        t.symbole[r][256] = 0;
+        t.tiret[r][256] = t.lettre[r][256] = false;
+    }
+    for (int b = 0; b < 256; ++b)
+        t.ensemble[b] = static_cast<std::uint8_t>(t.casse[0][b] * 9 + t.casse[1][b] * 3 + t.casse[2][b]);
+}
+
+// The bytes of the readings of tables, worked out once for the program (for
+// the first few sets of tables; past them, in propres).
+const Octets& octetsDes(const std::array<const char16_t*, 3>& tables, Octets& propres)
+{
+    static std::mutex verrou;
+    static std::array<Octets, 4> faits;
+    static size_t nombre = 0;
+    const std::lock_guard<std::mutex> garde(verrou);
+    for (size_t k = 0; k < nombre; ++k)
+        if (faits[k].tables == tables)
+            return faits[k];
+    Octets& t = nombre < faits.size() ? faits[nombre++] : propres;
+    remplir(t, tables);
+    return t;
+}
+
 // Counts, in each reading, the words that hold a byte above 0x7F and that the
 // filter knows or does not know. Only the runs of bytes that may make words
 // around a byte above 0x7F are cut, each once, so that the work follows the
@@ -432,18 +500,11 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     const Filtre& f = filtre();
     if (f.taille == 0)
         return;
-    enum : std::uint8_t { kAutre, kLettre, kApostrophe };
-    std::uint8_t classe[3][256];
-    char16_t bas[3][256];
-    bool tiret[3][256];
-    for (int r = 0; r < 3; ++r) {
-        for (int b = 0; b < 256; ++b) {
-            const QChar c = b < 0x80 ? QChar(char16_t(b)) : QChar(tables[r][b - 0x80]);
-            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
-            classe[r][b] = c == u'\'' || c == u'\u2019' ? kApostrophe : c.isLetter() ? kLettre : kAutre;
-            bas[r][b] = c.toLower().unicode();
-        }
-    }
+    Octets propres;
+    const Octets& t = octetsDes(tables, propres);
+    const auto& classe = t.classe;
+    const auto& bas = t.bas;
+    const auto& tiret = t.tiret;
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     // The words checked against the second filter, a few thousand at most:
@@ -558,10 +619,13 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     }
 }
 
-// Texts up to this size are weighed pair by pair; longer ones through the
-// counts of their pairs of bytes, so that the work past one pass over the
-// bytes is bounded by the number of distinct pairs.
-constexpr qsizetype kParPaires = 4096;
+// A text up to kDirect bytes weighs each pair of bytes as it comes; a longer
+// one counts its pairs first, in a table kept from one text to the next, and
+// weighs each pair that differs from the others once, so that
+// its cost past one pass over its bytes is bounded by the number of distinct
+// pairs. Both weigh every pair alike, line by line with its glued dashes,
+// whatever the text's length.
+constexpr qsizetype kDirect = 128;
 // A line without a byte above 0x7F reads alike in every reading: it tells
 // which language the text is in, but weighs two thirds of a line that the
 // readings differ in, so that an English line beside a French one does not
@@ -574,10 +638,29 @@ constexpr qsizetype kTriplesAuPlus = 1 << 16;
 // The bytes that the model leaves to the hand weights: Œ and œ of
 // Windows-1252 (å and ú of Mac OS Roman), which the material holds too
 // seldom (the word lists write "oe") to tell where French writes them.
-bool horsModele(int o) { return o == 0x8C || o == 0x9C; }
+bool horsModele(int o) { return horsDuModele(o); }
 
 // Spaces, tabs, line ends and the border of the text.
 bool blancModele(int o) { return o == ' ' || o == '\t' || o == '\n' || o == '\r' || o == kBord; }
+
+namespace {
+// The counts of a long text's pairs of bytes (a * 257 + b) and of its
+// letter cases, with the pairs counted (vues): empty between two texts, kept
+// by the program from one text to the next, so that a text read on a thread
+// of its own, as a file is, finds them made. A text weighed while another
+// holds them counts in tables of its own.
+struct Comptes {
+    std::mutex verrou;
+    std::vector<std::uint32_t> paires, vues, casses;
+};
+constexpr unsigned kTriplesDeCasses = 27 * 27 * 27;
+
+Comptes& comptesPartages()
+{
+    static Comptes c;
+    return c;
+}
+} // namespace
 
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {
@@ -587,30 +670,24 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         return res;
     const int S = m.symboles, L = m.langues;
     // The symbol of each byte in each reading; the border is a line end.
-    std::uint8_t sym[3][257];
-    // Of each byte in each reading, whether it is a dash or a letter: a dash
-    // glued between two words, as word processors set « word—word »,
-    // « fehlt–nach », weighs as the space it stands for, in a text weighed
-    // pair by pair. Not where it stands as often for a letter of the other
-    // reading: an en dash after a vowel, beside a word of two letters or in
-    // a word alone (Mac OS Roman ñ of Breton « Lañvaz », Wolof « Faraañse »,
-    // « Islañser »); nor beside a word of one letter (« niño »).
-    bool tiret[3][257] = {}, lettre[3][257] = {};
-    for (int r = 0; r < 3; ++r) {
-        for (int b = 0; b < 256; ++b) {
-            const char16_t c = b < 0x80 ? char16_t(b) : tables[r][b - 0x80];
-            sym[r][b] = m.symbole[c];
-            tiret[r][b] = c == u'\u2013' || c == u'\u2014';
-            lettre[r][b] = QChar(c).isLetter();
-        }
-        sym[r][kBord] = 0;
-    }
+    // Of each byte in each reading, its symbol, and whether it is a dash or
+    // a letter: a dash glued between two words, as word processors set
+    // « word—word », « fehlt–nach », weighs as the space it stands for. Not
+    // where it stands as often for a letter of the other reading: an en dash
+    // after a vowel, beside a word of two letters or in a word alone (Mac OS
+    // Roman ñ of Breton « Lañvaz », Wolof « Faraañse », « Islañser »); nor
+    // beside a word of one letter (« niño »).
+    Octets propres;
+    const Octets& t = octetsDes(tables, propres);
+    const auto& sym = t.symbole;
+    const auto& tiret = t.tiret;
+    const auto& lettre = t.lettre;
     const std::uint8_t espace = m.symbole[u' '];
     std::vector<long long> ascii(static_cast<size_t>(L), 0), hautes(static_cast<size_t>(3 * L), 0);
     // colleA, colleB: the readings (bit r) in which a, b is a dash glued
     // between two letters.
     const auto ajouter = [&](int a, int b, long long fois, unsigned colleA = 0, unsigned colleB = 0) {
-        if (horsModele(a) || horsModele(b))
+        if (horsDuModele(a) || horsDuModele(b))
             return;
         // Spaces and line ends one after another tell nothing of the
         // language, only of the layout: a blank line or trailing spaces
@@ -633,21 +710,51 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
     };
     const qsizetype n = bytes.size();
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
-    // The letter case of each byte in each reading, and the three together
+    // The letter case of each byte in each reading, and in the three together
     // (case in the first * 9 + in the second * 3 + in the third).
-    std::uint8_t casse[3][256], ensemble[256];
-    for (int b = 0; b < 256; ++b) {
-        for (int r = 0; r < 3; ++r)
-            casse[r][b] = horsModele(b) ? 0 : m.casse[b < 0x80 ? char16_t(b) : tables[r][b - 0x80]];
-        ensemble[b] = static_cast<std::uint8_t>(casse[0][b] * 9 + casse[1][b] * 3 + casse[2][b]);
-    }
+    const auto& casse = t.casse;
+    const auto& t_ensemble = t.ensemble;
     std::array<long long, 3> poidsCasse{};
+    // The counts of the pairs of a long text; a pair in which a dash is
+    // glued weighs at once.
+    const bool direct = n <= kDirect;
+    Comptes& partages = comptesPartages();
+    std::unique_lock<std::mutex> verrou(partages.verrou, std::defer_lock);
+    Comptes siens;
+    Comptes& c = direct || verrou.try_lock() ? partages : siens;
+    if (!direct && c.paires.empty()) {
+        c.paires.assign(257 * 257, 0);
+        c.vues.reserve(257 * 257);
+        c.casses.assign(kTriplesDeCasses, 0);
+    }
+    std::vector<std::uint32_t>& comptes = c.paires;
+    std::vector<std::uint32_t>& vues = c.vues;
+    const auto compter = [&](int a, int b, std::uint32_t fois, unsigned colleA, unsigned colleB) {
+        if (direct || colleA || colleB) {
+            ajouter(a, b, fois, colleA, colleB);
+            return;
+        }
+        const auto k = static_cast<std::uint32_t>(a * 257 + b);
+        std::uint32_t& compte = comptes[k];
+        if (compte == 0)
+            vues.push_back(k);
+        compte += fois;
+        if (compte > (1u << 30)) {
+            ajouter(a, b, compte - 1);
+            compte = 1;
+        }
+    };
+    const auto vider = [&] {
+        for (const std::uint32_t k : vues) {
+            ajouter(static_cast<int>(k / 257), static_cast<int>(k % 257), comptes[k]);
+            comptes[k] = 0;
+        }
+        vues.clear();
+    };
     // The scale of the pairs' weights: the lines that hold a byte above 0x7F
-    // weigh kLigneHaute, the others kLigneAscii (in a text weighed pair by
-    // pair; a longer one counts its pairs together, each as 1).
-    int echelle = 1;
-    if (n <= kParPaires) {
-        echelle = kLigneHaute;
+    // weigh kLigneHaute, the others kLigneAscii.
+    const int echelle = kLigneHaute;
+    {
         int avant = kBord;
         for (qsizetype i = 0; i <= n;) {
             qsizetype fin = i;   // the end of the line, or of the text
@@ -676,47 +783,47 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
             for (qsizetype k = i; k <= fin; ++k) {
                 const int c = k < n ? o[k] : kBord;
                 const unsigned colleIci = k < fin ? colle(k) : 0;
-                ajouter(avant, c, haute ? kLigneHaute : kLigneAscii, colleAvant, colleIci);
+                compter(avant, c, haute ? kLigneHaute : kLigneAscii, colleAvant, colleIci);
                 avant = c;
                 colleAvant = colleIci;
             }
             i = fin + 1;
         }
-        for (int r = 0; r < 3; ++r) {
-            int c2 = 0, c1 = 0;
+        vider();
+        // The letter case of each byte after the two before it, in the three
+        // readings at once: weighed as it comes in a short text, counted by
+        // the cases of the three readings together (ensemble) in a long one.
+        if (direct) {
+            int c2[3] = {}, c1[3] = {};
             for (qsizetype i = 0; i <= n; ++i) {
-                const int k = i < n ? casse[r][o[i]] : 0;
-                if (i == n || !horsModele(o[i]))
-                    poidsCasse[r] += m.poidsCasse[(c2 * 3 + c1) * 3 + k];
-                c2 = c1;
-                c1 = k;
+                const bool pese = i == n || !horsDuModele(o[i]);
+                for (int r = 0; r < 3; ++r) {
+                    const int k = i < n ? casse[r][o[i]] : 0;
+                    if (pese)
+                        poidsCasse[r] += m.poidsCasse[(c2[r] * 3 + c1[r]) * 3 + k];
+                    c2[r] = c1[r];
+                    c1[r] = k;
+                }
             }
-        }
-    } else {
-        std::vector<std::uint32_t> paires(257 * 257, 0), triples(27 * 27 * 27, 0);
-        int avant = kBord;
-        unsigned t = 0;   // the joint cases of the two bytes before, then of this one
-        for (qsizetype i = 0; i < n; ++i) {
-            ++paires[static_cast<size_t>(avant) * 257 + o[i]];
-            avant = o[i];
-            t = (t * 27 + ensemble[o[i]]) % (27 * 27 * 27);
-            ++triples[t];
-        }
-        ++paires[static_cast<size_t>(avant) * 257 + kBord];
-        ++triples[(t * 27) % (27 * 27 * 27)];
-        for (int a = 0; a < 257; ++a)
-            for (int b = 0; b < 257; ++b)
-                if (const std::uint32_t c = paires[static_cast<size_t>(a) * 257 + b])
-                    ajouter(a, b, c);
-        static constexpr int kDiviseur[3] = {9, 3, 1};
-        for (unsigned k = 0; k < triples.size(); ++k) {
-            if (!triples[k])
-                continue;
-            const unsigned j2 = k / 729, j1 = k / 27 % 27, j0 = k % 27;
-            for (int r = 0; r < 3; ++r) {
-                const int c2 = static_cast<int>(j2) / kDiviseur[r] % 3, c1 = static_cast<int>(j1) / kDiviseur[r] % 3,
-                          c0 = static_cast<int>(j0) / kDiviseur[r] % 3;
-                poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(c2 * 3 + c1) * 3 + c0];
+        } else {
+            std::vector<std::uint32_t>& triples = c.casses;
+            unsigned t = 0;   // the joint cases of the two bytes before, then of this one
+            for (qsizetype i = 0; i < n; ++i) {
+                t = (t * 27 + t_ensemble[o[i]]) % kTriplesDeCasses;
+                triples[t] += !horsDuModele(o[i]);
+            }
+            ++triples[(t * 27) % kTriplesDeCasses];
+            for (unsigned k = 0; k < kTriplesDeCasses; ++k) {
+                if (!triples[k])
+                    continue;
+                static constexpr int kDiviseur[3] = {9, 3, 1};
+                const int j2 = static_cast<int>(k / 729), j1 = static_cast<int>(k / 27 % 27),
+                          j0 = static_cast<int>(k % 27);
+                for (int r = 0; r < 3; ++r) {
+                    const int x2 = j2 / kDiviseur[r] % 3, x1 = j1 / kDiviseur[r] % 3, x0 = j0 / kDiviseur[r] % 3;
+                    poidsCasse[r] += static_cast<long long>(triples[k]) * m.poidsCasse[(x2 * 3 + x1) * 3 + x0];
+                }
+                triples[k] = 0;
             }
         }
     }
@@ -729,8 +836,8 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
         for (qsizetype i = 0; i <= n && vus < kTriplesAuPlus; ++i) {
             const int x0 = i < n ? o[i] : kBord;
             const bool haut = (x0 >= 0x80 && x0 < kBord) || (x1 >= 0x80 && x1 < kBord) || (x2 >= 0x80 && x2 < kBord);
-            if (haut && x1 != kBord && x1 != '\n' && x1 != '\r' && !horsModele(x0) && !horsModele(x1) &&
-                !horsModele(x2)) {
+            if (haut && x1 != kBord && x1 != '\n' && x1 != '\r' && !horsDuModele(x0) && !horsDuModele(x1) &&
+                !horsDuModele(x2)) {
                 ++vus;
                 for (int r = 0; r < 3; ++r) {
                     const quint32 ab = quint32(sym[r][x2]) * S + sym[r][x1];
@@ -774,6 +881,16 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     };
     for (qsizetype k = 0; k < texte.size() && res.connus + res.inconnus < auPlus; ++k) {
         const QChar c = texte[k];
+        if (c.unicode() < 0x80) {   // most of a text, without Unicode's tables
+            const char16_t u = c.unicode();
+            if ((u | 0x20) >= u'a' && (u | 0x20) <= u'z')
+                d.lettre(char16_t(u | 0x20), false);
+            else if (u == u'\'')
+                d.apostrophe(false, mot);
+            else
+                d.autre(mot);
+            continue;
+        }
         // The florin ƒ, the ordinal indicators and the modifier letters are
         // signs here, as in the weighing of the readings.
         if (c.isLetter() && c.category() != QChar::Letter_Modifier && c.unicode() != 0x00AA &&

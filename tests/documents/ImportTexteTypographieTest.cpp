@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include "documents/ImportTexte.h"
 #include "support/ParIconv.h"
 #include "support/TestSupport.h"
@@ -708,6 +709,22 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"\xE3\x82\xB8\xE3\x82\xA7\xE3\x83\x8D\xE3\x83\xAA\xE3\x83\x83\xE3\x82\xAFX.25", "ジェネリックX.25"},
         {"c\xE0\xA9\xAB \xE0\xA8\xB2\xE0\xA8\xBF\xE0\xA8\xAB\xE0\xA8\xBC\xE0\xA8\xBE\xE0\xA8\xAB\xE0\xA8\xBE",
          "c੫ ਲਿਫ਼ਾਫਾ"},
+        // Valid UTF-8 of Russian, Ukrainian, Bulgarian and Serbian words
+        // typed with one Latin letter that looks like theirs, as a wrong
+        // keyboard layout or a list of names holds them: never the Mac OS
+        // Roman « —à—Ça–± », « —Ço », « —Åa–∂–∞ ».
+        {"штaб", "штaб"},
+        {"тo", "тo"},
+        {"сaжа", "сaжа"},
+        {"оcьмушка", "оcьмушка"},
+        {"оперa", "оперa"},
+        {"вiдказавши", "вiдказавши"},
+        {"згaгу", "згaгу"},
+        {"гидшалa", "гидшалa"},
+        {"пpоперящ", "пpоперящ"},
+        {"Џоpић", "Џоpић"},
+        {"штоштa", "штоштa"},
+        {"шћућоpити", "шћућоpити"},
         // What reads right already.
         {"el ni\x96o", "el niño"},
         {"la ca\x96" "a", "la caña"},
@@ -866,5 +883,45 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
+    }
+}
+
+// A long text is weighed as a whole, every line of it: a Windows-1252 text
+// whose only bytes above 0x7F are dashes glued between words and ’ reads so
+// past 4 KiB as below (once read as Mac OS Roman « packageómanager »), and
+// the same text written on a Mac stays Mac OS Roman.
+TEST(ImportTexteTypographie, LongTextsReadAsTheirShortLines)
+{
+    const struct {
+        const char* octets;
+        const char* texte;
+    } lignes[] = {
+        {"The package\x97manager keeps a list of the files it installed.",
+         "The package—manager keeps a list of the files it installed."},
+        {"It won\x92t remove a file\x96that another package owns.",
+         "It won’t remove a file–that another package owns."},
+        {"Run the command again with the option\x97to see what it does.",
+         "Run the command again with the option—to see what it does."},
+        {"The package\xD1manager keeps a list of the files it installed.",
+         "The package—manager keeps a list of the files it installed."},
+        {"It won\xD5t remove a file\xD0that another package owns.",
+         "It won’t remove a file–that another package owns."},
+        {"Run the command again with the option\xD1to see what it does.",
+         "Run the command again with the option—to see what it does."},
+    };
+    for (const qsizetype taille : {3000, 4200, 5000, 20000, 300000}) {
+        for (int page = 0; page < 2; ++page) {
+            QByteArray octets;
+            std::string texte;
+            for (int k = 0; octets.size() < taille; ++k) {
+                octets += QByteArray(lignes[page * 3 + k % 3].octets) + '\n';
+                texte += std::string(lignes[page * 3 + k % 3].texte) + '\n';
+            }
+            const std::string lu = Documents::TexteDepuisOctets(octets).toStdString();
+            // Where the readings part, not the whole text.
+            const size_t ecart = std::mismatch(lu.begin(), lu.end(), texte.begin(), texte.end()).first - lu.begin();
+            EXPECT_EQ(lu.substr(ecart < 40 ? 0 : ecart - 40, 80), texte.substr(ecart < 40 ? 0 : ecart - 40, 80))
+                << (page == 0 ? "Windows-1252, " : "Mac OS Roman, ") << octets.size() << " bytes";
+        }
     }
 }

@@ -1,0 +1,76 @@
+// The import of short Windows-1252 lists, as a teacher opens them one after
+// another: a few lines, a kilobyte and a megabyte of accented French words.
+// Each run also reports the page faults per import (the heap grown and given
+// back at each import shows there).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <thread>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include "documents/ImportTexte.h"
+
+namespace {
+
+long fautesDePage()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt + u.ru_majflt;
+}
+
+// A list of accented French words in Windows-1252, about taille bytes long.
+QByteArray listeWindows1252(qsizetype taille)
+{
+    const QStringList mots = {u"école"_qs,  u"élève"_qs, u"crème"_qs,  u"forêt"_qs,  u"théâtre"_qs,
+                              u"noël"_qs,   u"maïs"_qs,  u"cœur"_qs,   u"garçon"_qs, u"hôpital"_qs,
+                              u"père"_qs,   u"août"_qs,  u"règle"_qs,  u"fenêtre"_qs, u"château"_qs};
+    QString texte;
+    for (qsizetype i = 0; texte.size() < taille; ++i)
+        texte += mots[i % mots.size()] + QString::number(i / mots.size()) + u'\n';
+    QByteArray octets;
+    for (const QChar c : texte)
+        octets += c == u'œ' ? '\x9C' : static_cast<char>(c.unicode());
+    return octets;
+}
+
+void importer(benchmark::State& state, qsizetype taille)
+{
+    const QByteArray octets = listeWindows1252(taille);
+    benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+    const long avant = fautesDePage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+    state.counters["fautes/import"] =
+        benchmark::Counter(double(fautesDePage() - avant) / double(state.iterations()));
+}
+
+// The same, each import on a thread of its own, as the program reads a file.
+void importerSurUnFil(benchmark::State& state, qsizetype taille)
+{
+    const QByteArray octets = listeWindows1252(taille);
+    benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+    const long avant = fautesDePage();
+    for (auto _ : state) {
+        std::thread fil([&] { benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets)); });
+        fil.join();
+    }
+    state.counters["fautes/import"] =
+        benchmark::Counter(double(fautesDePage() - avant) / double(state.iterations()));
+}
+
+void BM_ImportQuelquesLignes(benchmark::State& state) { importer(state, 60); }
+void BM_ImportUnKo(benchmark::State& state) { importer(state, 1000); }
+void BM_ImportUnMo(benchmark::State& state) { importer(state, 1000 * 1000); }
+void BM_ImportSurUnFilQuelquesLignes(benchmark::State& state) { importerSurUnFil(state, 60); }
+void BM_ImportSurUnFilUnKo(benchmark::State& state) { importerSurUnFil(state, 1000); }
+void BM_ImportSurUnFilUnMo(benchmark::State& state) { importerSurUnFil(state, 1000 * 1000); }
+
+} // namespace
+
+BENCHMARK(BM_ImportQuelquesLignes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportUnKo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportUnMo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportSurUnFilQuelquesLignes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportSurUnFilUnKo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportSurUnFilUnMo)->Unit(benchmark::kMillisecond);
