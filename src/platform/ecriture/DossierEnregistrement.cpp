@@ -110,6 +110,7 @@ ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, con
 {
     demande_ = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
     verifie_ = false;
+    fichierVerifie_ = false;
     ecrit_ = EmplacementFichier();
     if (ResultatEcritureFichier r = parcourirChemin(chemin, fin_); !r.ok())
         return r;
@@ -156,6 +157,7 @@ ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, con
             }
         }
         verifie_ = true;
+        fichierVerifie_ = attendu->fichier.connue;
     }
     return {};
 }

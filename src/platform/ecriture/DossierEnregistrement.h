@@ -83,6 +83,9 @@ public:
     // Whether the folder and the file were checked against a document's
     // (ouvrir with `attendu`).
     bool emplacementVerifie() const { return verifie_; }
+    // Whether the file under the name was checked too (not where only the
+    // folder was known: a Save As into the document's folder).
+    bool fichierVerifie() const { return verifie_ && fichierVerifie_; }
     // The failures of a save whose path leads to another folder, or whose
     // name leads to another file, than the document's.
     ResultatEcritureFichier dossierChange() const;
@@ -107,6 +110,7 @@ private:
     QByteArray demande_;
     CheminParcouru fin_;
     bool verifie_ = false;
+    bool fichierVerifie_ = false;
     mutable EmplacementFichier ecrit_;
 };
 

@@ -18,12 +18,13 @@
 // folder that is not hers; a Save As into the document's folder goes only
 // into that folder as recorded.
 //
-// Each case runs in a process of its own with a mount namespace of its own:
-// the process becomes the teacher (keeping the right to become root again,
-// to act as the administrator or to fork her colleague and her own tools).
-// The remount is a real one: her folder is a tmpfs of its own, unmounted,
-// and a new tmpfs mounted at the same path with her document copied back
-// (another device, another inode, the same owner and path).
+// The test program becomes the teacher for her session (keeping the right
+// to become root again, to act as the administrator); her colleague, her
+// tools and her second program run in processes of their own. The remount is
+// a real one: her folder is a tmpfs of its own, unmounted, another disk
+// mounted meanwhile, and a new tmpfs mounted at the same path with her
+// document copied back (another device, another inode, the same owner and
+// path).
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -195,12 +196,10 @@ QString monterSonDisque(const Ecole& e)
                : erreur("mount tmpfs");
 }
 
-// The school built on a disk of its own, in the process's own mount
-// namespace, as root; the document as she opens it.
+// The school built on a disk of its own, as root; the document as she
+// opens it.
 QString construire(const Ecole& e, Document d)
 {
-    if (QString r = pannes::espaceDeMontagePropre(); !r.isEmpty())
-        return r;
     if (::mount("tmpfs", QFile::encodeName(e.base).constData(), "tmpfs", 0, "size=16m,mode=0755") != 0)
         return erreur("mount tmpfs");
     if (!dossier(e.maison, kProfesseur, kProfesseur, 0700) || !dossier(e.documents, kProfesseur, kProfesseur, 0700) ||
@@ -313,6 +312,32 @@ QStringList seance(const Cas& c, const Ecole& e)
     return {questions.join(QStringLiteral(" / ")), messages.join(QStringLiteral(" / ")), dossiers.join(u','), ou, ensuite,
             proprietaire};
 }
+
+// For the life of a case: root again, her home and the dialogs' answers as
+// the fixture had them, the disks unmounted, whatever ended the case.
+class FinDuCas {
+public:
+    FinDuCas(const Ecole& e, const std::function<void()>& repondre) : e_(e), repondre_(repondre)
+    {
+        maison_ = qgetenv("HOME");
+    }
+    ~FinDuCas()
+    {
+        agirComme(0, QString());
+        qputenv("HOME", maison_);
+        repondre_();
+        ::umount2(QFile::encodeName(e_.sub).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(e_.maison + QStringLiteral("/autre-cle")).constData(), MNT_DETACH);
+        ::umount2(QFile::encodeName(e_.base).constData(), MNT_DETACH);
+    }
+    FinDuCas(const FinDuCas&) = delete;
+    FinDuCas& operator=(const FinDuCas&) = delete;
+
+private:
+    const Ecole& e_;
+    std::function<void()> repondre_;
+    QByteArray maison_;
+};
 
 class DocumentRetrouve : public testsupport::FixtureFenetres {
 protected:
@@ -549,14 +574,24 @@ TEST_F(DocumentRetrouve, WhatOnlySheOrTheOwnerCouldPutThereIsHersAndNothingElseI
         ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(racine.path()).canonicalFilePath()).constData(), 0755), 0);
         e.octets = octets;
         e.nouvelle = octets + "une autre version";
-        const pannes::Rapport r =
-            pannes::dansUnEnfant([&] { return construire(e, a.cas.document); }, [&] { return seance(a.cas, e); });
-        ASSERT_TRUE(r.termine) << r.probleme.toStdString();
+        // Her session in this very process, the windows afresh: she opens
+        // the document, types a word and saves.
+        testsupport::detruireTout();
+        testsupport::resetSharedState();
+        testsupport::demarrerFenetres();
+        QStringList valeurs;
+        {
+            const FinDuCas fin(e, [this] { repondreAuxDialogues(); });
+            const QString construit = construire(e, a.cas.document);
+            ASSERT_EQ(construit.toStdString(), "");
+            valeurs = seance(a.cas, e);
+        }
+        testsupport::detruireTout();
         const QString document = a.cas.document == Document::DuCollegue ? QStringLiteral("commun.Kz1")
                                                                          : QStringLiteral("liste.Kz1");
         const QStringList attendu{a.questions ? question.arg(document) : QString(), a.messages.contains(QLatin1String("%1")) ? a.messages.arg(e.base) : a.messages,
                                   QString::fromUtf8(a.dossiers), QString::fromUtf8(a.ou),
                                   QString::fromUtf8(a.ensuite), a.proprietaire};
-        EXPECT_EQ(texte(r.valeurs), texte(attendu));
+        EXPECT_EQ(texte(valeurs), texte(attendu));
     }
 }
