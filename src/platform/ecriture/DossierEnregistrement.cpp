@@ -128,9 +128,16 @@ ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, con
         const QByteArray& retenu = attendu->chemin;
         const bool dossierAuMemeEndroit =
             !retenu.isEmpty() && fin_.cheminDossier == retenu.left(std::max<qsizetype>(retenu.lastIndexOf('/'), 0));
-        switch (reconnaitre(attendu->dossier, tenu, dossierAuMemeEndroit, false, moi)) {
+        const Reconnaissance dossier = reconnaitre(attendu->dossier, tenu, dossierAuMemeEndroit, false, moi);
+        switch (dossier) {
         case Reconnaissance::LeMeme:
+            break;
         case Reconnaissance::Retrouve:
+            // Another folder taken for hers holds the document seen again,
+            // or is no folder of the document's: a plain save never makes a
+            // new file there.
+            if (!existe() && attendu->fichier.connue && !attendu->dossier.memeObjet(tenu))
+                return dossierChange();
             break;
         case Reconnaissance::AutreProprietaire:
             return dossierAutreProprietaire(tenu.st_uid);

@@ -523,6 +523,23 @@ TEST_F(DocumentRetrouve, WhatOnlySheOrTheOwnerCouldPutThereIsHersAndNothingElseI
           }},
          0, S16(u"Le dossier « sub » du document a été remplacé par un autre depuis son ouverture."),
          "ses documents", "dans ses documents", "enregistré sans rien demander", QStringLiteral("-")},
+        {{"her colleague moves another folder of hers, without the document, onto her folder's name",
+          Document::Sien,
+          [](const Ecole& e) {
+              const QString autreDossier = e.G + QStringLiteral("/sub2");
+              if (QString r = parRoot(e, [&] {
+                      return liens::dossier(autreDossier, kProfesseur, kGroupe, 02770) ? QString() : QStringLiteral("sub2");
+                  });
+                  !r.isEmpty())
+                  return r;
+              return parLui(e, [&] {
+                  if (QString r = renommer(e.sub, e.sub + QStringLiteral("-ancien")); !r.isEmpty())
+                      return r;
+                  return renommer(autreDossier, e.sub);
+              });
+          }},
+         0, S16(u"Le dossier « sub » du document a été remplacé par un autre depuis son ouverture."),
+         "ses documents", "dans ses documents", "enregistré sans rien demander", QStringLiteral("-")},
         {{"a hard link of her other document moved onto the name, by her", Document::Sien,
           [](const Ecole& e) {
               const QString l = e.sub + QStringLiteral("/lien-dur");
