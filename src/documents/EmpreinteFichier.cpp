@@ -48,7 +48,7 @@ EmpreinteFichier empreinte(const QString& chemin, const QByteArray& octets,
                             QCryptographicHash::hash(octets, QCryptographicHash::Sha256), emplacement};
 }
 
-// The size and digest of the whole file open at `fd`, read from its start;
+// The size and digest of the whole file open at `lu`, read from its start;
 // false where it cannot be read.
 bool lireEmpreinte(platform::Descripteur& lu, qint64& taille, QByteArray& condense)
 {
