@@ -112,6 +112,7 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
     // changed, and chooses where to save (the dialog opens on a folder of
     // hers, never on the one that replaced hers).
     bool ailleurs = false;
+    bool dit = false;   // the sentence of what changed was said in this call
     const auto emplacementRefuse = [&](const QString& message) {
         if (!avertir) {
             res.issue = IssueEnregistrement::Refuse;
@@ -119,6 +120,7 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
             return true;
         }
         avertir(message);
+        dit = true;
         ailleurs = true;
         return false;
     };
@@ -127,10 +129,30 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
             if (emplacementRefuse(change.cause))
                 return res;
     }
+    // The save dialog opens on the document's folder only while that folder
+    // is hers (documents/ui/DialoguesFichiers.h); where it no longer is, the
+    // user is told what changed before the dialog opens elsewhere (a folder
+    // gone from its path is told by the dialog's caller).
+    const auto choisirAilleursSiChange = [&]() {
+        if (!dit && avertir && !CheminFichierOuvert.isEmpty()) {
+            const platform::ResultatEcritureFichier change = dossierDuDocumentChange(CheminFichierOuvert);
+            const bool refuse = change.echec == platform::EchecEcriture::DossierChange ||
+                                change.echec == platform::EchecEcriture::FichierChange ||
+                                change.echec == platform::EchecEcriture::LienRefuse;
+            if (!change.ok() && refuse) {
+                noterEmplacementChange();
+                avertir(change.echec == platform::EchecEcriture::LienRefuse
+                            ? MessageEchecEcriture(change, QFileInfo(CheminFichierOuvert).fileName())
+                            : change.cause);
+                dit = true;
+            }
+        }
+        return choisir(nomPropose, nomType);
+    };
     QString cible = enregistrerSous || ailleurs ? QString() : fichierEnregistrementDirect(typeFichier);
     bool direct = !cible.isEmpty();
     if (cible.isEmpty())
-        cible = choisir(nomPropose, nomType);
+        cible = choisirAilleursSiChange();
     if (cible.isEmpty())
         return res;
     // A link that another user put under the document's name is refused
@@ -150,24 +172,36 @@ Documents::ResultatEnregistrement EnregistrerFichierQuVi(const QString& typeFich
         if (choix == ChoixRemplacement::Annuler)
             return res;
         if (choix == ChoixRemplacement::AutreNom) {
-            cible = choisir(nomPropose, nomType);
+            cible = choisirAilleursSiChange();
             direct = false;
             if (cible.isEmpty())
                 return res;
         }
     }
 
-    // The document's own file: checked again on the very descriptors the
-    // save writes through, so that a folder or a file swapped meanwhile is
-    // caught too.
-    ResultatEcriture e = EcrireDocument(cible, typeFichier, page, direct ? emplacementRetenu(cible) : nullptr);
+    // The document's own file, or the folder the dialog returned: checked
+    // again on the very descriptors the save writes through, so that a
+    // folder or a file swapped meanwhile is caught too. A save through the
+    // dialog into the document's folder goes only into that folder as
+    // recorded, never by its path alone into whatever took its name.
+    platform::EmplacementFichier choix;
+    const auto ecrireVers = [&](const QString& c, bool d) {
+        return EcrireDocument(c, typeFichier, page, d ? emplacementRetenu(c) : emplacementDuChoix(c, choix));
+    };
+    ResultatEcriture e = ecrireVers(cible, direct);
     if (e.emplacementChange) {
+        if (dit && avertir) {
+            // Said already: the second refusal ends the command.
+            res.issue = IssueEnregistrement::Refuse;
+            res.message = e.message;
+            return res;
+        }
         if (emplacementRefuse(e.message))
             return res;
         cible = choisir(nomPropose, nomType);
         if (cible.isEmpty())
             return res;
-        e = EcrireDocument(cible, typeFichier, page);
+        e = ecrireVers(cible, false);
     }
     // The puzzle is now the one of the file written.
     if (e.ecrit)

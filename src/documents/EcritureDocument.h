@@ -91,11 +91,21 @@ namespace Services {
 // since (Documents::modifieParAilleurs), `demanderRemplacement` decides; without
 // it nothing is written. A plain Save of a document read from a file or
 // written to one goes back only into that folder and over that file, known
-// by identity (Documents::emplacementChange): where the path now leads to
-// another folder or another file, nothing is written there, `avertir` says
-// what changed and the save dialog is offered instead (which opens on the
-// user's own documents folder, Documents::dossierDeDepart); without
-// `avertir` the save is refused with that message. After a save
+// by identity (Documents::emplacementChange), or into what is taken for
+// them: a folder or a file put under the same names by the user herself or
+// by their recorded owner (a second run, an editor, mv, a remount) is the
+// document seen again, saved as a file changed in place (the question where
+// its bytes differ). Where the path now leads to anything else (another
+// user's, the super-user's included, a hard link, a link put there since),
+// nothing is written there, `avertir` says what changed and the save dialog
+// is offered instead (which opens on the user's own documents folder,
+// Documents::dossierDeDepart); without `avertir` the save is refused with
+// that message. Before any save dialog of a document whose folder is no
+// longer hers, `avertir` says what changed. A file chosen in the dialog in
+// the document's folder is written only into that folder as recorded
+// (Documents::emplacementDuChoix), one chosen elsewhere into the folder the
+// path led to when the dialog returned; a folder found replaced then is told
+// and the dialog offered once more (on her documents folder). After a save
 // the caller sets the word-entry window's title to Services::NomFichierOuvert
 // and disables "FichierEnregistrer" and "FichierEnregistrersous"; after a
 // refusal it shows the message.

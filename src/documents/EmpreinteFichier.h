@@ -64,14 +64,32 @@ platform::ResultatEcritureFichier emplacementChange(const QString& chemin);
 // emplacementChange or by the writer itself): its folder is nobody's to go
 // back to, until the document is read or written again.
 void noterEmplacementChange();
+// Whether the folder of the document recorded for this path, as the save
+// dialog would show it, is the document's own: through the walk's
+// descriptors, by the rule of platform/ecriture/EmplacementFichier.h.
+// Success where it is (or is taken for it), or where nothing is recorded;
+// otherwise DossierChange with the sentence that says what changed, or the
+// walk's failure (a link refused on the way, a folder gone).
+platform::ResultatEcritureFichier dossierDuDocumentChange(const QString& chemin);
 // Whether the folder of the document's path is not (or was found not to be)
-// the document's own: the file dialogs then never open there.
+// the document's own: the file dialogs then never open there. A folder
+// missing from the path counts as not hers.
 bool dossierDuDocumentEcarte(const QString& chemin);
 
-// True when the file at the path is the one recorded (the very file, where
-// its identity is known: another file under its name is no change of it)
-// and another program changed it since: its size or content differ (a file whose time alone
-// changed holds nothing that a save would lose). A file that was never
+// Where a file chosen in the save dialog may be written: in the folder of
+// the open document's path, that folder as recorded (and the document's
+// file where the name is its own); elsewhere, the folder the path leads to
+// now, as the walk finds it. The save checks it once more on the
+// descriptors it writes through (DossierEnregistrement.h). Null where the
+// path leads nowhere yet (the save then says why). `tenu` holds it.
+const platform::EmplacementFichier* emplacementDuChoix(const QString& chemin, platform::EmplacementFichier& tenu);
+
+// True when the file at the path is the one recorded (the very file, or one
+// that the save takes for it: put there by the user herself or by its owner,
+// as a second run of this program, an editor, mv or rsync do; another user's
+// file under its name is no change of it) and another program changed it
+// since: its size or content differ (a file whose time alone changed holds
+// nothing that a save would lose). A file that was never
 // recorded, or that no longer exists, is not "changed" (the save dialog
 // takes care of those).
 bool modifieParAilleurs(const QString& chemin);

@@ -12,9 +12,11 @@ namespace Documents {
 // folder that no longer exists is passed over; when none is left (no
 // document yet), the user's documents folder, or the home folder when there
 // is none: never the folder the program was started from. Where the
-// document's folder or file was replaced by another since it was read or
-// saved (dossierDuDocumentEcarte), straight to the user's documents folder
-// (or home): never the folder that replaced hers.
+// document's folder is not the one recorded (nor taken for it by the save's
+// rule, checked through a descriptor), is missing from its path, or was
+// found replaced, or its file was (dossierDuDocumentEcarte), straight to the
+// user's documents folder (or home): never the folder that replaced hers,
+// nor a folder met later under its name.
 QString dossierDeDepart(const QString& prefere = QString());
 
 // The folder of the open document's file (Services::CheminFichierOuvert)

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <algorithm>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -54,10 +56,61 @@ ResultatEcritureFichier verifierEmplacement(const QString& chemin, const Emplace
     return dossier.ouvrir(chemin, &attendu);
 }
 
+Reconnaissance reconnaitre(const IdentiteObjet& retenu, const struct stat& trouve, bool memeEndroit, bool fichier,
+                           uid_t moi)
+{
+    if (retenu.meme(trouve))
+        return Reconnaissance::LeMeme;
+    // Hers, or the recorded owner's: nobody else could have made it, nor
+    // given it to either of them.
+    const bool admis = trouve.st_uid == moi || (retenu.connue && trouve.st_uid == retenu.uid);
+    if (retenu.memeObjet(trouve))
+        return admis ? Reconnaissance::Retrouve : Reconnaissance::AutreProprietaire;
+    if (!admis || !memeEndroit || (trouve.st_mode & S_IFMT) != (retenu.mode & S_IFMT))
+        return Reconnaissance::Autre;
+    // A file with other names may be another document (a hard link of it):
+    // never taken for this one.
+    if (fichier && (!S_ISREG(trouve.st_mode) || trouve.st_nlink != 1))
+        return Reconnaissance::Autre;
+    return Reconnaissance::Retrouve;
+}
+
+ResultatEcritureFichier verifierDossierEmplacement(const QString& chemin, const EmplacementFichier& attendu)
+{
+    // The folder's own path walked, the document's name put aside: what has
+    // that name is no matter here.
+    DossierEnregistrement d;
+    d.demande_ = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
+    if (!attendu.dossier.connue)
+        return {};
+    CheminParcouru fin;
+    if (ResultatEcritureFichier r = parcourirChemin(d.dossierDemande(), fin); !r.ok())
+        return r;
+    if (!fin.nom.isEmpty())
+        return echecSysteme(fin.fichier.ouvert() ? ENOTDIR : ENOENT);
+    struct stat tenu {};
+    if (::fstat(fin.dossier.fd(), &tenu) != 0)
+        return echecSysteme(errno);
+    const QByteArray& retenu = attendu.chemin;
+    const bool memeEndroit =
+        !retenu.isEmpty() && fin.cheminDossier == retenu.left(std::max<qsizetype>(retenu.lastIndexOf('/'), 0));
+    switch (reconnaitre(attendu.dossier, tenu, memeEndroit, false, ::geteuid())) {
+    case Reconnaissance::LeMeme:
+    case Reconnaissance::Retrouve:
+        return {};
+    case Reconnaissance::AutreProprietaire:
+        return d.dossierAutreProprietaire(tenu.st_uid);
+    case Reconnaissance::Autre:
+        break;
+    }
+    return d.dossierChange();
+}
+
 ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, const EmplacementFichier* attendu)
 {
     demande_ = QFile::encodeName(QFileInfo(chemin).absoluteFilePath());
     verifie_ = false;
+    fichierVerifie_ = false;
     ecrit_ = EmplacementFichier();
     if (ResultatEcritureFichier r = parcourirChemin(chemin, fin_); !r.ok())
         return r;
@@ -69,7 +122,26 @@ ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, con
         struct stat tenu {};
         if (::fstat(fd(), &tenu) != 0)
             return echecSysteme(errno);
-        if (!attendu->dossier.meme(tenu)) {
+        const uid_t moi = ::geteuid();
+        // Found where the document was, through no link put on the way
+        // since (the recorded path is the one the walk found then).
+        const QByteArray& retenu = attendu->chemin;
+        const bool dossierAuMemeEndroit =
+            !retenu.isEmpty() && fin_.cheminDossier == retenu.left(std::max<qsizetype>(retenu.lastIndexOf('/'), 0));
+        const Reconnaissance dossier = reconnaitre(attendu->dossier, tenu, dossierAuMemeEndroit, false, moi);
+        switch (dossier) {
+        case Reconnaissance::LeMeme:
+            break;
+        case Reconnaissance::Retrouve:
+            // Another folder taken for hers holds the document seen again,
+            // or is no folder of the document's: a plain save never makes a
+            // new file there.
+            if (!existe() && attendu->fichier.connue && !attendu->dossier.memeObjet(tenu))
+                return dossierChange();
+            break;
+        case Reconnaissance::AutreProprietaire:
+            return dossierAutreProprietaire(tenu.st_uid);
+        case Reconnaissance::Autre:
             // The folder of the path may still be the document's, its name
             // now a link that leads elsewhere (as the same walk found it):
             // then it is the file that changed.
@@ -77,9 +149,22 @@ ResultatEcritureFichier DossierEnregistrement::ouvrir(const QString& chemin, con
                 return fichierChange();
             return dossierChange();
         }
-        if (existe() && !attendu->fichier.meme(fin_.etat))
-            return fichierChange();
+        // A Save As into the document's folder knows the folder only: the
+        // file of the name chosen is the user's choice.
+        if (existe() && attendu->fichier.connue) {
+            const bool memeEndroit = !retenu.isEmpty() && fin_.chemin() == retenu && !attendu->ancien(fin_.etat);
+            switch (reconnaitre(attendu->fichier, fin_.etat, memeEndroit, true, moi)) {
+            case Reconnaissance::LeMeme:
+            case Reconnaissance::Retrouve:
+                break;
+            case Reconnaissance::AutreProprietaire:
+                return fichierAutreProprietaire(fin_.etat.st_uid);
+            case Reconnaissance::Autre:
+                return fichierChange();
+            }
+        }
         verifie_ = true;
+        fichierVerifie_ = attendu->fichier.connue;
     }
     return {};
 }
@@ -94,10 +179,46 @@ ResultatEcritureFichier DossierEnregistrement::dossierChange() const
 {
     ResultatEcritureFichier r = echecSysteme(ESTALE);
     r.echec = EchecEcriture::DossierChange;
+    r.cause = QStringLiteral("Le dossier « %1 » du document a été remplacé par un autre depuis son ouverture.")
+                  .arg(nomDuDossier());
+    return r;
+}
+
+namespace {
+// The user's name, as the system knows it; his number where it knows none.
+QString nomUtilisateur(uid_t uid)
+{
+    struct passwd entree {};
+    struct passwd* trouve = nullptr;
+    char tampon[4096];
+    if (::getpwuid_r(uid, &entree, tampon, sizeof tampon, &trouve) == 0 && trouve && trouve->pw_name)
+        return QFile::decodeName(trouve->pw_name);
+    return QStringLiteral("l'utilisateur %1").arg(uid);
+}
+} // namespace
+
+QString DossierEnregistrement::nomDuDossier() const
+{
     const QByteArray chemin = dossierDemande();
     const QByteArray dossier = chemin.mid(chemin.lastIndexOf('/') + 1);
-    r.cause = QStringLiteral("Le dossier « %1 » du document a été remplacé par un autre depuis son ouverture.")
-                  .arg(QFile::decodeName(dossier.isEmpty() ? QByteArray("/") : dossier));
+    return QFile::decodeName(dossier.isEmpty() ? QByteArray("/") : dossier);
+}
+
+ResultatEcritureFichier DossierEnregistrement::dossierAutreProprietaire(uid_t proprietaire) const
+{
+    ResultatEcritureFichier r = echecSysteme(EPERM);
+    r.echec = EchecEcriture::DossierChange;
+    r.cause = QStringLiteral("Le dossier « %1 » du document appartient maintenant à %2.")
+                  .arg(nomDuDossier(), nomUtilisateur(proprietaire));
+    return r;
+}
+
+ResultatEcritureFichier DossierEnregistrement::fichierAutreProprietaire(uid_t proprietaire) const
+{
+    ResultatEcritureFichier r = echecSysteme(EPERM);
+    r.echec = EchecEcriture::FichierChange;
+    r.cause = QStringLiteral("Le fichier « %1 » du document appartient maintenant à %2.")
+                  .arg(QFile::decodeName(demande_.mid(demande_.lastIndexOf('/') + 1)), nomUtilisateur(proprietaire));
     return r;
 }
 
@@ -118,6 +239,14 @@ void DossierEnregistrement::noterEcrit(const struct stat& etat) const
         return;
     ecrit_.dossier = IdentiteObjet::de(dossier);
     ecrit_.fichier = IdentiteObjet::de(etat);
+    ecrit_.chemin = fin_.chemin();
+    // The file the walk saw, where this write replaced another: still
+    // named somewhere, it had been moved away before the write (its
+    // content an older version of the document's).
+    struct stat vu {};
+    if (existe() && !memeFichier(etat, fin_.etat) && ::fstat(fin_.fichier.fd(), &vu) == 0 && vu.st_nlink > 0 &&
+        S_ISREG(vu.st_mode))
+        ecrit_.anciens.push_back(IdentiteObjet::de(vu));
 }
 
 bool DossierEnregistrement::estLeFichierVu(int fd) const

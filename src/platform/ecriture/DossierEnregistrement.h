@@ -11,7 +11,8 @@
 // A save of a document that was read from a file or written to one goes
 // back only into that folder and over that file (EmplacementFichier.h): the
 // folder that the walk reached, and the file it found there, must be the
-// ones recorded, or nothing is written (DossierChange, FichierChange). The
+// ones recorded or be taken for them by the rule of their owners, or nothing
+// is written (DossierChange, FichierChange). The
 // folder held being the document's own, a later change of the path no longer
 // matters: the bytes go into the document's folder, wherever it was moved.
 #include <QByteArray>
@@ -29,9 +30,12 @@ public:
     // the walk's failure where it cannot. The end must be a name in a folder
     // (PasUnFichier where the path ends on a folder). With `attendu` (a
     // document's folder and file), the folder reached must be the recorded
-    // one (DossierChange otherwise) and what has the name there, when
-    // anything has, the recorded file (FichierChange otherwise); a name left
-    // free in the document's folder (its file removed) is a new file there.
+    // one or be taken for it (DossierChange otherwise) and what has the name
+    // there, when anything has, the recorded file or one taken for it
+    // (FichierChange otherwise; EmplacementFichier.h says which are); a name
+    // left free in the document's folder (its file removed) is a new file
+    // there. With the folder alone known (a Save As into the document's
+    // folder), whatever has the name there is the user's choice.
     ResultatEcritureFichier ouvrir(const QString& chemin, const EmplacementFichier* attendu = nullptr);
 
     // The folder (O_PATH: for the calls relative to it only).
@@ -79,10 +83,17 @@ public:
     // Whether the folder and the file were checked against a document's
     // (ouvrir with `attendu`).
     bool emplacementVerifie() const { return verifie_; }
+    // Whether the file under the name was checked too (not where only the
+    // folder was known: a Save As into the document's folder).
+    bool fichierVerifie() const { return verifie_ && fichierVerifie_; }
     // The failures of a save whose path leads to another folder, or whose
     // name leads to another file, than the document's.
     ResultatEcritureFichier dossierChange() const;
     ResultatEcritureFichier fichierChange() const;
+    // The same for the very folder or file of the document, given since to
+    // another owner (« … appartient maintenant à root. »).
+    ResultatEcritureFichier dossierAutreProprietaire(uid_t proprietaire) const;
+    ResultatEcritureFichier fichierAutreProprietaire(uid_t proprietaire) const;
     // The file whose state is `etat` now holds the written content under the
     // name, in this folder: what the document's next save checks.
     void noterEcrit(const struct stat& etat) const;
@@ -90,12 +101,16 @@ public:
     const EmplacementFichier& emplacementEcrit() const { return ecrit_; }
 
 private:
+    friend ResultatEcritureFichier verifierDossierEmplacement(const QString&, const EmplacementFichier&);
     // The folder of the path asked for, as asked (before any link).
     QByteArray dossierDemande() const;
+    // Its last name, for the messages.
+    QString nomDuDossier() const;
 
     QByteArray demande_;
     CheminParcouru fin_;
     bool verifie_ = false;
+    bool fichierVerifie_ = false;
     mutable EmplacementFichier ecrit_;
 };
 
@@ -104,6 +119,11 @@ private:
 // walk's) that ouvrir would meet, success otherwise. Nothing is opened but
 // for the walk (a FIFO never blocks).
 ResultatEcritureFichier verifierEmplacement(const QString& chemin, const EmplacementFichier& attendu);
+// The same for the document's folder alone, as a file dialog would show it:
+// the walk's failure (a folder gone, a link refused on the way), or
+// DossierChange where the folder the path leads to is not the document's
+// (nor taken for it); success otherwise, whatever has the file's name.
+ResultatEcritureFichier verifierDossierEmplacement(const QString& chemin, const EmplacementFichier& attendu);
 
 // The names in the folder open at `dossier` (O_PATH will do), read through a
 // descriptor of its own, never found again by its path.

@@ -796,7 +796,7 @@ ResultatEcritureFichier ecrireEnPlace(const DossierEnregistrement& dossier, cons
         // A document's file is written only when it is the one recorded,
         // whatever was put under its name since.
         if ((essai == 0 || dossier.emplacementVerifie()) && !dossier.estLeFichierVu(fd))
-            return dossier.emplacementVerifie() ? dossier.fichierChange() : remplacePendantEcriture();
+            return dossier.fichierVerifie() ? dossier.fichierChange() : remplacePendantEcriture();
         if (const int code = prendreTour(fd, dossier))
             return sansTour(code);
         if (nommeEncore(dossier, fd))

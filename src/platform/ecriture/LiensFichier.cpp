@@ -349,7 +349,7 @@ ResultatEcritureFichier ouvrirFichierPourLire(const QString& chemin, Descripteur
         return echecSysteme(ESTALE);
     struct stat dossier {};
     if (emplacement && ::fstat(fin.dossier.fd(), &dossier) == 0)
-        *emplacement = EmplacementFichier{IdentiteObjet::de(dossier), IdentiteObjet::de(ouvert)};
+        *emplacement = EmplacementFichier{IdentiteObjet::de(dossier), IdentiteObjet::de(ouvert), fin.chemin()};
     fichier = std::move(lu);
     return {};
 }

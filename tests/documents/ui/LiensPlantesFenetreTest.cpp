@@ -189,7 +189,21 @@ TEST_F(LiensPlantesFenetre, SaveRefusesALinkInAFolderThatAColleagueOwns)
               u"autre utilisateur dans un dossier partagé ; il n'a pas été suivi. Rien n'a été écrit ; "
               u"enregistrez-le sous un autre nom ou dans un autre dossier.")
                 .arg(nom, vers);
-        EXPECT_EQ(texte(messages()), message.toStdString());
+        // Where the dialog opens, his folder stands in the place of hers: she
+        // is told so first, and the dialog opens on a folder of her own.
+        const bool sonDossierMontre = c.dossier == Dossier::MisALaPlace && c.dialogues > 0;
+        const QStringList attendus =
+            sonDossierMontre ? QStringList{S(u"Le dossier « cm2 » du document a été remplacé par un autre depuis son "
+                                             u"ouverture."),
+                                           message}
+                             : QStringList{message};
+        EXPECT_EQ(texte(messages()), texte(attendus));
+        if (sonDossierMontre) {
+            const std::vector<Dialogs::Demande> d = demandesDu(Dialogs::Demande::Genre::EnregistrerFichier);
+            ASSERT_EQ(d.size(), 1u);
+            EXPECT_NE(QFileInfo(d[0].dossier).canonicalFilePath().toStdString(),
+                      QFileInfo(dossierDocument).canonicalFilePath().toStdString());
+        }
         EXPECT_TRUE(Services::ModificationsNonEnregistrees());
         EXPECT_EQ(pannes::lire(these), QByteArray("la thèse"));
         EXPECT_FALSE(QFileInfo::exists(secret));
