@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -188,10 +189,27 @@ protected:
             ASSERT_TRUE(bureau::attendre([e] { return e->BtnAlpha->isChecked(); }));
             break;
         case Edition::Glisser: {
-            // The last row of the table taken to the top, as its drop does.
-            const int n = Services::ListeMots().rows();
-            e->ListeMots->setSelected(n - 1, true);
-            Services::ListeMots().moveRowsBefore({n - 1}, 0);
+            // The fourth row dragged with the mouse above the first. The drag
+            // holds the program in its own loop until the button is let go:
+            // the mouse is moved by a process of its own meanwhile.
+            ListBox* liste = e->ListeMots;
+            liste->scrollToTop();
+            const QRect depart = liste->visualRect(Services::ListeMots().index(3, 0));
+            const QRect arrivee = liste->visualRect(Services::ListeMots().index(0, 0));
+            bureau::cliquer(liste->viewport(), depart.center());
+            ASSERT_TRUE(bureau::attendre([liste] { return liste->selected(3); }));
+            const QString mot = Services::ListeMots().cell(3, 0);
+            const QPoint a = liste->viewport()->mapToGlobal(depart.center());
+            const QPoint b = liste->viewport()->mapToGlobal(QPoint(arrivee.center().x(), arrivee.top() + 2));
+            QString geste = S("xdotool mousemove %1 %2; sleep 0.1; xdotool mousedown 1; sleep 0.1").arg(a.x()).arg(a.y());
+            for (int i = 1; i <= 10; ++i) {
+                const QPoint p = a + (b - a) * i / 10;
+                geste += S("; xdotool mousemove %1 %2; sleep 0.08").arg(p.x()).arg(p.y());
+            }
+            geste += S("; sleep 0.2; xdotool mouseup 1");
+            ASSERT_TRUE(QProcess::startDetached(S("sh"), {S("-c"), geste}));
+            ASSERT_TRUE(bureau::attendre([&] { return Services::ListeMots().cell(0, 0) == mot; }))
+                << "the row did not move";
             break;
         }
         case Edition::Supprimer: {
