@@ -1,5 +1,6 @@
 #include "lists/Listes.h"
 #include <QCollator>
+#include <QHash>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -341,6 +342,113 @@ QVector<LigneListe> lignesDe(const TextTableModel& t)
 }  // namespace
 
 QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode) { return lignesDe(listesDe(mode).liste(cote).lignes()); }
+
+namespace {
+// The cells by which a row is known again after the table is built anew:
+// all but the random key and the random anagram, which each build draws.
+QString cleDeLigne(const QStringList& l)
+{
+    QString cle;
+    for (int c = 0; c < l.size(); ++c) {
+        if (c == 6 || c == 7)
+            continue;
+        cle += l.at(c);
+        cle += QChar(0x1F);
+    }
+    return cle;
+}
+
+// Each row of `avant` still without a row goes to the first row of `apres`
+// not taken that has the same key.
+void apparier(const QVector<QStringList>& avant, const QVector<QStringList>& apres, QVector<int>& suite,
+              QVector<bool>& pris, const std::function<QString(const QStringList&)>& cle)
+{
+    QHash<QString, QVector<int>> rangs;
+    for (int j = 0; j < apres.size(); ++j)
+        if (!pris[j])
+            rangs[cle(apres[j])] << j;
+    QHash<QString, int> suivant;
+    for (int i = 0; i < avant.size(); ++i) {
+        if (suite[i] >= 0)
+            continue;
+        const QString k = cle(avant[i]);
+        const auto it = rangs.constFind(k);
+        if (it == rangs.constEnd())
+            continue;
+        int& n = suivant[k];
+        if (n < it->size()) {
+            suite[i] = it->at(n++);
+            pris[suite[i]] = true;
+        }
+    }
+}
+}  // namespace
+
+QVector<int> suiteDesLignes(const QVector<QStringList>& avant, const QVector<QStringList>& apres)
+{
+    QVector<int> suite(avant.size(), -1);
+    QVector<bool> pris(apres.size(), false);
+    apparier(avant, apres, suite, pris, cleDeLigne);
+    apparier(avant, apres, suite, pris, [](const QStringList& l) { return l.value(0); });
+    return suite;
+}
+
+QVector<int> entreesDuPuzzle(Mode mode)
+{
+    QVector<int> entrees;
+    switch (mode) {
+    case Mode::Quelvine:
+        for (int i = 1; i <= borne(Services::NbMotsRetenus, Services::kMaxMotsRetenus); ++i)
+            entrees << i;
+        break;
+    case Mode::MotsCroises:
+        for (int h = 1; h <= borne(Services::NbMotsHoriz, Services::kMaxMotsHorizVert); ++h)
+            entrees << h;
+        for (int v = 1; v <= borne(Services::NbMotsVert, Services::kMaxMotsHorizVert); ++v)
+            entrees << 150 + v;
+        break;
+    case Mode::MotMystere:
+        for (int i = 1; i <= borne(Services::NbMotsRetenus, Services::kMaxMotsRetenus); ++i)
+            if (Services::MotRetenu(i).toUcs4().size() >= 2)
+                entrees << i;
+        break;
+    case Mode::Aucun:
+        break;
+    }
+    return entrees;
+}
+
+bool puzzleSuitLaTable(Mode mode, const QVector<int>& suite)
+{
+    for (const int e : entreesDuPuzzle(mode)) {
+        const int k = Services::MotRetenuIndex(e);
+        if (k >= 0 && k < suite.size() && suite[k] < 0)
+            return false;
+    }
+    return true;
+}
+
+void suivreLaTable(const QVector<int>& suite)
+{
+    for (int e = 1; e <= Services::MotRetenuIndex.ubound(); ++e) {
+        const int k = Services::MotRetenuIndex(e);
+        if (k >= 0 && k < suite.size() && suite[k] >= 0)
+            Services::MotRetenuIndex(e) = suite[k];
+    }
+    if (!existe())
+        return;
+    ListesMots& o = listes();
+    for (ListeRevue* l : {&o.retenus(), &o.rejetes()}) {
+        TextTableModel& t = l->lignes();
+        if (t.columns() <= kColLigneTable)
+            continue;
+        for (int r = 0; r < t.rows(); ++r) {
+            const std::optional<int> k = entierTronque(t.cell(r, kColLigneTable));
+            if (k && *k >= 0 && *k < suite.size())
+                t.setCell(r, kColLigneTable, QString::number(suite[*k]));
+        }
+    }
+}
 
 Mode modeDe(const QString& cle, bool avecJeu)
 {

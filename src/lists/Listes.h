@@ -201,6 +201,33 @@ struct LigneListe {
 // set the mode key last.
 QVector<LigneListe> lignesEnOrdre(Cote cote, Mode mode);
 
+// The word table changes under a composed puzzle (a sort, a row dragged or
+// deleted, the table built again from the text): each row of the table as it
+// was, `avant`, is found in the table as it is, `apres`. A row goes to a row
+// holding the same word with the same cells (the random key and the random
+// anagram, drawn again with each build, aside), else to one holding the same
+// word; each row of `apres` takes at most one row, rows of a word that comes
+// several times taken in their order. The row of `apres` for each row of
+// `avant`, -1 for a row whose word is no longer in the table. Linear in the
+// size of both tables.
+QVector<int> suiteDesLignes(const QVector<QStringList>& avant, const QVector<QStringList>& apres);
+// The entries of Services::MotRetenuIndex that name a row of the word table
+// in the puzzle of that mode, as its lists read them: placed words 1 to
+// NbMotsRetenus of a Quelvine grid, across words 1 to NbMotsHoriz and down
+// words 151 to 150 + NbMotsVert of a crossword, the rows 1 to NbMotsRetenus of
+// a mystery word that hold a word (not a lone letter).
+QVector<int> entreesDuPuzzle(Mode mode);
+// Whether every word of the puzzle of that mode keeps a row after a change of
+// the table whose rows went where `suite` says (suiteDesLignes): true when
+// each of its entries that named a row of the table before names one after.
+bool puzzleSuitLaTable(Mode mode, const QVector<int>& suite);
+// Makes the puzzle follow its words to their new rows: every entry of
+// Services::MotRetenuIndex, and column 2 of every row of both lists, that
+// names row k of the table as it was names row suite[k]; a row whose word is
+// gone is named -1 (no row) in the lists and is left as it was in the
+// entries (which then only a puzzle given up holds).
+void suivreLaTable(const QVector<int>& suite);
+
 // The mode named by a key, compared without regard to letter case with the
 // current texts of Services::NomFenetre1, (NomFenetre12 when avecJeu: the
 // Quelvine mode too), NomFenetre2 and NomFenetre3, in this order.

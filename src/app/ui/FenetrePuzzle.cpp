@@ -121,6 +121,45 @@ bool FenetrePuzzle::avantDeMontrer(const QString& typeCible, QWidget* parent)
     return true;
 }
 
+Listes::Mode FenetrePuzzle::modePuzzleTenu()
+{
+    const FenetrePuzzle* w = puzzleTenu();
+    if (!w)
+        return Listes::Mode::Aucun;
+    if (memeType(w->typeFichier_, QStringLiteral("Type2")))
+        return Listes::Mode::Quelvine;
+    if (memeType(w->typeFichier_, QStringLiteral("Type3")))
+        return Listes::Mode::MotsCroises;
+    if (memeType(w->typeFichier_, QStringLiteral("Type4")))
+        return Listes::Mode::MotMystere;
+    return Listes::Mode::Aucun;
+}
+
+FenetrePuzzle::SuiteListe FenetrePuzzle::avantDeChangerLaListe(const QVector<QStringList>& nouvelles,
+                                                               QWidget* parent)
+{
+    // A new command: an earlier "Annuler" no longer counts.
+    Services::NePasQuitter = false;
+    const Listes::Mode mode = modePuzzleTenu();
+    if (mode == Listes::Mode::Aucun)
+        return SuiteListe::Suit;
+    if (Listes::puzzleSuitLaTable(mode, Listes::suiteDesLignes(Services::ListeMots().allRows(), nouvelles)))
+        return SuiteListe::Suit;
+    if (Services::Dirty || Listes::editionsEnAttente()) {
+        // "Oui" saves the puzzle as its own kind, with the list it was made from.
+        if (!Documents::sauverAvantChangement(parent, typeDocumentTenu(QStringLiteral("Type1"))))
+            return SuiteListe::Annule;
+        if (Services::Dirty) {
+            // "Non": the puzzle is given up; the list, about to change, is
+            // unsaved work of the word entry.
+            Services::ListeNonEnregistree = true;
+            Services::Dirty = false;
+        }
+        Listes::abandonnerEditions();
+    }
+    return SuiteListe::Abandonne;
+}
+
 void FenetrePuzzle::prendreDocument(bool duFichierOuvert)
 {
     // The window opens on a puzzle of its own: the shared grid is its.

@@ -4,8 +4,11 @@
 // that a plain Save writes; a new puzzle is held by no file, so its title is
 // the window's name alone until it is saved.
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 #include "app/ui/FenetrePrincipale.h"
+#include "lists/Listes.h"
 
 class QWidget;
 
@@ -78,6 +81,24 @@ public:
     // that kind holding the grid, or nothing held: true at once, nothing
     // asked or closed.
     static bool avantDeMontrer(const QString& typeCible, QWidget* parent);
+
+    // The kind of the puzzle that the shared grid holds (puzzleTenu), as its
+    // lists name it; Aucun when none is held.
+    static Listes::Mode modePuzzleTenu();
+    // The word entry is about to give the word table the rows `nouvelles` (a
+    // row deleted, the table built again from the text) while a puzzle
+    // window holds its grid. When every word of that puzzle keeps a row
+    // (the same word, wherever it stands), the puzzle follows its words:
+    // Suit. When a word would have none, the grid is another list's and goes,
+    // as after a new list: with unsaved changes (clues typed in its lists
+    // window included) it is asked about first, « Enregistrer les
+    // modifications ? » over `parent`; "Oui" saves it with the list as it is
+    // now, "Non" gives its changes up; then Abandonne, and the caller gives
+    // the puzzles up (Navigation::abandonnerPuzzles) before it changes the
+    // table. "Annuler", or a "Oui" whose save is cancelled or fails: Annule,
+    // and the caller leaves the table, the grid and its windows as they were.
+    enum class SuiteListe { Suit, Abandonne, Annule };
+    static SuiteListe avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* parent);
 
 protected:
     // The window's document when it opens: the puzzle of the document just

@@ -565,6 +565,15 @@ void FntrEntreeMots::creerControles()
 
 void FntrEntreeMots::connecterEvenements()
 {
+    // A sort or a drag moves the rows of the table: the grid held follows its
+    // words to their new rows.
+    TextTableModel* table = &Services::ListeMots();
+    connect(table, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            [this, table] { lignesAvantDeplacement_ = table->allRows(); });
+    connect(table, &QAbstractItemModel::layoutChanged, this, [this] {
+        Navigation::apresChangementDeLaListe(lignesAvantDeplacement_);
+        lignesAvantDeplacement_.clear();
+    });
     connect(ChampTexte, &QPlainTextEdit::textChanged, this, [this] { ChampTexte_TextChange(); });
     connecterDocument();
     connect(ListeMots, &ListBox::cellAction, this, [this](int r, int col) { ListeMots_CellAction(r, col); });
@@ -869,7 +878,9 @@ void FntrEntreeMots::selectionnerBtnLong()
 void FntrEntreeMots::remplacerLignes(const QVector<QStringList>& lignes)
 {
     const bool selection = ListeMots->selectionModel()->hasSelection();
+    const QVector<QStringList> avant = Services::ListeMots().allRows();
     Services::ListeMots().setAllRows(lignes);
+    Navigation::apresChangementDeLaListe(avant);
     // The rows that were selected are gone: the selection changed.
     if (selection)
         ListeMots_Change();
@@ -888,12 +899,28 @@ QVector<int> FntrEntreeMots::lignesChoisies() const
     return lignes;
 }
 
-void FntrEntreeMots::supprimerLignesChoisies(const QVector<int>& lignes)
+bool FntrEntreeMots::supprimerLignesChoisies(const QVector<int>& lignes)
 {
+    TextTableModel& table = Services::ListeMots();
+    const QVector<QStringList> avant = table.allRows();
+    // The rows that stay, in their order: a word of the grid held among the
+    // rows removed makes it another list's grid, asked about first.
+    QVector<bool> oter(avant.size(), false);
+    for (const int r : lignes)
+        if (r >= 0 && r < avant.size())
+            oter[r] = true;
+    QVector<QStringList> restent;
+    for (int r = 0; r < avant.size(); ++r)
+        if (!oter[r])
+            restent << avant[r];
+    if (!Navigation::avantDeChangerLaListe(restent, this))
+        return false;
     const bool selection = ListeMots->selectionModel()->hasSelection();
-    supprimerLignes(Services::ListeMots(), lignes);
+    supprimerLignes(table, lignes);
+    Navigation::apresChangementDeLaListe(avant);
     if (selection)
         ListeMots_Change();
+    return true;
 }
 
 void FntrEntreeMots::finirTable(int nombre, bool avecMenuDefinitions)
@@ -954,6 +981,11 @@ bool FntrEntreeMots::recopier()
         return false;
     if (c->compte < 1)
         return true;
+    // A table that no longer holds a word of the grid held is another
+    // list's: the grid is asked about and given up first, or nothing changes
+    // (an undo that asked for this rebuild included).
+    if (!Navigation::avantDeChangerLaListe(c->lignes, this))
+        return false;
     remplacerLignes(c->lignes);
     finirTable(c->compte, true);
     return true;
@@ -968,6 +1000,8 @@ void FntrEntreeMots::ExtraireChampTexte()
                                         return Services::LignesParExtraction(t, liste, hasard, suivi);
                                     });
     if (!c || c->compte < 1)
+        return;
+    if (!Navigation::avantDeChangerLaListe(c->lignes, this))
         return;
     remplacerLignes(c->lignes);
     finirTable(c->compte, false);
@@ -1261,7 +1295,9 @@ void FntrEntreeMots::BtnHasard_Action()
         Services::OuvertureFichier = false;
         return;
     }
+    const QVector<QStringList> avant = Services::ListeMots().allRows();
     tirerClesHasard(Services::ListeMots(), platform::plainRandom());
+    Navigation::apresChangementDeLaListe(avant);
     trier(Services::ListeMots(), Tri::Hasard);
     apresTri(ListeMots);
 }
@@ -1277,7 +1313,8 @@ void FntrEntreeMots::BtnSupprimer_Open()
 void FntrEntreeMots::BtnSupprimer_Action()
 {
     TextTableModel& table = Services::ListeMots();
-    supprimerLignesChoisies(lignesChoisies());
+    if (!supprimerLignesChoisies(lignesChoisies()))
+        return;
     ChampNbMots->setText(etiquetteMots(table.rows()));
     const bool ouvert = porteSuppression(table.rows());
     BtnQuelvine->setEnabled(ouvert);

@@ -294,6 +294,9 @@ public:
 private:
     void creerControles();
     void connecterEvenements();
+    // The rows of the table before a sort or a drag, which the puzzle held
+    // follows once the rows have moved.
+    QVector<QStringList> lignesAvantDeplacement_;
     // The undo history's signals of the field's document (again after the
     // field takes a prepared document).
     void connecterDocument();
@@ -311,9 +314,13 @@ private:
     void reecrireTexte(const QStringList& textes);
     void selectionnerBtnLong();
     // Replaces every row of the table, or removes some; when rows were
-    // selected, the selection change is reported as the list would.
+    // selected, the selection change is reported as the list would. A
+    // puzzle held by a puzzle window follows its words to their new rows
+    // (Navigation::apresChangementDeLaListe). Rows removed that hold a word
+    // of that puzzle make it another list's: it is asked about first, and
+    // "Annuler" removes nothing (false).
     void remplacerLignes(const QVector<QStringList>& lignes);
-    void supprimerLignesChoisies(const QVector<int>& lignes);
+    bool supprimerLignesChoisies(const QVector<int>& lignes);
     // The selected rows, ascending.
     QVector<int> lignesChoisies() const;
 

@@ -11,6 +11,7 @@
 #include "crossword/ui/FntrPlacementMotCroise.h"
 #include "documents/ui/EnregistrementDocument.h"
 #include "entry/ui/FntrEntreeMots.h"
+#include "lists/Listes.h"
 #include "mystery/ui/FntrPlacementMotMystere.h"
 #include "preferences/ui/AppliquerPreferences.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
@@ -139,6 +140,32 @@ void abandonnerPuzzles()
     // The game was played on a grid of the list given up: "Jouer" no longer
     // brings it back.
     FntrJeuQuelvine::terminerPartie();
+}
+
+bool avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* fenetre)
+{
+    switch (FenetrePuzzle::avantDeChangerLaListe(nouvelles, fenetre)) {
+    case FenetrePuzzle::SuiteListe::Suit:
+        return true;
+    case FenetrePuzzle::SuiteListe::Abandonne:
+        abandonnerPuzzles();
+        return true;
+    case FenetrePuzzle::SuiteListe::Annule:
+        break;
+    }
+    return false;
+}
+
+void apresChangementDeLaListe(const QVector<QStringList>& avant)
+{
+    const QVector<int> suite = Listes::suiteDesLignes(avant, Services::ListeMots().allRows());
+    const Listes::Mode mode = FenetrePuzzle::modePuzzleTenu();
+    const bool suit = Listes::puzzleSuitLaTable(mode, suite);
+    Listes::suivreLaTable(suite);
+    // Asked about before any change that loses a word; one that came another
+    // way still never leaves the grid with clues of other words.
+    if (!suit)
+        abandonnerPuzzles();
 }
 
 }  // namespace Navigation

@@ -3,6 +3,8 @@
 // code. Each call is one small function so that the windows built later are
 // wired here without touching the word-entry window.
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 
 class QWidget;
@@ -51,5 +53,20 @@ bool sauverAvantChangement(QWidget* fenetre, const QString& typeFichier);
 // that no grid of the earlier list is shown, printed or saved with the new
 // one. The caller has asked about the unsaved work.
 void abandonnerPuzzles();
+
+// The word table is about to take the rows `nouvelles` (a row deleted, the
+// table built again from the text). A puzzle held by a puzzle window whose
+// words all keep a row follows them: true. One that would lose a word is
+// another list's grid: it is asked about when it has unsaved changes
+// (FenetrePuzzle::avantDeChangerLaListe), then given up as after a new list
+// (abandonnerPuzzles): true, and the caller changes the table. "Annuler":
+// false, and the caller changes nothing.
+bool avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* fenetre);
+// The word table has changed from the rows `avant` (sorted, a row dragged or
+// deleted, built again): the puzzle held follows its words to their new rows
+// (its row numbers and those of its lists), so that each of its words is
+// shown, printed, copied, saved and played with its own clue. A puzzle that
+// lost a word all the same is given up as after a new list.
+void apresChangementDeLaListe(const QVector<QStringList>& avant);
 
 }  // namespace Navigation
