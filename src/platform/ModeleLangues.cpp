@@ -1064,7 +1064,12 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // adjectives in -each (« indíreach ») and the participles in -ithe
         // (« sínithe »): where the letters after the byte begin no word
         // either, it counts twice as much.
-        const bool acht = apres.size() >= 5 && apres.size() < 16 &&
+        // Not after the Irish b’, d’ and m’ that elide a word before a vowel
+        // or before fh (« b’uruithe », « m’intleacht », « b’fhalaireacht »).
+        const bool debutDuMot = g == 0 || (o[g - 1] != '\'' && o[g - 1] != '-' && o[g - 1] != 0x92);
+        const bool elisionIrlandaise = debutDuMot && avant.size() == 1 && std::strchr("bdm", avant[0]) != nullptr &&
+                                       (voyelleAscii(o[k + 1]) || (avant[0] == 'b' && apres.startsWith("fh")));
+        const bool acht = apres.size() >= 5 && apres.size() < 16 && !elisionIrlandaise &&
                           (apres.vue().endsWith("acht") || apres.vue().endsWith("each") ||
                            apres.vue().endsWith("ithe"));
         const bool finDuMot = d == n || o[d] < 0x80;

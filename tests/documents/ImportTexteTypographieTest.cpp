@@ -880,6 +880,17 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"stolet\x92", "století"},
         {"smet\x92", "smetí"},
         {"Plat\x92", "Platí"},
+        // The Irish b’, d’ and m’ elided before a vowel, and b’ before fh,
+        // in a word that ends as the Irish nouns and participles do.
+        {"b\x92uruithe", "b’uruithe"},
+        {"m\x92intleacht", "m’intleacht"},
+        {"d\x92iamhaireacht", "d’iamhaireacht"},
+        {"b\x92" "aimseach", "b’aimseach"},
+        {"b\x92" "fhalaireacht", "b’fhalaireacht"},
+        {"fabhtach\nm\x92" "ansmacht\ndon", "fabhtach\nm’ansmacht\ndon"},
+        // Guards: Mac OS Roman í in the same endings after a consonant alone.
+        {"d\x92" "fhostaithe", "dífhostaithe"},
+        {"s\x92nithe", "sínithe"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
