@@ -1111,9 +1111,10 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // Before another consonant it stands where Mac OS Roman í does,
         // inside the words of Czech, Slovak, Irish, Spanish and Portuguese
         // (« kliknutími », « indíquelo », « excluível »).
+        // The Catalan pronoun « ’ls » after a word (« Aden’ls », « Acest’ls-els »).
         static constexpr const char* kSuites[] = {
-            "s",    "t",     "d",     "m",     "n",     "ll",    "ve", "em", "st", "je", "jes", "ssa", "sta",
-            "sche", "schen", "scher", "sches", "schem", "na",    "ni", "ne", "ns", "nn", "ts"};
+            "s",    "t",     "d",     "m",     "n",     "ll", "ls", "ve", "em", "st", "je", "jes", "ssa", "sta",
+            "sche", "schen", "scher", "sches", "schem", "na", "ni", "ne", "ns", "nn", "ts"};
         static constexpr const char* kCasTurcs[] = {"te",   "ta",   "de",   "da",   "den", "dan", "ten", "tan",
                                                     "teki", "deki", "daki", "taki", "nin", "le",  "la",  "ler",
                                                     "lar",  "ye",   "ya",   "yi",   "yle", "yla"};

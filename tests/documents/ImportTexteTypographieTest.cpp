@@ -891,6 +891,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // Guards: Mac OS Roman í in the same endings after a consonant alone.
         {"d\x92" "fhostaithe", "dífhostaithe"},
         {"s\x92nithe", "sínithe"},
+        // The Catalan pronoun ’ls after a word, alone or before another one.
+        {"Aden\x92ls", "Aden’ls"},
+        {"Acest\x92ls-els", "Acest’ls-els"},
+        {"Albert-ne\nAlfaguara-vos-ho\nAlboi-vos\nAargau-les-en\nAdjutori\x92ls-hi",
+         "Albert-ne\nAlfaguara-vos-ho\nAlboi-vos\nAargau-les-en\nAdjutori’ls-hi"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
