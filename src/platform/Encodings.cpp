@@ -1152,12 +1152,15 @@ double avanceLettreMac(const QByteArray& bytes)
             --ma;
         while (mz < n && mz < k + 64 && dansLeMot(mz))
             ++mz;
-        // A capital after a small letter breaks the word (« CasanareñO »).
+        // A capital right after the byte breaks the word (« CasanareñO »):
+        // Windows-1252 glues a dash before a word that begins so. Elsewhere
+        // a capital after a small letter stays in the word, as the Irish
+        // capital after its prefix h or n (« hIónacha »).
         char16_t mac[130];
         bool casse = true;
         for (qsizetype j = ma; j < mz; ++j) {
             mac[j - ma] = o[j] == 0x96 ? u'ñ' : o[j] == 0x97 ? u'ó' : static_cast<char16_t>(o[j]);
-            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && !(o[j - 1] >= 'A' && o[j - 1] <= 'Z'));
+            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && (o[j - 1] == 0x96 || o[j - 1] == 0x97));
         }
         double ici = -1;
         if (casse && motDesDictionnaires(QStringView(mac, mz - ma)))

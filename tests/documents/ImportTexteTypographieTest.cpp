@@ -896,6 +896,16 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Acest\x92ls-els", "Acest’ls-els"},
         {"Albert-ne\nAlfaguara-vos-ho\nAlboi-vos\nAargau-les-en\nAdjutori\x92ls-hi",
          "Albert-ne\nAlfaguara-vos-ho\nAlboi-vos\nAargau-les-en\nAdjutori’ls-hi"},
+        // A Mac OS Roman word of the dictionaries with a capital inside it,
+        // after the Irish prefix h or at the end of a form.
+        {"hI\x97nacha", "hIónacha"},
+        {"hEast\x97naigh", "hEastónaigh"},
+        {"fabhtach haife ndruileanna gcinsireacht\nhI\x97nacha\ndon bhfornoichte gcarracha",
+         "fabhtach haife ndruileanna gcinsireacht\nhIónacha\ndon bhfornoichte gcarracha"},
+        {"Zabru\x96" "eiroZ", "ZabruñeiroZ"},
+        // Guards: a dash glued before a capital, between two names.
+        {"Casanare\x96O", "Casanare–O"},
+        {"Pedro\x97Maria", "Pedro—Maria"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
