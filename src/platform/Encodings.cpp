@@ -1147,7 +1147,12 @@ double avanceLettreMac(const QByteArray& bytes)
         // The word that Mac OS Roman reads, over the other dashes of the
         // same word too (« Gu–ar–gordo »).
         qsizetype ma = k, mz = k + 1;
-        const auto dansLeMot = [&](qsizetype j) { return lettreAscii(o[j]) || o[j] == 0x96 || o[j] == 0x97; };
+        // The apostrophe typed ' between two letters stays in the word (Breton
+        // « c'h » and elided « d' », « abrediñjec'h », « N'abrediñjoc'h »).
+        const auto dansLeMot = [&](qsizetype j) {
+            return lettreAscii(o[j]) || o[j] == 0x96 || o[j] == 0x97 ||
+                   (o[j] == '\'' && j > 0 && j + 1 < n && lettreAscii(o[j - 1]) && lettreAscii(o[j + 1]));
+        };
         while (ma > 0 && ma > k - 64 && dansLeMot(ma - 1))
             --ma;
         while (mz < n && mz < k + 64 && dansLeMot(mz))

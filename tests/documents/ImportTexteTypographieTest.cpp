@@ -906,6 +906,15 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // Guards: a dash glued before a capital, between two names.
         {"Casanare\x96O", "Casanare–O"},
         {"Pedro\x97Maria", "Pedro—Maria"},
+        // A Mac OS Roman word of the dictionaries with an apostrophe typed '
+        // inside it: the Breton c'h and elided d', n', t'.
+        {"t'abatiela\x96joc'h", "t'abatielañjoc'h"},
+        {"abredi\x96jec'h", "abrediñjec'h"},
+        {"adurzhjodjen adsuraentit adurzhiitfes adreizherigan\nt'abatiela\x96joc'h\nadarmeadigfes abretafenfes",
+         "adurzhjodjen adsuraentit adurzhiitfes adreizherigan\nt'abatielañjoc'h\nadarmeadigfes abretafenfes"},
+        // Guards: a dash glued after a word with an apostrophe.
+        {"l'homme\x96" "femme", "l'homme–femme"},
+        {"d'abord\x97Paris", "d'abord—Paris"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
