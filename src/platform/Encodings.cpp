@@ -935,9 +935,10 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   « obmedzí »), the Irish -irí (« Conairí »), and -khí, -ipí
 //   (« Gurmukhí », « Filipí »);
 // - after four letters at least: the Irish nouns in -raí, -laí and -saí
-//   (« fionraí », « jabfhreastalaí », « Tosaí »; not Italian « fra’ »), -aí,
-//   -uí, -auí, -huí and -guí (« neamhbhaií », « malauí », « chomhshuí »,
-//   Spanish « Kirguí »), the Czech nouns
+//   (« fionraí », « jabfhreastalaí », « Tosaí »; not Italian « fra’ »),
+//   -uí, -auí, -huí and -guí (« malauí », « chomhshuí », Spanish
+//   « Kirguí »), -aií in small letters (« neamhbhaií »; not the names
+//   that end in -ai’, « Daantanai’ »), the Czech nouns
 //   in -ití (« nabití »), the words in -atí, -astí, -orí, -arí and -aín
 //   (« emiratí », « ztratí », « tvorí », « Nedarí », « Afgainí »; the
 //   English « goin’ » drops the g of -ing), -astí in small letters
@@ -988,7 +989,9 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+    if (n >= 4 && uneDe({"ra", "la", "sa", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+        return true;
+    if (n >= 4 && petit && finit("ai"))
         return true;
     if (n >= 4 && petit && finit("ast"))
         return true;

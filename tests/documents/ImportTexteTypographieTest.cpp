@@ -915,6 +915,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // Guards: a dash glued after a word with an apostrophe.
         {"l'homme\x96" "femme", "l'homme–femme"},
         {"d'abord\x97Paris", "d'abord—Paris"},
+        // The Windows-1252 ’ closing a name in -ai.
+        {"Daantanai\x92", "Daantanai’"},
+        // Guard: Mac OS Roman í after -ai in small letters.
+        {"neamhbhai\x92", "neamhbhaií"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
