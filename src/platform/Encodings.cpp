@@ -936,6 +936,8 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   (« Gurmukhí », « Filipí »);
 // - after four letters at least: the Irish nouns in -raí, -laí and -saí
 //   (« fionraí », « jabfhreastalaí », « Tosaí »; not Italian « fra’ »),
+//   -raí after a capital from five letters only (« Fionraí »; not the
+//   names of four letters that an apostrophe closes, « Lara’ », « Nora’ »),
 //   -uí, -auí, -huí and -guí (« malauí », « chomhshuí », Spanish
 //   « Kirguí »), -aií in small letters (« neamhbhaií »; not the names
 //   that end in -ai’, « Daantanai’ »), the Czech nouns
@@ -989,7 +991,9 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "sa", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+    if (n >= 4 && uneDe({"la", "sa", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+        return true;
+    if ((n >= 5 || petit) && n >= 4 && finit("ra"))
         return true;
     if (n >= 4 && petit && finit("ai"))
         return true;

@@ -919,6 +919,13 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Daantanai\x92", "Daantanai’"},
         // Guard: Mac OS Roman í after -ai in small letters.
         {"neamhbhai\x92", "neamhbhaií"},
+        // The Windows-1252 ’ closing a name of four letters in -ra.
+        {"Lara\x92", "Lara’"},
+        {"Nora\x92", "Nora’"},
+        // Guards: Mac OS Roman í after -ra in a longer name or in small
+        // letters.
+        {"Fionra\x92", "Fionraí"},
+        {"fora\x92", "foraí"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
