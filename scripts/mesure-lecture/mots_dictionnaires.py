@@ -2,9 +2,11 @@
 """Builds resources/encodages/mots-dictionnaires.bin, the words of the
 hunspell dictionaries expanded by their affixes (their plurals, their other
 forms and the names they hold) whose only letters above 0x7F are ñ and ó, in
-lower case, as a Bloom filter: where Windows-1252 reads their bytes as dashes
-glued inside one word alone on its line (« Trevi–o »), a word of a
-dictionary in Mac OS Roman (« treviño ») is evidence for it. Run by hand,
+lower case, with the apostrophes typed ' inside them (Breton « c'h », the
+elided « d' » of Breton and Catalan), as a Bloom filter: where Windows-1252
+reads their bytes as dashes glued inside one word alone on its line
+(« Trevi–o »), a word of a dictionary in Mac OS Roman (« treviño ») is
+evidence for it. Run by hand,
 with the dictionaries of corpus_noms.py installed:
 
     scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
@@ -58,7 +60,8 @@ def main():
         for nom in noms:
             for m in corpus_noms.mots_hunspell(nom, cache):
                 m = corpus_noms.nfc(m).lower()
-                if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó" for c in m):
+                if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó'" for c in m) and \
+                        not m.startswith("'") and not m.endswith("'"):
                     mots.add(m)
     m = max(64, (len(mots) * BITS_PAR_MOT + 63) // 64 * 64)
     bits = bytearray(m // 8)

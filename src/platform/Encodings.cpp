@@ -935,9 +935,12 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 //   « obmedzí »), the Irish -irí (« Conairí »), and -khí, -ipí
 //   (« Gurmukhí », « Filipí »);
 // - after four letters at least: the Irish nouns in -raí, -laí and -saí
-//   (« fionraí », « jabfhreastalaí », « Tosaí »; not Italian « fra’ »), -aí,
-//   -uí, -auí, -huí and -guí (« neamhbhaií », « malauí », « chomhshuí »,
-//   Spanish « Kirguí »), the Czech nouns
+//   (« fionraí », « jabfhreastalaí », « Tosaí »; not Italian « fra’ »),
+//   -raí after a capital from five letters only (« Fionraí »; not the
+//   names of four letters that an apostrophe closes, « Lara’ », « Nora’ »),
+//   -uí, -auí, -huí and -guí (« malauí », « chomhshuí », Spanish
+//   « Kirguí »), -aií in small letters (« neamhbhaií »; not the names
+//   that end in -ai’, « Daantanai’ »), the Czech nouns
 //   in -ití (« nabití »), the words in -atí, -astí, -orí, -arí and -aín
 //   (« emiratí », « ztratí », « tvorí », « Nedarí », « Afgainí »; the
 //   English « goin’ » drops the g of -ing), -astí in small letters
@@ -988,7 +991,11 @@ bool finDeMotIMac(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     if (uneDe({"aj", "ob", "oz", "up", "ir", "hl", "sl", "yb", "dz", "kh", "ip"}))
         return true;
-    if (n >= 4 && uneDe({"ra", "la", "sa", "ai", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+    if (n >= 4 && uneDe({"la", "sa", "ui", "au", "hu", "gu", "it", "at", "or", "ar", "ain"}))
+        return true;
+    if ((n >= 5 || petit) && n >= 4 && finit("ra"))
+        return true;
+    if (n >= 4 && petit && finit("ai"))
         return true;
     if (n >= 4 && petit && finit("ast"))
         return true;
@@ -1147,17 +1154,25 @@ double avanceLettreMac(const QByteArray& bytes)
         // The word that Mac OS Roman reads, over the other dashes of the
         // same word too (« Gu–ar–gordo »).
         qsizetype ma = k, mz = k + 1;
-        const auto dansLeMot = [&](qsizetype j) { return lettreAscii(o[j]) || o[j] == 0x96 || o[j] == 0x97; };
+        // The apostrophe typed ' between two letters stays in the word (Breton
+        // « c'h » and elided « d' », « abrediñjec'h », « N'abrediñjoc'h »).
+        const auto dansLeMot = [&](qsizetype j) {
+            return lettreAscii(o[j]) || o[j] == 0x96 || o[j] == 0x97 ||
+                   (o[j] == '\'' && j > 0 && j + 1 < n && lettreAscii(o[j - 1]) && lettreAscii(o[j + 1]));
+        };
         while (ma > 0 && ma > k - 64 && dansLeMot(ma - 1))
             --ma;
         while (mz < n && mz < k + 64 && dansLeMot(mz))
             ++mz;
-        // A capital after a small letter breaks the word (« CasanareñO »).
+        // A capital right after the byte breaks the word (« CasanareñO »):
+        // Windows-1252 glues a dash before a word that begins so. Elsewhere
+        // a capital after a small letter stays in the word, as the Irish
+        // capital after its prefix h or n (« hIónacha »).
         char16_t mac[130];
         bool casse = true;
         for (qsizetype j = ma; j < mz; ++j) {
             mac[j - ma] = o[j] == 0x96 ? u'ñ' : o[j] == 0x97 ? u'ó' : static_cast<char16_t>(o[j]);
-            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && !(o[j - 1] >= 'A' && o[j - 1] <= 'Z'));
+            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && (o[j - 1] == 0x96 || o[j - 1] == 0x97));
         }
         double ici = -1;
         if (casse && motDesDictionnaires(QStringView(mac, mz - ma)))

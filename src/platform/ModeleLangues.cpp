@@ -1064,7 +1064,12 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // adjectives in -each (« indíreach ») and the participles in -ithe
         // (« sínithe »): where the letters after the byte begin no word
         // either, it counts twice as much.
-        const bool acht = apres.size() >= 5 && apres.size() < 16 &&
+        // Not after the Irish b’, d’ and m’ that elide a word before a vowel
+        // or before fh (« b’uruithe », « m’intleacht », « b’fhalaireacht »).
+        const bool debutDuMot = g == 0 || (o[g - 1] != '\'' && o[g - 1] != '-' && o[g - 1] != 0x92);
+        const bool elisionIrlandaise = debutDuMot && avant.size() == 1 && std::strchr("bdm", avant[0]) != nullptr &&
+                                       (voyelleAscii(o[k + 1]) || (avant[0] == 'b' && apres.startsWith("fh")));
+        const bool acht = apres.size() >= 5 && apres.size() < 16 && !elisionIrlandaise &&
                           (apres.vue().endsWith("acht") || apres.vue().endsWith("each") ||
                            apres.vue().endsWith("ithe"));
         const bool finDuMot = d == n || o[d] < 0x80;
@@ -1106,9 +1111,10 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // Before another consonant it stands where Mac OS Roman í does,
         // inside the words of Czech, Slovak, Irish, Spanish and Portuguese
         // (« kliknutími », « indíquelo », « excluível »).
+        // The Catalan pronoun « ’ls » after a word (« Aden’ls », « Acest’ls-els »).
         static constexpr const char* kSuites[] = {
-            "s",    "t",     "d",     "m",     "n",     "ll",    "ve", "em", "st", "je", "jes", "ssa", "sta",
-            "sche", "schen", "scher", "sches", "schem", "na",    "ni", "ne", "ns", "nn", "ts"};
+            "s",    "t",     "d",     "m",     "n",     "ll", "ls", "ve", "em", "st", "je", "jes", "ssa", "sta",
+            "sche", "schen", "scher", "sches", "schem", "na", "ni", "ne", "ns", "nn", "ts"};
         static constexpr const char* kCasTurcs[] = {"te",   "ta",   "de",   "da",   "den", "dan", "ten", "tan",
                                                     "teki", "deki", "daki", "taki", "nin", "le",  "la",  "ler",
                                                     "lar",  "ye",   "ya",   "yi",   "yle", "yla"};

@@ -880,6 +880,52 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"stolet\x92", "století"},
         {"smet\x92", "smetí"},
         {"Plat\x92", "Platí"},
+        // The Irish b’, d’ and m’ elided before a vowel, and b’ before fh,
+        // in a word that ends as the Irish nouns and participles do.
+        {"b\x92uruithe", "b’uruithe"},
+        {"m\x92intleacht", "m’intleacht"},
+        {"d\x92iamhaireacht", "d’iamhaireacht"},
+        {"b\x92" "aimseach", "b’aimseach"},
+        {"b\x92" "fhalaireacht", "b’fhalaireacht"},
+        {"fabhtach\nm\x92" "ansmacht\ndon", "fabhtach\nm’ansmacht\ndon"},
+        // Guards: Mac OS Roman í in the same endings after a consonant alone.
+        {"d\x92" "fhostaithe", "dífhostaithe"},
+        {"s\x92nithe", "sínithe"},
+        // The Catalan pronoun ’ls after a word, alone or before another one.
+        {"Aden\x92ls", "Aden’ls"},
+        {"Acest\x92ls-els", "Acest’ls-els"},
+        {"Albert-ne\nAlfaguara-vos-ho\nAlboi-vos\nAargau-les-en\nAdjutori\x92ls-hi",
+         "Albert-ne\nAlfaguara-vos-ho\nAlboi-vos\nAargau-les-en\nAdjutori’ls-hi"},
+        // A Mac OS Roman word of the dictionaries with a capital inside it,
+        // after the Irish prefix h or at the end of a form.
+        {"hI\x97nacha", "hIónacha"},
+        {"hEast\x97naigh", "hEastónaigh"},
+        {"fabhtach haife ndruileanna gcinsireacht\nhI\x97nacha\ndon bhfornoichte gcarracha",
+         "fabhtach haife ndruileanna gcinsireacht\nhIónacha\ndon bhfornoichte gcarracha"},
+        {"Zabru\x96" "eiroZ", "ZabruñeiroZ"},
+        // Guards: a dash glued before a capital, between two names.
+        {"Casanare\x96O", "Casanare–O"},
+        {"Pedro\x97Maria", "Pedro—Maria"},
+        // A Mac OS Roman word of the dictionaries with an apostrophe typed '
+        // inside it: the Breton c'h and elided d', n', t'.
+        {"t'abatiela\x96joc'h", "t'abatielañjoc'h"},
+        {"abredi\x96jec'h", "abrediñjec'h"},
+        {"adurzhjodjen adsuraentit adurzhiitfes adreizherigan\nt'abatiela\x96joc'h\nadarmeadigfes abretafenfes",
+         "adurzhjodjen adsuraentit adurzhiitfes adreizherigan\nt'abatielañjoc'h\nadarmeadigfes abretafenfes"},
+        // Guards: a dash glued after a word with an apostrophe.
+        {"l'homme\x96" "femme", "l'homme–femme"},
+        {"d'abord\x97Paris", "d'abord—Paris"},
+        // The Windows-1252 ’ closing a name in -ai.
+        {"Daantanai\x92", "Daantanai’"},
+        // Guard: Mac OS Roman í after -ai in small letters.
+        {"neamhbhai\x92", "neamhbhaií"},
+        // The Windows-1252 ’ closing a name of four letters in -ra.
+        {"Lara\x92", "Lara’"},
+        {"Nora\x92", "Nora’"},
+        // Guards: Mac OS Roman í after -ra in a longer name or in small
+        // letters.
+        {"Fionra\x92", "Fionraí"},
+        {"fora\x92", "foraí"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
