@@ -366,6 +366,10 @@ TEST_F(TravailLongBureau, ADropDuringALongCommandIsRefused)
                             [&] { recu = glisser(source.get(), cible, QStringLiteral("INTRUS "), Qt::CopyAction); },
                             0, true))
             << "la commande a fini avant le dépôt";
+        // An opened text reaches the field once the open has ended, later on
+        // a loaded machine: waited for, then time left for a drop that was
+        // wrongly held to land.
+        bureau::attendre([&] { return e->texte() == avant; });
         laisserFinir();
         EXPECT_EQ(recu, Qt::IgnoreAction);
         EXPECT_FALSE(e->texte().contains(QStringLiteral("INTRUS")));
