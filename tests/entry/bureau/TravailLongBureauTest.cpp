@@ -36,6 +36,7 @@
 #include "support/Bureau.h"
 #include "support/GrosTextes.h"
 #include "support/SeanceBureau.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -43,13 +44,15 @@ using testsupport::GenreGrosTexte;
 using testsupport::GrosTexte;
 
 // A text of about 16 MB of the tests' French prose: « Recopier » takes
-// seconds on it.
+// seconds on it. The sanitized build, many times slower, takes as long on
+// 4 MB.
 const QString& texteLong()
 {
     static const QString t = [] {
         const GrosTexte g(GenreGrosTexte::Compose);
         const QString bloc = g.texte(1);
-        return g.texte(static_cast<int>(16'000'000 / bloc.size()));
+        const int taille = testsupport::kFacteurLenteur > 1 ? 4'000'000 : 16'000'000;
+        return g.texte(static_cast<int>(taille / bloc.size()));
     }();
     return t;
 }
@@ -146,7 +149,7 @@ QPoint ecranDe(QWidget* w, const QPoint& p) { return bureau::rectangleClient(w->
 
 } // namespace
 
-// Keys and clicks made while « Recopier » builds the table of a 16 MB text,
+// Keys and clicks made while « Recopier » builds the table of a long text,
 // before and after its progress window shows.
 TEST_F(TravailLongBureau, WhatIsTypedOrClickedDuringRecopierReachesItsWindowAfterIt)
 {
