@@ -72,6 +72,17 @@ public:
     }
 
 protected:
+    // What is typed is held for the window it was typed in; typed in the
+    // progress window (Return after a word, a space), it was meant for the
+    // window of the command.
+    void garderTape(QObject* o, QEvent* e)
+    {
+        if (!dansProgres(o))
+            garder(o, e);
+        else if (demandeur)
+            garder(demandeur.data(), e);
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (!tient())
@@ -108,14 +119,7 @@ protected:
                     Q_EMIT progres->canceled();
                 return true;
             }
-            if (dansProgres(o)) {
-                // Typed in the progress window (Return after a word, a
-                // space): meant for the window of the command.
-                if (demandeur)
-                    garder(demandeur.data(), e);
-                return true;
-            }
-            garder(o, e);
+            garderTape(o, e);
             return true;
         }
         case QEvent::MouseButtonPress:
@@ -136,12 +140,7 @@ protected:
             // that has the focus.
             if (!o->isWidgetType())
                 return false;
-            if (dansProgres(o)) {
-                if (demandeur)
-                    garder(demandeur.data(), e);
-                return true;
-            }
-            garder(o, e);
+            garderTape(o, e);
             return true;
         case QEvent::Close:
             if (!o->isWindowType() || dansProgres(o) || !e->spontaneous())
