@@ -240,8 +240,8 @@ qulonglong fenetreDuProgramme(qint64 pid, const QString& titre)
 
 // A Quelvine grid named on the command line, whose picture cannot be found:
 // while the program says so, the start window, still open, hides neither the
-// grid's window nor the message; activated, the grid's window comes in front
-// of the start window.
+// grid's window nor the message, even when it is activated; once the message
+// is answered, the grid's window takes the start window's place.
 TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
 {
     ASSERT_TRUE(bureau::present()) << "à lancer par scripts/bureau";
@@ -296,7 +296,6 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
         const QList<qulonglong> p = pile();
         EXPECT_GT(p.indexOf(grille), p.indexOf(accueil)) << "l'accueil cache la grille";
         EXPECT_GT(p.indexOf(message), p.indexOf(accueil)) << "l'accueil cache le message";
-        // The start window activated, then the grid's window: in front again.
         auto wmctrl = [](qulonglong id) {
             return [id] {
                 sortie(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(id)});
@@ -308,10 +307,23 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
                 return q.indexOf(dessus) > q.indexOf(dessous);
             };
         };
-        EXPECT_TRUE(bureau::demander(wmctrl(accueil), devantDe(accueil, grille)))
-            << "wmctrl -a n'amène pas l'accueil devant la grille";
+        // The start window activated while the message waits for its answer:
+        // the activation goes to the message, which stays in front of it with
+        // the grid's window, where the user can read and answer it.
+        wmctrl(accueil)();
+        bureau::patienter(800);
+        EXPECT_TRUE(devantDe(message, accueil)()) << "l'accueil activé cache le message";
+        EXPECT_TRUE(devantDe(grille, accueil)()) << "l'accueil activé cache la grille";
+        bureau::capture(QStringLiteral("accueil-active-pendant-le-message.png"));
         EXPECT_TRUE(bureau::demander(wmctrl(grille), devantDe(grille, accueil)))
             << "wmctrl -a n'amène pas la grille devant l'accueil";
+        // The message answered, the grid's window replaces the start window.
+        ASSERT_TRUE(bureau::activerX(QString::number(message))) << "le message ne devient pas actif";
+        bureau::touches(QStringLiteral("Return"));
+        EXPECT_TRUE(bureau::attendre([&] {
+            const QList<qulonglong> q = pile();
+            return !q.contains(message) && !q.contains(accueil) && q.contains(grille);
+        })) << "après le message, l'accueil reste ou la grille s'en va";
     }
     programme.kill();
     programme.waitForFinished();
