@@ -53,6 +53,34 @@ void rendreVives()
     Services::PoliceTexte = Services::PoliceTextePrefs;
 }
 
+ValeursVives valeursVives()
+{
+    return {Services::CouleurCases, Services::CouleurMotMyst, Services::CouleurNumHoriz,
+            Services::CouleurNumVert, Services::PoliceGrille, Services::PoliceTexte};
+}
+
+bool changeDocument(const QString& typeFichier, const ValeursVives& avant, const ValeursVives& apres)
+{
+    auto est = [&typeFichier](const char* type) { return memeNom(typeFichier, QLatin1String(type)); };
+    const bool quelvine = est("Type2");
+    const bool motCroise = est("Type3");
+    const bool motMystere = est("Type4");
+    if (!quelvine && !motCroise && !motMystere)
+        return false;
+    // A font name is written as it is spelt.
+    if (avant.policeGrille != apres.policeGrille || avant.policeTexte != apres.policeTexte)
+        return true;
+    // Colours are written as their red, green and blue components alone.
+    auto differe = [](const QColor& a, const QColor& b) {
+        return a.red() != b.red() || a.green() != b.green() || a.blue() != b.blue();
+    };
+    if ((motCroise || motMystere) && differe(avant.cases, apres.cases))
+        return true;
+    if (motCroise && (differe(avant.numHoriz, apres.numHoriz) || differe(avant.numVert, apres.numVert)))
+        return true;
+    return motMystere && differe(avant.motMyst, apres.motMyst);
+}
+
 void couleursOriginales()
 {
     Services::CoulCasesPrefs = Services::kCouleurCasesDefaut;

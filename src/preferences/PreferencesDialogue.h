@@ -3,6 +3,7 @@
 // the staged fonts and colours made live, the built-in colours put back into
 // the staged ones, the window that a mode key names, and the pass over the
 // installed fonts that selects a font's rows in a window's pop-ups.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,6 +29,22 @@ QString cleDe(Cible cible);
 // of the mystery word, of the across numbers and of the down numbers, then the
 // grid font and the list font.
 void rendreVives();
+
+// The four colours and the two fonts that rendreVives() writes, as they are
+// live now.
+struct ValeursVives {
+    QColor cases, motMyst, numHoriz, numVert;
+    QString policeGrille, policeTexte;
+};
+ValeursVives valeursVives();
+
+// Whether a document of the kind `typeFichier` ("Type1" to "Type4", letter
+// case ignored) stores one of the live values that differs between `avant`
+// and `apres`, as its file would hold it: a Quelvine grid stores the two
+// fonts; a crossword the fonts and the colours of the cells and of the
+// across and down numbers; a mystery word the fonts and the colours of the
+// cells and of the mystery word; a word list none of them.
+bool changeDocument(const QString& typeFichier, const ValeursVives& avant, const ValeursVives& apres);
 
 // The built-in colours into the four staged colours, in this order: cells,
 // across numbers, down numbers, mystery word. The live colours stay.

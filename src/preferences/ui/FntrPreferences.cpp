@@ -17,6 +17,7 @@
 #include "app/Services.h"
 #include "app/Textes.h"
 #include "app/ui/CentrerFenetre.h"
+#include "app/ui/FenetrePuzzle.h"
 #include "lists/Listes.h"
 #include "platform/Polices.h"
 #include "platform/Graphics.h"
@@ -519,8 +520,16 @@ void FntrPreferences::BtnAppliquerprefs_Action()
 
 void FntrPreferences::AppliquerPrefs()
 {
+    // The open document (the puzzle held, when it can be saved, else the word
+    // list) stores some of the live fonts and colours: when the application
+    // changes one of them, the document has unsaved changes, whichever window
+    // opened the dialog. The same values applied again change nothing.
+    const QString document = FenetrePuzzle::typeDocumentTenu(QStringLiteral("Type1"));
+    const Preferences::ValeursVives avant = Preferences::valeursVives();
     Preferences::rendreVives();
     AppliquerPreferences::appliquerAuxFenetres(ChangerPoliceGrille);
+    if (Preferences::changeDocument(document, avant, Preferences::valeursVives()))
+        Services::Dirty = true;
     // What is applied is in force, also while the dialog stays up after a
     // save that failed.
     retenirPrefsEnVigueur();
