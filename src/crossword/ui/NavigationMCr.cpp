@@ -125,6 +125,9 @@ void enregistrerAupresDesListes()
             return;
         auto* w = FntrPlacementMotCroise::instance();
         w->repaint();
+        // The grid too: the window's own repaint leaves its opaque canvas as
+        // it was drawn, in the colours before the application.
+        w->Canvas1->repaint();
         w->ChampCouleurCases->repaint();
         w->ChampCouleurNumHoriz->repaint();
         w->ChampCouleurNumVert->repaint();

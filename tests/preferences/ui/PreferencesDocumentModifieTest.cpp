@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +91,9 @@ const std::vector<Cas>& lesCas()
          [](FntrPreferences* d) { autrePolice(d->MenuPoliceListes); }, Fin::Appliquer, true, policeTexte},
         {"MotCroise_CouleurCasesDepuisLEntree", Genre::MotCroise, NomFenetre0, couleurCases, Fin::Appliquer, true,
          [](const Document& d) { return d.corps.CouleurCases == kAutreCouleur; }},
+        {"MotCroise_CouleurNumVertDepuisLesListes", Genre::MotCroise, NomFenetre11,
+         [](FntrPreferences* d) { d->PrefCouleurNumVert_MouseUp(1, 1); }, Fin::Appliquer, true,
+         [](const Document& d) { return d.corps.CouleurNumVert == kAutreCouleur; }},
         {"MotCroise_PoliceDeGrilleDepuisLEntree", Genre::MotCroise, NomFenetre0,
          [](FntrPreferences* d) { autrePolice(d->MenuPolicesGrilles); }, Fin::Appliquer, true, policeGrille},
 
@@ -271,6 +276,35 @@ TEST_P(PreferencesDocumentModifie, AValueTheOpenDocumentStoresMarksItModifiedAnd
     const Documents::ResultatAnalyse a = Documents::AnalyserDocument(f.readAll());
     ASSERT_TRUE(a.ok());
     EXPECT_TRUE(k.enregistre(a.document));
+}
+
+// A colour applied to the crossword's window draws its grid again in the new
+// colour, as it will be saved and printed. (Only the swatches changed: the
+// grid kept its old numbers' colour until something else redrew it.)
+class PeinturesComptees : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(PreferencesDocumentModifie, AColourAppliedToTheCrosswordDrawsItsGridAgain)
+{
+    FenetrePrincipale* w = composer(Genre::MotCroise);
+    ASSERT_TRUE(w && w->isVisible());
+    afficherPreferences(NomFenetre2());
+    QCoreApplication::processEvents();
+    PeinturesComptees grille;
+    FntrPlacementMotCroise::instance()->Canvas1->installEventFilter(&grille);
+    prefs()->PrefCouleurNumHoriz_MouseUp(1, 1);
+    prefs()->BtnAppliquerprefs->click();
+    QCoreApplication::processEvents();
+    FntrPlacementMotCroise::instance()->Canvas1->removeEventFilter(&grille);
+    EXPECT_EQ(CouleurNumHoriz, kAutreCouleur);
+    EXPECT_GE(grille.n, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, PreferencesDocumentModifie, ::testing::ValuesIn(lesCas()),
