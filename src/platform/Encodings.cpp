@@ -1179,6 +1179,11 @@ double avanceLettreMac(const QByteArray& bytes)
             ici = kMotDuDictionnaire;
         else if (motCourant(o, a, k) || motCourant(o, k + 1, z))
             continue;
+        // Nor before the Irish n- and t- that a word beginning with a small
+        // vowel takes (« chantail—n-iomasaigh », « eilite—t-icneoman »).
+        else if (apres == 1 && (o[k + 1] == 'n' || o[k + 1] == 't') && z + 1 < n && o[z] == '-' &&
+                 voyelle(o[z + 1]) && o[z + 1] >= 'a')
+            continue;
         else if (o[k] == 0x97) {
             if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
                 continue;

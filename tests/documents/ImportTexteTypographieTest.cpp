@@ -915,6 +915,29 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // Guards: a dash glued after a word with an apostrophe.
         {"l'homme\x96" "femme", "l'homme–femme"},
         {"d'abord\x97Paris", "d'abord—Paris"},
+        // A dash glued before an Irish word that the eclipsis or n-, t-
+        // begins, and beside the parts of a word joined by hyphens
+        // (Portuguese pronouns after a verb, prefixes), alone and in a line.
+        {"eilifleog\x97gcorracaithe", "eilifleog—gcorracaithe"},
+        {"chogair\x97ndeachtaithe", "chogair—ndeachtaithe"},
+        {"bogfaimid\x97mbruachbhaile", "bogfaimid—mbruachbhaile"},
+        {"t-angstram\x97" "bprioslach", "t-angstram—bprioslach"},
+        {"chlapshoilse\x96nGaelach", "chlapshoilse–nGaelach"},
+        {"athscinnfimis\x97gcnapadh", "athscinnfimis—gcnapadh"},
+        {"chantail\x97n-iomasaigh", "chantail—n-iomasaigh"},
+        {"eilite\x97t-icneoman", "eilite—t-icneoman"},
+        {"bhriosclaigh chantail\x97n-iomasaigh dreachfaidh gheata",
+         "bhriosclaigh chantail—n-iomasaigh dreachfaidh gheata"},
+        {"abagualaram-me\x96" "ex-abalizarmo-la", "abagualaram-me–ex-abalizarmo-la"},
+        {"inabster-lhes-ei\x96" "antiabonado", "inabster-lhes-ei–antiabonado"},
+        {"triacatar-nos-iam\x97" "ab-rogai-o", "triacatar-nos-iam—ab-rogai-o"},
+        {"anteabala-lhe\x96" "antiabalizante", "anteabala-lhe–antiabalizante"},
+        {"biacartara abagualaram-me\x96" "ex-abalizarmo-la reabalizavam-te",
+         "biacartara abagualaram-me–ex-abalizarmo-la reabalizavam-te"},
+        // Guards: Mac OS Roman ó and ñ before a hyphen and a name, and
+        // between the parts of a name joined by hyphens.
+        {"Ram\x97n-Cajal", "Ramón-Cajal"},
+        {"Provansa-Alpe-Azurna\x96lev", "Provansa-Alpe-Azurna–lev"},
         // The Windows-1252 ’ closing a name in -ai.
         {"Daantanai\x92", "Daantanai’"},
         // Guard: Mac OS Roman í after -ai in small letters.
