@@ -888,6 +888,14 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"b\x92" "aimseach", "b’aimseach"},
         {"b\x92" "fhalaireacht", "b’fhalaireacht"},
         {"fabhtach\nm\x92" "ansmacht\ndon", "fabhtach\nm’ansmacht\ndon"},
+        // The Irish b’, d’ and m’ of the words of the dictionaries, where
+        // Mac OS Roman í makes none of their words, alone and in a list.
+        {"m\x92orlaigh", "m’orlaigh"},
+        {"b\x92onagaire", "b’onagaire"},
+        {"d\x92oideachas", "d’oideachas"},
+        {"d\x92" "fhiosaithe", "d’fhiosaithe"},
+        {"m\x92" "fheabhsuithe", "m’fheabhsuithe"},
+        {"fhasc\nd\x92oibreodh\nguairigh\namfaibiacha\nmeasta", "fhasc\nd’oibreodh\nguairigh\namfaibiacha\nmeasta"},
         // Guards: Mac OS Roman í in the same endings after a consonant alone.
         {"d\x92" "fhostaithe", "dífhostaithe"},
         {"s\x92nithe", "sínithe"},
