@@ -1236,6 +1236,26 @@ long apostrophesSansSuite(const QByteArray& bytes)
                 (c == 'm' && apres == "sieur") || (c == 'd' && apres == "main") || (c == 'c' && apres == "mon"))
                 nombre -= 2;
         }
+        // The elided pronouns and conjunctions of Occitan, Catalan, French
+        // and Breton before a long word that begins with a, e or u
+        // (« qu’ambicionariam », « m’empacavan », « P’abretajonfed »): no
+        // language writes í between a consonant that begins a word and
+        // those vowels before five letters more (Irish writes « bíonn »,
+        // « ríomhaire », Spanish « día », « ríanse », « guíe »). The Breton
+        // c’h, a letter of its own, after a vowel or beginning a word, at
+        // the end of the word or before a or e (« ac’halesejec’h »; Czech
+        // writes « testovacího »), and the Catalan pronouns ’l, ’ls, ’ns
+        // joined by a hyphen to the next (« Abraham’ls-les »,
+        // « Agapit’ns-en »): Mac OS Roman í stands there in no word.
+        const bool elide = debutMot &&
+                           (avant == "qu" || (avant.size() == 1 && std::strchr("bcdjlmnpst", avant[0]) != nullptr)) &&
+                           std::strchr("aeu", o[k + 1]) != nullptr && apres.size() >= 6 && o[k + 2] >= 'a';
+        const bool ch = (o[k - 1] | 0x20) == 'c' && (o[k + 1] | 0x20) == 'h' && (g == k - 1 || voyelleAscii(o[k - 2])) &&
+                        (d == k + 2 || (o[k + 2] | 0x20) == 'a' || (o[k + 2] | 0x20) == 'e');
+        const bool pronoms = d + 1 < n && o[d] == '-' && o[d + 1] >= 'a' && o[d + 1] <= 'z' &&
+                             (apres == "l" || apres == "ls" || apres == "ns");
+        if (elide || ch || pronoms)
+            nombre -= 2;
         // A word of one consonant before a consonant and the Portuguese and
         // Spanish -ia, -ias, -io, -ios, -ie, -ies, the whole word
         // (« mídias »): the French that drops its vowels writes none such

@@ -896,6 +896,21 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"d\x92" "fhiosaithe", "d’fhiosaithe"},
         {"m\x92" "fheabhsuithe", "m’fheabhsuithe"},
         {"fhasc\nd\x92oibreodh\nguairigh\namfaibiacha\nmeasta", "fhasc\nd’oibreodh\nguairigh\namfaibiacha\nmeasta"},
+        // The elided words of Occitan and Breton before a long word, the
+        // Breton c’h and the Catalan pronouns joined by a hyphen.
+        {"qu\x92" "ambicionariam", "qu’ambicionariam"},
+        {"t\x92" "abafayjod", "t’abafayjod"},
+        {"P\x92" "abretajonfed", "P’abretajonfed"},
+        {"ac\x92halesejec\x92h", "ac’halesejec’h"},
+        {"Abraham\x92ls-les", "Abraham’ls-les"},
+        {"Agapit\x92ns-en", "Agapit’ns-en"},
+        {"adlakaenemp\nP\x92" "abourzhjonjes\nadstrolljonan\nadvrezhonekaento",
+         "adlakaenemp\nP’abourzhjonjes\nadstrolljonan\nadvrezhonekaento"},
+        // Guards: Mac OS Roman í before ho in Czech, and in the Irish words
+        // of a consonant and í before o.
+        {"testovac\x92ho", "testovacího"},
+        {"b\x92onn", "bíonn"},
+        {"r\x92omhaire", "ríomhaire"},
         // Guards: Mac OS Roman í in the same endings after a consonant alone.
         {"d\x92" "fhostaithe", "dífhostaithe"},
         {"s\x92nithe", "sínithe"},
