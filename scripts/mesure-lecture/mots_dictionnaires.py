@@ -37,7 +37,7 @@ BITS_PAR_MOT = 24
 SONDES = 16
 GRAIN = 0xD1B54A32D192ED03
 MASQUE = (1 << 64) - 1
-APOSTROPHES = ["ga_IE"]
+APOSTROPHES = ["ga_IE", "ca"]
 
 
 def mots_i(nom, cache):

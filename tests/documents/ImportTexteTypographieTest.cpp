@@ -906,6 +906,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Agapit\x92ns-en", "Agapit’ns-en"},
         {"adlakaenemp\nP\x92" "abourzhjonjes\nadstrolljonan\nadvrezhonekaento",
          "adlakaenemp\nP’abourzhjonjes\nadstrolljonan\nadvrezhonekaento"},
+        // A Catalan name before the pronoun ’l or ’n, of the dictionaries.
+        {"Abakan\x92l", "Abakan’l"},
+        {"Adroer\x92n", "Adroer’n"},
         // Guards: Mac OS Roman í before ho in Czech, and in the Irish words
         // of a consonant and í before o.
         {"testovac\x92ho", "testovacího"},
