@@ -83,8 +83,11 @@ bool motDesDictionnaires(QStringView mot);
 // (« ar’s »), each before the Irish -eacht and -ithe (« eis’nteacht »,
 // counted four times), and each before the underscore of a menu's shortcut
 // (« Tosa’_ocht »). Less two for each where spoken French drops a vowel
-// before a consonant (« j’suis », « p’tit ») and spoken English in « c’mon »:
-// the count is below 0 where those alone stand.
+// before a consonant (« j’suis », « p’tit ») and spoken English in « c’mon »,
+// each after a consonant alone or qu before a long word that begins with a,
+// e or u (« qu’ambicionariam », « P’abretajonfed »), each of the Breton c’h
+// (« ac’halesejec’h ») and each before the Catalan pronouns joined by a
+// hyphen (« Abraham’ls-les »): the count is below 0 where those alone stand.
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings
