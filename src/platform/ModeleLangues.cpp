@@ -269,7 +269,8 @@ bool verifie(quint64 h)
     return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
 }
 
-// The words of the dictionaries whose only letters above 0x7F are ñ and ó
+// The words of the dictionaries whose only letters above 0x7F are ñ and ó,
+// and their Irish and Catalan words with an apostrophe
 // (resources/encodages/mots-dictionnaires.bin, built by
 // scripts/mesure-lecture/mots_dictionnaires.py), in a filter of its own.
 constexpr quint64 kGrainDictionnaires = 0xD1B54A32D192ED03ULL;

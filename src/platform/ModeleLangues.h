@@ -55,7 +55,10 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // Whether a word whose only letters above 0x7F are ñ and ó is a word of the
 // dictionaries of the languages that write them (their plurals, their other
 // forms and their names: « treviño », « petrópolis », « mongólach »), in
-// any case; a made-up word is said to be one for about one in 100,000.
+// any case; a made-up word is said to be one for about one in 100,000. Also
+// whether a word of ASCII letters with an apostrophe typed ' inside it is an
+// Irish or Catalan word of the dictionaries that Mac OS Roman í for the
+// apostrophe makes no word of (« m'orlaigh », « abakan'l »).
 bool motDesDictionnaires(QStringView mot);
 
 // How many bytes 0x92 of a text stand inside a word of ASCII letters where no
