@@ -1,8 +1,11 @@
 // The import of short Windows-1252 lists, as a teacher opens them one after
-// another: a few lines, a kilobyte and a megabyte of accented French words.
+// another: a few lines, a kilobyte and a megabyte of accented French words,
+// and of words glued by dashes (Irish and Portuguese words that hyphens join,
+// as a word processor sets « chantail—n-iomasaigh »).
 // Each run also reports the page faults per import (the heap grown and given
 // back at each import shows there).
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <sys/resource.h>
 #include <thread>
 #include <QByteArray>
@@ -34,6 +37,29 @@ QByteArray listeWindows1252(qsizetype taille)
     return octets;
 }
 
+// Words glued two by two by Windows-1252 em and en dashes, about taille bytes
+// long, a pair a line.
+QByteArray tiretsColles(qsizetype taille)
+{
+    const char* const paires[] = {"chantail\x97n-iomasaigh", "eilifleog\x97gcorracaithe",
+                                  "abagualaram-me\x96" "ex-abalizarmo-la", "bogfaimid\x97mbruachbhaile",
+                                  "inabster-lhes-ei\x96" "antiabonado", "node\x97pool"};
+    QByteArray octets;
+    for (qsizetype i = 0; octets.size() < taille; ++i)
+        octets += QByteArray(paires[i % std::size(paires)]) + QByteArray::number(i) + '\n';
+    return octets;
+}
+
+void importerOctets(benchmark::State& state, const QByteArray& octets)
+{
+    benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+    const long avant = fautesDePage();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
+    state.counters["fautes/import"] =
+        benchmark::Counter(double(fautesDePage() - avant) / double(state.iterations()));
+}
+
 void importer(benchmark::State& state, qsizetype taille)
 {
     const QByteArray octets = listeWindows1252(taille);
@@ -62,6 +88,8 @@ void importerSurUnFil(benchmark::State& state, qsizetype taille)
 void BM_ImportQuelquesLignes(benchmark::State& state) { importer(state, 60); }
 void BM_ImportUnKo(benchmark::State& state) { importer(state, 1000); }
 void BM_ImportUnMo(benchmark::State& state) { importer(state, 1000 * 1000); }
+void BM_ImportTiretsQuelquesLignes(benchmark::State& state) { importerOctets(state, tiretsColles(60)); }
+void BM_ImportTiretsUnKo(benchmark::State& state) { importerOctets(state, tiretsColles(1000)); }
 void BM_ImportSurUnFilQuelquesLignes(benchmark::State& state) { importerSurUnFil(state, 60); }
 void BM_ImportSurUnFilUnKo(benchmark::State& state) { importerSurUnFil(state, 1000); }
 void BM_ImportSurUnFilUnMo(benchmark::State& state) { importerSurUnFil(state, 1000 * 1000); }
@@ -71,6 +99,8 @@ void BM_ImportSurUnFilUnMo(benchmark::State& state) { importerSurUnFil(state, 10
 BENCHMARK(BM_ImportQuelquesLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportUnMo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportTiretsQuelquesLignes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportTiretsUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportSurUnFilQuelquesLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportSurUnFilUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportSurUnFilUnMo)->Unit(benchmark::kMillisecond);

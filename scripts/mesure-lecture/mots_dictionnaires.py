@@ -6,7 +6,12 @@ lower case, with the apostrophes typed ' inside them (Breton « c'h », the
 elided « d' » of Breton and Catalan), as a Bloom filter: where Windows-1252
 reads their bytes as dashes glued inside one word alone on its line
 (« Trevi–o »), a word of a dictionary in Mac OS Roman (« treviño ») is
-evidence for it. Run by hand,
+evidence for it. The filter also holds the words of ASCII letters with an
+apostrophe inside them of the dictionaries of APOSTROPHES (the Irish
+« m'orlaigh », « d'fhiosaithe »), but those that make a word of a dictionary
+where Mac OS Roman reads í for the apostrophe (« d'fhostaithe »,
+« dífhostaithe »): where Windows-1252 reads the byte as ’ inside such a
+word, the word is evidence for it. Run by hand,
 with the dictionaries of corpus_noms.py installed:
 
     scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
@@ -21,6 +26,7 @@ GRAIN and mixed, as src/platform/ModeleLangues.cpp reads it.
 """
 import os
 import struct
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -31,6 +37,39 @@ BITS_PAR_MOT = 24
 SONDES = 16
 GRAIN = 0xD1B54A32D192ED03
 MASQUE = (1 << 64) - 1
+APOSTROPHES = ["ga_IE", "ca"]
+
+
+def mots_i(nom, cache):
+    """The words of one dictionary expanded by its affixes whose only
+    letters above 0x7F are í, ñ and ó, with one í at least, cached."""
+    dic, aff = f"/usr/share/hunspell/{nom}.dic", f"/usr/share/hunspell/{nom}.aff"
+    if not (os.path.exists(dic) and os.path.exists(aff)):
+        return set()
+    chemin = os.path.join(cache, nom + "-i.txt")
+    if not os.path.exists(chemin):
+        codage = "utf-8"
+        with open(aff, "rb") as f:
+            for l in f:
+                if l.startswith(b"SET "):
+                    codage = l.split()[1].decode("ascii").lower().replace("microsoft-", "")
+                    break
+        mots = set()
+        proc = subprocess.Popen(["unmunch", dic, aff], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        for k, ligne in enumerate(proc.stdout):
+            if k > 40_000_000:
+                break
+            champs = ligne.decode(codage, "replace").split()
+            if champs:
+                m = corpus_noms.nfc(champs[0].split("/")[0]).lower()
+                if "í" in m and all(c.isascii() and (c.isalpha() or c == "'") or c in "íñó" for c in m):
+                    mots.add(m)
+        proc.kill()
+        proc.wait()
+        with open(chemin, "w", encoding="utf-8") as f:
+            f.write("\n".join(sorted(mots)))
+    with open(chemin, encoding="utf-8") as f:
+        return {m for m in f.read().split("\n") if m}
 
 
 def empreinte(mot):
@@ -63,6 +102,20 @@ def main():
                 if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó'" for c in m) and \
                         not m.startswith("'") and not m.endswith("'"):
                     mots.add(m)
+    motsI = set()
+    for noms in corpus_noms.HUNSPELL.values():
+        for nom in noms:
+            motsI |= mots_i(nom, cache)
+    apostrophes = 0
+    for nom in APOSTROPHES:
+        for m in corpus_noms.mots_hunspell(nom, cache):
+            m = corpus_noms.nfc(m).lower()
+            if "'" in m and all(c.isascii() and (c.isalpha() or c == "'") for c in m) and \
+                    not m.startswith("'") and not m.endswith("'") and m.replace("'", "í") not in motsI \
+                    and m not in mots:
+                mots.add(m)
+                apostrophes += 1
+    print(f"{apostrophes} mots avec une apostrophe", file=sys.stderr)
     m = max(64, (len(mots) * BITS_PAR_MOT + 63) // 64 * 64)
     bits = bytearray(m // 8)
     for mot in sorted(mots):

@@ -1179,6 +1179,11 @@ double avanceLettreMac(const QByteArray& bytes)
             ici = kMotDuDictionnaire;
         else if (motCourant(o, a, k) || motCourant(o, k + 1, z))
             continue;
+        // Nor before the Irish n- and t- that a word beginning with a small
+        // vowel takes (« chantail—n-iomasaigh », « eilite—t-icneoman »).
+        else if (apres == 1 && (o[k + 1] == 'n' || o[k + 1] == 't') && z + 1 < n && o[z] == '-' &&
+                 voyelle(o[z + 1]) && o[z + 1] >= 'a')
+            continue;
         else if (o[k] == 0x97) {
             if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
                 continue;
@@ -1217,6 +1222,56 @@ double avanceLettreMac(const QByteArray& bytes)
     return avance;
 }
 
+// How many words of a text whose only bytes above 0x7F are bytes 0x92
+// between two letters make, read as Windows-1252 ’, a word of the
+// dictionaries that the apostrophe elides or joins (Irish « m’orlaigh »,
+// « d’fhiosaithe »), where Mac OS Roman í makes none of their words of the
+// same bytes (« míorlaigh »; the dictionaries hold « dífhostaithe », so
+// « d’fhostaithe » does not count). A few thousand words at most, each
+// looked through once, so that the work stays linear.
+long apostrophesDesDictionnaires(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    constexpr long kMotsAuPlus = 1 << 12;
+    long mots = 0, vus = 0;
+    for (qsizetype k = 0; k < n && vus < kMotsAuPlus; ++k) {
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        if (k == 0 || k + 1 >= n || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
+            continue;
+        const auto dansLeMot = [&](qsizetype j) {
+            return lettreAscii(o[j]) ||
+                   ((o[j] == 0x92 || o[j] == '\'') && j > 0 && j + 1 < n && lettreAscii(o[j - 1]) &&
+                    lettreAscii(o[j + 1]));
+        };
+        qsizetype a = k, z = k + 1;
+        while (a > 0 && a > k - 64 && dansLeMot(a - 1))
+            --a;
+        while (z < n && z < k + 64 && dansLeMot(z))
+            ++z;
+        ++vus;
+        // The word must end where its letters end: another byte above 0x7F
+        // glued to it makes another word of it.
+        if ((a > 0 && o[a - 1] >= 0x80) || (z < n && o[z] >= 0x80)) {
+            k = z;
+            continue;
+        }
+        char16_t mot[128];
+        for (qsizetype j = a; j < z; ++j)
+            mot[j - a] = o[j] == 0x92 ? u'\'' : static_cast<char16_t>(o[j] | 0x20);
+        mots += motDesDictionnaires(QStringView(mot, z - a));
+        k = z;
+    }
+    return mots;
+}
+// How much such a word counts for Windows-1252, in eighths of a natural
+// logarithm: more than a word that the list of words knows, as the
+// dictionaries' word is sure.
+constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
+
 // The weight of the readings: the hand weights of vraisemblance and the
 // learned model's log-likelihood (peserLectures) together, over the bytes up
 // to kHautsPeses bytes above 0x7F.
@@ -1253,7 +1308,9 @@ Lectures peser(const QByteArray& tout)
     // the apostrophe, as it does twice where it ends a word as í ends it.
     const long apostrophes = n92 > 0 ? n92 - apostrophesSansSuite(bytes) - 2 * iMacEnFinDeMot(bytes) : 0;
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
-                poidsDesMots(p, 0);
+                poidsDesMots(p, 0) +
+                (n92 > 0 ? kPartModele * kApostropheDuDictionnaire * static_cast<double>(apostrophesDesDictionnaires(bytes))
+                         : 0.0);
     l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);
     // A text whose only bytes above 0x7F are Windows-1252 dashes glued

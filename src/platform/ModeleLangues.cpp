@@ -269,7 +269,8 @@ bool verifie(quint64 h)
     return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
 }
 
-// The words of the dictionaries whose only letters above 0x7F are ñ and ó
+// The words of the dictionaries whose only letters above 0x7F are ñ and ó,
+// and their Irish and Catalan words with an apostrophe
 // (resources/encodages/mots-dictionnaires.bin, built by
 // scripts/mesure-lecture/mots_dictionnaires.py), in a filter of its own.
 constexpr quint64 kGrainDictionnaires = 0xD1B54A32D192ED03ULL;
@@ -379,7 +380,17 @@ bool debutDeMotPossible(const unsigned char* o, qsizetype debut, qsizetype fin)
         return true;
     static constexpr const char* kPaires[] = {"dw", "gn", "kn", "pf", "ps", "qu", "sw", "tw", "wr", "zw"};
     const char paire[3] = {a, b, 0};
-    return std::any_of(std::begin(kPaires), std::end(kPaires), [&](const char* c) { return std::strcmp(c, paire) == 0; });
+    if (std::any_of(std::begin(kPaires), std::end(kPaires), [&](const char* c) { return std::strcmp(c, paire) == 0; }))
+        return true;
+    // The Irish eclipsis sets a consonant before the first of a word, before
+    // a vowel, r or l, and gc before n (« gcorracaithe », « mbruachbhaile »,
+    // « nGaelach », « ndeachtaithe », « bprioslach », « dtaobh », « gcnapadh »).
+    static constexpr const char* kEclipses[] = {"bp", "dt", "gc", "mb", "nd", "ng"};
+    if (fin - debut < 3 ||
+        std::none_of(std::begin(kEclipses), std::end(kEclipses), [&](const char* c) { return std::strcmp(c, paire) == 0; }))
+        return false;
+    const char c = static_cast<char>(o[debut + 2] | 0x20);
+    return voyelleAscii(o[debut + 2]) || c == 'r' || c == 'l' || (c == 'n' && a == 'g');
 }
 
 bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
@@ -419,17 +430,27 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                              std::strchr("cdjlmnst", o[k + 1] | 0x20) != nullptr;
         // A letter given a value (« release—n=trixie »).
         const bool valeur = d == k + 2 && d < n && o[d] == '=';
+        // A part of a word joined by hyphens stands as the whole word does:
+        // the Portuguese pronouns after a verb (« abagualaram-me–ex-abalizá »,
+        // « dar-lhes-ei—aburguesaria »), the prefixes before one
+        // (« ex-abafam »), the Irish n- and t- before a vowel (« n-iomasaigh »,
+        // « t-icneoman »; not a name that a capital begins, « Ramón-Cajal »).
+        const bool composeAvant = g >= 2 && o[g - 1] == '-' && lettreAscii(o[g - 2]) && k - g >= 1;
+        const bool composeApres = d == fin && d + 1 < n && o[d] == '-' && lettreAscii(o[d + 1]) &&
+                                  (d - k - 1 >= 2 || (std::strchr("nt", o[k + 1]) != nullptr &&
+                                                      o[d + 1] >= 'a' && voyelleAscii(o[d + 1])));
         const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
-                   courtApres = elision || valeur || motCourtCommun(o, k + 1, d);
-        const bool avant = courtAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
-        const bool apres = (courtApres && (courtAvant || !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
+                   courtApres = elision || valeur || composeApres || motCourtCommun(o, k + 1, d);
+        const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
+        const bool apres = (courtApres && (courtAvant || composeAvant || !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
                                                           (o[k + 2] | 0x20) == 'e'))) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
         if (!avant || !apres)
             return false;
         if (table[o[k] - 0x80] == u'\u2013' && voyelleAscii(o[k - 1]) &&
-            !(courtAvant ? courtApres || voyelleAscii(o[k + 1]) || d - k - 1 >= 4
-                         : k - g >= 3 && (courtApres || !voyelleAscii(o[k + 1]) || k - g >= 4)))
+            !(courtAvant     ? courtApres || voyelleAscii(o[k + 1]) || d - k - 1 >= 4
+              : k - g >= 3   ? courtApres || composeAvant || !voyelleAscii(o[k + 1]) || k - g >= 4
+              : composeAvant && (composeApres || d - k - 1 >= 3)))
             return false;
     }
     return true;
@@ -1216,6 +1237,26 @@ long apostrophesSansSuite(const QByteArray& bytes)
                 (c == 'm' && apres == "sieur") || (c == 'd' && apres == "main") || (c == 'c' && apres == "mon"))
                 nombre -= 2;
         }
+        // The elided pronouns and conjunctions of Occitan, Catalan, French
+        // and Breton before a long word that begins with a, e or u
+        // (« qu’ambicionariam », « m’empacavan », « P’abretajonfed »): no
+        // language writes í between a consonant that begins a word and
+        // those vowels before five letters more (Irish writes « bíonn »,
+        // « ríomhaire », Spanish « día », « ríanse », « guíe »). The Breton
+        // c’h, a letter of its own, after a vowel or beginning a word, at
+        // the end of the word or before a or e (« ac’halesejec’h »; Czech
+        // writes « testovacího »), and the Catalan pronouns ’l, ’ls, ’ns
+        // joined by a hyphen to the next (« Abraham’ls-les »,
+        // « Agapit’ns-en »): Mac OS Roman í stands there in no word.
+        const bool elide = debutMot &&
+                           (avant == "qu" || (avant.size() == 1 && std::strchr("bcdjlmnpst", avant[0]) != nullptr)) &&
+                           std::strchr("aeu", o[k + 1]) != nullptr && apres.size() >= 6 && o[k + 2] >= 'a';
+        const bool ch = (o[k - 1] | 0x20) == 'c' && (o[k + 1] | 0x20) == 'h' && (g == k - 1 || voyelleAscii(o[k - 2])) &&
+                        (d == k + 2 || (o[k + 2] | 0x20) == 'a' || (o[k + 2] | 0x20) == 'e');
+        const bool pronoms = d + 1 < n && o[d] == '-' && o[d + 1] >= 'a' && o[d + 1] <= 'z' &&
+                             (apres == "l" || apres == "ls" || apres == "ns");
+        if (elide || ch || pronoms)
+            nombre -= 2;
         // A word of one consonant before a consonant and the Portuguese and
         // Spanish -ia, -ias, -io, -ios, -ie, -ies, the whole word
         // (« mídias »): the French that drops its vowels writes none such

@@ -55,7 +55,10 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // Whether a word whose only letters above 0x7F are ñ and ó is a word of the
 // dictionaries of the languages that write them (their plurals, their other
 // forms and their names: « treviño », « petrópolis », « mongólach »), in
-// any case; a made-up word is said to be one for about one in 100,000.
+// any case; a made-up word is said to be one for about one in 100,000. Also
+// whether a word of ASCII letters with an apostrophe typed ' inside it is an
+// Irish or Catalan word of the dictionaries that Mac OS Roman í for the
+// apostrophe makes no word of (« m'orlaigh », « abakan'l »).
 bool motDesDictionnaires(QStringView mot);
 
 // How many bytes 0x92 of a text stand inside a word of ASCII letters where no
@@ -83,8 +86,11 @@ bool motDesDictionnaires(QStringView mot);
 // (« ar’s »), each before the Irish -eacht and -ithe (« eis’nteacht »,
 // counted four times), and each before the underscore of a menu's shortcut
 // (« Tosa’_ocht »). Less two for each where spoken French drops a vowel
-// before a consonant (« j’suis », « p’tit ») and spoken English in « c’mon »:
-// the count is below 0 where those alone stand.
+// before a consonant (« j’suis », « p’tit ») and spoken English in « c’mon »,
+// each after a consonant alone or qu before a long word that begins with a,
+// e or u (« qu’ambicionariam », « P’abretajonfed »), each of the Breton c’h
+// (« ac’halesejec’h ») and each before the Catalan pronouns joined by a
+// hyphen (« Abraham’ls-les »): the count is below 0 where those alone stand.
 long apostrophesSansSuite(const QByteArray& bytes);
 
 } // namespace Encodings

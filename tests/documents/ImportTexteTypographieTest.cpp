@@ -888,6 +888,32 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"b\x92" "aimseach", "b’aimseach"},
         {"b\x92" "fhalaireacht", "b’fhalaireacht"},
         {"fabhtach\nm\x92" "ansmacht\ndon", "fabhtach\nm’ansmacht\ndon"},
+        // The Irish b’, d’ and m’ of the words of the dictionaries, where
+        // Mac OS Roman í makes none of their words, alone and in a list.
+        {"m\x92orlaigh", "m’orlaigh"},
+        {"b\x92onagaire", "b’onagaire"},
+        {"d\x92oideachas", "d’oideachas"},
+        {"d\x92" "fhiosaithe", "d’fhiosaithe"},
+        {"m\x92" "fheabhsuithe", "m’fheabhsuithe"},
+        {"fhasc\nd\x92oibreodh\nguairigh\namfaibiacha\nmeasta", "fhasc\nd’oibreodh\nguairigh\namfaibiacha\nmeasta"},
+        // The elided words of Occitan and Breton before a long word, the
+        // Breton c’h and the Catalan pronouns joined by a hyphen.
+        {"qu\x92" "ambicionariam", "qu’ambicionariam"},
+        {"t\x92" "abafayjod", "t’abafayjod"},
+        {"P\x92" "abretajonfed", "P’abretajonfed"},
+        {"ac\x92halesejec\x92h", "ac’halesejec’h"},
+        {"Abraham\x92ls-les", "Abraham’ls-les"},
+        {"Agapit\x92ns-en", "Agapit’ns-en"},
+        {"adlakaenemp\nP\x92" "abourzhjonjes\nadstrolljonan\nadvrezhonekaento",
+         "adlakaenemp\nP’abourzhjonjes\nadstrolljonan\nadvrezhonekaento"},
+        // A Catalan name before the pronoun ’l or ’n, of the dictionaries.
+        {"Abakan\x92l", "Abakan’l"},
+        {"Adroer\x92n", "Adroer’n"},
+        // Guards: Mac OS Roman í before ho in Czech, and in the Irish words
+        // of a consonant and í before o.
+        {"testovac\x92ho", "testovacího"},
+        {"b\x92onn", "bíonn"},
+        {"r\x92omhaire", "ríomhaire"},
         // Guards: Mac OS Roman í in the same endings after a consonant alone.
         {"d\x92" "fhostaithe", "dífhostaithe"},
         {"s\x92nithe", "sínithe"},
@@ -915,6 +941,29 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // Guards: a dash glued after a word with an apostrophe.
         {"l'homme\x96" "femme", "l'homme–femme"},
         {"d'abord\x97Paris", "d'abord—Paris"},
+        // A dash glued before an Irish word that the eclipsis or n-, t-
+        // begins, and beside the parts of a word joined by hyphens
+        // (Portuguese pronouns after a verb, prefixes), alone and in a line.
+        {"eilifleog\x97gcorracaithe", "eilifleog—gcorracaithe"},
+        {"chogair\x97ndeachtaithe", "chogair—ndeachtaithe"},
+        {"bogfaimid\x97mbruachbhaile", "bogfaimid—mbruachbhaile"},
+        {"t-angstram\x97" "bprioslach", "t-angstram—bprioslach"},
+        {"chlapshoilse\x96nGaelach", "chlapshoilse–nGaelach"},
+        {"athscinnfimis\x97gcnapadh", "athscinnfimis—gcnapadh"},
+        {"chantail\x97n-iomasaigh", "chantail—n-iomasaigh"},
+        {"eilite\x97t-icneoman", "eilite—t-icneoman"},
+        {"bhriosclaigh chantail\x97n-iomasaigh dreachfaidh gheata",
+         "bhriosclaigh chantail—n-iomasaigh dreachfaidh gheata"},
+        {"abagualaram-me\x96" "ex-abalizarmo-la", "abagualaram-me–ex-abalizarmo-la"},
+        {"inabster-lhes-ei\x96" "antiabonado", "inabster-lhes-ei–antiabonado"},
+        {"triacatar-nos-iam\x97" "ab-rogai-o", "triacatar-nos-iam—ab-rogai-o"},
+        {"anteabala-lhe\x96" "antiabalizante", "anteabala-lhe–antiabalizante"},
+        {"biacartara abagualaram-me\x96" "ex-abalizarmo-la reabalizavam-te",
+         "biacartara abagualaram-me–ex-abalizarmo-la reabalizavam-te"},
+        // Guards: Mac OS Roman ó and ñ before a hyphen and a name, and
+        // between the parts of a name joined by hyphens.
+        {"Ram\x97n-Cajal", "Ramón-Cajal"},
+        {"Provansa-Alpe-Azurna\x96lev", "Provansa-Alpe-Azurna–lev"},
         // The Windows-1252 ’ closing a name in -ai.
         {"Daantanai\x92", "Daantanai’"},
         // Guard: Mac OS Roman í after -ai in small letters.
