@@ -1428,6 +1428,14 @@ void FntrEntreeMots::echanger(bool auHasard)
     // about even when nothing else is unsaved.
     if (table && !Navigation::avantDeChangerLaListe(c->lignes, this, true))
         return;
+    // The keys typed during the work go into the field once it is over: the
+    // question's own loop lets them in before the swap is written. The swap
+    // is then made again on the text as they left it (the grid is given up
+    // now, nothing more is asked), so that nothing typed is lost.
+    if (texte() != t) {
+        echanger(auHasard);
+        return;
+    }
     platform::plainRandom() = hasard;
     // One step of the undo history, which gives back the text as it was.
     reecrireTexte(r.reecrit ? QStringList{r.normalise, r.texte} : QStringList{r.normalise});
@@ -1480,6 +1488,11 @@ bool FntrEntreeMots::EditUndo_Action()
     // about a grid that would lose a word, takes back the whole undo: the
     // text comes back as it was before it, its step still to undo, with the
     // insertion point, the view, the buttons and the unsaved mark it had.
+    // Keys typed during the rebuild and let in by the question's loop went
+    // into the text given back, which then has nothing left to redo: they
+    // stay, as typed after the undo, and the text stays changed.
+    if (!ChampTexte->document()->isRedoAvailable())
+        return false;
     ChampTexte->redo();
     etapesAnnulables_.push_back(true);
     QTextCursor c(ChampTexte->document());

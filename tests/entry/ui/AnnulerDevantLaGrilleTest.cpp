@@ -4,10 +4,13 @@
 // « Recopier » of a text typed with a word changed, « Extraire » of a prose
 // text. « Enregistrer les modifications ? » comes; "Annuler" leaves the
 // field, the table, the undo history, the buttons, the menus, the unsaved
-// mark and the grid exactly as they were, whether the grid had unsaved
-// changes or had just been saved; the next Annuler of the Edit menu still
-// takes back the step it took back before. "Non" gives the grid up and
-// rebuilds the table from the text the field then shows.
+// mark, the random draws and the grid exactly as they were, whether the grid
+// had unsaved changes or had just been saved; the next Annuler of the Edit
+// menu still takes back the step it took back before. "Oui" saves the grid
+// with the text and the table it was made from; "Oui" and "Non" give the
+// grid up and rebuild the table from the text the field then shows. Keys
+// typed during the command's long work, which come into the field while the
+// question waits, are kept.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -19,8 +22,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <utility>
 #include "app/Services.h"
 #include "app/ui/FenetrePuzzle.h"
 #include "documents/CodecDocument.h"
@@ -163,33 +168,44 @@ Etat etat(FntrEntreeMots* w)
     return e;
 }
 
-class AnnulerDevantLaGrille : public seance::Seance<> {};
+class AnnulerDevantLaGrille : public seance::Seance<> {
+protected:
+    void SetUp() override
+    {
+        seance::Seance<>::SetUp();
+        ASSERT_TRUE(dossier.isValid());
+    }
 
-} // namespace
-
-TEST_F(AnnulerDevantLaGrille, AnnulerLaissesTheFieldTheTableAndTheGridAsTheyWere)
-{
-    QTemporaryDir dossier;
-    ASSERT_TRUE(dossier.isValid());
-    for (const Cas& c : kCas) {
-        SCOPED_TRACE(c.nom);
-        seance::demarrer();
-        QStringList questions;
-        int bouton = 1;
-        QString chemin;
-        Dialogs::setResponder([&](const Dialogs::Demande& d) {
-            if (d.genre == Dialogs::Demande::Genre::Question)
+    // Every dialog answered from `bouton` and `chemin`; a question sees
+    // `tape` typed into the field before it is answered, as the keys held
+    // during a long work come in while it waits.
+    void repondre()
+    {
+        Dialogs::setResponder([this](const Dialogs::Demande& d) {
+            if (d.genre == Dialogs::Demande::Genre::Question) {
                 questions << d.texte;
+                if (!tape.isEmpty())
+                    QTest::keyClicks(FntrEntreeMots::instance()->ChampTexte, std::exchange(tape, QString()));
+            }
             Dialogs::Reponses r;
             r.bouton = bouton;
             r.chemin = chemin;
             return r;
         });
-        FntrEntreeMots* e = FntrEntreeMots::instance();
+    }
+
+    // The word entry with the animals, their Quelvine grid placed and
+    // played, then the word entry in front of the game, active. `collage`:
+    // the animals pasted over last week's list, both copied into the table
+    // in turn. `enregistree`: the grid saved just before, to `chemin`.
+    void devantLaGrille(bool collage, bool enregistree)
+    {
+        seance::demarrer();
+        repondre();
+        e = FntrEntreeMots::instance();
         FntrEntreeMots::montrer();
-        if (c.commande == Commande::AnnulerCollage) {
-            // Last week's list, then this week's pasted over it: Annuler
-            // would give last week's back and build its table again.
+        if (collage) {
+            // Annuler would give last week's list back and build its table.
             e->setTexte(kFournitures);
             e->BtnRecopier->click();
             e->collerTexte(texteAnimaux());
@@ -198,9 +214,7 @@ TEST_F(AnnulerDevantLaGrille, AnnulerLaissesTheFieldTheTableAndTheGridAsTheyWere
             seance::entreeAvecMots(texteAnimaux());
         }
         ASSERT_EQ(ListeMots().rows(), 12);
-
-        // The grid placed and played, then the word entry in front of it.
-        FntrPlacementQuelvine* q = seance::grilleQuelvine(e, 3);
+        q = seance::grilleQuelvine(e, 3);
         ASSERT_TRUE(seance::choisir(q, S("QuelvineJouer")));
         FntrJeuQuelvine::instance()->BtnEntreeMots->click();
         ASSERT_TRUE(e->isVisible());
@@ -213,14 +227,42 @@ TEST_F(AnnulerDevantLaGrille, AnnulerLaissesTheFieldTheTableAndTheGridAsTheyWere
         }
         ASSERT_TRUE(e->isActiveWindow());
         QApplication::processEvents();
-        chemin = dossier.filePath(S("grille%1.Kz2").arg(&c - kCas));
-        if (c.enregistree) {
+        if (enregistree) {
             ASSERT_TRUE(seance::choisir(e, S("FichierEnregistrersous")));
             ASSERT_TRUE(QFile::remove(chemin));
             ASSERT_FALSE(Dirty);
         } else {
             ASSERT_TRUE(Dirty);
         }
+    }
+
+    // The insertion point inside the field, as a user leaves it.
+    void curseurA(int position)
+    {
+        QTextCursor curseur = e->ChampTexte->textCursor();
+        curseur.setPosition(position);
+        e->ChampTexte->setTextCursor(curseur);
+    }
+
+    QTemporaryDir dossier;
+    QStringList questions;
+    int bouton = 1;
+    QString chemin;
+    QString tape;
+    FntrEntreeMots* e = nullptr;
+    FntrPlacementQuelvine* q = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnnulerDevantLaGrille, AnnulerLaissesTheFieldTheTableAndTheGridAsTheyWere)
+{
+    for (const Cas& c : kCas) {
+        SCOPED_TRACE(c.nom);
+        chemin = dossier.filePath(S("grille%1.Kz2").arg(&c - kCas));
+        devantLaGrille(c.commande == Commande::AnnulerCollage, c.enregistree);
+        if (HasFatalFailure())
+            return;
         switch (c.commande) {
         case Commande::RecopierChange:
             e->ChampTexte->setPlainText(texteAnimaux(S("mouton"), S("zèbre")));
@@ -235,10 +277,7 @@ TEST_F(AnnulerDevantLaGrille, AnnulerLaissesTheFieldTheTableAndTheGridAsTheyWere
             e->ListeMots->setSelected(2, true);
             ASSERT_FALSE(e->BtnRecopier->isEnabled());
         }
-        // The insertion point inside the field, as a user leaves it.
-        QTextCursor curseur = e->ChampTexte->textCursor();
-        curseur.setPosition(20);
-        e->ChampTexte->setTextCursor(curseur);
+        curseurA(20);
         const Etat avant = etat(e);
 
         questions.clear();
@@ -311,5 +350,87 @@ TEST_F(AnnulerDevantLaGrille, AnnulerLaissesTheFieldTheTableAndTheGridAsTheyWere
             ASSERT_TRUE(seance::choisir(e, S("EditUndo")));
             EXPECT_EQ(e->texte().toStdString(), attendu.toStdString());
         }
+    }
+}
+
+// Keys typed during the long work of a command come into the field once the
+// work is over, while its question waits: nothing typed is lost, and the
+// table is the one of the text the field then shows, or the one it was.
+TEST_F(AnnulerDevantLaGrille, KeysTypedWhileTheQuestionWaitsAreKept)
+{
+    const struct {
+        const char* nom;
+        Commande commande;
+        bool enregistree;
+        int bouton;
+    } cas[] = {
+        {"Inverser, Non", Commande::Inverser, false, 1},
+        {"Brasser, Non", Commande::Brasser, false, 1},
+        {"Inverser, Annuler", Commande::Inverser, false, 2},
+        {"grille enregistrée, Annuler du collage, Annuler", Commande::AnnulerCollage, true, 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        chemin = dossier.filePath(S("grille.Kz2"));
+        devantLaGrille(c.commande == Commande::AnnulerCollage, c.enregistree);
+        if (HasFatalFailure())
+            return;
+        // Typed inside « sur » of the first line.
+        curseurA(20);
+        const QVector<QStringList> tableAvant = ListeMots().allRows();
+        const QString texteAvant = e->texte();
+        questions.clear();
+        bouton = c.bouton;
+        tape = S("x");
+        switch (c.commande) {
+        case Commande::Inverser:
+            e->BtnInverser->click();
+            break;
+        case Commande::Brasser:
+            e->BtnBrasser->click();
+            break;
+        default:
+            ASSERT_TRUE(seance::choisir(e, S("EditUndo")));
+            break;
+        }
+        bouton = 1;
+        EXPECT_EQ(questions, QStringList{S("Enregistrer les modifications ?")});
+        EXPECT_TRUE(tape.isEmpty());
+        // Where the insertion point was: inside « sur », or where the undo
+        // left it.
+        EXPECT_EQ(e->texte().count(u'x'), 1) << e->texte().toStdString();
+        if (c.commande != Commande::AnnulerCollage)
+            EXPECT_TRUE(e->texte().contains(S("sxur"))) << e->texte().toStdString();
+        EXPECT_TRUE(Dirty) << "the typing is unsaved work";
+        if (c.bouton == 2) {
+            EXPECT_EQ(ListeMots().allRows(), tableAvant);
+            EXPECT_EQ(FenetrePuzzle::puzzleTenu(), q);
+            if (c.commande == Commande::Inverser) {
+                EXPECT_EQ(e->texte().toStdString(), texteAvant.left(20).toStdString() + "x" +
+                                                         texteAvant.mid(20).toStdString());
+            } else {
+                // The typing undone, alone: the table stays, nothing asked.
+                questions.clear();
+                ASSERT_TRUE(seance::choisir(e, S("EditUndo")));
+                EXPECT_EQ(e->texte().toStdString(), kFournitures.toStdString());
+                EXPECT_EQ(ListeMots().allRows(), tableAvant);
+                EXPECT_EQ(questions, QStringList{});
+            }
+            continue;
+        }
+        // Given up: the table is the text's, the typing in it (in a word
+        // or in a clue, as the draw swapped its line).
+        EXPECT_EQ(FenetrePuzzle::puzzleTenu(), nullptr);
+        QStringList mots;
+        for (const QStringList& l : ListeMots().allRows())
+            mots << l.value(0) + S(" / ") + l.value(3);
+        EXPECT_TRUE(mots.join(u'|').contains(S("sxur"))) << mots.join(u'|').toStdString();
+        const QString texte = e->texte();
+        e->BtnRecopier->click();
+        QStringList recopies;
+        for (const QStringList& l : ListeMots().allRows())
+            recopies << l.value(0) + S(" / ") + l.value(3);
+        EXPECT_EQ(recopies, mots);
+        EXPECT_EQ(e->texte(), texte);
     }
 }
