@@ -136,7 +136,7 @@ Listes::Mode FenetrePuzzle::modePuzzleTenu()
 }
 
 FenetrePuzzle::SuiteListe FenetrePuzzle::avantDeChangerLaListe(const QVector<QStringList>& nouvelles,
-                                                               QWidget* parent)
+                                                               QWidget* parent, bool modifie)
 {
     // A new command: an earlier "Annuler" no longer counts.
     Services::NePasQuitter = false;
@@ -145,11 +145,12 @@ FenetrePuzzle::SuiteListe FenetrePuzzle::avantDeChangerLaListe(const QVector<QSt
         return SuiteListe::Suit;
     if (Listes::puzzleSuitLaTable(mode, Listes::suiteDesLignes(Services::ListeMots().allRows(), nouvelles)))
         return SuiteListe::Suit;
-    if (Services::Dirty || Listes::editionsEnAttente()) {
+    const bool nonEnregistre = Services::Dirty || modifie;
+    if (nonEnregistre || Listes::editionsEnAttente()) {
         // "Oui" saves the puzzle as its own kind, with the list it was made from.
         if (!Documents::sauverAvantChangement(parent, typeDocumentTenu(QStringLiteral("Type1"))))
             return SuiteListe::Annule;
-        if (Services::Dirty) {
+        if (nonEnregistre) {
             // "Non": the puzzle is given up; the list, about to change, is
             // unsaved work of the word entry.
             Services::ListeNonEnregistree = true;

@@ -97,8 +97,11 @@ public:
     // the puzzles up (Navigation::abandonnerPuzzles) before it changes the
     // table. "Annuler", or a "Oui" whose save is cancelled or fails: Annule,
     // and the caller leaves the table, the grid and its windows as they were.
+    // `modifie`: the caller's command is itself an unsaved change, not yet
+    // made (a swap of the text): asked about as when the puzzle has one.
     enum class SuiteListe { Suit, Abandonne, Annule };
-    static SuiteListe avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* parent);
+    static SuiteListe avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* parent,
+                                            bool modifie = false);
 
 protected:
     // The window's document when it opens: the puzzle of the document just

@@ -949,21 +949,20 @@ void FntrEntreeMots::finirTable(int nombre, bool avecMenuDefinitions)
 
 namespace {
 // A build of the table from the field's text, on a thread of its own with
-// the window alive (TravailLong). It draws on a copy of the program's random
-// source, which takes the copy's state only when the build is kept: a
-// cancelled build leaves the text, the table and the draws as they were.
+// the window alive (TravailLong). It draws on `hasard`, a copy of the
+// program's random source that the caller makes the program's own only once
+// the table is taken: a build cancelled, or a table given up at the grid's
+// question, leaves the text, the table and the draws as they were.
 template <typename Construction>
-std::optional<Services::LignesConstruites> construireLignes(QWidget* fenetre, const QString& libelle,
+std::optional<Services::LignesConstruites> construireLignes(QWidget* fenetre, const QString& libelle, Random& hasard,
                                                             Construction construction)
 {
-    Random hasard = platform::plainRandom();
     Services::LignesConstruites c;
     const bool fin = TravailLong::executer(fenetre, libelle, [&](TravailLong::Avancement& a) {
         c = construction(hasard, [&a](qsizetype fait, qsizetype total) { return a.suivre(fait, total); });
     });
     if (!fin || c.annulee)
         return std::nullopt;
-    platform::plainRandom() = hasard;
     return c;
 }
 } // namespace
@@ -973,38 +972,51 @@ void FntrEntreeMots::RecopierChampTexte() { recopier(); }
 bool FntrEntreeMots::recopier()
 {
     const QString t = texte();
-    const auto c = construireLignes(this, QStringLiteral("Recopie du texte…"),
-                                    [&t](Random& hasard, const Services::SuiviConstruction& suivi) {
-                                        return Services::LignesParRecopie(t, hasard, suivi);
+    Random hasard = platform::plainRandom();
+    const auto c = construireLignes(this, QStringLiteral("Recopie du texte…"), hasard,
+                                    [&t](Random& h, const Services::SuiviConstruction& suivi) {
+                                        return Services::LignesParRecopie(t, h, suivi);
                                     });
     if (!c)
         return false;
-    if (c->compte < 1)
+    if (c->compte < 1) {
+        platform::plainRandom() = hasard;
         return true;
+    }
     // A table that no longer holds a word of the grid held is another
     // list's: the grid is asked about and given up first, or nothing changes
     // (an undo that asked for this rebuild included).
     if (!Navigation::avantDeChangerLaListe(c->lignes, this))
         return false;
+    platform::plainRandom() = hasard;
     remplacerLignes(c->lignes);
     finirTable(c->compte, true);
     return true;
 }
 
-void FntrEntreeMots::ExtraireChampTexte()
+void FntrEntreeMots::ExtraireChampTexte() { extraire(); }
+
+bool FntrEntreeMots::extraire()
 {
     const QString t = texte();
     const QString liste = Services::MotsAEliminer();
-    const auto c = construireLignes(this, QStringLiteral("Extraction des mots du texte…"),
-                                    [&t, &liste](Random& hasard, const Services::SuiviConstruction& suivi) {
-                                        return Services::LignesParExtraction(t, liste, hasard, suivi);
+    Random hasard = platform::plainRandom();
+    const auto c = construireLignes(this, QStringLiteral("Extraction des mots du texte…"), hasard,
+                                    [&t, &liste](Random& h, const Services::SuiviConstruction& suivi) {
+                                        return Services::LignesParExtraction(t, liste, h, suivi);
                                     });
-    if (!c || c->compte < 1)
-        return;
+    if (!c)
+        return false;
+    if (c->compte < 1) {
+        platform::plainRandom() = hasard;
+        return true;
+    }
     if (!Navigation::avantDeChangerLaListe(c->lignes, this))
-        return;
+        return false;
+    platform::plainRandom() = hasard;
     remplacerLignes(c->lignes);
     finirTable(c->compte, false);
+    return true;
 }
 
 void FntrEntreeMots::NouveauFichier()
@@ -1396,13 +1408,43 @@ void FntrEntreeMots::BtnEgal_Action()
 
 void FntrEntreeMots::echanger(bool auHasard)
 {
-    const ResultatEchange r =
-        echangerPaires(texte(), auHasard ? Echange::AuHasard : Echange::Toujours, platform::plainRandom());
+    // The swap and the table of the swapped text are made before anything
+    // changes, on the work's thread: « Annuler » in its progress window, or
+    // at the question about a grid that would lose a word, leaves the field,
+    // its undo history, the table, the grid and the draws as they were, and
+    // a "Oui" saves the grid with the text it was made from.
+    const QString t = texte();
+    Random hasard = platform::plainRandom();
+    ResultatEchange r;
+    const auto c = construireLignes(this, QStringLiteral("Recopie du texte…"), hasard,
+                                    [&](Random& h, const Services::SuiviConstruction& suivi) {
+                                        r = echangerPaires(t, auHasard ? Echange::AuHasard : Echange::Toujours, h);
+                                        return Services::LignesParRecopie(r.texte, h, suivi);
+                                    });
+    if (!c)
+        return;
+    const bool table = c->compte >= 1;
+    // The swap is a change of its own: the grid it would give up is asked
+    // about even when nothing else is unsaved.
+    if (table && !Navigation::avantDeChangerLaListe(c->lignes, this, true))
+        return;
+    // The keys typed during the work go into the field once it is over: the
+    // question's own loop lets them in before the swap is written. The swap
+    // is then made again on the text as they left it (the grid is given up
+    // now, nothing more is asked), so that nothing typed is lost.
+    if (texte() != t) {
+        echanger(auHasard);
+        return;
+    }
+    platform::plainRandom() = hasard;
     // One step of the undo history, which gives back the text as it was.
     reecrireTexte(r.reecrit ? QStringList{r.normalise, r.texte} : QStringList{r.normalise});
     if (r.reecrit)
         Services::Dirty = true;
-    RecopierChampTexte();
+    if (table) {
+        remplacerLignes(c->lignes);
+        finirTable(c->compte, true);
+    }
     GroupBox1->setEnabled(true);
     BtnAlpha->setEnabled(true);
     BtnAlphaInv->setEnabled(true);
@@ -1423,13 +1465,48 @@ bool FntrEntreeMots::EditUndo_Action()
     if (!annulationPossible())
         return false;
     const bool commande = !etapesAnnulables_.isEmpty() && etapesAnnulables_.takeLast();
-    ChampTexte->undo();
-    // « Annuler » in the progress window of the rebuild takes back the whole
-    // undo: the text comes back as it was before it, its step still to undo.
-    if (commande && !recopier()) {
-        ChampTexte->redo();
-        etapesAnnulables_.push_back(true);
+    if (!commande) {
+        ChampTexte->undo();
+        return false;
     }
+    // What the undo and its change handling touch, for an undo given up.
+    const QTextCursor curseur = ChampTexte->textCursor();
+    const int ancre = curseur.anchor(), position = curseur.position();
+    const int horizontal = ChampTexte->horizontalScrollBar()->value();
+    const int vertical = ChampTexte->verticalScrollBar()->value();
+    const bool dirty = Services::Dirty;
+    const qint64 nbLignes = NbLignes;
+    const QString etiquette = ChampNbMotsTexte->text();
+    QPushButton* const boutons[] = {BtnRecopier, BtnExtraire, BtnEgal, BtnBrasser, BtnInverser};
+    bool actifs[std::size(boutons)];
+    for (size_t i = 0; i < std::size(boutons); ++i)
+        actifs[i] = boutons[i]->isEnabled();
+    ChampTexte->undo();
+    if (recopier())
+        return false;
+    // « Annuler » in the progress window of the rebuild, or at the question
+    // about a grid that would lose a word, takes back the whole undo: the
+    // text comes back as it was before it, its step still to undo, with the
+    // insertion point, the view, the buttons and the unsaved mark it had.
+    // Keys typed during the rebuild and let in by the question's loop went
+    // into the text given back, which then has nothing left to redo: they
+    // stay, as typed after the undo, and the text stays changed.
+    if (!ChampTexte->document()->isRedoAvailable())
+        return false;
+    ChampTexte->redo();
+    etapesAnnulables_.push_back(true);
+    QTextCursor c(ChampTexte->document());
+    const int fin = static_cast<int>(ChampTexte->document()->characterCount()) - 1;
+    c.setPosition(std::clamp(ancre, 0, fin));
+    c.setPosition(std::clamp(position, 0, fin), QTextCursor::KeepAnchor);
+    ChampTexte->setTextCursor(c);
+    ChampTexte->horizontalScrollBar()->setValue(horizontal);
+    ChampTexte->verticalScrollBar()->setValue(vertical);
+    Services::Dirty = dirty;
+    NbLignes = nbLignes;
+    ChampNbMotsTexte->setText(etiquette);
+    for (size_t i = 0; i < std::size(boutons); ++i)
+        boutons[i]->setEnabled(actifs[i]);
     return false;
 }
 
@@ -1452,7 +1529,9 @@ void FntrEntreeMots::BtnExtraire_Open()
 
 void FntrEntreeMots::BtnRecopier_Action()
 {
-    RecopierChampTexte();
+    // Cancelled (its progress window or the grid's question): nothing changed.
+    if (!recopier())
+        return;
     GroupBox1->setEnabled(true);
     BtnAlpha->setEnabled(true);
     BtnAlphaInv->setEnabled(true);
@@ -1464,7 +1543,8 @@ void FntrEntreeMots::BtnRecopier_Action()
 
 void FntrEntreeMots::BtnExtraire_Action()
 {
-    ExtraireChampTexte();
+    if (!extraire())
+        return;
     GroupBox1->setEnabled(true);
     BtnAlpha->setEnabled(true);
     BtnAlphaInv->setEnabled(true);

@@ -304,9 +304,11 @@ private:
     // once a puzzle it would replace has been asked about.
     void lancerPuzzle(const QString& typePuzzle, void (*ouvrir)());
     void finirTable(int nombre, bool avecMenuDefinitions);
-    // RecopierChampTexte: false when its build was cancelled (or failed),
-    // nothing changed.
+    // RecopierChampTexte and ExtraireChampTexte: false when the build was
+    // cancelled (or failed), or the question about a grid that would lose a
+    // word answered "Annuler": nothing changed.
     bool recopier();
+    bool extraire();
     void activerTri(bool on);
     void echanger(bool auHasard);
     // A command of the window replaces the whole text by each of `textes` in

@@ -142,9 +142,9 @@ void abandonnerPuzzles()
     FntrJeuQuelvine::terminerPartie();
 }
 
-bool avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* fenetre)
+bool avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* fenetre, bool modifie)
 {
-    switch (FenetrePuzzle::avantDeChangerLaListe(nouvelles, fenetre)) {
+    switch (FenetrePuzzle::avantDeChangerLaListe(nouvelles, fenetre, modifie)) {
     case FenetrePuzzle::SuiteListe::Suit:
         return true;
     case FenetrePuzzle::SuiteListe::Abandonne:

@@ -60,8 +60,9 @@ void abandonnerPuzzles();
 // another list's grid: it is asked about when it has unsaved changes
 // (FenetrePuzzle::avantDeChangerLaListe), then given up as after a new list
 // (abandonnerPuzzles): true, and the caller changes the table. "Annuler":
-// false, and the caller changes nothing.
-bool avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* fenetre);
+// false, and the caller changes nothing. `modifie`: the command is itself an
+// unsaved change (it rewrites the text), asked about as one.
+bool avantDeChangerLaListe(const QVector<QStringList>& nouvelles, QWidget* fenetre, bool modifie = false);
 // The word table has changed from the rows `avant` (sorted, a row dragged or
 // deleted, built again): the puzzle held follows its words to their new rows
 // (its row numbers and those of its lists), so that each of its words is

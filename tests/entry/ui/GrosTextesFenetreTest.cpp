@@ -232,6 +232,34 @@ TEST_F(GrosTextesFenetre, AnnulerInTheProgressWindowLeavesEverythingAsItWas)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 
+    // A long list of words and clues swapped: « Annuler » in the progress
+    // window of its table leaves the text unswapped, with its undo history.
+    QString liste;
+    for (int i = 0; i < 40000; ++i)
+        liste += QStringLiteral("mot%1 --> définition %1\n").arg(i);
+    e->ChampTexte->setPlainText(liste);
+    e->ChampTexte->insertPlainText(QStringLiteral("x"));
+    const int etapes = e->ChampTexte->document()->availableUndoSteps();
+    const QString listeTapee = e->texte();
+    for (const char* commande : {"Inverser", "Brasser"}) {
+        SCOPED_TRACE(commande);
+        const Random hasard = platform::plainRandom();
+        FenetreProgres fenetre;
+        fenetre.attendre(true);
+        if (QByteArray(commande) == "Inverser")
+            e->BtnInverser_Action();
+        else
+            e->BtnBrasser_Action();
+        ASSERT_TRUE(fenetre.vue);
+        EXPECT_EQ(tableau(), avant);
+        EXPECT_TRUE(e->texte() == listeTapee) << e->texte().left(60).toStdString();
+        EXPECT_EQ(e->ChampTexte->document()->availableUndoSteps(), etapes);
+        Random copie = hasard;
+        EXPECT_EQ(platform::plainRandom().number(), copie.number());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    e->ChampTexte->setPlainText(texte);
+
     // Left to its end, the same command with its progress window builds the
     // table as without it.
     platform::plainRandom().seed(5);
