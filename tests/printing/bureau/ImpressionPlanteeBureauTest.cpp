@@ -116,7 +116,10 @@ protected:
             ADD_FAILURE() << "the program did not start: " << programme->erreur().toStdString();
             return {};
         }
-        const QString grille = programme->attendreFenetre(QStringLiteral("Grille"));
+        // By its whole title: the word-entry window, titled « Grille — Quelvine »,
+        // shows for a moment while the document opens, before the grid's
+        // window takes its place.
+        const QString grille = programme->attendreFenetre(S(u"Grille.Kz2 — Quelvine"), true);
         EXPECT_FALSE(grille.isEmpty()) << "no window of the grid";
         if (!grille.isEmpty())
             EXPECT_TRUE(bureau::attendreCadreX(grille));
