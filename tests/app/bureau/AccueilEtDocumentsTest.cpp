@@ -281,9 +281,12 @@ TEST(AccueilEtLigneDeCommande, LeDocumentNEstPasCacheParLAccueil)
                 const QString titre = sortie(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id});
                 if (titre.startsWith(QStringLiteral("Accueil")))
                     continue;
+                // The grid's window by its title: the word-entry window, titled
+                // after the file without its extension, shows for a moment
+                // while the document opens.
                 if (type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")))
                     message = id.toULongLong();
-                else
+                else if (titre.startsWith(QStringLiteral("grille.Kz2")))
                     grille = id.toULongLong();
             }
             return grille != 0 && message != 0;
