@@ -138,15 +138,9 @@ const std::vector<Fenetre>& fenetres()
     return f;
 }
 
-// When the user types the commands: once the dialog has gone from the
-// screen, or at once after the key or click that closes it, before the
-// program has even taken it away.
-enum class Frappe { ApresFermeture, Enchainee };
-
 struct Cas {
     size_t fenetre;
     Dialogue dialogue;
-    Frappe frappe;
 };
 
 std::vector<Cas> cas()
@@ -158,8 +152,7 @@ std::vector<Cas> cas()
             // The anagrams print from their button, and have no Nouveau.
             if (fenetres()[i].genre == Genre::Anagrammes && d == Dialogue::Question)
                 continue;
-            for (Frappe frappe : {Frappe::ApresFermeture, Frappe::Enchainee})
-                tous.push_back({i, d, frappe});
+            tous.push_back({i, d});
         }
     return tous;
 }
@@ -226,26 +219,14 @@ bool pret(QWidget* d)
 
 } // namespace
 
+// Each case twice: the commands typed at once after the key or click that
+// answers the dialog, before the program has even taken the dialog away (a
+// quick hand, a loaded machine), then typed once the program has hidden it.
 TEST_P(ToucheApresDialogue, LaCommandeTapeeEnsuiteAtteintLaFenetre)
 {
     const Fenetre& f = fenetres().at(GetParam().fenetre);
     const Dialogue dialogue = GetParam().dialogue;
-    const bool enchainee = GetParam().frappe == Frappe::Enchainee;
     const QStringList commandes = QString::fromLatin1(f.commandes).split(u' ');
-    // The key that closes a dialog, and the commands with it when they follow at once.
-    auto fermerPar = [commandes, enchainee](const QString& touche) {
-        QStringList arguments{QStringLiteral("key"), touche};
-        if (enchainee)
-            arguments << commandes;
-        bureau::outil(QStringLiteral("xdotool"), arguments);
-    };
-    // A click that closes a dialog, the commands typed at once after it.
-    auto cliquerPourFermer = [commandes, enchainee](QWidget* bouton) {
-        cliquer(bouton);
-        if (enchainee)
-            bureau::outil(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + commandes);
-    };
-    const QString nom = QStringLiteral("touche-apres-%1-%2").arg(QLatin1String(f.nom), QLatin1String(nomDialogue(dialogue)));
     FenetrePrincipale* w = ouvrir(f.genre);
     ASSERT_TRUE(w && w->isVisible());
     ASSERT_TRUE(bureau::attendreCadre(w));
@@ -255,110 +236,123 @@ TEST_P(ToucheApresDialogue, LaCommandeTapeeEnsuiteAtteintLaFenetre)
     // The dialogs and questions show for real from now on.
     Dialogs::setResponder({});
 
-    // Ctrl+P, then « Imprimer » in the print options (the anagrams print
-    // from their button): the printer dialog answered by `touche`.
-    auto imprimer = [&](const QString& touche) -> std::unique_ptr<Pilote> {
-        auto pilote = std::make_unique<Pilote>([] { return pret(visible<QPrintDialog>()); }, [&, touche] {
-            bureau::capture(nom + QStringLiteral("-imprimante.png"));
-            fermerPar(touche);
-        });
-        if (f.genre == Genre::Anagrammes)
-            cliquer(FntrAnagrammes::instance()->BtnImprimer1);
-        else
-            bureau::touches(QStringLiteral("ctrl+p"));
-        EXPECT_TRUE(bureau::attendre([&] { return pilote->fait || pret(f.options()); })) << "no print options";
-        if (!pilote->fait) {
+    auto tour = [&](bool enchainee) {
+        const QString nom = QStringLiteral("touche-apres-%1-%2%3")
+                                .arg(QLatin1String(f.nom), QLatin1String(nomDialogue(dialogue)),
+                                     enchainee ? QStringLiteral("-enchainee") : QString());
+        // The key that answers a dialog, the commands with it when they follow at once.
+        auto fermerPar = [commandes, enchainee](const QString& touche) {
+            QStringList arguments{QStringLiteral("key"), touche};
+            if (enchainee)
+                arguments << commandes;
+            bureau::outil(QStringLiteral("xdotool"), arguments);
+        };
+        // A click that answers a dialog, the commands typed at once after it.
+        auto cliquerPourFermer = [commandes, enchainee](QWidget* bouton) {
+            cliquer(bouton);
+            if (enchainee)
+                bureau::outil(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + commandes);
+        };
+        // Ctrl+P, then « Imprimer » in the print options (the anagrams print
+        // from their button): the printer dialog answered by `touche`.
+        auto imprimer = [&](const QString& touche) {
+            Pilote pilote([] { return pret(visible<QPrintDialog>()); }, [&] {
+                bureau::capture(nom + QStringLiteral("-imprimante.png"));
+                fermerPar(touche);
+            });
+            if (f.genre == Genre::Anagrammes)
+                cliquer(FntrAnagrammes::instance()->BtnImprimer1);
+            else
+                bureau::touches(QStringLiteral("ctrl+p"));
+            EXPECT_TRUE(bureau::attendre([&] { return pilote.fait || pret(f.options()); })) << "no print options";
+            if (!pilote.fait) {
+                bureau::capture(nom + QStringLiteral("-options.png"));
+                bureau::touches(QStringLiteral("Return"));
+            }
+            ASSERT_TRUE(bureau::attendre([&] { return pilote.fait && !visible<QPrintDialog>(); }))
+                << "no printer dialog, or it stayed";
+        };
+
+        ASSERT_TRUE(bureau::activer(w)) << "the window is not made active";
+        QFile::remove(pdf);
+        Presse presse;
+        switch (dialogue) {
+        case Dialogue::OptionsAnnulees: {
+            if (f.genre == Genre::Anagrammes)
+                cliquer(FntrAnagrammes::instance()->BtnImprimer1);
+            else
+                bureau::touches(QStringLiteral("ctrl+p"));
+            ASSERT_TRUE(bureau::attendre([&] { return pret(f.options()); })) << "no print options";
+            QDialog* options = f.options();
             bureau::capture(nom + QStringLiteral("-options.png"));
-            bureau::touches(QStringLiteral("Return"));
+            QPushButton* annuler = nullptr;
+            for (QPushButton* b : options->findChildren<QPushButton*>())
+                if (b->text() == S(u"Annuler"))
+                    annuler = b;
+            ASSERT_TRUE(annuler);
+            cliquerPourFermer(annuler);
+            ASSERT_TRUE(bureau::attendre([&] { return !options->isVisible(); })) << "the options stayed";
+            break;
         }
-        EXPECT_TRUE(bureau::attendre([&] { return pilote->fait && !visible<QPrintDialog>(); }))
-            << "no printer dialog, or it stayed";
-        return pilote;
+        case Dialogue::ImprimanteAnnulee:
+            imprimer(QStringLiteral("Escape"));
+            break;
+        case Dialogue::ImpressionPdf:
+            imprimer(QStringLiteral("Return"));
+            ASSERT_TRUE(bureau::attendre([&] { return QFile::exists(pdf); })) << "nothing printed";
+            break;
+        case Dialogue::Preferences:
+            ASSERT_TRUE(seance::choisir(w, QStringLiteral("QuelvinePreferences")));
+            ASSERT_TRUE(bureau::attendre([] { return pret(visible<FntrPreferences>()); })) << "no preferences";
+            bureau::capture(nom + QStringLiteral("-dialogue.png"));
+            cliquerPourFermer(FntrPreferences::instance()->BtnAnnulerPrefs);
+            ASSERT_TRUE(bureau::attendre([] { return !visible<FntrPreferences>(); })) << "the preferences stayed";
+            break;
+        case Dialogue::EnregistrerSous:
+        case Dialogue::Question: {
+            const bool question = dialogue == Dialogue::Question;
+            Pilote pilote(
+                [question] { return question ? pret(visible<QMessageBox>()) : pret(visible<QFileDialog>()); }, [&] {
+                    bureau::capture(nom + QStringLiteral("-dialogue.png"));
+                    fermerPar(QStringLiteral("Escape"));
+                });
+            // A change not saved: « Enregistrer sous » is enabled, and
+            // Nouveau asks first (Escape answers « Annuler »).
+            Services::Dirty = true;
+            if (question)
+                bureau::touches(QStringLiteral("ctrl+n"));
+            else
+                QTimer::singleShot(0, w, [w] { EXPECT_TRUE(seance::choisir(w, QStringLiteral("FichierEnregistrersous"))); });
+            ASSERT_TRUE(bureau::attendre([&] {
+                return pilote.fait && !visible<QMessageBox>() && !visible<QFileDialog>() &&
+                       QApplication::activeModalWidget() == nullptr;
+            })) << "no dialog, or it stayed";
+            break;
+        }
+        }
+
+        if (!enchainee)
+            bureau::outil(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + commandes);
+        const bool recu = bureau::attendre([&] { return presse.vus == f.attendu; });
+        // For the picture alone: the window has painted what the dialog covered.
+        bureau::patienter(300);
+        bureau::capture(nom + QStringLiteral("-apres.png"));
+        EXPECT_TRUE(recu) << "the clipboard took [" << presse.vus.join(u',').toStdString() << "], not ["
+                          << f.attendu.join(u',').toStdString() << "]";
+        // The window keeps the keyboard, for the program and on the screen.
+        EXPECT_TRUE(bureau::attendre([w] { return QApplication::activeWindow() == w && bureau::activeALEcran(w); }))
+            << "the window does not get the keyboard back";
     };
-
-    Presse presse;
-    switch (dialogue) {
-    case Dialogue::OptionsAnnulees: {
-        if (f.genre == Genre::Anagrammes)
-            cliquer(FntrAnagrammes::instance()->BtnImprimer1);
-        else
-            bureau::touches(QStringLiteral("ctrl+p"));
-        ASSERT_TRUE(bureau::attendre([&] { return pret(f.options()); })) << "no print options";
-        QDialog* options = f.options();
-        bureau::capture(nom + QStringLiteral("-options.png"));
-        QPushButton* annuler = nullptr;
-        for (QPushButton* b : options->findChildren<QPushButton*>())
-            if (b->text() == S(u"Annuler"))
-                annuler = b;
-        ASSERT_TRUE(annuler);
-        cliquerPourFermer(annuler);
-        ASSERT_TRUE(bureau::attendre([&] { return !options->isVisible(); })) << "the options stayed";
-        break;
+    for (const bool enchainee : {true, false}) {
+        SCOPED_TRACE(enchainee ? "typed at once" : "typed once the dialog is hidden");
+        tour(enchainee);
+        ASSERT_FALSE(HasFatalFailure());
     }
-    case Dialogue::ImprimanteAnnulee: {
-        auto pilote = imprimer(QStringLiteral("Escape"));
-        ASSERT_TRUE(pilote->fait);
-        break;
-    }
-    case Dialogue::ImpressionPdf: {
-        auto pilote = imprimer(QStringLiteral("Return"));
-        ASSERT_TRUE(pilote->fait);
-        ASSERT_TRUE(bureau::attendre([&] { return QFile::exists(pdf); })) << "nothing printed";
-        break;
-    }
-    case Dialogue::Preferences: {
-        ASSERT_TRUE(seance::choisir(w, QStringLiteral("QuelvinePreferences")));
-        ASSERT_TRUE(bureau::attendre([] { return pret(visible<FntrPreferences>()); })) << "no preferences";
-        bureau::capture(nom + QStringLiteral("-dialogue.png"));
-        cliquerPourFermer(FntrPreferences::instance()->BtnAnnulerPrefs);
-        ASSERT_TRUE(bureau::attendre([] { return !visible<FntrPreferences>(); })) << "the preferences stayed";
-        break;
-    }
-    case Dialogue::EnregistrerSous:
-    case Dialogue::Question: {
-        const bool question = dialogue == Dialogue::Question;
-        Pilote pilote([question] { return question ? pret(visible<QMessageBox>()) : pret(visible<QFileDialog>()); },
-                      [&] {
-                          bureau::capture(nom + QStringLiteral("-dialogue.png"));
-                          fermerPar(QStringLiteral("Escape"));
-                      });
-        if (question) {
-            // A change not saved: Nouveau asks first; Escape answers « Annuler ».
-            Services::Dirty = true;
-            bureau::touches(QStringLiteral("ctrl+n"));
-        } else {
-            // Something to save: the command is enabled.
-            Services::Dirty = true;
-            QTimer::singleShot(0, w, [w] { EXPECT_TRUE(seance::choisir(w, QStringLiteral("FichierEnregistrersous"))); });
-        }
-        ASSERT_TRUE(bureau::attendre([&] {
-            return pilote.fait && !visible<QMessageBox>() && !visible<QFileDialog>() &&
-                   QApplication::activeModalWidget() == nullptr;
-        })) << "no dialog, or it stayed: " << (pilote.fait ? "answered" : "never ready")
-            << (visible<QMessageBox>() ? ", a message box shown" : "") << (visible<QFileDialog>() ? ", a file dialog shown" : "")
-            << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "");
-        break;
-    }
-    }
-
-    // At once, the commands.
-    if (!enchainee)
-        bureau::outil(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + commandes);
-    const bool recu = bureau::attendre([&] { return presse.vus == f.attendu; });
-    bureau::capture(nom + QStringLiteral("-apres.png"));
-    EXPECT_TRUE(recu) << "the clipboard took [" << presse.vus.join(u',').toStdString() << "], not ["
-                      << f.attendu.join(u',').toStdString() << "]; Qt's active window: "
-                      << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
-                                                       : "none")
-                      << (QApplication::activeWindow() && !QApplication::activeWindow()->isVisible() ? " (hidden)"
-                                                                                                      : "");
-    EXPECT_TRUE(w->isVisible());
     Services::Dirty = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenetres, ToucheApresDialogue, ::testing::ValuesIn(cas()),
                          [](const ::testing::TestParamInfo<Cas>& i) {
                              return std::string(fenetres().at(i.param.fenetre).nom) + "_" +
-                                    nomDialogue(i.param.dialogue) +
-                                    (i.param.frappe == Frappe::Enchainee ? "_Enchainee" : "");
+                                    nomDialogue(i.param.dialogue);
                          });
