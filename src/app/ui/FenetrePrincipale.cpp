@@ -15,6 +15,7 @@
 #include <algorithm>
 #include "app/Services.h"
 #include "app/ui/MenuFr.h"
+#include "app/ui/RetourClavier.h"
 #include "platform/ui/Ecrans.h"
 
 namespace {
@@ -141,6 +142,9 @@ FenetrePrincipale::FenetrePrincipale(QSize designSize, QWidget* parent) : QMainW
         return f;
     }();
     Q_UNUSED(filtre);
+    // A dialog of any window that goes away gives the keyboard back to its
+    // window, keys typed meanwhile included.
+    Services::installerRetourClavier();
     setAttribute(Qt::WA_DeleteOnClose);
     // The content lies in a scrolling area without a frame of its own: it
     // fills the area, never below its minimum size; its scroll bars show
