@@ -419,6 +419,22 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             --g;
         while (d < fin && lettreAscii(o[d]))
             ++d;
+        // Where the byte that glues an en dash is Mac OS Roman ñ, the letter
+        // of the languages that write it stands after a vowel: before one
+        // (« niño », « Iñupiatun »), or in Breton and Tatar, the nasal vowel's
+        // mark, before a consonant (« Lañvaz », « Kiñlek ») or a final v or s
+        // (« hañv », « dañs »). After a consonant (« Soubor–s », « N–no »,
+        // « s–mislukt »), or before a consonant that ends the word alone
+        // (« Impossible–d », « Copia–l »), it is a dash between two words;
+        // not in a word of three letters, an abbreviation of a language that
+        // writes ñ as a consonant of its own (Iñupiaq « Sñt »).
+        if (table[o[k] - 0x80] == u'\u2013') {
+            const bool apresConsonne = !voyelleAscii(o[k - 1]);
+            const bool consonneFinale = d == k + 2 && !voyelleAscii(o[k + 1]) && (d == n || !lettreAscii(o[d])) &&
+                                        std::strchr("sv", o[k + 1] | 0x20) == nullptr;
+            if ((apresConsonne || consonneFinale) && d - g >= 4)
+                continue;
+        }
         // A letter after a hyphen is an option of a command (« -l—een »,
         // « -p–print »); t or s after an apostrophe ends a word (« can't–parse »,
         // « Hawke's—Bay »); a consonant before one is a word elided

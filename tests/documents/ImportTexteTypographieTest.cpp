@@ -540,6 +540,16 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"certificado\x97X.509 codificado com DER/PEM", "certificado—X.509 codificado com DER/PEM"},
         {"Notizinhalte\x96" "als Zeichenkette", "Notizinhalte–als Zeichenkette"},
         {"falha\x96" "ao inicializar PAM", "falha–ao inicializar PAM"},
+        // An en dash after a consonant, or before a consonant that ends the
+        // word alone, where Mac OS Roman ñ stands in no word.
+        {"Soubor\x96s", "Soubor–s"},
+        {"Seznam\x96s", "Seznam–s"},
+        {"w\x96obiekcie", "w–obiekcie"},
+        {"s\x96medzerami", "s–medzerami"},
+        {"N\x96no", "N–no"},
+        {"Copia\x96l", "Copia–l"},
+        {"Impossible\x96" "d", "Impossible–d"},
+        {"Pasek\x96z kartami", "Pasek–z kartami"},
         // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
         {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
@@ -732,6 +742,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"A connexi\x97n ye zarrada", "A connexión ye zarrada"},
         {"Desinstal\x97se dafechu", "Desinstalóse dafechu"},
         {"La\x96vaz", "Lañvaz"},
+        {"ha\x96v", "hañv"},
+        {"S\x96t", "Sñt"},
         {"Paquetes fra\x96" "aos", "Paquetes frañaos"},
         {"XPInstall innleggjaram\x97tul", "XPInstall innleggjaramótul"},
         {"le temps \x97 ou presque", "le temps — ou presque"},
