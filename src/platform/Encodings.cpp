@@ -1184,6 +1184,11 @@ double avanceLettreMac(const QByteArray& bytes)
         else if (apres == 1 && (o[k + 1] == 'n' || o[k + 1] == 't') && z + 1 < n && o[z] == '-' &&
                  voyelle(o[z + 1]) && o[z + 1] >= 'a')
             continue;
+        // Nor before a consonant elided before the next word (« Nivell—d'alerta »),
+        // but Breton c'h.
+        else if (apres == 1 && z + 1 < n && o[z] == '\'' && lettreAscii(o[z + 1]) && parmi(o[k + 1], "cdjlmnst") &&
+                 !((o[k + 1] | 0x20) == 'c' && (o[z + 1] | 0x20) == 'h'))
+            continue;
         else if (o[k] == 0x97) {
             if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
                 continue;

@@ -425,16 +425,23 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         // mark, before a consonant (« Lañvaz », « Kiñlek ») or a final v or s
         // (« hañv », « dañs »). After a consonant (« Soubor–s », « N–no »,
         // « s–mislukt »), or before a consonant that ends the word alone
-        // (« Impossible–d », « Copia–l »), it is a dash between two words;
-        // not in a word of three letters, an abbreviation of a language that
-        // writes ñ as a consonant of its own (Iñupiaq « Sñt »).
+        // (« Impossible–d », « Copia–l »; an s or a v after a word of five
+        // letters at least, longer than the Breton syllable), it is a dash
+        // between two words; not in a word of three letters, an abbreviation
+        // of a language that writes ñ as a consonant of its own (Iñupiaq
+        // « Sñt »).
         if (table[o[k] - 0x80] == u'\u2013') {
             const bool apresConsonne = !voyelleAscii(o[k - 1]);
             const bool consonneFinale = d == k + 2 && !voyelleAscii(o[k + 1]) && (d == n || !lettreAscii(o[d])) &&
-                                        std::strchr("sv", o[k + 1] | 0x20) == nullptr;
+                                        (std::strchr("sv", o[k + 1] | 0x20) == nullptr || k - g >= 5);
             if ((apresConsonne || consonneFinale) && d - g >= 4)
                 continue;
         }
+        // Mac OS Roman's small ñ and ó stand before no capital: a capital
+        // right after the byte begins the word that the dash is glued to
+        // (« O–Meu Computador »).
+        if (o[k + 1] >= 'A' && o[k + 1] <= 'Z' && d - k - 1 >= 2 && o[k + 2] >= 'a' && o[k + 2] <= 'z')
+            continue;
         // A letter after a hyphen is an option of a command (« -l—een »,
         // « -p–print »); t or s after an apostrophe ends a word (« can't–parse »,
         // « Hawke's—Bay »); a consonant before one is a word elided
@@ -458,8 +465,12 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
                    courtApres = elision || valeur || composeApres || motCourtCommun(o, k + 1, d);
         const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
-        const bool apres = (courtApres && (courtAvant || composeAvant || !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
-                                                          (o[k + 2] | 0x20) == 'e'))) ||
+        // Not « se » after a word of its own where the byte is Mac OS Roman
+        // ó, the enclitic that ends a verb (Asturian « Desinstalóse »); ñ
+        // ends no verb before it (« Imposta–se »).
+        const bool enclitique = table[o[k] - 0x80] == u'\u2014' && d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
+                                (o[k + 2] | 0x20) == 'e';
+        const bool apres = (courtApres && (courtAvant || composeAvant || !enclitique)) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
         if (!avant || !apres)
             return false;

@@ -550,6 +550,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Copia\x96l", "Copia–l"},
         {"Impossible\x96" "d", "Impossible–d"},
         {"Pasek\x96z kartami", "Pasek–z kartami"},
+        {"Imposta\x96se", "Imposta–se"},
+        {"Kreni\x96s kraja od .", "Kreni–s kraja od ."},
+        // A dash before a capital that begins a word, or before a consonant
+        // elided before the next word.
+        {"O\x96Meu Computador", "O–Meu Computador"},
+        {"Nivell\x97" "d'alerta", "Nivell—d'alerta"},
         // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
         {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
@@ -744,6 +750,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"La\x96vaz", "Lañvaz"},
         {"ha\x96v", "hañv"},
         {"S\x96t", "Sñt"},
+        {"da\x96s", "dañs"},
         {"Paquetes fra\x96" "aos", "Paquetes frañaos"},
         {"XPInstall innleggjaram\x97tul", "XPInstall innleggjaramótul"},
         {"le temps \x97 ou presque", "le temps — ou presque"},
