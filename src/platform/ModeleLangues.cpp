@@ -710,6 +710,36 @@ Comptes& comptesPartages()
 }
 } // namespace
 
+QByteArray sansTiretsEntreDeuxMots(const QByteArray& bytes, const char16_t* table)
+{
+    QByteArray res = bytes;
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto tiret = [&](unsigned char b) { return b >= 0x80 && (table[b - 0x80] == u'\u2013' || table[b - 0x80] == u'\u2014'); };
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && o[j] < 0x80)
+            ++j;
+        if (j == n)
+            break;
+        qsizetype debut = j, fin = j + 1;
+        while (debut > i && dansUnMotPossible(o[debut - 1]))
+            --debut;
+        while (fin < n && dansUnMotPossible(o[fin]))
+            ++fin;
+        bool seuls = true;
+        for (qsizetype k = debut; k < fin && seuls; ++k)
+            seuls = o[k] < 0x80 || (tiret(o[k]) && k > debut && k + 1 < fin && lettreAscii(o[k - 1]) && lettreAscii(o[k + 1]));
+        if (seuls && tiretsEntreDeuxMots(o, debut, fin, n, table))
+            for (qsizetype k = debut; k < fin; ++k)
+                if (o[k] >= 0x80)
+                    res[k] = ' ';
+        i = fin;
+    }
+    return res;
+}
+
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {
     PoidsLectures res;

@@ -556,6 +556,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // elided before the next word.
         {"O\x96Meu Computador", "O–Meu Computador"},
         {"Nivell\x97" "d'alerta", "Nivell—d'alerta"},
+        // Dashes between words beside other letters above 0x7F, which tell
+        // the encoding alone.
+        {"o\x96uso de UTF est\xE1 desativado pelo aplicativo", "o–uso de UTF está desativado pelo aplicativo"},
+        {"i\x96nastavi vo\x9Enju ravno", "i–nastavi vožnju ravno"},
+        {"O\x97protocolo \" \" \xE9 desconhecido", "O—protocolo \" \" é desconhecido"},
         // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
         {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
