@@ -1041,8 +1041,8 @@ long apostrophesSansSuite(const QByteArray& bytes)
     // that stands apart from the other words of its line (Spanish, Catalan
     // and Irish « sí », « mí », « ní », « mí-eagar », « y así en adelante »):
     // the languages that elide write the word elided against the next one
-    // (« l’homme »), or with a space slipped in before a vowel or h
-    // (« l’ homme »), and a word list holds it alone on its line (« s’ »,
+    // (« l’homme »), or with a space slipped in before a vowel, h or the
+    // Gaelic fh (« l’ homme »), and a word list holds it alone on its line (« s’ »,
     // « as’ »). Before a sign that ends a phrase it stands apart even alone
     // on its line (Irish « Lí: »): no language elides a word before a sign.
     // Portuguese « aí » too, before such a sign or at the end of its line
@@ -1060,7 +1060,11 @@ long apostrophesSansSuite(const QByteArray& bytes)
             return false;
         if (!ai && signeApres)
             return true;
-        if (!as && k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
+        // The Gaelic fh is silent: an elided word stands before it as before
+        // a vowel (« Cha d’ fhuair »).
+        if (!as && k + 2 < n && o[k + 1] == ' ' &&
+            (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h' ||
+             ((o[k + 2] | 0x20) == 'f' && k + 3 < n && (o[k + 3] | 0x20) == 'h')))
             return false;
         // Alone on its line, « aí », « Así » with its capital and the words
         // of a consonant that no language elides (Irish « bí », « Rí »): the
@@ -1160,6 +1164,9 @@ long apostrophesSansSuite(const QByteArray& bytes)
         static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
                                                      "ets", "en", "ens", "je", "jes"};
         const bool f = avant == "f" && apres.size() >= 2 && !unDe(apres, kFinsDuNom);
+        // Nor a word r, alone at the start of a word (Spanish « ríanse »,
+        // « ríos »).
+        const bool r = debutDuMot && avant == "r" && apres.size() >= 2;
         // Two consonants that begin a word elide no word before a consonant
         // (Slovak « prístupnosti », Czech « hlídat », « sdíleno »): Italian
         // « gl’ », « ch’ », Scottish Gaelic « dh’ » elide one before a vowel
@@ -1222,7 +1229,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
         if (sansDebut && (acht || (apres.size() >= 4 && !voyelleAscii(o[k + 1]) && !voyelleAscii(o[k + 2]) &&
                                    !voyelleAscii(o[k + 3]))))
             nombre += 2;
-        if (sansDebut || irlandais || tcheque || acht)
+        if (sansDebut || irlandais || tcheque || acht || r)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;

@@ -940,6 +940,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"r\x92omhaire", "ríomhaire"},
         // Guards: Mac OS Roman í in the same endings after a consonant alone.
         {"d\x92" "fhostaithe", "dífhostaithe"},
+        // No language elides a word r; Gaelic elides one before the silent
+        // fh with a space between them.
+        {"r\x92" "anse", "ríanse"},
+        {"Cha d\x92 fhuair sinn freagairt HTTP on phrogsaidh", "Cha d’ fhuair sinn freagairt HTTP on phrogsaidh"},
         {"s\x92nithe", "sínithe"},
         // The Catalan pronoun ’ls after a word, alone or before another one.
         {"Aden\x92ls", "Aden’ls"},
