@@ -437,6 +437,9 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             if ((apresConsonne || consonneFinale) && d - g >= 4)
                 continue;
         }
+        // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).
+        if (d + 2 < n && o[d] == ':' && o[d + 1] == '/' && o[d + 2] == '/')
+            continue;
         // Mac OS Roman's small ñ and ó stand before no capital: a capital
         // right after the byte begins the word that the dash is glued to
         // (« O–Meu Computador »).

@@ -552,10 +552,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Pasek\x96z kartami", "Pasek–z kartami"},
         {"Imposta\x96se", "Imposta–se"},
         {"Kreni\x96s kraja od .", "Kreni–s kraja od ."},
-        // A dash before a capital that begins a word, or before a consonant
-        // elided before the next word.
+        // A dash before a capital that begins a word, before a consonant
+        // elided before the next word, or before an address.
         {"O\x96Meu Computador", "O–Meu Computador"},
         {"Nivell\x97" "d'alerta", "Nivell—d'alerta"},
+        {"Posjeti\x97https://www.mapbox.com", "Posjeti—https://www.mapbox.com"},
         // Dashes between words beside other letters above 0x7F, which tell
         // the encoding alone.
         {"o\x96uso de UTF est\xE1 desativado pelo aplicativo", "o–uso de UTF está desativado pelo aplicativo"},
