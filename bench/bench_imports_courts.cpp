@@ -1,7 +1,8 @@
 // The import of short Windows-1252 lists, as a teacher opens them one after
 // another: a few lines, a kilobyte and a megabyte of accented French words,
 // and of words glued by dashes (Irish and Portuguese words that hyphens join,
-// as a word processor sets « chantail—n-iomasaigh »).
+// as a word processor sets « chantail—n-iomasaigh »), alone or beside
+// accented letters.
 // Each run also reports the page faults per import (the heap grown and given
 // back at each import shows there).
 #include <benchmark/benchmark.h>
@@ -50,6 +51,18 @@ QByteArray tiretsColles(qsizetype taille)
     return octets;
 }
 
+// Lines whose words glued by dashes stand beside accented letters, about
+// taille bytes long: the dashes are left aside and the letters weighed alone.
+QByteArray tiretsEtLettres(qsizetype taille)
+{
+    const char* const lignes[] = {"o\x96uso de UTF est\xE1 desativado pelo aplicativo",
+                                  "i\x96nastavi vo\x9Enju ravno", "O\x97protocolo \xE9 desconhecido"};
+    QByteArray octets;
+    for (qsizetype i = 0; octets.size() < taille; ++i)
+        octets += QByteArray(lignes[i % std::size(lignes)]) + QByteArray::number(i) + '\n';
+    return octets;
+}
+
 void importerOctets(benchmark::State& state, const QByteArray& octets)
 {
     benchmark::DoNotOptimize(Documents::TexteDepuisOctets(octets));
@@ -90,6 +103,8 @@ void BM_ImportUnKo(benchmark::State& state) { importer(state, 1000); }
 void BM_ImportUnMo(benchmark::State& state) { importer(state, 1000 * 1000); }
 void BM_ImportTiretsQuelquesLignes(benchmark::State& state) { importerOctets(state, tiretsColles(60)); }
 void BM_ImportTiretsUnKo(benchmark::State& state) { importerOctets(state, tiretsColles(1000)); }
+void BM_ImportTiretsEtLettresQuelquesLignes(benchmark::State& state) { importerOctets(state, tiretsEtLettres(60)); }
+void BM_ImportTiretsEtLettresUnKo(benchmark::State& state) { importerOctets(state, tiretsEtLettres(1000)); }
 void BM_ImportSurUnFilQuelquesLignes(benchmark::State& state) { importerSurUnFil(state, 60); }
 void BM_ImportSurUnFilUnKo(benchmark::State& state) { importerSurUnFil(state, 1000); }
 void BM_ImportSurUnFilUnMo(benchmark::State& state) { importerSurUnFil(state, 1000 * 1000); }
@@ -101,6 +116,8 @@ BENCHMARK(BM_ImportUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportUnMo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportTiretsQuelquesLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportTiretsUnKo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportTiretsEtLettresQuelquesLignes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ImportTiretsEtLettresUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportSurUnFilQuelquesLignes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportSurUnFilUnKo)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ImportSurUnFilUnMo)->Unit(benchmark::kMillisecond);

@@ -1184,6 +1184,11 @@ double avanceLettreMac(const QByteArray& bytes)
         else if (apres == 1 && (o[k + 1] == 'n' || o[k + 1] == 't') && z + 1 < n && o[z] == '-' &&
                  voyelle(o[z + 1]) && o[z + 1] >= 'a')
             continue;
+        // Nor before a consonant elided before the next word (« Nivell—d'alerta »),
+        // but Breton c'h.
+        else if (apres == 1 && z + 1 < n && o[z] == '\'' && lettreAscii(o[z + 1]) && parmi(o[k + 1], "cdjlmnst") &&
+                 !((o[k + 1] | 0x20) == 'c' && (o[z + 1] | 0x20) == 'h'))
+            continue;
         else if (o[k] == 0x97) {
             if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
                 continue;
@@ -1297,11 +1302,20 @@ Lectures peser(const QByteArray& tout)
     }
     const QByteArray bytes = QByteArray::fromRawData(tout.constData(), fin);
     const PoidsLectures p = peserLectures(bytes, {kWindows1252, kMacRoman, kLatin9});
-    const CasseDesMots casse = casseDesMots(bytes);
+    // Dashes glued between two words beside other bytes above 0x7F
+    // (« o–uso de UTF está desativado », « i–nastavi vožnju ravno »): the
+    // dashes stand where Mac OS Roman's ñ and ó stand in no word, and the
+    // hand weights, which count a glued dash against Windows-1252 and ñ and ó
+    // for Mac OS Roman, leave them aside, weighing the text with a space for
+    // each of them, so that the other bytes tell. The pairs of bytes weigh
+    // them as they stand.
+    const bool tiretsAPart = p.tiretsSansMot > 0 && p.tiretsDansUnMot == 0 && p.autresHauts > 0;
+    const QByteArray pese = tiretsAPart ? sansTiretsEntreDeuxMots(bytes, kWindows1252) : bytes;
+    const CasseDesMots casse = casseDesMots(pese);
     const auto total = [&](int r, long main) {
         return 8.0 * static_cast<double>(main) + kPartModele * static_cast<double>(p.poids[r]);
     };
-    const long mainWindows = vraisemblance(bytes, kWindows1252, casse);
+    const long mainWindows = vraisemblance(pese, kWindows1252, casse);
     // The byte 0x92 counts as the apostrophe that it mostly is, but where it
     // stands where no apostrophe stands (« as’ncronos », « f’se »): there the
     // readings weigh it as they weigh any other byte, or it counts against
@@ -1311,7 +1325,7 @@ Lectures peser(const QByteArray& tout)
                 poidsDesMots(p, 0) +
                 (n92 > 0 ? kPartModele * kApostropheDuDictionnaire * static_cast<double>(apostrophesDesDictionnaires(bytes))
                          : 0.0);
-    l.mac = total(1, vraisemblance(bytes, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
+    l.mac = total(1, vraisemblance(pese, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);
     // A text whose only bytes above 0x7F are Windows-1252 dashes glued
     // between two words, none of which Mac OS Roman reads as a word that the
@@ -1339,7 +1353,7 @@ Lectures peser(const QByteArray& tout)
         // eight signs and letters (¤ and €, ½ and œ...) that the material
         // holds too seldom: the hand weights alone tell them apart, and the
         // one they choose is weighed against Mac OS Roman.
-        const long mainLatin9 = vraisemblance(bytes, kLatin9, casse);
+        const long mainLatin9 = vraisemblance(pese, kLatin9, casse);
         if (mainLatin9 > mainWindows) {
             l.latin9 = true;
             l.windows = total(2, mainLatin9) + poidsDesMots(p, 2);

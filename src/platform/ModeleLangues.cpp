@@ -419,6 +419,32 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             --g;
         while (d < fin && lettreAscii(o[d]))
             ++d;
+        // Where the byte that glues an en dash is Mac OS Roman ñ, the letter
+        // of the languages that write it stands after a vowel: before one
+        // (« niño », « Iñupiatun »), or in Breton and Tatar, the nasal vowel's
+        // mark, before a consonant (« Lañvaz », « Kiñlek ») or a final v or s
+        // (« hañv », « dañs »). After a consonant (« Soubor–s », « N–no »,
+        // « s–mislukt »), or before a consonant that ends the word alone
+        // (« Impossible–d », « Copia–l »; an s or a v after a word of five
+        // letters at least, longer than the Breton syllable), it is a dash
+        // between two words; not in a word of three letters, an abbreviation
+        // of a language that writes ñ as a consonant of its own (Iñupiaq
+        // « Sñt »).
+        if (table[o[k] - 0x80] == u'\u2013') {
+            const bool apresConsonne = !voyelleAscii(o[k - 1]);
+            const bool consonneFinale = d == k + 2 && !voyelleAscii(o[k + 1]) && (d == n || !lettreAscii(o[d])) &&
+                                        (std::strchr("sv", o[k + 1] | 0x20) == nullptr || k - g >= 5);
+            if ((apresConsonne || consonneFinale) && d - g >= 4)
+                continue;
+        }
+        // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).
+        if (d + 2 < n && o[d] == ':' && o[d + 1] == '/' && o[d + 2] == '/')
+            continue;
+        // Mac OS Roman's small ñ and ó stand before no capital: a capital
+        // right after the byte begins the word that the dash is glued to
+        // (« O–Meu Computador »).
+        if (o[k + 1] >= 'A' && o[k + 1] <= 'Z' && d - k - 1 >= 2 && o[k + 2] >= 'a' && o[k + 2] <= 'z')
+            continue;
         // A letter after a hyphen is an option of a command (« -l—een »,
         // « -p–print »); t or s after an apostrophe ends a word (« can't–parse »,
         // « Hawke's—Bay »); a consonant before one is a word elided
@@ -442,8 +468,12 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
                    courtApres = elision || valeur || composeApres || motCourtCommun(o, k + 1, d);
         const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
-        const bool apres = (courtApres && (courtAvant || composeAvant || !(d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
-                                                          (o[k + 2] | 0x20) == 'e'))) ||
+        // Not « se » after a word of its own where the byte is Mac OS Roman
+        // ó, the enclitic that ends a verb (Asturian « Desinstalóse »); ñ
+        // ends no verb before it (« Imposta–se »).
+        const bool enclitique = table[o[k] - 0x80] == u'\u2014' && d - k - 1 == 2 && (o[k + 1] | 0x20) == 's' &&
+                                (o[k + 2] | 0x20) == 'e';
+        const bool apres = (courtApres && (courtAvant || composeAvant || !enclitique)) ||
                            (d - k - 1 >= 3 && debutDeMotPossible(o, k + 1, d));
         if (!avant || !apres)
             return false;
@@ -682,6 +712,36 @@ Comptes& comptesPartages()
     return c;
 }
 } // namespace
+
+QByteArray sansTiretsEntreDeuxMots(const QByteArray& bytes, const char16_t* table)
+{
+    QByteArray res = bytes;
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto tiret = [&](unsigned char b) { return b >= 0x80 && (table[b - 0x80] == u'\u2013' || table[b - 0x80] == u'\u2014'); };
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && o[j] < 0x80)
+            ++j;
+        if (j == n)
+            break;
+        qsizetype debut = j, fin = j + 1;
+        while (debut > i && dansUnMotPossible(o[debut - 1]))
+            --debut;
+        while (fin < n && dansUnMotPossible(o[fin]))
+            ++fin;
+        bool seuls = true;
+        for (qsizetype k = debut; k < fin && seuls; ++k)
+            seuls = o[k] < 0x80 || (tiret(o[k]) && k > debut && k + 1 < fin && lettreAscii(o[k - 1]) && lettreAscii(o[k + 1]));
+        if (seuls && tiretsEntreDeuxMots(o, debut, fin, n, table))
+            for (qsizetype k = debut; k < fin; ++k)
+                if (o[k] >= 0x80)
+                    res[k] = ' ';
+        i = fin;
+    }
+    return res;
+}
 
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables)
 {
@@ -984,8 +1044,8 @@ long apostrophesSansSuite(const QByteArray& bytes)
     // that stands apart from the other words of its line (Spanish, Catalan
     // and Irish « sí », « mí », « ní », « mí-eagar », « y así en adelante »):
     // the languages that elide write the word elided against the next one
-    // (« l’homme »), or with a space slipped in before a vowel or h
-    // (« l’ homme »), and a word list holds it alone on its line (« s’ »,
+    // (« l’homme »), or with a space slipped in before a vowel, h or the
+    // Gaelic fh (« l’ homme »), and a word list holds it alone on its line (« s’ »,
     // « as’ »). Before a sign that ends a phrase it stands apart even alone
     // on its line (Irish « Lí: »): no language elides a word before a sign.
     // Portuguese « aí » too, before such a sign or at the end of its line
@@ -1003,7 +1063,11 @@ long apostrophesSansSuite(const QByteArray& bytes)
             return false;
         if (!ai && signeApres)
             return true;
-        if (!as && k + 2 < n && o[k + 1] == ' ' && (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h'))
+        // The Gaelic fh is silent: an elided word stands before it as before
+        // a vowel (« Cha d’ fhuair »).
+        if (!as && k + 2 < n && o[k + 1] == ' ' &&
+            (voyelleAscii(o[k + 2]) || (o[k + 2] | 0x20) == 'h' ||
+             ((o[k + 2] | 0x20) == 'f' && k + 3 < n && (o[k + 3] | 0x20) == 'h')))
             return false;
         // Alone on its line, « aí », « Así » with its capital and the words
         // of a consonant that no language elides (Irish « bí », « Rí »): the
@@ -1103,6 +1167,9 @@ long apostrophesSansSuite(const QByteArray& bytes)
         static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
                                                      "ets", "en", "ens", "je", "jes"};
         const bool f = avant == "f" && apres.size() >= 2 && !unDe(apres, kFinsDuNom);
+        // Nor a word r, alone at the start of a word (Spanish « ríanse »,
+        // « ríos »).
+        const bool r = debutDuMot && avant == "r" && apres.size() >= 2;
         // Two consonants that begin a word elide no word before a consonant
         // (Slovak « prístupnosti », Czech « hlídat », « sdíleno »): Italian
         // « gl’ », « ch’ », Scottish Gaelic « dh’ » elide one before a vowel
@@ -1165,7 +1232,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
         if (sansDebut && (acht || (apres.size() >= 4 && !voyelleAscii(o[k + 1]) && !voyelleAscii(o[k + 2]) &&
                                    !voyelleAscii(o[k + 3]))))
             nombre += 2;
-        if (sansDebut || irlandais || tcheque || acht)
+        if (sansDebut || irlandais || tcheque || acht || r)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;

@@ -40,6 +40,12 @@ struct PoidsLectures {
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
 
+// The bytes with a space for each dash of table glued between two ASCII
+// letters that stands between two words (as tiretsSansMot counts them: in a
+// run of letters whose only bytes above 0x7F are such dashes), so that the
+// text's other bytes above 0x7F tell its encoding alone.
+QByteArray sansTiretsEntreDeuxMots(const QByteArray& bytes, const char16_t* table);
+
 // Of the first words of a text (cut as above) that hold a character above
 // 0x7F and two characters at least, up to auPlus of them, how many the list
 // of words knows and how many it does not, and how many characters those

@@ -540,6 +540,28 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"certificado\x97X.509 codificado com DER/PEM", "certificado—X.509 codificado com DER/PEM"},
         {"Notizinhalte\x96" "als Zeichenkette", "Notizinhalte–als Zeichenkette"},
         {"falha\x96" "ao inicializar PAM", "falha–ao inicializar PAM"},
+        // An en dash after a consonant, or before a consonant that ends the
+        // word alone, where Mac OS Roman ñ stands in no word.
+        {"Soubor\x96s", "Soubor–s"},
+        {"Seznam\x96s", "Seznam–s"},
+        {"w\x96obiekcie", "w–obiekcie"},
+        {"s\x96medzerami", "s–medzerami"},
+        {"N\x96no", "N–no"},
+        {"Copia\x96l", "Copia–l"},
+        {"Impossible\x96" "d", "Impossible–d"},
+        {"Pasek\x96z kartami", "Pasek–z kartami"},
+        {"Imposta\x96se", "Imposta–se"},
+        {"Kreni\x96s kraja od .", "Kreni–s kraja od ."},
+        // A dash before a capital that begins a word, before a consonant
+        // elided before the next word, or before an address.
+        {"O\x96Meu Computador", "O–Meu Computador"},
+        {"Nivell\x97" "d'alerta", "Nivell—d'alerta"},
+        {"Posjeti\x97https://www.mapbox.com", "Posjeti—https://www.mapbox.com"},
+        // Dashes between words beside other letters above 0x7F, which tell
+        // the encoding alone.
+        {"o\x96uso de UTF est\xE1 desativado pelo aplicativo", "o–uso de UTF está desativado pelo aplicativo"},
+        {"i\x96nastavi vo\x9Enju ravno", "i–nastavi vožnju ravno"},
+        {"O\x97protocolo \" \" \xE9 desconhecido", "O—protocolo \" \" é desconhecido"},
         // A Mac OS Roman dash before an accented letter, which makes valid UTF-8.
         {"non\xD1\x8F possibile analizzare questa", "non—è possibile analizzare questa"},
         {"Quando\xD0\x8E apresentada a barra de rolamento", "Quando–é apresentada a barra de rolamento"},
@@ -732,6 +754,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"A connexi\x97n ye zarrada", "A connexión ye zarrada"},
         {"Desinstal\x97se dafechu", "Desinstalóse dafechu"},
         {"La\x96vaz", "Lañvaz"},
+        {"ha\x96v", "hañv"},
+        {"S\x96t", "Sñt"},
+        {"da\x96s", "dañs"},
         {"Paquetes fra\x96" "aos", "Paquetes frañaos"},
         {"XPInstall innleggjaram\x97tul", "XPInstall innleggjaramótul"},
         {"le temps \x97 ou presque", "le temps — ou presque"},
@@ -916,6 +941,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"r\x92omhaire", "ríomhaire"},
         // Guards: Mac OS Roman í in the same endings after a consonant alone.
         {"d\x92" "fhostaithe", "dífhostaithe"},
+        // No language elides a word r; Gaelic elides one before the silent
+        // fh with a space between them.
+        {"r\x92" "anse", "ríanse"},
+        {"Cha d\x92 fhuair sinn freagairt HTTP on phrogsaidh", "Cha d’ fhuair sinn freagairt HTTP on phrogsaidh"},
         {"s\x92nithe", "sínithe"},
         // The Catalan pronoun ’ls after a word, alone or before another one.
         {"Aden\x92ls", "Aden’ls"},
