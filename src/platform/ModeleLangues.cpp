@@ -542,6 +542,29 @@ const Octets& octetsDes(const std::array<const char16_t*, 3>& tables, Octets& pr
     return t;
 }
 
+// Calls `mot(debut, fin)` on each run of bytes that may make a word around a
+// byte above 0x7F, from the start of the text; each run once, so that the
+// work follows the number of such bytes.
+template <typename Mot>
+void pourChaqueMot(const unsigned char* o, qsizetype n, Mot&& mot)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        qsizetype j = i;
+        while (j < n && o[j] < 0x80)
+            ++j;
+        if (j == n)
+            break;
+        qsizetype debut = j, fin = j + 1;
+        while (debut > i && dansUnMotPossible(o[debut - 1]))
+            --debut;
+        while (fin < n && dansUnMotPossible(o[fin]))
+            ++fin;
+        mot(debut, fin);
+        i = fin;
+    }
+}
+
 // Counts, in each reading, the words that hold a byte above 0x7F and that the
 // filter knows or does not know. Only the runs of bytes that may make words
 // around a byte above 0x7F are cut, each once, so that the work follows the
@@ -562,18 +585,7 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
     // past them, the readings' other weights have told.
     constexpr long kVerificationsAuPlus = 1 << 12;
     long verifications = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && o[j] < 0x80)
-            ++j;
-        if (j == n)
-            break;
-        qsizetype debut = j, fin = j + 1;
-        while (debut > i && dansUnMotPossible(o[debut - 1]))
-            --debut;
-        while (fin < n && dansUnMotPossible(o[fin]))
-            ++fin;
+    pourChaqueMot(o, n, [&](qsizetype debut, qsizetype fin) {
         long connus[3] = {0, 0, 0}, inconnus[3] = {0, 0, 0};
         // The hashes of the first words known in the first two readings,
         // checked against the second filter only where it may decide.
@@ -666,8 +678,7 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                      ++k, ++verifications)
                     res.verifies[r] += verifie(gardes[r][k]);
         }
-        i = fin;
-    }
+    });
 }
 
 // A text up to kDirect bytes weighs each pair of bytes as it comes; a longer
@@ -719,18 +730,7 @@ QByteArray sansTiretsEntreDeuxMots(const QByteArray& bytes, const char16_t* tabl
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     const auto tiret = [&](unsigned char b) { return b >= 0x80 && (table[b - 0x80] == u'\u2013' || table[b - 0x80] == u'\u2014'); };
-    qsizetype i = 0;
-    while (i < n) {
-        qsizetype j = i;
-        while (j < n && o[j] < 0x80)
-            ++j;
-        if (j == n)
-            break;
-        qsizetype debut = j, fin = j + 1;
-        while (debut > i && dansUnMotPossible(o[debut - 1]))
-            --debut;
-        while (fin < n && dansUnMotPossible(o[fin]))
-            ++fin;
+    pourChaqueMot(o, n, [&](qsizetype debut, qsizetype fin) {
         bool seuls = true;
         for (qsizetype k = debut; k < fin && seuls; ++k)
             seuls = o[k] < 0x80 || (tiret(o[k]) && k > debut && k + 1 < fin && lettreAscii(o[k - 1]) && lettreAscii(o[k + 1]));
@@ -738,8 +738,7 @@ QByteArray sansTiretsEntreDeuxMots(const QByteArray& bytes, const char16_t* tabl
             for (qsizetype k = debut; k < fin; ++k)
                 if (o[k] >= 0x80)
                     res[k] = ' ';
-        i = fin;
-    }
+    });
     return res;
 }
 
