@@ -54,7 +54,9 @@ TEST_F(AnnulerDevantLaGrilleBureau, TheFieldShowsTheTextOfTheGridAfterAnnuler)
     // The real question, answered with the mouse.
     Dialogs::setResponder({});
     const std::pair<QPushButton*, const char*> commandes[] = {{e->BtnInverser, "inverser"}, {e->BtnBrasser, "brasser"}};
-    for (const auto& [bouton, commande] : commandes) {
+    for (const auto& paire : commandes) {
+        QPushButton* const bouton = paire.first;
+        const char* const commande = paire.second;
         const QString nom = S(commande);
         SCOPED_TRACE(commande);
         QString question;
