@@ -16,6 +16,7 @@ public:
         if (instance_.isNull()) {
             T* d = new T();
             instance_ = d;
+            courant_ = d;
             d->Open();
         }
         return instance_.data();
@@ -23,14 +24,31 @@ public:
     static bool exists() { return !instance_.isNull(); }
 
 protected:
+    // A dialog being destroyed is forgotten before its QDialog part hides
+    // it: what the hiding sets off (the window it came from made active
+    // again, which looks at its dialogs) finds no instance, rather than a
+    // dialog that is no longer one of its class.
+    ~DialogueUnique()
+    {
+        if (courant_ == this) {
+            instance_.clear();
+            courant_ = nullptr;
+        }
+    }
+
     static void oublier(T* d)
     {
-        if (instance_.data() == d)
+        if (instance_.data() == d) {
             instance_.clear();
+            courant_ = nullptr;
+        }
     }
 
 private:
     static inline QPointer<T> instance_;
+    // The instance as this base, to know it in the destructor, where the
+    // object is no longer a T.
+    static inline const DialogueUnique* courant_ = nullptr;
 };
 
 // The title bar of a window whose form gives it no button there (the dialogs,
