@@ -68,6 +68,9 @@ QWidget* proprietaireDe(QWidget* dialogue)
     return active && active != dialogue && active->isVisible() ? active : nullptr;
 }
 
+// How long the window manager is given to put the keyboard back itself.
+constexpr int kDelaiRetour = 150;
+
 class RetourClavier : public QObject {
 public:
     RetourClavier()
@@ -90,6 +93,10 @@ public:
         case QEvent::Show:
             if (objet == parti_)
                 parti_.clear();
+            // A window shown (a dialog opened right after the one gone, modal
+            // or not) takes the keyboard from the window manager itself.
+            if (objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow())
+                ++fenetresMontrees_;
             break;
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
@@ -129,17 +136,22 @@ private:
         // that the window's shortcuts and menus answer the next key.
         if (QApplication::activeWindow() != c)
             QApplication::setActiveWindow(c);
-        // The window manager's, once the hiding is over: unless another
-        // dialog has taken the keyboard meanwhile, the window is asked to be
-        // the active one on the screen, where the next keys go.
+        // The window manager's: most give the keyboard back to the window a
+        // dialog came from when the dialog goes. Where, a moment later, none
+        // has, and no window of the program was shown meanwhile (a dialog
+        // opened right after this one, which the window manager activates
+        // itself), the window is asked to be the active one on the screen,
+        // where the next keys go. Asked sooner, the request could reach the
+        // window manager after such a dialog and take the keyboard from it.
         QPointer<QWidget> qui = c;
-        QTimer::singleShot(0, this, [qui] {
-            if (!qui || !qui->isVisible())
+        const quint64 montrees = fenetresMontrees_;
+        QTimer::singleShot(kDelaiRetour, this, [this, qui, montrees] {
+            if (!qui || !qui->isVisible() || fenetresMontrees_ != montrees)
                 return;
             QWidget* modale = QApplication::activeModalWidget();
             if (modale && modale != qui)
                 return;
-            if (QGuiApplication::focusWindow() != qui->windowHandle())
+            if (QGuiApplication::focusWindow() == nullptr)
                 qui->activateWindow();
         });
     }
@@ -167,6 +179,7 @@ private:
 
     QPointer<QWidget> parti_;        // the dialog hidden while it held the keyboard
     QPointer<QWidget> proprietaire_; // the window it was opened from
+    quint64 fenetresMontrees_ = 0;    // the windows shown so far
 };
 
 } // namespace
