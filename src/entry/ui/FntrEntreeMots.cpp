@@ -977,6 +977,12 @@ bool FntrEntreeMots::recopier()
                                     [&t](Random& h, const Services::SuiviConstruction& suivi) {
                                         return Services::LignesParRecopie(t, h, suivi);
                                     });
+    return prendreLignes(c, hasard, true);
+}
+
+bool FntrEntreeMots::prendreLignes(const std::optional<Services::LignesConstruites>& c, const Random& hasard,
+                                   bool avecMenuDefinitions)
+{
     if (!c)
         return false;
     if (c->compte < 1) {
@@ -990,7 +996,7 @@ bool FntrEntreeMots::recopier()
         return false;
     platform::plainRandom() = hasard;
     remplacerLignes(c->lignes);
-    finirTable(c->compte, true);
+    finirTable(c->compte, avecMenuDefinitions);
     return true;
 }
 
@@ -1005,18 +1011,7 @@ bool FntrEntreeMots::extraire()
                                     [&t, &liste](Random& h, const Services::SuiviConstruction& suivi) {
                                         return Services::LignesParExtraction(t, liste, h, suivi);
                                     });
-    if (!c)
-        return false;
-    if (c->compte < 1) {
-        platform::plainRandom() = hasard;
-        return true;
-    }
-    if (!Navigation::avantDeChangerLaListe(c->lignes, this))
-        return false;
-    platform::plainRandom() = hasard;
-    remplacerLignes(c->lignes);
-    finirTable(c->compte, false);
-    return true;
+    return prendreLignes(c, hasard, false);
 }
 
 void FntrEntreeMots::NouveauFichier()

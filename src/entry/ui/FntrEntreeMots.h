@@ -15,6 +15,8 @@
 #include <QVector>
 #include <memory>
 #include "app/ui/FenetrePrincipale.h"
+#include "entry/LigneMots.h"
+#include "platform/Random.h"
 
 class QComboBox;
 class QGroupBox;
@@ -309,6 +311,11 @@ private:
     // word answered "Annuler": nothing changed.
     bool recopier();
     bool extraire();
+    // A table built from the text (none when cancelled) taken in place of
+    // the rows, once the grid's question allows it, with the draws it made:
+    // false when nothing changed.
+    bool prendreLignes(const std::optional<Services::LignesConstruites>& c, const Random& hasard,
+                       bool avecMenuDefinitions);
     void activerTri(bool on);
     void echanger(bool auHasard);
     // A command of the window replaces the whole text by each of `textes` in
