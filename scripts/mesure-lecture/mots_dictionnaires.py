@@ -12,7 +12,7 @@ apostrophe inside them of the dictionaries of APOSTROPHES (the Irish
 where Mac OS Roman reads í for the apostrophe (« d'fhostaithe »,
 « dífhostaithe »): where Windows-1252 reads the byte as ’ inside such a
 word, the word is evidence for it. Run by hand,
-with the dictionaries of corpus_noms.py installed:
+with the dictionaries of corpus_noms.py and of AUTRES installed:
 
     scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
 
@@ -38,6 +38,47 @@ SONDES = 16
 GRAIN = 0xD1B54A32D192ED03
 MASQUE = (1 << 64) - 1
 APOSTROPHES = ["ga_IE", "ca"]
+# Dictionaries of languages that write ñ or ó, beside those of the corpus of
+# names: Basque (« Larrañaga », « Añorga »), Faroese (« snjóuglan »), Polish
+# (« góra », « wózka ») and Scottish Gaelic (« Mórag »). Installed with
+# « apt-get install hunspell-eu myspell-fo hunspell-pl hunspell-gd ».
+AUTRES = ["eu", "fo", "pl_PL", "gd_GB"]
+# Dictionaries whose affixes make too many forms to expand whole (Basque:
+# sixty million forms of its four hundred entries with ñ): each entry with ñ
+# or ó gives its first forms only, those of the commonest endings.
+PAR_ENTREE = {"eu": 300}
+
+
+def mots_par_entree(nom, cache, formes):
+    """The first forms of each entry with ñ or ó of one dictionary, cached."""
+    dic, aff = f"/usr/share/hunspell/{nom}.dic", f"/usr/share/hunspell/{nom}.aff"
+    if not (os.path.exists(dic) and os.path.exists(aff)):
+        return set()
+    chemin = os.path.join(cache, f"{nom}-{formes}.txt")
+    if not os.path.exists(chemin):
+        mots = set()
+        with open(dic, encoding="utf-8", errors="replace") as f:
+            entrees = [l.rstrip("\n") for l in f][1:]
+        un = os.path.join(cache, nom + "-entree.dic")
+        for e in entrees:
+            if not any(c in e for c in "ñóÑÓ"):
+                continue
+            with open(un, "w", encoding="utf-8") as f:
+                f.write("1\n" + e + "\n")
+            proc = subprocess.Popen(["unmunch", un, aff], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            for k, ligne in enumerate(proc.stdout):
+                if k >= formes:
+                    break
+                champs = ligne.decode("utf-8", "replace").split()
+                if champs:
+                    mots.add(corpus_noms.nfc(champs[0].split("/")[0]))
+            proc.kill()
+            proc.wait()
+        os.remove(un)
+        with open(chemin, "w", encoding="utf-8") as f:
+            f.write("\n".join(sorted(mots)))
+    with open(chemin, encoding="utf-8") as f:
+        return {m for m in f.read().split("\n") if m}
 
 
 def mots_i(nom, cache):
@@ -95,13 +136,14 @@ def main():
     sortie = sys.argv[2] if len(sys.argv) == 3 else os.path.join(ICI, "resources", "encodages",
                                                                   "mots-dictionnaires.bin")
     mots = set()
-    for noms in corpus_noms.HUNSPELL.values():
-        for nom in noms:
-            for m in corpus_noms.mots_hunspell(nom, cache):
-                m = corpus_noms.nfc(m).lower()
-                if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó'" for c in m) and \
-                        not m.startswith("'") and not m.endswith("'"):
-                    mots.add(m)
+    for nom in [n for noms in corpus_noms.HUNSPELL.values() for n in noms] + AUTRES:
+        formes = mots_par_entree(nom, cache, PAR_ENTREE[nom]) if nom in PAR_ENTREE else \
+            corpus_noms.mots_hunspell(nom, cache)
+        for m in formes:
+            m = corpus_noms.nfc(m).lower()
+            if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó'" for c in m) and \
+                    not m.startswith("'") and not m.endswith("'"):
+                mots.add(m)
     motsI = set()
     for noms in corpus_noms.HUNSPELL.values():
         for nom in noms:

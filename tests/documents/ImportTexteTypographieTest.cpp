@@ -879,6 +879,17 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Lista\nsymbi\x97za\nslovo", "Lista\nsymbióza\nslovo"},
         {"Pati\x96o\nTrevi\x96o\nPetr\x97polis\nGarcia\nLopez", "Patiño\nTreviño\nPetrópolis\nGarcia\nLopez"},
         {"Garcia\nLopez\nPati\x96o\nMartinez\nSanchez", "Garcia\nLopez\nPatiño\nMartinez\nSanchez"},
+        // Basque, Faroese and Polish words and names, and their forms.
+        {"Larra\x96" "aga", "Larrañaga"},
+        {"A\x96orga", "Añorga"},
+        {"Be\x96" "at", "Beñat"},
+        {"armi\x96ondar", "armiñondar"},
+        {"Larra\x96" "agaren", "Larrañagaren"},
+        {"snj\x97uglan", "snjóuglan"},
+        {"pers\x97nleysum", "persónleysum"},
+        {"zwr\x97" "cenie", "zwrócenie"},
+        {"wskaz\x97wek", "wskazówek"},
+        {"Lista\nLarra\x96" "aga\nsnj\x97uglan\nzam\x97wienia\nslowo", "Lista\nLarrañaga\nsnjóuglan\nzamówienia\nslowo"},
         // Guards: dashes glued between two words, alone or in a line.
         {"must\x97" "be", "must—be"},
         {"unable\x96to", "unable–to"},
