@@ -659,9 +659,22 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                     return true;
             return false;
         };
+        // So does a word of the dictionaries of the languages that write ñ
+        // and ó, with their forms and names, that Mac OS Roman reads of the
+        // bytes inside a line (« una ventana diseñada para »), as it does
+        // of a word alone on its line.
+        const auto motDesDictionnairesEnMac = [&] {
+            constexpr qsizetype kLongueurAuPlus = 64;
+            if (fin - debut > kLongueurAuPlus)
+                return false;
+            char16_t mot[kLongueurAuPlus];
+            for (qsizetype k = debut; k < fin; ++k)
+                mot[k - debut] = o[k] < 0x80 ? char16_t(o[k]) : tables[1][o[k] - 0x80];
+            return motDesDictionnaires(QStringView(mot, fin - debut));
+        };
         if (!tiretsSeuls)
             ++res.autresHauts;
-        else if (connus[1] > 0 && verifieEnMac())
+        else if ((connus[1] > 0 && verifieEnMac()) || motDesDictionnairesEnMac())
             ++res.tiretsDansUnMot;
         else if (tiretsEntreDeuxMots(o, debut, fin, n, tables[0]))
             ++res.tiretsSansMot;

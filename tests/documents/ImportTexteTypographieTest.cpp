@@ -890,6 +890,13 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"zwr\x97" "cenie", "zwrócenie"},
         {"wskaz\x97wek", "wskazówek"},
         {"Lista\nLarra\x96" "aga\nsnj\x97uglan\nzam\x97wienia\nslowo", "Lista\nLarrañaga\nsnjóuglan\nzamówienia\nslowo"},
+        // A word of the dictionaries inside a line, where Mac OS Roman's ñ or
+        // ó is the text's only byte above 0x7F.
+        {"una ventana dise\x96" "ada para", "una ventana diseñada para"},
+        {"contiene nuevos componentes en su arquitectura dise\x96" "ados originariamente",
+         "contiene nuevos componentes en su arquitectura diseñados originariamente"},
+        {"estruturas de cristais fot\x97nicos.", "estruturas de cristais fotónicos."},
+        {"Umbral anaer\x97" "bico", "Umbral anaeróbico"},
         // Guards: dashes glued between two words, alone or in a line.
         {"must\x97" "be", "must—be"},
         {"unable\x96to", "unable–to"},
