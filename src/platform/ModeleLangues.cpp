@@ -395,6 +395,18 @@ bool debutDeMotPossible(const unsigned char* o, qsizetype debut, qsizetype fin)
 
 bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
+// Whether the run from debut to fin, read as Mac OS Roman (its bytes 0x96
+// and 0x97 as ñ and ó), is a word of the dictionaries (motDesDictionnaires).
+bool motMacDesDictionnaires(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    if (fin - debut > 64)
+        return false;
+    char16_t mot[64];
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = o[k] == 0x96 ? u'ñ' : o[k] == 0x97 ? u'ó' : static_cast<char16_t>(o[k]);
+    return motDesDictionnaires(QStringView(mot, fin - debut));
+}
+
 // Whether each byte above 0x7F of the run from debut to fin, a dash of the
 // table glued between ASCII letters, stands between two words: a short word
 // of those that the languages write most, or a word of three letters to
@@ -436,6 +448,23 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                                         (std::strchr("sv", o[k + 1] | 0x20) == nullptr || k - g >= 5);
             if ((apresConsonne || consonneFinale) && d - g >= 4)
                 continue;
+            // Between a vowel and a consonant, Mac OS Roman ñ is the nasal
+            // mark of Breton, whose words the dictionaries hold (« dañs »,
+            // « Lañvaz », « bañsek »), or the ng of Tatar before l, r, g or k
+            // (« Kiñlek », « Soñra »). Where the word that ñ would make is
+            // none of the dictionaries', the byte is a dash between two
+            // words: before a consonant that the Breton nasal never comes
+            // before (« hi–ha », « Le–nom », « bu–model »), or after a word
+            // of a consonant and a vowel or a short common word, before a
+            // consonant that the Tatar ng does not come before (« ki–je »,
+            // « Za–stran », « No–fue »).
+            if (!apresConsonne && d - k - 1 >= 1 && !voyelleAscii(o[k + 1]) && !motMacDesDictionnaires(o, debut, fin)) {
+                const char c = static_cast<char>(o[k + 1] | 0x20);
+                const bool jamaisNasale = std::strchr("hmnptwxq", c) != nullptr;
+                const bool syllabe = (k - g == 2 && !voyelleAscii(o[g])) || motCourtCommun(o, g, k);
+                if (jamaisNasale || (syllabe && std::strchr("lrgk", c) == nullptr))
+                    continue;
+            }
         }
         // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).
         if (d + 2 < n && o[d] == ':' && o[d + 1] == '/' && o[d + 2] == '/')

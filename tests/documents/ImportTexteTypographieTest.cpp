@@ -1004,6 +1004,30 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // letters.
         {"Fionra\x92", "Fionraí"},
         {"fora\x92", "foraí"},
+        // An en dash between a vowel and a consonant where Mac OS Roman ñ
+        // makes no word of the dictionaries: before a consonant that the
+        // Breton nasal never comes before, or after a syllable or a short
+        // word, before one that the Tatar ng does not come before.
+        {"hi\x96ha", "hi–ha"},
+        {"Le\x96nom", "Le–nom"},
+        {"bu\x96model", "bu–model"},
+        {"datuma\x96ni", "datuma–ni"},
+        {"uoverensstemmende\x96tag", "uoverensstemmende–tag"},
+        {"ki\x96je", "ki–je"},
+        {"Ni\x96" "bilo", "Ni–bilo"},
+        {"Za\x96stran", "Za–stran"},
+        {"No\x96" "fue", "No–fue"},
+        {"ta\x96" "boyut", "ta–boyut"},
+        // Guards: Breton words of the dictionaries, and the Tatar ng before
+        // l, r and k.
+        {"pla\x96son", "plañson"},
+        {"Douja\x96s", "Doujañs"},
+        {"Ar ba\x96sek bras", "Ar bañsek bras"},
+        {"Ki\x96lek", "Kiñlek"},
+        {"So\x96ra:", "Soñra:"},
+        {"Isla\x96ser", "Islañser"},
+        {"Yazu ki\x96lege", "Yazu kiñlege"},
+        {"a\x96lap", "añlap"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
