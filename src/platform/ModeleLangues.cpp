@@ -443,7 +443,8 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         // of a language that writes ñ as a consonant of its own (Iñupiaq
         // « Sñt »).
         if (table[o[k] - 0x80] == u'\u2013') {
-            const bool apresConsonne = !voyelleAscii(o[k - 1]);
+            // No word writes ñ after y (« Egy–olyan », « Ny–ordbok »).
+            const bool apresConsonne = !voyelleAscii(o[k - 1]) || (o[k - 1] | 0x20) == 'y';
             const bool consonneFinale = d == k + 2 && !voyelleAscii(o[k + 1]) && (d == n || !lettreAscii(o[d])) &&
                                         (std::strchr("sv", o[k + 1] | 0x20) == nullptr || k - g >= 5);
             if ((apresConsonne || consonneFinale) && d - g >= 4)
@@ -465,6 +466,19 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                 if (jamaisNasale || (syllabe && std::strchr("lrgk", c) == nullptr))
                     continue;
             }
+        }
+        // Mac OS Roman ó ends no word of the dictionaries before a final x,
+        // q or h, nor after a vowel before a final v, and stands between
+        // a and another vowel in none that they do not hold (« m—x »,
+        // « Chyba—v », « tha—am », where the Icelandic « nóv », the
+        // Portuguese « caóis » are theirs).
+        if (table[o[k] - 0x80] == u'\u2014' && k - g >= 1 && d - k - 1 >= 1) {
+            const char c = static_cast<char>(o[k + 1] | 0x20);
+            const bool finale = d == k + 2 && (d == n || (!lettreAscii(o[d]) && o[d] != '\'')) &&
+                                (std::strchr("xqh", c) != nullptr || (c == 'v' && voyelleAscii(o[k - 1])));
+            const bool entreVoyelles = (o[k - 1] | 0x20) == 'a' && voyelleAscii(o[k + 1]);
+            if ((finale || entreVoyelles) && !motMacDesDictionnaires(o, debut, fin))
+                continue;
         }
         // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).
         if (d + 2 < n && o[d] == ':' && o[d + 1] == '/' && o[d + 2] == '/')

@@ -1028,6 +1028,23 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Isla\x96ser", "Islañser"},
         {"Yazu ki\x96lege", "Yazu kiñlege"},
         {"a\x96lap", "añlap"},
+        // An en dash after y, where no word writes ñ.
+        {"Egy\x96olyan", "Egy–olyan"},
+        {"Ny\x96ordbok", "Ny–ordbok"},
+        {"esittely\x96" "ei", "esittely–ei"},
+        // An em dash before a final x, q or h, after a vowel before a final
+        // v, and between a and a vowel, where Mac OS Roman ó makes no word
+        // of the dictionaries.
+        {"m\x97x", "m—x"},
+        {"Chyba\x97v", "Chyba—v"},
+        {"Najdi\x97v", "Najdi—v"},
+        {"tha\x97" "am", "tha—am"},
+        {"poga\x97" "ar", "poga—ar"},
+        // Guards: the words of the dictionaries.
+        {"n\x97v", "nóv"},
+        {"ca\x97is", "caóis"},
+        {"La\x97s", "Laós"},
+        {"Crist\x97v\x8Bo", "Cristóvão"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
