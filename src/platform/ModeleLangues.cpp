@@ -423,6 +423,10 @@ bool motMacDesDictionnaires(const unsigned char* o, qsizetype debut, qsizetype f
 // « innleggjaramótul »). The bytes run on to n, past the run's end.
 bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin, qsizetype n, const char16_t* table)
 {
+    // A word of the dictionaries in Mac OS Roman, wherever it stands
+    // (« Umbral anaeróbico », « Ar bañsek bras »): the weights tell.
+    if (motMacDesDictionnaires(o, debut, fin))
+        return false;
     for (qsizetype k = debut; k < fin; ++k) {
         if (o[k] < 0x80)
             continue;
@@ -452,14 +456,14 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             // Between a vowel and a consonant, Mac OS Roman ñ is the nasal
             // mark of Breton, whose words the dictionaries hold (« dañs »,
             // « Lañvaz », « bañsek »), or the ng of Tatar before l, r, g or k
-            // (« Kiñlek », « Soñra »). Where the word that ñ would make is
-            // none of the dictionaries', the byte is a dash between two
-            // words: before a consonant that the Breton nasal never comes
+            // (« Kiñlek », « Soñra »). Elsewhere (the word that ñ would make
+            // being none of the dictionaries', as tested above), the byte is a
+            // dash between two words: before a consonant that the Breton nasal never comes
             // before (« hi–ha », « Le–nom », « bu–model »), or after a word
             // of a consonant and a vowel or a short common word, before a
             // consonant that the Tatar ng does not come before (« ki–je »,
             // « Za–stran », « No–fue »).
-            if (!apresConsonne && d - k - 1 >= 1 && !voyelleAscii(o[k + 1]) && !motMacDesDictionnaires(o, debut, fin)) {
+            if (!apresConsonne && d - k - 1 >= 1 && !voyelleAscii(o[k + 1])) {
                 const char c = static_cast<char>(o[k + 1] | 0x20);
                 const bool jamaisNasale = std::strchr("hmnptwxq", c) != nullptr;
                 const bool syllabe = (k - g == 2 && !voyelleAscii(o[g])) || motCourtCommun(o, g, k);
@@ -467,17 +471,17 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                     continue;
             }
         }
-        // Mac OS Roman ó ends no word of the dictionaries before a final x,
-        // q or h, nor after a vowel before a final v, and stands between
-        // a and another vowel in none that they do not hold (« m—x »,
-        // « Chyba—v », « tha—am », where the Icelandic « nóv », the
-        // Portuguese « caóis » are theirs).
+        // Mac OS Roman ó ends no word before a final x, q or h, nor after a
+        // vowel before a final v, and stands between a and another vowel
+        // only in words of the dictionaries (« m—x », « Chyba—v »,
+        // « tha—am », where the Icelandic « nóv », the Portuguese « caóis »
+        // are theirs).
         if (table[o[k] - 0x80] == u'\u2014' && k - g >= 1 && d - k - 1 >= 1) {
             const char c = static_cast<char>(o[k + 1] | 0x20);
             const bool finale = d == k + 2 && (d == n || (!lettreAscii(o[d]) && o[d] != '\'')) &&
                                 (std::strchr("xqh", c) != nullptr || (c == 'v' && voyelleAscii(o[k - 1])));
             const bool entreVoyelles = (o[k - 1] | 0x20) == 'a' && voyelleAscii(o[k + 1]);
-            if ((finale || entreVoyelles) && !motMacDesDictionnaires(o, debut, fin))
+            if (finale || entreVoyelles)
                 continue;
         }
         // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).

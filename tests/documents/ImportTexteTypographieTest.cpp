@@ -1045,6 +1045,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"ca\x97is", "caóis"},
         {"La\x97s", "Laós"},
         {"Crist\x97v\x8Bo", "Cristóvão"},
+        // A word of the dictionaries beside other words, where Windows-1252
+        // reads a dash glued between two words.
+        {"Umbral anaer\x97" "bico", "Umbral anaeróbico"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
