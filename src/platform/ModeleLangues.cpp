@@ -481,7 +481,14 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             const bool finale = d == k + 2 && (d == n || (!lettreAscii(o[d]) && o[d] != '\'')) &&
                                 (std::strchr("xqh", c) != nullptr || (c == 'v' && voyelleAscii(o[k - 1])));
             const bool entreVoyelles = (o[k - 1] | 0x20) == 'a' && voyelleAscii(o[k + 1]);
-            if (finale || entreVoyelles)
+            // Nor after a or o that follows a consonant, before an ending of
+            // one or two letters but those of the Spanish -aón, the Catalan
+            // -aós, the Hungarian -aók, the Galician -oóu (« Activa—l »,
+            // « Xarxa—d », « Skapa—ny »).
+            const bool apresAO = k - g >= 2 && std::strchr("ao", o[k - 1] | 0x20) != nullptr &&
+                                 !voyelleAscii(o[k - 2]) && d - k - 1 <= 2 && d == fin &&
+                                 std::strchr("nsku", c) == nullptr;
+            if (finale || entreVoyelles || apresAO)
                 continue;
         }
         // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).

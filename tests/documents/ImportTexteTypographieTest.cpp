@@ -1048,6 +1048,17 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // A word of the dictionaries beside other words, where Windows-1252
         // reads a dash glued between two words.
         {"Umbral anaer\x97" "bico", "Umbral anaeróbico"},
+        // An em dash after a or o that follows a consonant, before a short
+        // ending that no word of the dictionaries ends in so.
+        {"Activa\x97l", "Activa—l"},
+        {"Xarxa\x97" "d", "Xarxa—d"},
+        {"Fila\x97r", "Fila—r"},
+        // Guards: -aós, -aól, -aók, -aón, -oór.
+        {"Ara\x97s", "Araós"},
+        {"kutya\x97l", "kutyaól"},
+        {"maha\x97k", "mahaók"},
+        {"fla\x97n", "flaón"},
+        {"Cso\x97r", "Csoór"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
