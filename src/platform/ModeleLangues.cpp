@@ -455,17 +455,18 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                 continue;
             // Between a vowel and a consonant, Mac OS Roman ñ is the nasal
             // mark of Breton, whose words the dictionaries hold (« dañs »,
-            // « Lañvaz », « bañsek »), or the ng of Tatar before l, r, g or k
-            // (« Kiñlek », « Soñra »). Elsewhere (the word that ñ would make
-            // being none of the dictionaries', as tested above), the byte is a
-            // dash between two words: before a consonant that the Breton nasal never comes
-            // before (« hi–ha », « Le–nom », « bu–model »), or after a word
-            // of a consonant and a vowel or a short common word, before a
-            // consonant that the Tatar ng does not come before (« ki–je »,
+            // « Lañvaz », « bañsek »), the ng of Tatar before l, r, g or k
+            // (« Kiñlek », « Soñra »), or the Basque ñ before h
+            // (« Aiñharbe »). Elsewhere (the word that ñ would make being
+            // none of the dictionaries', as tested above), the byte is a
+            // dash between two words: before a consonant that none of them
+            // writes after ñ (« Le–nom », « bu–model »), or after a word of a
+            // consonant and a vowel or a short common word, before one that
+            // the Tatar ng does not come before (« hi–ha », « ki–je »,
             // « Za–stran », « No–fue »).
             if (!apresConsonne && d - k - 1 >= 1 && !voyelleAscii(o[k + 1])) {
                 const char c = static_cast<char>(o[k + 1] | 0x20);
-                const bool jamaisNasale = std::strchr("hmnptwxq", c) != nullptr;
+                const bool jamaisNasale = std::strchr("mnptwxq", c) != nullptr;
                 const bool syllabe = (k - g == 2 && !voyelleAscii(o[g])) || motCourtCommun(o, g, k);
                 if (jamaisNasale || (syllabe && std::strchr("lrgk", c) == nullptr))
                     continue;

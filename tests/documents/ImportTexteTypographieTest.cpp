@@ -1028,6 +1028,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Isla\x96ser", "Islañser"},
         {"Yazu ki\x96lege", "Yazu kiñlege"},
         {"a\x96lap", "añlap"},
+        {"Ai\x96harbe", "Aiñharbe"},
         // An en dash after y, where no word writes ñ.
         {"Egy\x96olyan", "Egy–olyan"},
         {"Ny\x96ordbok", "Ny–ordbok"},
