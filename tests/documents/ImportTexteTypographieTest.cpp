@@ -1060,6 +1060,18 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"maha\x97k", "mahaók"},
         {"fla\x97n", "flaón"},
         {"Cso\x97r", "Csoór"},
+        // A few more short words beside a dash: « ei » before it, « av »,
+        // « ut », « ve » after it.
+        {"ei\x97ole", "ei—ole"},
+        {"Borttagning\x97" "av", "Borttagning—av"},
+        {"Klipp\x97ut", "Klipp—ut"},
+        {"Kaynaklar\x97ve", "Kaynaklar—ve"},
+        // Guards: the endings -ñez, -óza, -óni, -óir and the beginning zañ-.
+        {"Bia\x96" "ez", "Biañez"},
+        {"celul\x97za", "celulóza"},
+        {"ringit\x97ni", "ringitóni"},
+        {"drochnasc\x97ir", "drochnascóir"},
+        {"Za\x96" "artu", "Zañartu"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
