@@ -370,23 +370,29 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 // dash and that Mac OS Roman's ñ and ó make no word with where they stand:
 // before the dash, Finnish « ei », Hungarian « ez », « ja » (« ei—ole »,
 // « Ez—az »); after it, the Nordic « av », « ut » and Turkish « ve »
-// (« Borttagning—av », « Klipp—ut », « Kaynaklar—ve »). Not the endings
+// (« Borttagning—av », « Klipp—ut », « Kaynaklar—ve »), the Scottish
+// Gaelic « gu » (« Cuir—gu »), « am », « ud », « us », « uz »; before an em
+// dash only, « ga », « ki », « pa » and the Gaelic « tha », which Mac OS
+// Roman ó follows in no word (ñ does: « gañ », « pañal »). Not the endings
 // that Mac OS Roman writes after ñ or ó in many words (-ñez, -óza, -óny,
-// -óni, -ósa, -óir), nor the beginnings that it writes before them (azó-,
-// utó-, zañ-, niñ-).
-bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, bool avant)
+// -óni, -ósa, -óma, -óir), nor the beginnings that it writes before them
+// (azó-, utó-, zañ-, niñ-).
+bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, bool avant, bool cadratin)
 {
     if (motCourtCommun(o, debut, fin))
         return true;
-    if (fin - debut != 2)
+    if (fin - debut < 2 || fin - debut > 3)
         return false;
-    const char mot[3] = {static_cast<char>(o[debut] | 0x20), static_cast<char>(o[debut + 1] | 0x20), 0};
+    char mot[4] = {};
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = static_cast<char>(o[k] | 0x20);
     static constexpr const char* kAvant[] = {"ei", "ez", "ja"};
-    static constexpr const char* kApres[] = {"av", "ut", "ve"};
+    static constexpr const char* kAvantCadratin[] = {"ga", "ki", "pa", "tha"};
+    static constexpr const char* kApres[] = {"am", "av", "gu", "ud", "us", "ut", "uz", "ve"};
     const auto dans = [&](const auto& liste) {
         return std::any_of(std::begin(liste), std::end(liste), [&](const char* c) { return std::strcmp(c, mot) == 0; });
     };
-    return avant ? dans(kAvant) : dans(kApres);
+    return avant ? dans(kAvant) || (cadratin && dans(kAvantCadratin)) : dans(kApres);
 }
 
 bool voyelleAscii(unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; }
@@ -544,8 +550,9 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         const bool composeApres = d == fin && d + 1 < n && o[d] == '-' && lettreAscii(o[d + 1]) &&
                                   (d - k - 1 >= 2 || (std::strchr("nt", o[k + 1]) != nullptr &&
                                                       o[d + 1] >= 'a' && voyelleAscii(o[d + 1])));
-        const bool courtAvant = option || finApostrophe || motCourtDeTiret(o, g, k, true),
-                   courtApres = elision || valeur || composeApres || motCourtDeTiret(o, k + 1, d, false);
+        const bool cadratin = table[o[k] - 0x80] == u'\u2014';
+        const bool courtAvant = option || finApostrophe || motCourtDeTiret(o, g, k, true, cadratin),
+                   courtApres = elision || valeur || composeApres || motCourtDeTiret(o, k + 1, d, false, cadratin);
         const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
         // Not « se » after a word of its own where the byte is Mac OS Roman
         // ó, the enclitic that ends a verb (Asturian « Desinstalóse »); ñ

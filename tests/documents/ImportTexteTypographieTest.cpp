@@ -1072,6 +1072,18 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"ringit\x97ni", "ringitóni"},
         {"drochnasc\x97ir", "drochnascóir"},
         {"Za\x96" "artu", "Zañartu"},
+        // « gu », « ud », « uz » after a dash; « ga », « ki », « pa » before
+        // an em dash.
+        {"Cuir\x97gu dol (0)", "Cuir—gu dol (0)"},
+        {"Fuld\x97ud", "Fuld—ud"},
+        {"Iet\x97uz", "Iet—uz"},
+        {"ki\x97je", "ki—je"},
+        {"Pa\x97kreisi", "Pa—kreisi"},
+        {"Ga\x97verder", "Ga—verder"},
+        // Guards: -ógu, and ñ after ga and pa.
+        {"dial\x97gu", "dialógu"},
+        {"pa\x96" "al", "pañal"},
+        {"ga\x96" "a", "gaña"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
