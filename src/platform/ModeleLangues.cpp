@@ -368,8 +368,9 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 // Whether the ASCII letters from debut to fin make a short word of those
 // above, or one of the few other short words that stand as often beside a
 // dash and that Mac OS Roman's ñ and ó make no word with where they stand:
-// before the dash, Finnish « ei », Hungarian « ez », « ja » (« ei—ole »,
-// « Ez—az »); after it, the Nordic « av », « ut » and Turkish « ve »
+// before the dash, Finnish « ei », Hungarian « ez », « ja », the Romance
+// « era », « non », « vai », « xa » (« ei—ole », « Vai–indietro »,
+// « Xa–existe »); after it, the Nordic « av », « ut » and Turkish « ve »
 // (« Borttagning—av », « Klipp—ut », « Kaynaklar—ve »), the Scottish
 // Gaelic « gu » (« Cuir—gu »), « am », « ud », « us », « uz »; before an em
 // dash only, « ga », « ki », « pa » and the Gaelic « tha », which Mac OS
@@ -386,7 +387,7 @@ bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, boo
     char mot[4] = {};
     for (qsizetype k = debut; k < fin; ++k)
         mot[k - debut] = static_cast<char>(o[k] | 0x20);
-    static constexpr const char* kAvant[] = {"ei", "ez", "ja"};
+    static constexpr const char* kAvant[] = {"ei", "era", "ez", "ja", "non", "vai", "xa"};
     static constexpr const char* kAvantCadratin[] = {"ga", "ki", "pa", "tha"};
     static constexpr const char* kApres[] = {"am", "av", "gu", "ud", "us", "ut", "uz", "ve"};
     const auto dans = [&](const auto& liste) {

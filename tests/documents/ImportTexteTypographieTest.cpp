@@ -1084,6 +1084,15 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"dial\x97gu", "dialógu"},
         {"pa\x96" "al", "pañal"},
         {"ga\x96" "a", "gaña"},
+        // « era », « non », « vai », « xa » before a dash.
+        {"Vai\x96indietro", "Vai–indietro"},
+        {"Xa\x96" "existe", "Xa–existe"},
+        {"era\x96" "esperado", "era–esperado"},
+        {"Non\x97se", "Non—se"},
+        // Guards: ñ after ya and ali, the words of the dictionaries.
+        {"Ya\x96" "a", "Yaña"},
+        {"ali\x96" "amento", "aliñamento"},
+        {"non\x97" "da", "nonóda"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
