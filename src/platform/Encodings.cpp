@@ -1190,13 +1190,16 @@ double avanceLettreMac(const QByteArray& bytes)
                  !((o[k + 1] | 0x20) == 'c' && (o[z + 1] | 0x20) == 'h'))
             continue;
         else if (o[k] == 0x97) {
-            if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)))
+            // Nor before a final x, q or h, which ó ends no word before (« m—x »).
+            if (voyelle(o[k - 1]) || voyelle(o[k + 1]) || !(apres == 1 || (avant <= 5 && apres <= 5)) ||
+                (apres == 1 && parmi(o[k + 1], "xqh")))
                 continue;
             const bool attaque = avant >= 3 && parmi(o[k - 1], "rl") && parmi(o[k - 2], "bcdfgkpt");
             const bool ach = apres >= 4 && (o[z - 3] | 0x20) == 'a' && (o[z - 2] | 0x20) == 'c' && (o[z - 1] | 0x20) == 'h';
             ici = attaque || ach ? 0 : kAvanceO;
         } else {
-            if (!voyelle(o[k - 1]) || !voyelle(o[k + 1]) || apres > 4 || avant > 9 || (o[k + 1] | 0x20) == 'u' ||
+            if (!voyelle(o[k - 1]) || (o[k - 1] | 0x20) == 'y' || !voyelle(o[k + 1]) || apres > 4 || avant > 9 ||
+                (o[k + 1] | 0x20) == 'u' ||
                 (apres > 1 && voyelle(o[k + 2])))
                 continue;
             bool alternees = true;

@@ -365,6 +365,37 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
     return std::any_of(std::begin(kCourts), std::end(kCourts), [&](const char* c) { return std::strcmp(c, mot) == 0; });
 }
 
+// Whether the ASCII letters from debut to fin make a short word of those
+// above, or one of the few other short words that stand as often beside a
+// dash and that Mac OS Roman's ñ and ó make no word with where they stand:
+// before the dash, Finnish « ei », Hungarian « ez », « ja », the Romance
+// « era », « non », « vai », « xa » (« ei—ole », « Vai–indietro »,
+// « Xa–existe »); after it, the Nordic « av », « ut » and Turkish « ve »
+// (« Borttagning—av », « Klipp—ut », « Kaynaklar—ve »), the Scottish
+// Gaelic « gu » (« Cuir—gu »), « am », « ud », « us », « uz »; before an em
+// dash only, « ga », « ki », « pa » and the Gaelic « tha », which Mac OS
+// Roman ó follows in no word (ñ does: « gañ », « pañal »). Not the endings
+// that Mac OS Roman writes after ñ or ó in many words (-ñez, -óza, -óny,
+// -óni, -ósa, -óma, -óir), nor the beginnings that it writes before them
+// (azó-, utó-, zañ-, niñ-).
+bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, bool avant, bool cadratin)
+{
+    if (motCourtCommun(o, debut, fin))
+        return true;
+    if (fin - debut < 2 || fin - debut > 3)
+        return false;
+    char mot[4] = {};
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = static_cast<char>(o[k] | 0x20);
+    static constexpr const char* kAvant[] = {"ei", "era", "ez", "ja", "non", "vai", "xa"};
+    static constexpr const char* kAvantCadratin[] = {"ga", "ki", "pa", "tha"};
+    static constexpr const char* kApres[] = {"am", "av", "gu", "ud", "us", "ut", "uz", "ve"};
+    const auto dans = [&](const auto& liste) {
+        return std::any_of(std::begin(liste), std::end(liste), [&](const char* c) { return std::strcmp(c, mot) == 0; });
+    };
+    return avant ? dans(kAvant) || (cadratin && dans(kAvantCadratin)) : dans(kApres);
+}
+
 bool voyelleAscii(unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; }
 
 // Whether the ASCII letters from debut to fin can begin a word: a vowel or a
@@ -395,6 +426,18 @@ bool debutDeMotPossible(const unsigned char* o, qsizetype debut, qsizetype fin)
 
 bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
+// Whether the run from debut to fin, read as Mac OS Roman (its bytes 0x96
+// and 0x97 as ñ and ó), is a word of the dictionaries (motDesDictionnaires).
+bool motMacDesDictionnaires(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    if (fin - debut > 64)
+        return false;
+    char16_t mot[64];
+    for (qsizetype k = debut; k < fin; ++k)
+        mot[k - debut] = o[k] == 0x96 ? u'ñ' : o[k] == 0x97 ? u'ó' : static_cast<char16_t>(o[k]);
+    return motDesDictionnaires(QStringView(mot, fin - debut));
+}
+
 // Whether each byte above 0x7F of the run from debut to fin, a dash of the
 // table glued between ASCII letters, stands between two words: a short word
 // of those that the languages write most, or a word of three letters to
@@ -411,6 +454,10 @@ bool lettreAscii(unsigned char b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z
 // « innleggjaramótul »). The bytes run on to n, past the run's end.
 bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin, qsizetype n, const char16_t* table)
 {
+    // A word of the dictionaries in Mac OS Roman, wherever it stands
+    // (« Umbral anaeróbico », « Ar bañsek bras »): the weights tell.
+    if (motMacDesDictionnaires(o, debut, fin))
+        return false;
     for (qsizetype k = debut; k < fin; ++k) {
         if (o[k] < 0x80)
             continue;
@@ -431,10 +478,49 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         // of a language that writes ñ as a consonant of its own (Iñupiaq
         // « Sñt »).
         if (table[o[k] - 0x80] == u'\u2013') {
-            const bool apresConsonne = !voyelleAscii(o[k - 1]);
+            // No word writes ñ after y (« Egy–olyan », « Ny–ordbok »).
+            const bool apresConsonne = !voyelleAscii(o[k - 1]) || (o[k - 1] | 0x20) == 'y';
             const bool consonneFinale = d == k + 2 && !voyelleAscii(o[k + 1]) && (d == n || !lettreAscii(o[d])) &&
                                         (std::strchr("sv", o[k + 1] | 0x20) == nullptr || k - g >= 5);
             if ((apresConsonne || consonneFinale) && d - g >= 4)
+                continue;
+            // Between a vowel and a consonant, Mac OS Roman ñ is the nasal
+            // mark of Breton, whose words the dictionaries hold (« dañs »,
+            // « Lañvaz », « bañsek »), the ng of Tatar before l, r, g or k
+            // (« Kiñlek », « Soñra »), or the Basque ñ before h
+            // (« Aiñharbe »). Elsewhere (the word that ñ would make being
+            // none of the dictionaries', as tested above), the byte is a
+            // dash between two words: before a consonant that none of them
+            // writes after ñ (« Le–nom », « bu–model »), or after a word of a
+            // consonant and a vowel or a short common word, before one that
+            // the Tatar ng does not come before (« hi–ha », « ki–je »,
+            // « Za–stran », « No–fue »).
+            if (!apresConsonne && d - k - 1 >= 1 && !voyelleAscii(o[k + 1])) {
+                const char c = static_cast<char>(o[k + 1] | 0x20);
+                const bool jamaisNasale = std::strchr("mnptwxq", c) != nullptr;
+                const bool syllabe = (k - g == 2 && !voyelleAscii(o[g])) || motCourtCommun(o, g, k);
+                if (jamaisNasale || (syllabe && std::strchr("lrgk", c) == nullptr))
+                    continue;
+            }
+        }
+        // Mac OS Roman ó ends no word before a final x, q or h, nor after a
+        // vowel before a final v, and stands between a and another vowel
+        // only in words of the dictionaries (« m—x », « Chyba—v »,
+        // « tha—am », where the Icelandic « nóv », the Portuguese « caóis »
+        // are theirs).
+        if (table[o[k] - 0x80] == u'\u2014' && k - g >= 1 && d - k - 1 >= 1) {
+            const char c = static_cast<char>(o[k + 1] | 0x20);
+            const bool finale = d == k + 2 && (d == n || (!lettreAscii(o[d]) && o[d] != '\'')) &&
+                                (std::strchr("xqh", c) != nullptr || (c == 'v' && voyelleAscii(o[k - 1])));
+            const bool entreVoyelles = (o[k - 1] | 0x20) == 'a' && voyelleAscii(o[k + 1]);
+            // Nor after a or o that follows a consonant, before an ending of
+            // one or two letters but those of the Spanish -aón, the Catalan
+            // -aós, the Hungarian -aók, the Galician -oóu (« Activa—l »,
+            // « Xarxa—d », « Skapa—ny »).
+            const bool apresAO = k - g >= 2 && std::strchr("ao", o[k - 1] | 0x20) != nullptr &&
+                                 !voyelleAscii(o[k - 2]) && d - k - 1 <= 2 && d == fin &&
+                                 std::strchr("nsku", c) == nullptr;
+            if (finale || entreVoyelles || apresAO)
                 continue;
         }
         // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).
@@ -465,8 +551,9 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
         const bool composeApres = d == fin && d + 1 < n && o[d] == '-' && lettreAscii(o[d + 1]) &&
                                   (d - k - 1 >= 2 || (std::strchr("nt", o[k + 1]) != nullptr &&
                                                       o[d + 1] >= 'a' && voyelleAscii(o[d + 1])));
-        const bool courtAvant = option || finApostrophe || motCourtCommun(o, g, k),
-                   courtApres = elision || valeur || composeApres || motCourtCommun(o, k + 1, d);
+        const bool cadratin = table[o[k] - 0x80] == u'\u2014';
+        const bool courtAvant = option || finApostrophe || motCourtDeTiret(o, g, k, true, cadratin),
+                   courtApres = elision || valeur || composeApres || motCourtDeTiret(o, k + 1, d, false, cadratin);
         const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
         // Not « se » after a word of its own where the byte is Mac OS Roman
         // ó, the enclitic that ends a verb (Asturian « Desinstalóse »); ñ

@@ -1022,6 +1022,95 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // letters.
         {"Fionra\x92", "Fionraí"},
         {"fora\x92", "foraí"},
+        // An en dash between a vowel and a consonant where Mac OS Roman ñ
+        // makes no word of the dictionaries: before a consonant that the
+        // Breton nasal never comes before, or after a syllable or a short
+        // word, before one that the Tatar ng does not come before.
+        {"hi\x96ha", "hi–ha"},
+        {"Le\x96nom", "Le–nom"},
+        {"bu\x96model", "bu–model"},
+        {"datuma\x96ni", "datuma–ni"},
+        {"uoverensstemmende\x96tag", "uoverensstemmende–tag"},
+        {"ki\x96je", "ki–je"},
+        {"Ni\x96" "bilo", "Ni–bilo"},
+        {"Za\x96stran", "Za–stran"},
+        {"No\x96" "fue", "No–fue"},
+        {"ta\x96" "boyut", "ta–boyut"},
+        // Guards: Breton words of the dictionaries, and the Tatar ng before
+        // l, r and k.
+        {"pla\x96son", "plañson"},
+        {"Douja\x96s", "Doujañs"},
+        {"Ar ba\x96sek bras", "Ar bañsek bras"},
+        {"Ki\x96lek", "Kiñlek"},
+        {"So\x96ra:", "Soñra:"},
+        {"Isla\x96ser", "Islañser"},
+        {"Yazu ki\x96lege", "Yazu kiñlege"},
+        {"a\x96lap", "añlap"},
+        {"Ai\x96harbe", "Aiñharbe"},
+        // An en dash after y, where no word writes ñ.
+        {"Egy\x96olyan", "Egy–olyan"},
+        {"Ny\x96ordbok", "Ny–ordbok"},
+        {"esittely\x96" "ei", "esittely–ei"},
+        // An em dash before a final x, q or h, after a vowel before a final
+        // v, and between a and a vowel, where Mac OS Roman ó makes no word
+        // of the dictionaries.
+        {"m\x97x", "m—x"},
+        {"Chyba\x97v", "Chyba—v"},
+        {"Najdi\x97v", "Najdi—v"},
+        {"tha\x97" "am", "tha—am"},
+        {"poga\x97" "ar", "poga—ar"},
+        // Guards: the words of the dictionaries.
+        {"n\x97v", "nóv"},
+        {"ca\x97is", "caóis"},
+        {"La\x97s", "Laós"},
+        {"Crist\x97v\x8Bo", "Cristóvão"},
+        // A word of the dictionaries beside other words, where Windows-1252
+        // reads a dash glued between two words.
+        {"Umbral anaer\x97" "bico", "Umbral anaeróbico"},
+        // An em dash after a or o that follows a consonant, before a short
+        // ending that no word of the dictionaries ends in so.
+        {"Activa\x97l", "Activa—l"},
+        {"Xarxa\x97" "d", "Xarxa—d"},
+        {"Fila\x97r", "Fila—r"},
+        // Guards: -aós, -aól, -aók, -aón, -oór.
+        {"Ara\x97s", "Araós"},
+        {"kutya\x97l", "kutyaól"},
+        {"maha\x97k", "mahaók"},
+        {"fla\x97n", "flaón"},
+        {"Cso\x97r", "Csoór"},
+        // A few more short words beside a dash: « ei » before it, « av »,
+        // « ut », « ve » after it.
+        {"ei\x97ole", "ei—ole"},
+        {"Borttagning\x97" "av", "Borttagning—av"},
+        {"Klipp\x97ut", "Klipp—ut"},
+        {"Kaynaklar\x97ve", "Kaynaklar—ve"},
+        // Guards: the endings -ñez, -óza, -óni, -óir and the beginning zañ-.
+        {"Bia\x96" "ez", "Biañez"},
+        {"celul\x97za", "celulóza"},
+        {"ringit\x97ni", "ringitóni"},
+        {"drochnasc\x97ir", "drochnascóir"},
+        {"Za\x96" "artu", "Zañartu"},
+        // « gu », « ud », « uz » after a dash; « ga », « ki », « pa » before
+        // an em dash.
+        {"Cuir\x97gu dol (0)", "Cuir—gu dol (0)"},
+        {"Fuld\x97ud", "Fuld—ud"},
+        {"Iet\x97uz", "Iet—uz"},
+        {"ki\x97je", "ki—je"},
+        {"Pa\x97kreisi", "Pa—kreisi"},
+        {"Ga\x97verder", "Ga—verder"},
+        // Guards: -ógu, and ñ after ga and pa.
+        {"dial\x97gu", "dialógu"},
+        {"pa\x96" "al", "pañal"},
+        {"ga\x96" "a", "gaña"},
+        // « era », « non », « vai », « xa » before a dash.
+        {"Vai\x96indietro", "Vai–indietro"},
+        {"Xa\x96" "existe", "Xa–existe"},
+        {"era\x96" "esperado", "era–esperado"},
+        {"Non\x97se", "Non—se"},
+        // Guards: ñ after ya and ali, the words of the dictionaries.
+        {"Ya\x96" "a", "Yaña"},
+        {"ali\x96" "amento", "aliñamento"},
+        {"non\x97" "da", "nonóda"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
