@@ -365,8 +365,8 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
     return std::any_of(std::begin(kCourts), std::end(kCourts), [&](const char* c) { return std::strcmp(c, mot) == 0; });
 }
 
-// Whether the ASCII letters from debut to fin make a short word of those
-// above, or one of the few other short words that stand as often beside a
+// Whether the ASCII letters from debut to fin make one of the few short
+// words besides those above that stand as often beside a
 // dash and that Mac OS Roman's ñ and ó make no word with where they stand:
 // before the dash, Finnish « ei », Hungarian « ez », « ja », the Romance
 // « era », « non », « vai », « xa » (« ei—ole », « Vai–indietro »,
@@ -380,8 +380,6 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 // (azó-, utó-, zañ-, niñ-).
 bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, bool avant, bool cadratin)
 {
-    if (motCourtCommun(o, debut, fin))
-        return true;
     if (fin - debut < 2 || fin - debut > 3)
         return false;
     char mot[4] = {};
@@ -454,10 +452,11 @@ bool motMacDesDictionnaires(const unsigned char* o, qsizetype debut, qsizetype f
 // « innleggjaramótul »). The bytes run on to n, past the run's end.
 bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin, qsizetype n, const char16_t* table)
 {
-    // A word of the dictionaries in Mac OS Roman, wherever it stands
-    // (« Umbral anaeróbico », « Ar bañsek bras »): the weights tell.
-    if (motMacDesDictionnaires(o, debut, fin))
-        return false;
+    // Whether a dash counts as one between two words only on the rules that
+    // a word of the dictionaries in Mac OS Roman overrules (« Ar bañsek
+    // bras », « dialógu »): the dictionaries are looked up once, at the end,
+    // and only then, as the lookup costs more than the rest.
+    bool siPasDuDictionnaire = false;
     for (qsizetype k = debut; k < fin; ++k) {
         if (o[k] < 0x80)
             continue;
@@ -482,8 +481,10 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             const bool apresConsonne = !voyelleAscii(o[k - 1]) || (o[k - 1] | 0x20) == 'y';
             const bool consonneFinale = d == k + 2 && !voyelleAscii(o[k + 1]) && (d == n || !lettreAscii(o[d])) &&
                                         (std::strchr("sv", o[k + 1] | 0x20) == nullptr || k - g >= 5);
-            if ((apresConsonne || consonneFinale) && d - g >= 4)
+            if ((apresConsonne || consonneFinale) && d - g >= 4) {
+                siPasDuDictionnaire = siPasDuDictionnaire || (o[k - 1] | 0x20) == 'y';
                 continue;
+            }
             // Between a vowel and a consonant, Mac OS Roman ñ is the nasal
             // mark of Breton, whose words the dictionaries hold (« dañs »,
             // « Lañvaz », « bañsek »), the ng of Tatar before l, r, g or k
@@ -499,8 +500,10 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                 const char c = static_cast<char>(o[k + 1] | 0x20);
                 const bool jamaisNasale = std::strchr("mnptwxq", c) != nullptr;
                 const bool syllabe = (k - g == 2 && !voyelleAscii(o[g])) || motCourtCommun(o, g, k);
-                if (jamaisNasale || (syllabe && std::strchr("lrgk", c) == nullptr))
+                if (jamaisNasale || (syllabe && std::strchr("lrgk", c) == nullptr)) {
+                    siPasDuDictionnaire = true;
                     continue;
+                }
             }
         }
         // Mac OS Roman ó ends no word before a final x, q or h, nor after a
@@ -520,8 +523,10 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             const bool apresAO = k - g >= 2 && std::strchr("ao", o[k - 1] | 0x20) != nullptr &&
                                  !voyelleAscii(o[k - 2]) && d - k - 1 <= 2 && d == fin &&
                                  std::strchr("nsku", c) == nullptr;
-            if (finale || entreVoyelles || apresAO)
+            if (finale || entreVoyelles || apresAO) {
+                siPasDuDictionnaire = true;
                 continue;
+            }
         }
         // Nor before the scheme of an address (« Visiteu–https://www.mapbox.com »).
         if (d + 2 < n && o[d] == ':' && o[d + 1] == '/' && o[d + 2] == '/')
@@ -552,8 +557,13 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                                   (d - k - 1 >= 2 || (std::strchr("nt", o[k + 1]) != nullptr &&
                                                       o[d + 1] >= 'a' && voyelleAscii(o[d + 1])));
         const bool cadratin = table[o[k] - 0x80] == u'\u2014';
-        const bool courtAvant = option || finApostrophe || motCourtDeTiret(o, g, k, true, cadratin),
-                   courtApres = elision || valeur || composeApres || motCourtDeTiret(o, k + 1, d, false, cadratin);
+        const bool communAvant = option || finApostrophe || motCourtCommun(o, g, k),
+                   communApres = elision || valeur || composeApres || motCourtCommun(o, k + 1, d);
+        // The short words of motCourtDeTiret are such rules too.
+        const bool autreAvant = !communAvant && motCourtDeTiret(o, g, k, true, cadratin),
+                   autreApres = !communApres && motCourtDeTiret(o, k + 1, d, false, cadratin);
+        siPasDuDictionnaire = siPasDuDictionnaire || autreAvant || autreApres;
+        const bool courtAvant = communAvant || autreAvant, courtApres = communApres || autreApres;
         const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
         // Not « se » after a word of its own where the byte is Mac OS Roman
         // ó, the enclitic that ends a verb (Asturian « Desinstalóse »); ñ
@@ -570,7 +580,7 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
               : composeAvant && (composeApres || d - k - 1 >= 3)))
             return false;
     }
-    return true;
+    return !siPasDuDictionnaire || !motMacDesDictionnaires(o, debut, fin);
 }
 
 // What each byte is in each of three readings, for the weighing and the

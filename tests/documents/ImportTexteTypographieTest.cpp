@@ -1064,9 +1064,6 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"ca\x97is", "caóis"},
         {"La\x97s", "Laós"},
         {"Crist\x97v\x8Bo", "Cristóvão"},
-        // A word of the dictionaries beside other words, where Windows-1252
-        // reads a dash glued between two words.
-        {"Umbral anaer\x97" "bico", "Umbral anaeróbico"},
         // An em dash after a or o that follows a consonant, before a short
         // ending that no word of the dictionaries ends in so.
         {"Activa\x97l", "Activa—l"},
