@@ -39,15 +39,16 @@ be printed by half, but the whole corpus is held out.
 """
 import glob
 import gzip
-import json
 import os
 import random
 import re
-import struct
 import subprocess
 import sys
 import unicodedata
 from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_noms  # noqa: E402
 
 SOURCES = os.environ.get("QUELVINE_CORPUS_SOURCES", "/work/corpora-src")
 CODAGES = {"win": "cp1252", "mac": "mac_roman", "latin9": "iso8859_15", "utf8": "utf-8"}
@@ -286,14 +287,12 @@ def construire(dossier):
     for code, nom in sorted(LISTES.items()):
         familles_de_mots(corpus, rng, code, mots_liste(nom))
     print(f"mots: {len(corpus.meta)}", file=sys.stderr)
-    os.makedirs(dossier, exist_ok=True)
-    with open(os.path.join(dossier, "corpus.bin"), "wb") as f:
-        for b in corpus.octets:
-            f.write(struct.pack("<I", len(b)) + b)
-    with open(os.path.join(dossier, "corpus.jsonl"), "w", encoding="utf-8") as f:
-        for m in corpus.meta:
-            f.write(json.dumps(m, ensure_ascii=False) + "\n")
-    print(f"{len(corpus.meta)} textes", file=sys.stderr)
+    ecrire(corpus, dossier)
+
+
+def ecrire(corpus, dossier):
+    """Writes the corpus in DOSSIER as the other corpora are written."""
+    corpus_noms.Corpus.ecrire(corpus, dossier)
 
 
 if __name__ == "__main__":

@@ -15,13 +15,15 @@ Families (Windows-1252 and Mac OS Roman, wherever they can write the text):
     5 to 20 words of the same language, one a line.
 """
 import glob
-import json
 import os
 import random
 import re
 import struct
 import sys
 import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_noms  # noqa: E402
 
 CODAGES = {"win": "cp1252", "mac": "mac_roman", "utf8": "utf-8"}
 LATINES = {"ca", "cs", "da", "de", "en", "es", "fi", "fr", "gd", "gl", "hr", "hu", "it", "lt", "lv", "nl",
@@ -134,14 +136,7 @@ def construire(dossier):
                     autres = [ascii_[(k * 7 + j) % len(ascii_)] for j in range(rng.randint(4, 19))]
                     autres.insert(rng.randrange(len(autres) + 1), m)
                     corpus.ajouter("qt, mot, liste", code, codage, "\n".join(autres))
-    os.makedirs(dossier, exist_ok=True)
-    with open(os.path.join(dossier, "corpus.bin"), "wb") as f:
-        for b in corpus.octets:
-            f.write(struct.pack("<I", len(b)) + b)
-    with open(os.path.join(dossier, "corpus.jsonl"), "w", encoding="utf-8") as f:
-        for m in corpus.meta:
-            f.write(json.dumps(m, ensure_ascii=False) + "\n")
-    print(f"{len(corpus.meta)} textes", file=sys.stderr)
+    corpus_noms.Corpus.ecrire(corpus, dossier)
 
 
 if __name__ == "__main__":
