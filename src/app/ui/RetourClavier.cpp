@@ -132,11 +132,12 @@ private:
         QWidget* c = cible();
         if (!c)
             return;
-        // The program's own idea of the active window follows at once, so
-        // that the window's shortcuts and menus answer the next key.
-        if (QApplication::activeWindow() != c)
-            QApplication::setActiveWindow(c);
-        // The window manager's: most give the keyboard back to the window a
+        // The program's own idea of the active window is left to the window
+        // system: set here ahead of it, it made the next dialog's activation
+        // by the window manager go unheard on a loaded machine (the dialog
+        // on the screen, the keyboard nowhere). A key that still reaches the
+        // dialog gone makes the window active itself (renvoyer).
+        // Most window managers give the keyboard back to the window a
         // dialog came from when the dialog goes. Where, a moment later, none
         // has, and no window of the program was shown meanwhile (a dialog
         // opened right after this one, which the window manager activates

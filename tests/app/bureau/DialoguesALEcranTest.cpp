@@ -433,6 +433,50 @@ TEST_P(DialoguesALEcran, ChaqueOuvertureEstVisibleEtRepond)
     EXPECT_TRUE(bureau::attendre([&] { return bureau::activeALEcran(w); })) << "la fenêtre n'a plus la main";
 }
 
+// A dialog opened again at once after its cancel, while the window manager
+// has not yet handled the cancel (stopped for a moment): once it answers, the
+// dialog shown again is active on the screen and in the program, the keyboard
+// in it; not left on the screen with the keyboard nowhere.
+TEST_F(DialoguesALEcran, UneBoiteRouverteAussitotApresSonAnnulationPrendLeClavier)
+{
+    for (const char* nomFenetre : {"Entree", "Quelvine"}) {
+        SCOPED_TRACE(nomFenetre);
+        const std::vector<Fenetre> toutes = fenetres();
+        const auto f = std::find_if(toutes.begin(), toutes.end(), [&](const Fenetre& x) { return std::string(x.nom) == nomFenetre; });
+        ASSERT_NE(f, toutes.end());
+        const auto d = std::find_if(f->dialogues.begin(), f->dialogues.end(),
+                                    [](const Dialogue& x) { return std::string(x.nom) == "Preferences"; });
+        ASSERT_NE(d, f->dialogues.end());
+        QWidget* w = f->ouvrir();
+        ASSERT_TRUE(w && bureau::attendreCadre(w));
+        d->ouvrir();
+        for (int tour = 0; tour < 4; ++tour) {
+            SCOPED_TRACE(tour);
+            QPointer<QWidget> dialogue;
+            ASSERT_TRUE(bureau::attendre([&] {
+                dialogue = d->fenetre();
+                return dialogue && bureau::visibleALEcran(dialogue) && bureau::activeALEcran(dialogue) &&
+                       QApplication::activeWindow() == dialogue;
+            })) << "la boîte n'est pas active";
+            bureau::suspendreGestionnaire();
+            d->annuler(dialogue)->click();
+            ASSERT_TRUE(bureau::attendre([&] { return !dialogue || !dialogue->isVisible(); }));
+            d->ouvrir();
+            bureau::patienter(300);
+            bureau::reprendreGestionnaire();
+        }
+        QPointer<QWidget> dialogue;
+        EXPECT_TRUE(bureau::attendre([&] {
+            dialogue = d->fenetre();
+            return dialogue && bureau::activeALEcran(dialogue) && QApplication::activeWindow() == dialogue;
+        })) << "la boîte n'est pas active";
+        if (dialogue)
+            cliquer(d->annuler(dialogue));
+        EXPECT_TRUE(bureau::attendre([&] { return !dialogue || !dialogue->isVisible(); }));
+        d->finir();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fenetres, DialoguesALEcran, ::testing::ValuesIn(cas()),
                          [](const ::testing::TestParamInfo<Cas>& i) {
                              const Fenetre f = fenetres().at(i.param.fenetre);
