@@ -17,6 +17,7 @@
 #include "entry/ui/FntrEntreeMots.h"
 #include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/Animaux.h"
 #include "support/Bureau.h"
 #include "support/DialoguesReels.h"
 #include "support/SeanceBureau.h"
@@ -25,10 +26,8 @@
 namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-const QString kAnimaux = S("chat --> Il miaule sur le toit\nchien --> Il aboie au portail\n"
-                           "mouton --> Il donne sa laine\nvache --> Elle donne du lait\n"
-                           "cheval --> On le monte au galop\ncochon --> Il grogne dans la boue\n"
-                           "lapin --> Longues oreilles blanches\ncanard --> Il cancane sur la mare\n");
+// The first eight animals.
+const QString kAnimaux = testsupport::texteAnimaux(8);
 
 class AnnulerDevantLaGrilleBureau : public bureau::SeanceBureau {};
 } // namespace

@@ -35,6 +35,7 @@
 #include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "support/SeanceFenetres.h"
+#include "support/Animaux.h"
 #include "support/TestSupport.h"
 
 using namespace Services;
@@ -43,21 +44,10 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-const char* const kAnimaux[][2] = {
-    {"chat", "Il miaule sur le toit"},      {"chien", "Il aboie au portail"},
-    {"mouton", "Il donne sa laine"},        {"vache", "Elle donne du lait"},
-    {"cheval", "On le monte au galop"},     {"cochon", "Il grogne dans la boue"},
-    {"lapin", "Longues oreilles blanches"}, {"canard", "Il cancane sur la mare"},
-    {"poule", "Elle pond un oeuf"},         {"renard", "Il guette le poulailler"},
-    {"loup", "Il hurle dans la nuit"},      {"ours", "Il dort tout l'hiver"},
-};
-
+// The first twelve animals; `remplace` written `par`.
 QString texteAnimaux(const QString& remplace = {}, const QString& par = {})
 {
-    QString t;
-    for (const auto& a : kAnimaux)
-        t += (S(a[0]) == remplace ? par : S(a[0])) + S(" --> ") + S(a[1]) + QLatin1Char('\n');
-    return t;
+    return testsupport::texteAnimaux(12, remplace, par);
 }
 
 // The list of the week before, pasted over by the animals.

@@ -33,6 +33,7 @@
 #include "play/ui/FntrJeuQuelvine.h"
 #include "printing/ui/FntrPrepImpression.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
+#include "support/Animaux.h"
 #include "support/Bureau.h"
 #include "support/SeanceBureau.h"
 #include "support/SeanceFenetres.h"
@@ -42,40 +43,15 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// Sixteen animals, each with a clue of its own.
-const char* const kAnimaux[][2] = {
-    {"chat", "Il miaule sur le toit"},     {"chien", "Il aboie au portail"},
-    {"mouton", "Il donne sa laine"},       {"vache", "Elle donne du lait"},
-    {"cheval", "On le monte au galop"},    {"cochon", "Il grogne dans la boue"},
-    {"lapin", "Longues oreilles blanches"}, {"canard", "Il cancane sur la mare"},
-    {"poule", "Elle pond un oeuf"},        {"renard", "Il guette le poulailler"},
-    {"loup", "Il hurle dans la nuit"},     {"ours", "Il dort tout l'hiver"},
-    {"tigre", "Grand chat aux rayures"},   {"lion", "Le roi des animaux"},
-    {"crocodile", "Grande gueule du Nil"}, {"coccinelle", "Points noirs sur rouge"},
-};
+using testsupport::kAnimaux;
 
+// The sixteen animals; `remplace` written `par`, with a clue of its own.
 QString texteAnimaux(const QString& remplace = {}, const QString& par = {})
 {
-    QString t;
-    for (const auto& a : kAnimaux) {
-        QString mot = S(a[0]);
-        QString def = S(a[1]);
-        if (mot == remplace) {
-            mot = par;
-            def = S("Il porte un pyjama rayé");
-        }
-        t += mot + S(" --> ") + def + QLatin1Char('\n');
-    }
-    return t;
+    return testsupport::texteAnimaux(testsupport::kNombreAnimaux, remplace, par, S("Il porte un pyjama rayé"));
 }
 
-QString definitionDe(const QString& mot)
-{
-    for (const auto& a : kAnimaux)
-        if (mot.compare(S(a[0]), Qt::CaseInsensitive) == 0)
-            return S(a[1]);
-    return {};
-}
+QString definitionDe(const QString& mot) { return testsupport::definitionAnimal(mot); }
 
 const QString kProse = S("Le matin, la maîtresse raconte une histoire. Les enfants écoutent en silence, puis ils "
                          "dessinent le château du roi et la forêt profonde où chante un oiseau bleu.");

@@ -20,6 +20,7 @@
 #include "play/ui/FntrJeuQuelvine.h"
 #include "quelvine/ui/FntrPlacementQuelvine.h"
 #include "platform/ui/ListBox.h"
+#include "support/Animaux.h"
 #include "support/SeanceFenetres.h"
 
 using namespace Services;
@@ -28,32 +29,8 @@ namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-const char* const kAnimaux[][2] = {
-    {"chat", "Il miaule sur le toit"},      {"chien", "Il aboie au portail"},
-    {"mouton", "Il donne sa laine"},        {"vache", "Elle donne du lait"},
-    {"cheval", "On le monte au galop"},     {"cochon", "Il grogne dans la boue"},
-    {"lapin", "Longues oreilles blanches"}, {"canard", "Il cancane sur la mare"},
-    {"poule", "Elle pond un oeuf"},         {"renard", "Il guette le poulailler"},
-    {"loup", "Il hurle dans la nuit"},      {"ours", "Il dort tout l'hiver"},
-    {"tigre", "Grand chat aux rayures"},    {"lion", "Le roi des animaux"},
-    {"crocodile", "Grande gueule du Nil"},  {"coccinelle", "Points noirs sur rouge"},
-};
-
-QString texteAnimaux()
-{
-    QString t;
-    for (const auto& a : kAnimaux)
-        t += S(a[0]) + S(" --> ") + S(a[1]) + QLatin1Char('\n');
-    return t;
-}
-
-QString definitionDe(const QString& mot)
-{
-    for (const auto& a : kAnimaux)
-        if (mot.compare(S(a[0]), Qt::CaseInsensitive) == 0)
-            return S(a[1]);
-    return {};
-}
+using testsupport::texteAnimaux;
+QString definitionDe(const QString& mot) { return testsupport::definitionAnimal(mot); }
 
 enum class Edition { Hasard, SupprimerRejete, SupprimerPlace };
 
