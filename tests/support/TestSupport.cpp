@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include "app/Services.h"
+#include "platform/Random.h"
 
 namespace testsupport {
 QString outputDir()
@@ -49,6 +50,11 @@ void resetSharedState()
 {
     Services::reinitialiserEtat();
     Services::ValeursDeDemarrage();
+    // The program seeds its plain draws from the clock; a test starts from
+    // one seed so that a command drawn at random (« Brasser », the random
+    // order, the anagrams) does the same on every run, rather than, once in
+    // a few thousand runs, swapping none of the pairs it is meant to change.
+    platform::plainRandom().seed(0x5eed);
 }
 QList<EntreeFiltre> entreesFiltre(const QString& filtre)
 {
