@@ -11,7 +11,11 @@ apostrophe inside them of the dictionaries of APOSTROPHES (the Irish
 « m'orlaigh », « d'fhiosaithe »), but those that make a word of a dictionary
 where Mac OS Roman reads í for the apostrophe (« d'fhostaithe »,
 « dífhostaithe »): where Windows-1252 reads the byte as ’ inside such a
-word, the word is evidence for it. Run by hand,
+word, the word is evidence for it. It holds as well the words of the
+dictionaries that Mac OS Roman reads with í before one of the Turkish
+endings of TURQUES (Slovak « pyramída », Icelandic « hvítur »): where
+Windows-1252 reads their byte 0x92 as the ’ before such an ending
+(« Cem’siz », « git’ten »), they keep it í. Run by hand,
 with the dictionaries of corpus_noms.py and of AUTRES installed:
 
     scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
@@ -47,6 +51,18 @@ AUTRES = ["eu", "fo", "pl_PL", "gd_GB"]
 # sixty million forms of its four hundred entries with ñ): each entry with ñ
 # or ó gives its first forms only, those of the commonest endings.
 PAR_ENTREE = {"eu": 300}
+# Dictionaries whose words in í before a Turkish ending join the filter
+# beside those of the corpus of names: Czech (« Kratochvíla », « Podílu »).
+# Installed with « apt-get install hunspell-cs ».
+AUTRES_I = ["cs_CZ"]
+# The endings that Turkish sets apart after a name or a word of computing
+# with an apostrophe: the list kTurques of src/platform/Encodings.cpp.
+TURQUES = {
+    "ca", "ce", "da", "daki", "dan", "de", "deki", "den", "dir", "dur", "in", "la", "lar", "lara", "larda", "lardan",
+    "larla", "le", "ler", "lerde", "lerden", "lerdeki", "lere", "leri", "lerin", "lerle", "li", "lik",
+    "liler", "lu", "luk", "lular", "nda", "ndan", "nde", "nden", "nin", "nun", "si", "sinde", "sinden",
+    "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda", "sundan", "sunu", "sunun", "suz", "ta",
+    "taki", "tan", "teki", "ten", "tir", "tur", "un", "ya", "ye", "yi", "yla", "yle", "yu"}
 
 
 def mots_par_entree(nom, cache, formes):
@@ -158,16 +174,27 @@ def main():
                 mots.add(m)
                 apostrophes += 1
     print(f"{apostrophes} mots avec une apostrophe", file=sys.stderr)
-    m = max(64, (len(mots) * BITS_PAR_MOT + 63) // 64 * 64)
-    bits = bytearray(m // 8)
+    avantTurques = len(mots)
+    # The filter keeps the size of the words above: the few words in í join
+    # their bits without moving them, so that every other word is answered
+    # as before (the false positives of a Bloom filter move with its size).
+    taille = max(64, (len(mots) * BITS_PAR_MOT + 63) // 64 * 64)
+    for nom in AUTRES_I:
+        motsI |= mots_i(nom, cache)
+    for m in motsI:
+        avant, _, apres = m.rpartition("í")
+        if apres in TURQUES and avant.isascii() and avant.isalpha():
+            mots.add(m)
+    print(f"{len(mots) - avantTurques} mots en í avant une fin turque", file=sys.stderr)
+    bits = bytearray(taille // 8)
     for mot in sorted(mots):
         h1 = melange(empreinte(mot) ^ GRAIN)
         h2 = melange(h1) | 1
         for k in range(SONDES):
-            i = ((h1 + k * h2) & MASQUE) % m
+            i = ((h1 + k * h2) & MASQUE) % taille
             bits[i >> 3] |= 1 << (i & 7)
     with open(sortie, "wb") as f:
-        f.write(b"QVMD" + struct.pack("<H", 1) + struct.pack("<IB", m, SONDES) + bytes(bits))
+        f.write(b"QVMD" + struct.pack("<H", 1) + struct.pack("<IB", taille, SONDES) + bytes(bits))
     print(f"{len(mots)} mots -> {sortie}", file=sys.stderr)
 
 

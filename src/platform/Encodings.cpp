@@ -1280,6 +1280,119 @@ long apostrophesDesDictionnaires(const QByteArray& bytes)
 // dictionaries' word is sure.
 constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
 
+// How many bytes 0x92 of a text stand, read as Windows-1252 ’, between a
+// word and the ending that its language writes after an apostrophe, where
+// Mac OS Roman í makes no word of the languages that write it:
+// - after a word of capitals, an ending of one to five small letters
+//   (« USB’den », « CD’de »): Mac OS Roman reads a small í after capitals,
+//   which no word has (« CDíde »); after a name that holds a capital after
+//   its first letter, an ending of one to three small letters after a
+//   small letter (« DBus’a », « POV-Ray’a », « autoSetupRemote’a »), not
+//   after a capital, which begins a word joined to the name
+//   (« DirFísica »);
+// - after a word of three letters at least, a name or a word in small
+//   letters (the Turkish translations write the English words of
+//   computing so, « git’ten », « object’ler »), the endings of Turkish
+//   case, number, possession and derivation of two letters at least
+//   (« Cem’siz », « Tunus’lu », « Siirt’liler », « diff’teki »), and those
+//   of three letters at least after a word of one or two letters
+//   (« R’deki », « sp’nin »; not « Síle »). Not -ne, -na, -ni, -nu, -te,
+//   -ci and -cu, which Czech and Slovak write after í (« Kolínu »,
+//   « Berlíne », « hovoríte », « vlastníci »); -ca, -ce, -la, -le, -li and
+//   -lu after names only (« Demirel’ce »; Slovak « bledolíca »), nor -la-
+//   and -lu- after b, f, m, p and v in small letters, which Faroese and
+//   Icelandic write after í (« stillingarfíla », « tesílu »,
+//   « sendibílar »); after a vowel, only those that Turkish binds with y,
+//   the genitive, and the others of three letters but those in n-
+//   (« Ankara’ya », « Ece’nin », « nomacro’dan »), as Portuguese, Spanish
+//   and Galician write í after a vowel before -da, -li, -nda (« Adelaída »,
+//   « Suaíli », « Aínda »); and nowhere that Mac OS Roman reads a word of
+//   the dictionaries (« pyramída », « hvítur »).
+// Not the English ’s, which Catalan and Occitan names and verbs read as -ís
+// (« Sentís », « Macorís », « Possedís »), nor the Turkish endings of one
+// vowel, which Spanish reads as -ía, -íe (« energ’a », « env’e »).
+// A few thousand bytes at most are looked at, each once, so that the work
+// stays linear.
+long apostrophesDeSuffixes(const QByteArray& bytes)
+{
+    // The same list as TURQUES in scripts/mesure-lecture/mots_dictionnaires.py,
+    // which puts in the dictionaries' filter the words that Mac OS Roman
+    // reads with í before one of them.
+    static constexpr const char* kTurques[] = {
+        "ca",    "ce",    "da",    "daki",  "dan",   "de",     "deki",  "den",    "dir",   "dur",    "in",    "la",
+        "lar",   "lara",  "larda", "lardan", "larla", "le",     "ler",   "lerde",  "lerden", "lerdeki",
+        "lere",  "leri",  "lerin", "lerle",  "li",    "lik",    "liler", "lu",     "luk",   "lular",
+        "nda",   "ndan",  "nde",   "nden",   "nin",   "nun",    "si",    "sinde",  "sinden", "sine",
+        "sini",  "sinin", "siyle", "siz",    "su",    "suna",   "sunda", "sundan", "sunu",  "sunun",
+        "suz",   "ta",    "taki",  "tan",    "teki",  "ten",    "tir",   "tur",    "un",    "ya",
+        "ye",    "yi",    "yla",   "yle",    "yu"};
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto grande = [](unsigned char b) { return b >= 'A' && b <= 'Z'; };
+    const auto petite = [](unsigned char b) { return b >= 'a' && b <= 'z'; };
+    constexpr long kAuPlus = 1 << 12;
+    constexpr qsizetype kFinAuPlus = 7;
+    long nombre = 0, vus = 0;
+    for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        if (k == 0 || k + 1 >= n || !lettreAscii(o[k - 1]) || !petite(o[k + 1]))
+            continue;
+        ++vus;
+        // The word, over the hyphens between its parts (« POV-Ray »), and
+        // the ending, to the end of the word.
+        qsizetype a = k;
+        while (a > 0 && a > k - 64 &&
+               (lettreAscii(o[a - 1]) || (o[a - 1] == '-' && a >= 2 && lettreAscii(o[a - 2]) && lettreAscii(o[a]))))
+            --a;
+        qsizetype z = k + 1;
+        while (z < n && z <= k + kFinAuPlus + 1 && petite(o[z]))
+            ++z;
+        if ((a > 0 && (o[a - 1] >= 0x80 || o[a - 1] == '\'')) ||
+            (z < n && (lettreAscii(o[z]) || o[z] >= 0x80 || o[z] == '\'' || o[z] == '-')))
+            continue;
+        const qsizetype fin = z - k - 1;
+        if (fin > kFinAuPlus)
+            continue;
+        int capitales = 0;
+        for (qsizetype j = a; j < k; ++j)
+            capitales += grande(o[j]);
+        const qsizetype lettres = k - a;
+        if (grande(o[a]) && capitales == lettres - std::count(o + a, o + k, '-') && lettres >= 2) {
+            nombre += fin <= 5;
+            continue;
+        }
+        if (capitales >= 2 || (capitales == 1 && !grande(o[a]))) {
+            nombre += fin <= 3 && petite(o[k - 1]);
+            continue;
+        }
+        if (lettres < 3 && fin < 3)
+            continue;
+        char ending[kFinAuPlus + 1] = {};
+        for (qsizetype j = 0; j < fin; ++j)
+            ending[j] = static_cast<char>(o[k + 1 + j]);
+        const bool turque = std::any_of(std::begin(kTurques), std::end(kTurques),
+                                        [&](const char* t) { return std::strcmp(t, ending) == 0; });
+        const bool voyelle = std::strchr("aeiouy", o[k - 1] | 0x20) != nullptr;
+        const bool genitif = std::strcmp(ending, "nin") == 0 || std::strcmp(ending, "nun") == 0;
+        const bool nordique = capitales == 0 && ending[0] == 'l' && (ending[1] == 'a' || ending[1] == 'u') &&
+                              std::strchr("bfmpv", o[k - 1]) != nullptr;
+        const bool lVoyelle = (fin == 2 && (ending[0] == 'l' || ending[0] == 'c')) || nordique;
+        const bool apresVoyelle = ending[0] == 'y' || genitif || (fin >= 3 && ending[0] != 'n');
+        if (!turque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0))
+            continue;
+        // Nor where Mac OS Roman reads a word of the dictionaries
+        // (« pyramída », « vlastníci », « hvítur », « fungaicíde »).
+        char16_t mac[64 + kFinAuPlus + 1];
+        for (qsizetype j = a; j < z; ++j)
+            mac[j - a] = o[j] == 0x92 ? u'í' : static_cast<char16_t>(o[j] | 0x20);
+        nombre += !motDesDictionnaires(QStringView(mac, z - a));
+    }
+    return nombre;
+}
+
 // The weight of the readings: the hand weights of vraisemblance and the
 // learned model's log-likelihood (peserLectures) together, over the bytes up
 // to kHautsPeses bytes above 0x7F.
@@ -1326,7 +1439,8 @@ Lectures peser(const QByteArray& tout)
     const long apostrophes = n92 > 0 ? n92 - apostrophesSansSuite(bytes) - 2 * iMacEnFinDeMot(bytes) : 0;
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
                 poidsDesMots(p, 0) +
-                (n92 > 0 ? kPartModele * kApostropheDuDictionnaire * static_cast<double>(apostrophesDesDictionnaires(bytes))
+                (n92 > 0 ? kPartModele * kApostropheDuDictionnaire *
+                               static_cast<double>(apostrophesDesDictionnaires(bytes) + apostrophesDeSuffixes(bytes))
                          : 0.0);
     l.mac = total(1, vraisemblance(pese, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);

@@ -952,6 +952,45 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // A Catalan name before the pronoun ’l or ’n, of the dictionaries.
         {"Abakan\x92l", "Abakan’l"},
         {"Adroer\x92n", "Adroer’n"},
+        // The Turkish endings after a name, and any ending after a word of
+        // capitals.
+        {"Cem\x92siz", "Cem’siz"},
+        {"Tunus\x92lu", "Tunus’lu"},
+        {"Siirt\x92liler", "Siirt’liler"},
+        {"DBus\x92" "a", "DBus’a"},
+        {"Profil DBus\x92" "a kaydedilemiyor", "Profil DBus’a kaydedilemiyor"},
+        {"Demirel\x92" "ce", "Demirel’ce"},
+        {"autoSetupRemote\x92" "a", "autoSetupRemote’a"},
+        // The Turkish endings after the English words of computing, and
+        // after a word of one or two letters.
+        {"git\x92ten", "git’ten"},
+        {"diff\x92teki", "diff’teki"},
+        {"nomacro\x92" "dan", "nomacro’dan"},
+        {"large object\x92ler kaydediliyor", "large object’ler kaydediliyor"},
+        {"R\x92" "deki", "R’deki"},
+        {"sp\x92nin", "sp’nin"},
+        // Guards: Mac OS Roman í after a vowel, before Czech and Slovak
+        // endings, and the Catalan and Occitan -ís.
+        {"Sua\x92li", "Suaíli"},
+        {"Adela\x92" "da", "Adelaída"},
+        {"Kol\x92nu", "Kolínu"},
+        {"Hovor\x92te", "Hovoríte"},
+        {"Sent\x92s", "Sentís"},
+        {"Macor\x92s", "Macorís"},
+        // Guards: the Galician « aínda », the Irish name « Síle », the
+        // Faroese and Icelandic words in -íl-, and the words of the
+        // dictionaries with í before a Turkish ending.
+        {"A\x92nda", "Aínda"},
+        {"S\x92le", "Síle"},
+        {"stillingarf\x92la", "stillingarfíla"},
+        {"tes\x92lu", "tesílu"},
+        {"sendib\x92lar", "sendibílar"},
+        {"pyram\x92" "da", "pyramída"},
+        {"vlastn\x92" "ci", "vlastníci"},
+        {"hv\x92tur", "hvítur"},
+        {"Kratochv\x92la", "Kratochvíla"},
+        {"bledol\x92" "ca", "bledolíca"},
+        {"fungaic\x92" "de", "fungaicíde"},
         // Guards: Mac OS Roman í before ho in Czech, and in the Irish words
         // of a consonant and í before o.
         {"testovac\x92ho", "testovacího"},

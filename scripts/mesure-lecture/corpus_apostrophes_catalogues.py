@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Builds, for scripts/mesure-lecture/mesurer (subcommand « apostrophes
+DOSSIER »), a corpus of the apostrophes that the programs' translation
+catalogues (/usr/share/locale/LANGUE/LC_MESSAGES/*.mo) type ' inside their
+words, written ’ as a word processor writes them: the endings after names,
+acronyms and words of computing (Turkish « USB’den », « git’ten », Polish
+« Firefox’a »), the elided articles and pronouns, the English ’s. Each
+message with such a word, in one line, and each such word alone and in a
+list of 5 to 20 words of the same catalogue, in Windows-1252, Mac OS Roman
+and UTF-8 wherever the encoding writes it. The other corpora keep the
+catalogues' ' as typed: these texts are new. Run by hand, never by the
+tests.
+"""
+import glob
+import os
+import random
+import re
+import sys
+import unicodedata
+import gettext
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from corpus_ddtp import Corpus, ecrire  # noqa: E402
+
+CODAGES = ("win", "mac", "utf8")
+NON_TEXTE = re.compile(r"%(\([a-z_]+\))?[-+ #0-9.*$]*[a-zA-Z]|\{[^}]*\}|<[^>]*>|&[a-z]+;|\\[a-z]|(?<![\w])[_&](?=\w)")
+APOSTROPHE = re.compile(r"(?<=[^\W\d_])'(?=[^\W\d_])")
+MOT = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)*")
+
+
+def messages(langue):
+    vus = []
+    for chemin in sorted(glob.glob(f"/usr/share/locale/{langue}/LC_MESSAGES/*.mo")):
+        try:
+            with open(chemin, "rb") as f:
+                cat = gettext.GNUTranslations(f)
+        except Exception:
+            continue
+        for v in cat._catalog.values():
+            for t in (v if isinstance(v, (list, tuple)) else [v]):
+                t = unicodedata.normalize("NFC", str(t))
+                for ligne in t.split("\n"):
+                    ligne = NON_TEXTE.sub(" ", ligne).strip()
+                    if APOSTROPHE.search(ligne) and len(ligne) <= 200:
+                        vus.append(APOSTROPHE.sub("’", ligne))
+    return sorted(set(vus))
+
+
+def construire(dossier):
+    corpus = Corpus()
+    langues = sorted(os.path.basename(d) for d in glob.glob("/usr/share/locale/*") if os.path.isdir(d))
+    for langue in langues:
+        lignes = messages(langue)
+        if not lignes:
+            continue
+        alea = random.Random(langue)
+        mots = sorted({m.group(0) for l in lignes for m in MOT.finditer(l)})
+        avec = [m for m in mots if "’" in m]
+        for l in lignes:
+            for codage in CODAGES:
+                corpus.ajouter("catalogues, ’, ligne", langue, codage, l)
+        for k, m in enumerate(avec):
+            for codage in CODAGES:
+                corpus.ajouter("catalogues, ’, mot", langue, codage, m)
+            if k % 5 == 0:
+                liste = alea.sample(mots, min(len(mots), alea.randint(4, 19))) + [m]
+                alea.shuffle(liste)
+                for codage in CODAGES:
+                    corpus.ajouter("catalogues, ’, mot, liste", langue, codage, "\n".join(liste))
+    ecrire(corpus, dossier)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    construire(sys.argv[1])
