@@ -13,9 +13,10 @@ where Mac OS Roman reads í for the apostrophe (« d'fhostaithe »,
 « dífhostaithe »): where Windows-1252 reads the byte as ’ inside such a
 word, the word is evidence for it. It holds as well the words of the
 dictionaries that Mac OS Roman reads with í before one of the Turkish
-endings of TURQUES (Slovak « pyramída », Icelandic « hvítur »): where
+endings of TURQUES or, after e, the Polish ones of POLONAISES (Slovak
+« pyramída », Icelandic « hvítur », Spanish « poseía »): where
 Windows-1252 reads their byte 0x92 as the ’ before such an ending
-(« Cem’siz », « git’ten »), they keep it í. Run by hand,
+(« Cem’siz », « git’ten », « Morse’a »), they keep it í. Run by hand,
 with the dictionaries of corpus_noms.py and of AUTRES installed:
 
     scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
@@ -63,6 +64,9 @@ TURQUES = {
     "liler", "lu", "luk", "lular", "nda", "ndan", "nde", "nden", "nin", "nun", "si", "sinde", "sinden",
     "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda", "sundan", "sunu", "sunun", "suz", "ta",
     "taki", "tan", "teki", "ten", "tir", "tur", "un", "ya", "ye", "yi", "yla", "yle", "yu"}
+# The Polish endings after a name in e: the list kPolonaises of
+# src/platform/Encodings.cpp.
+POLONAISES = {"a", "em", "owi", "u"}
 
 
 def mots_par_entree(nom, cache, formes):
@@ -183,7 +187,8 @@ def main():
         motsI |= mots_i(nom, cache)
     for m in motsI:
         avant, _, apres = m.rpartition("í")
-        if apres in TURQUES and avant.isascii() and avant.isalpha():
+        if (apres in TURQUES or (apres in POLONAISES and avant.endswith("e"))) and avant.isascii() and \
+                avant.isalpha():
             mots.add(m)
     print(f"{len(mots) - avantTurques} mots en í avant une fin turque", file=sys.stderr)
     bits = bytearray(taille // 8)

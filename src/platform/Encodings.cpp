@@ -1308,6 +1308,10 @@ constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
 //   and Galician write í after a vowel before -da, -li, -nda (« Adelaída »,
 //   « Suaíli », « Aínda »); and nowhere that Mac OS Roman reads a word of
 //   the dictionaries (« pyramída », « hvítur »).
+// - after a name of four letters at least that ends in e, the Polish
+//   endings -a, -em, -owi and -u (« Morse’a », « Greenphone’a »), but
+//   where Mac OS Roman reads a word of the dictionaries (Spanish
+//   « Poseía »).
 // Not the English ’s, which Catalan and Occitan names and verbs read as -ís
 // (« Sentís », « Macorís », « Possedís »), nor the Turkish endings of one
 // vowel, which Spanish reads as -ía, -íe (« energ’a », « env’e »).
@@ -1315,9 +1319,10 @@ constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
 // stays linear.
 long apostrophesDeSuffixes(const QByteArray& bytes)
 {
-    // The same list as TURQUES in scripts/mesure-lecture/mots_dictionnaires.py,
-    // which puts in the dictionaries' filter the words that Mac OS Roman
-    // reads with í before one of them.
+    // The same lists as TURQUES and POLONAISES in
+    // scripts/mesure-lecture/mots_dictionnaires.py, which puts in the
+    // dictionaries' filter the words that Mac OS Roman reads with í before
+    // one of them.
     static constexpr const char* kTurques[] = {
         "ca",    "ce",    "da",    "daki",  "dan",   "de",     "deki",  "den",    "dir",   "dur",    "in",    "la",
         "lar",   "lara",  "larda", "lardan", "larla", "le",     "ler",   "lerde",  "lerden", "lerdeki",
@@ -1373,14 +1378,20 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         char ending[kFinAuPlus + 1] = {};
         for (qsizetype j = 0; j < fin; ++j)
             ending[j] = static_cast<char>(o[k + 1 + j]);
-        const bool turque = std::any_of(std::begin(kTurques), std::end(kTurques),
-                                        [&](const char* t) { return std::strcmp(t, ending) == 0; });
+        const auto parmi = [&](const auto& liste) {
+            return std::any_of(std::begin(liste), std::end(liste), [&](const char* t) { return std::strcmp(t, ending) == 0; });
+        };
+        // The Polish endings after a name that ends in a silent e
+        // (« Morse’a », « Readline’a »).
+        static constexpr const char* kPolonaises[] = {"a", "em", "owi", "u"};
+        const bool polonaise = capitales == 1 && lettres >= 4 && o[k - 1] == 'e' && parmi(kPolonaises);
+        const bool turque = polonaise || parmi(kTurques);
         const bool voyelle = std::strchr("aeiouy", o[k - 1] | 0x20) != nullptr;
         const bool genitif = std::strcmp(ending, "nin") == 0 || std::strcmp(ending, "nun") == 0;
         const bool nordique = capitales == 0 && ending[0] == 'l' && (ending[1] == 'a' || ending[1] == 'u') &&
                               std::strchr("bfmpv", o[k - 1]) != nullptr;
         const bool lVoyelle = (fin == 2 && (ending[0] == 'l' || ending[0] == 'c')) || nordique;
-        const bool apresVoyelle = ending[0] == 'y' || genitif || (fin >= 3 && ending[0] != 'n');
+        const bool apresVoyelle = polonaise || ending[0] == 'y' || genitif || (fin >= 3 && ending[0] != 'n');
         if (!turque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0))
             continue;
         // Nor where Mac OS Roman reads a word of the dictionaries

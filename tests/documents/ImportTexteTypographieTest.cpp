@@ -960,6 +960,9 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"DBus\x92" "a", "DBus’a"},
         {"Profil DBus\x92" "a kaydedilemiyor", "Profil DBus’a kaydedilemiyor"},
         {"Demirel\x92" "ce", "Demirel’ce"},
+        // The Polish endings after a name in a silent e.
+        {"Morse\x92" "a", "Morse’a"},
+        {"Readline\x92" "a", "Readline’a"},
         {"autoSetupRemote\x92" "a", "autoSetupRemote’a"},
         // The Turkish endings after the English words of computing, and
         // after a word of one or two letters.
@@ -991,6 +994,7 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Kratochv\x92la", "Kratochvíla"},
         {"bledol\x92" "ca", "bledolíca"},
         {"fungaic\x92" "de", "fungaicíde"},
+        {"Pose\x92" "a", "Poseía"},
         // Guards: Mac OS Roman í before ho in Czech, and in the Irish words
         // of a consonant and í before o.
         {"testovac\x92ho", "testovacího"},
