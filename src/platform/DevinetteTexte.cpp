@@ -199,6 +199,32 @@ bool signeColle(const QString& texte)
     return false;
 }
 
+// Whether every character of another script of valid UTF-8 is the Armenian
+// letter of two bytes that Mac OS Roman's ’ (0xD5) makes with an accented
+// letter after it (0x80 to 0x9F: U+0540 to U+055F), where the ’ elides a
+// word of one to five ASCII letters before a word that begins with that
+// letter (Catalan « d’índices », « l’ítem », Italian « dell’ìndice »,
+// which UTF-8 reads « dՒndices »): no word of Armenian stands so, one
+// letter inside Latin ones.
+bool elisionsMac(const QString& texte)
+{
+    bool une = false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (!dAutreEcriture(texte[i]))
+            continue;
+        if (texte[i].unicode() < 0x0540 || texte[i].unicode() > 0x055F || i + 1 >= texte.size() ||
+            !latine(texte[i + 1]))
+            return false;
+        qsizetype debut = i;
+        while (debut > 0 && i - debut < 6 && texte[debut - 1].unicode() < 0x80 && texte[debut - 1].isLetter())
+            --debut;
+        if (debut == i || i - debut > 5 || (debut > 0 && texte[debut - 1].isLetter()))
+            return false;
+        une = true;
+    }
+    return une;
+}
+
 // The first bytes of a text, to the end of the line that holds the byte at
 // taille (a few thousand bytes further at most).
 QByteArray debutALaLigne(const QByteArray& octets, qsizetype taille)
@@ -248,12 +274,16 @@ QString texteDesOctets(const QByteArray& octets)
             // one, only 8-bit text word for word may win: the likelihood of
             // the 8-bit reading is no evidence against « штaб », whose Mac
             // OS Roman reading « —à—Ça–± » is likely enough, and a sign glued
-            // to a letter (« —Åa–∂–∞ ») shows that it is no text.
+            // to a letter (« —Åa–∂–∞ ») shows that it is no text. Mac OS
+            // Roman's elisions before an accented letter wins as well, in
+            // any language (elisionsMac).
             const Encodings::EightBitEncoding e = Encodings::likelyEightBitEncoding(corps);
             const QString huitBits = Encodings::fromEightBit(corps, e);
             const auto lisible = [&] {
                 const bool autreEcriture = motDUneAutreEcriture(texte);
                 if (!autreEcriture && Encodings::frenchLikelihood(corps, e) > 0)
+                    return true;
+                if (!autreEcriture && e == Encodings::EightBitEncoding::MacRoman && elisionsMac(texte))
                     return true;
                 return texteMotAMot(huitBits, kMotsLus) && (!autreEcriture || !signeColle(huitBits));
             };

@@ -475,6 +475,9 @@ TEST(ImportTexteTypographie, EightBitTextThatMakesValidUtf8)
         {"Krū", "UTF-8"},
         {"se sme določiti le, kadar delamo s polji", "UTF-8"},
         {"%s: con số sai: %s", "UTF-8"},
+        {"Հայաստան", "UTF-8"},
+        {"Ւ", "UTF-8"},
+        {"Քանի՞ տարեկան ես", "UTF-8"},
     });
 }
 
@@ -714,6 +717,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"l\xD5\x92ndex", "l’índex"},
         {"No es pot llegir l\xD5\x92ndex", "No es pot llegir l’índex"},
         {"d\xD5\x98ste", "d’òste"},
+        // The same elisions before words that the lists of words do not
+        // know, in Catalan, Asturian and Italian.
+        {"d\xD5\x92ndices", "d’índices"},
+        {"l\xD5\x92tem", "l’ítem"},
+        {"seleccioneu un rang d\xD5\x92tems", "seleccioneu un rang d’ítems"},
+        {"dell\xD5\x93ndice", "dell’ìndice"},
         // Finnish and Swedish quotes.
         {"\x94" "eject\x94", "”eject”"},
         {"puuttuva \x94msgid_plural\x94-rivi", "puuttuva ”msgid_plural”-rivi"},
