@@ -17,32 +17,22 @@ import random
 import re
 import sys
 import unicodedata
-import gettext
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from corpus_ddtp import Corpus, ecrire  # noqa: E402
+from corpus_mots_catalogues import MOT, NON_TEXTE, traductions  # noqa: E402
 
 CODAGES = ("win", "mac", "utf8")
-NON_TEXTE = re.compile(r"%(\([a-z_]+\))?[-+ #0-9.*$]*[a-zA-Z]|\{[^}]*\}|<[^>]*>|&[a-z]+;|\\[a-z]|(?<![\w])[_&](?=\w)")
 APOSTROPHE = re.compile(r"(?<=[^\W\d_])'(?=[^\W\d_])")
-MOT = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)*")
 
 
 def messages(langue):
     vus = []
-    for chemin in sorted(glob.glob(f"/usr/share/locale/{langue}/LC_MESSAGES/*.mo")):
-        try:
-            with open(chemin, "rb") as f:
-                cat = gettext.GNUTranslations(f)
-        except Exception:
-            continue
-        for v in cat._catalog.values():
-            for t in (v if isinstance(v, (list, tuple)) else [v]):
-                t = unicodedata.normalize("NFC", str(t))
-                for ligne in t.split("\n"):
-                    ligne = NON_TEXTE.sub(" ", ligne).strip()
-                    if APOSTROPHE.search(ligne) and len(ligne) <= 200:
-                        vus.append(APOSTROPHE.sub("’", ligne))
+    for t in traductions(langue):
+        for ligne in unicodedata.normalize("NFC", t).split("\n"):
+            ligne = NON_TEXTE.sub(" ", ligne).strip()
+            if APOSTROPHE.search(ligne) and len(ligne) <= 200:
+                vus.append(APOSTROPHE.sub("’", ligne))
     return sorted(set(vus))
 
 

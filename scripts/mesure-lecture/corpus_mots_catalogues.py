@@ -26,8 +26,9 @@ MOT = re.compile(r"[^\W\d_]+(?:['’][^\W\d_]+)*")
 NON_TEXTE = re.compile(r"%(\([a-z_]+\))?[-+ #0-9.*$]*[a-zA-Z]|\{[^}]*\}|<[^>]*>|&[a-z]+;|\\[a-z]|(?<![\w])[_&](?=\w)")
 
 
-def mots(langue):
-    vus = []
+def traductions(langue):
+    """The translations of every catalogue of one language, each as written
+    (its forms of plural one by one)."""
     for chemin in sorted(glob.glob(f"/usr/share/locale/{langue}/LC_MESSAGES/*.mo")):
         try:
             with open(chemin, "rb") as f:
@@ -35,9 +36,14 @@ def mots(langue):
         except Exception:
             continue
         for v in cat._catalog.values():
-            for t in (v if isinstance(v, (list, tuple)) else [v]):
-                t = unicodedata.normalize("NFC", NON_TEXTE.sub(" ", str(t)))
-                vus.extend(m.group(0) for m in MOT.finditer(t))
+            yield from (str(t) for t in (v if isinstance(v, (list, tuple)) else [v]))
+
+
+def mots(langue):
+    vus = []
+    for t in traductions(langue):
+        t = unicodedata.normalize("NFC", NON_TEXTE.sub(" ", t))
+        vus.extend(m.group(0) for m in MOT.finditer(t))
     return vus
 
 
