@@ -19,7 +19,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from corpus_ddtp import Corpus, ecrire  # noqa: E402
+from corpus_ddtp import Corpus  # noqa: E402
 from corpus_mots_catalogues import MOT, NON_TEXTE, traductions  # noqa: E402
 
 CODAGES = ("win", "mac", "utf8")
@@ -57,7 +57,7 @@ def construire(dossier):
                 alea.shuffle(liste)
                 for codage in CODAGES:
                     corpus.ajouter("catalogues, ’, mot, liste", langue, codage, "\n".join(liste))
-    ecrire(corpus, dossier)
+    corpus.ecrire(dossier)
 
 
 if __name__ == "__main__":

@@ -44,14 +44,12 @@ import random
 import re
 import subprocess
 import sys
-import unicodedata
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import corpus_noms  # noqa: E402
 
 SOURCES = os.environ.get("QUELVINE_CORPUS_SOURCES", "/work/corpora-src")
-CODAGES = {"win": "cp1252", "mac": "mac_roman", "latin9": "iso8859_15", "utf8": "utf-8"}
 DESCRIPTIONS = ["cs", "da", "de", "es", "fi", "fr", "hu", "it", "nl", "pl", "pt", "pt_BR", "sk", "sv",
                 "ru", "uk", "ja", "zh_CN"]
 PAGES = ["de", "fr", "nl", "pt_BR", "ro", "cs", "fi", "hu"]
@@ -68,37 +66,14 @@ GROFF = str.maketrans({"\u2010": "-", "\u2011": "-", "\u2212": "-", "\u27e8": "<
                        "\u00ad": None, "\u200b": None})
 
 
-def nfc(t):
-    return unicodedata.normalize("NFC", t)
+nfc = corpus_noms.nfc
 
 
-def encoder(texte, codage):
-    try:
-        b = texte.encode(CODAGES[codage])
-    except UnicodeEncodeError:
-        return None
-    if codage == "win" and any(c in (0x81, 0x8D, 0x8F, 0x90, 0x9D) for c in b):
-        return None
-    if codage in ("latin9", "utf8") and any(0x80 <= ord(c) <= 0x9F for c in texte):
-        return None
-    return b
+class Corpus(corpus_noms.Corpus):
+    """Each family, encoding and text once, none with a control character."""
 
-
-class Corpus:
     def __init__(self):
-        self.meta, self.octets, self.vus = [], [], set()
-
-    def ajouter(self, famille, langue, codage, texte):
-        texte = nfc(texte)
-        if any(ord(c) < 0x20 and c not in "\n\t" for c in texte):
-            return False
-        b = encoder(texte, codage)
-        if b is None or not any(c >= 0x80 for c in b) or (famille, codage, texte) in self.vus:
-            return False
-        self.vus.add((famille, codage, texte))
-        self.meta.append({"f": famille, "l": langue, "c": codage, "t": texte})
-        self.octets.append(b)
-        return True
+        super().__init__(uniques=True, propres=True)
 
 
 def descriptions(code):
@@ -287,12 +262,7 @@ def construire(dossier):
     for code, nom in sorted(LISTES.items()):
         familles_de_mots(corpus, rng, code, mots_liste(nom))
     print(f"mots: {len(corpus.meta)}", file=sys.stderr)
-    ecrire(corpus, dossier)
-
-
-def ecrire(corpus, dossier):
-    """Writes the corpus in DOSSIER as the other corpora are written."""
-    corpus_noms.Corpus.ecrire(corpus, dossier)
+    corpus.ecrire(dossier)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from corpus_ddtp import Corpus, ecrire  # noqa: E402
+from corpus_ddtp import Corpus  # noqa: E402
 
 LANGUES = ["eu", "pl", "fo", "gd"]
 CODAGES = ("win", "mac", "utf8")
@@ -62,7 +62,7 @@ def construire(dossier):
             alea.shuffle(liste)
             for codage in CODAGES:
                 corpus.ajouter("catalogues, mot, liste", langue, codage, "\n".join(liste))
-    ecrire(corpus, dossier)
+    corpus.ecrire(dossier)
 
 
 if __name__ == "__main__":

@@ -45,7 +45,7 @@ HUNSPELL = {
     "es": ["es_ES"], "gl": ["gl_ES"], "br": ["br_FR"], "hu": ["hu_HU"], "is": ["is_IS", "is"],
     "sk": ["sk_SK"], "pt": ["pt_PT", "pt_BR"], "ga": ["ga_IE"], "ca": ["ca"], "oc": ["oc_FR"],
 }
-CODAGES = {"win": "cp1252", "mac": "mac_roman"}
+CODAGES = {"win": "cp1252", "mac": "mac_roman", "latin9": "iso8859_15", "utf8": "utf-8"}
 MOT = re.compile(r"^[^\W\d_](?:[^\W\d_]|['’-](?=[^\W\d_]))*['’]?$")
 
 
@@ -57,12 +57,18 @@ def moitie(mot):
     return "réglage" if hashlib.md5(mot.encode("utf-8")).digest()[0] % 2 == 0 else "témoin"
 
 
-def encoder(texte, codage):
+def encoder(texte, codage, sans_c1=False):
+    """The bytes of the text in the encoding, or None where it cannot write
+    it (nor the five bytes that Windows-1252 leaves unassigned); sans_c1:
+    None as well for ISO-8859-15 and UTF-8 where the text holds a control
+    character of 0x80 to 0x9F."""
     try:
         b = texte.encode(CODAGES[codage])
     except UnicodeEncodeError:
         return None
     if codage == "win" and any(c in (0x81, 0x8D, 0x8F, 0x90, 0x9D) for c in b):
+        return None
+    if sans_c1 and codage in ("latin9", "utf8") and any(0x80 <= ord(c) <= 0x9F for c in texte):
         return None
     return b
 
@@ -162,16 +168,30 @@ def mots_de(noms):
 
 
 class Corpus:
-    def __init__(self):
+    """The texts of a corpus and their bytes, each text in NFC with a byte
+    above 0x7F in its encoding. uniques: each family, encoding and text
+    once. propres: no text with a control character (but line ends and
+    tabs), nor one of 0x80 to 0x9F in ISO-8859-15 or UTF-8."""
+
+    def __init__(self, uniques=False, propres=False):
         self.meta, self.octets = [], []
+        self.vus = set() if uniques else None
+        self.propres = propres
 
     def ajouter(self, famille, langue, codage, texte):
         texte = nfc(texte)
-        b = encoder(texte, codage)
+        if self.propres and any(ord(c) < 0x20 and c not in "\n\t" for c in texte):
+            return False
+        b = encoder(texte, codage, self.propres)
         if b is None or not any(c >= 0x80 for c in b):
-            return
+            return False
+        if self.vus is not None:
+            if (famille, codage, texte) in self.vus:
+                return False
+            self.vus.add((famille, codage, texte))
         self.meta.append({"f": famille, "l": langue, "c": codage, "t": texte})
         self.octets.append(b)
+        return True
 
     def ecrire(self, dossier):
         os.makedirs(dossier, exist_ok=True)

@@ -20,12 +20,10 @@ import random
 import re
 import struct
 import sys
-import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import corpus_noms  # noqa: E402
 
-CODAGES = {"win": "cp1252", "mac": "mac_roman", "utf8": "utf-8"}
 LATINES = {"ca", "cs", "da", "de", "en", "es", "fi", "fr", "gd", "gl", "hr", "hu", "it", "lt", "lv", "nl",
            "nn", "pl", "pt", "sk", "sl", "sv", "tr"}
 NON_TEXTE = re.compile(r"%(\([a-z_]+\))?[-+ #0-9.*$]*[a-zA-Z]|%L?\d+|\{[^}]*\}|<[^>]*>|&[a-z]+;|\\[a-z]|(?<![\w])[_&](?=\w)")
@@ -65,28 +63,11 @@ def traductions(chemin):
     return res
 
 
-def encoder(texte, codage):
-    try:
-        b = texte.encode(CODAGES[codage])
-    except UnicodeEncodeError:
-        return None
-    if codage == "win" and any(c in (0x81, 0x8D, 0x8F, 0x90, 0x9D) for c in b):
-        return None
-    return b
+class Corpus(corpus_noms.Corpus):
+    """Each family, encoding and text once."""
 
-
-class Corpus:
     def __init__(self):
-        self.meta, self.octets, self.vus = [], [], set()
-
-    def ajouter(self, famille, langue, codage, texte):
-        texte = unicodedata.normalize("NFC", texte)
-        b = encoder(texte, codage)
-        if b is None or not any(c >= 0x80 for c in b) or (famille, codage, texte) in self.vus:
-            return
-        self.vus.add((famille, codage, texte))
-        self.meta.append({"f": famille, "l": langue, "c": codage, "t": texte})
-        self.octets.append(b)
+        super().__init__(uniques=True)
 
 
 def construire(dossier):
@@ -136,7 +117,7 @@ def construire(dossier):
                     autres = [ascii_[(k * 7 + j) % len(ascii_)] for j in range(rng.randint(4, 19))]
                     autres.insert(rng.randrange(len(autres) + 1), m)
                     corpus.ajouter("qt, mot, liste", code, codage, "\n".join(autres))
-    corpus_noms.Corpus.ecrire(corpus, dossier)
+    corpus.ecrire(dossier)
 
 
 if __name__ == "__main__":
