@@ -19,6 +19,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_noms  # noqa: E402
 from corpus_ddtp import Corpus  # noqa: E402
 from corpus_mots_catalogues import MOT, NON_TEXTE, traductions  # noqa: E402
 
@@ -61,7 +62,4 @@ def construire(dossier):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    construire(sys.argv[1])
+    corpus_noms.lancer(construire, __doc__)

@@ -266,7 +266,4 @@ def construire(dossier):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    construire(sys.argv[1])
+    corpus_noms.lancer(construire, __doc__)

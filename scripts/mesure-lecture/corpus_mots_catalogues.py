@@ -18,6 +18,7 @@ import sys
 import unicodedata
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import corpus_noms  # noqa: E402
 from corpus_ddtp import Corpus  # noqa: E402
 
 LANGUES = ["eu", "pl", "fo", "gd"]
@@ -66,4 +67,4 @@ def construire(dossier):
 
 
 if __name__ == "__main__":
-    construire(sys.argv[1])
+    corpus_noms.lancer(construire, __doc__)

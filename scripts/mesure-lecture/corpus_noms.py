@@ -263,8 +263,13 @@ def construire(dossier):
     corpus.ecrire(dossier)
 
 
-if __name__ == "__main__":
+def lancer(construire, aide):
+    """Runs a corpus script: construire(DOSSIER), or its help without one."""
     if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(aide, file=sys.stderr)
         sys.exit(2)
     construire(sys.argv[1])
+
+
+if __name__ == "__main__":
+    lancer(construire, __doc__)
