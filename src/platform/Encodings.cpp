@@ -1347,7 +1347,7 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
             continue;
         ++vus;
         // The word, over the hyphens between its parts (« POV-Ray »), and
-        // the ending, to the end of the word.
+        // the suffixe, to the end of the word.
         qsizetype a = k;
         while (a > 0 && a > k - 64 &&
                (lettreAscii(o[a - 1]) || (o[a - 1] == '-' && a >= 2 && lettreAscii(o[a - 2]) && lettreAscii(o[a]))))
@@ -1375,23 +1375,23 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         }
         if (lettres < 3 && fin < 3)
             continue;
-        char ending[kFinAuPlus + 1] = {};
+        char suffixe[kFinAuPlus + 1] = {};
         for (qsizetype j = 0; j < fin; ++j)
-            ending[j] = static_cast<char>(o[k + 1 + j]);
-        const auto parmi = [&](const auto& liste) {
-            return std::any_of(std::begin(liste), std::end(liste), [&](const char* t) { return std::strcmp(t, ending) == 0; });
+            suffixe[j] = static_cast<char>(o[k + 1 + j]);
+        const auto dansLaListe = [&](const auto& liste) {
+            return std::any_of(std::begin(liste), std::end(liste), [&](const char* t) { return std::strcmp(t, suffixe) == 0; });
         };
         // The Polish endings after a name that ends in a silent e
         // (« Morse’a », « Readline’a »).
         static constexpr const char* kPolonaises[] = {"a", "em", "owi", "u"};
-        const bool polonaise = capitales == 1 && lettres >= 4 && o[k - 1] == 'e' && parmi(kPolonaises);
-        const bool turque = polonaise || parmi(kTurques);
+        const bool polonaise = capitales == 1 && lettres >= 4 && o[k - 1] == 'e' && dansLaListe(kPolonaises);
+        const bool turque = polonaise || dansLaListe(kTurques);
         const bool voyelle = std::strchr("aeiouy", o[k - 1] | 0x20) != nullptr;
-        const bool genitif = std::strcmp(ending, "nin") == 0 || std::strcmp(ending, "nun") == 0;
-        const bool nordique = capitales == 0 && ending[0] == 'l' && (ending[1] == 'a' || ending[1] == 'u') &&
+        const bool genitif = std::strcmp(suffixe, "nin") == 0 || std::strcmp(suffixe, "nun") == 0;
+        const bool nordique = capitales == 0 && suffixe[0] == 'l' && (suffixe[1] == 'a' || suffixe[1] == 'u') &&
                               std::strchr("bfmpv", o[k - 1]) != nullptr;
-        const bool lVoyelle = (fin == 2 && (ending[0] == 'l' || ending[0] == 'c')) || nordique;
-        const bool apresVoyelle = polonaise || ending[0] == 'y' || genitif || (fin >= 3 && ending[0] != 'n');
+        const bool lVoyelle = (fin == 2 && (suffixe[0] == 'l' || suffixe[0] == 'c')) || nordique;
+        const bool apresVoyelle = polonaise || suffixe[0] == 'y' || genitif || (fin >= 3 && suffixe[0] != 'n');
         if (!turque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0))
             continue;
         // Nor where Mac OS Roman reads a word of the dictionaries
