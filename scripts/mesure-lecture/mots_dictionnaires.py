@@ -59,11 +59,12 @@ AUTRES_I = ["cs_CZ"]
 # The endings that Turkish sets apart after a name or a word of computing
 # with an apostrophe: the list kTurques of src/platform/Encodings.cpp.
 TURQUES = {
-    "ca", "ce", "da", "daki", "dan", "de", "deki", "den", "dir", "dur", "in", "la", "lar", "lara", "larda", "lardan",
-    "larla", "le", "ler", "lerde", "lerden", "lerdeki", "lere", "leri", "lerin", "lerle", "li", "lik",
-    "liler", "lu", "luk", "lular", "nda", "ndan", "nde", "nden", "nin", "nun", "si", "sinde", "sinden",
-    "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda", "sundan", "sunu", "sunun", "suz", "ta",
-    "taki", "tan", "teki", "ten", "tir", "tur", "un", "ya", "ye", "yi", "yla", "yle", "yu"}
+    "a", "ca", "ce", "da", "daki", "dan", "de", "deki", "den", "dir", "dur", "e", "i", "in", "la", "lar", "lara",
+    "larda", "lardan", "larla", "le", "ler", "lerde", "lerdeki", "lerden", "lere", "leri", "lerin", "lerinde",
+    "lerine", "lerini", "lerinin", "lerle", "li", "lik", "liler", "lu", "luk", "lular", "nda", "ndan", "nde",
+    "nden", "nin", "nun", "si", "sinde", "sinden", "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda",
+    "sundan", "sunu", "sunun", "suz", "ta", "taki", "tan", "te", "teki", "ten", "tir", "tur", "un", "ya", "ye",
+    "yi", "yla", "yle", "yu"}
 # The Polish endings after a name in e: the list kPolonaises of
 # src/platform/Encodings.cpp.
 POLONAISES = {"a", "em", "owi", "u"}

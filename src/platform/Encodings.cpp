@@ -1296,10 +1296,11 @@ constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
 //   case, number, possession and derivation of two letters at least
 //   (« Cem’siz », « Tunus’lu », « Siirt’liler », « diff’teki »), and those
 //   of three letters at least after a word of one or two letters
-//   (« R’deki », « sp’nin »; not « Síle »). Not -ne, -na, -ni, -nu, -te,
-//   -ci and -cu, which Czech and Slovak write after í (« Kolínu »,
-//   « Berlíne », « hovoríte », « vlastníci »); -ca, -ce, -la, -le, -li and
-//   -lu after names only (« Demirel’ce »; Slovak « bledolíca »), nor -la-
+//   (« R’deki », « sp’nin »; not « Síle »). Not -ne, -na, -ni, -nu, -ci
+//   and -cu, which Czech and Slovak write after í (« Kolínu », « Berlíne »,
+//   « vlastníci »), nor -te but after two consonants (« hovoríte »,
+//   « vidíte »); -ca, -ce, -la, -le, -li and -lu after names only
+//   (« Demirel’ce »; Slovak « bledolíca ») or two consonants, nor -la-
 //   and -lu- after b, f, m, p and v in small letters, which Faroese and
 //   Icelandic write after í (« stillingarfíla », « tesílu »,
 //   « sendibílar »); after a vowel, only those that Turkish binds with y,
@@ -1312,9 +1313,12 @@ constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
 //   endings -a, -em, -owi and -u (« Morse’a », « Greenphone’a »), but
 //   where Mac OS Roman reads a word of the dictionaries (Spanish
 //   « Poseía »).
+// - the dative -a, -e, the accusative -i and the locative -te after two
+//   consonants (« short’a », « umask’a », « list’te »), and -le, -la, -li
+//   there after a word in small letters (« pdesc’le »), but after the b, f,
+//   m, p and v of Faroese and Icelandic.
 // Not the English ’s, which Catalan and Occitan names and verbs read as -ís
-// (« Sentís », « Macorís », « Possedís »), nor the Turkish endings of one
-// vowel, which Spanish reads as -ía, -íe (« energ’a », « env’e »).
+// (« Sentís », « Macorís », « Possedís »).
 // A few thousand bytes at most are looked at, each once, so that the work
 // stays linear.
 long apostrophesDeSuffixes(const QByteArray& bytes)
@@ -1324,13 +1328,12 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
     // dictionaries' filter the words that Mac OS Roman reads with í before
     // one of them.
     static constexpr const char* kTurques[] = {
-        "ca",    "ce",    "da",    "daki",  "dan",   "de",     "deki",  "den",    "dir",   "dur",    "in",    "la",
-        "lar",   "lara",  "larda", "lardan", "larla", "le",     "ler",   "lerde",  "lerden", "lerdeki",
-        "lere",  "leri",  "lerin", "lerle",  "li",    "lik",    "liler", "lu",     "luk",   "lular",
-        "nda",   "ndan",  "nde",   "nden",   "nin",   "nun",    "si",    "sinde",  "sinden", "sine",
-        "sini",  "sinin", "siyle", "siz",    "su",    "suna",   "sunda", "sundan", "sunu",  "sunun",
-        "suz",   "ta",    "taki",  "tan",    "teki",  "ten",    "tir",   "tur",    "un",    "ya",
-        "ye",    "yi",    "yla",   "yle",    "yu"};
+        "a", "ca", "ce", "da", "daki", "dan", "de", "deki", "den", "dir", "dur", "e", "i", "in", "la", "lar", "lara",
+        "larda", "lardan", "larla", "le", "ler", "lerde", "lerdeki", "lerden", "lere", "leri", "lerin", "lerinde",
+        "lerine", "lerini", "lerinin", "lerle", "li", "lik", "liler", "lu", "luk", "lular", "nda", "ndan", "nde",
+        "nden", "nin", "nun", "si", "sinde", "sinden", "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda",
+        "sundan", "sunu", "sunun", "suz", "ta", "taki", "tan", "te", "teki", "ten", "tir", "tur", "un", "ya", "ye",
+        "yi", "yla", "yle", "yu"};
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     const auto grande = [](unsigned char b) { return b >= 'A' && b <= 'Z'; };
@@ -1392,14 +1395,92 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
                               std::strchr("bfmpv", o[k - 1]) != nullptr;
         const bool lVoyelle = (fin == 2 && (suffixe[0] == 'l' || suffixe[0] == 'c')) || nordique;
         const bool apresVoyelle = polonaise || suffixe[0] == 'y' || genitif || (fin >= 3 && suffixe[0] != 'n');
-        if (!turque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0))
+        const bool deuxConsonnes = k - a >= 3 && std::strchr("aeiouy", o[k - 1] | 0x20) == nullptr &&
+                                   std::strchr("aeiouy", o[k - 2] | 0x20) == nullptr;
+        if (!turque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0 && (nordique || !deuxConsonnes)))
             continue;
+        if (std::strcmp(suffixe, "te") == 0 && !deuxConsonnes)
+            continue;
+        // The dative -a, -e and the accusative -i after two consonants only
+        // (« short’a », « umask’a », « thumb’a »), as Spanish, Asturian and
+        // Galician write í before -a, -e, -u after a vowel and a consonant in
+        // words that the dictionaries miss (« concejalía », « golosía »,
+        // « Mensaxería », « desconocíu »); after -nd, in a word of five
+        // letters at most (« found’a »), not in the rare longer ones
+        // (« merchandía », « espandía »).
+        if (fin == 1 && !polonaise) {
+            qsizetype partie = k;
+            while (partie > a && lettreAscii(o[partie - 1]))
+                --partie;
+            const auto consonne = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) == nullptr; };
+            if (k - partie < 3 || !consonne(o[k - 1]) || !consonne(o[k - 2]) ||
+                (o[k - 2] == 'n' && o[k - 1] == 'd' && k - partie > 5))
+                continue;
+        }
         // Nor where Mac OS Roman reads a word of the dictionaries
         // (« pyramída », « vlastníci », « hvítur », « fungaicíde »).
         char16_t mac[64 + kFinAuPlus + 1];
         for (qsizetype j = a; j < z; ++j)
             mac[j - a] = o[j] == 0x92 ? u'í' : static_cast<char16_t>(o[j] | 0x20);
         nombre += !motDesDictionnaires(QStringView(mac, z - a));
+    }
+    return nombre;
+}
+
+// How many bytes 0x92 of a text make, read as Windows-1252 ’, the Aragonese
+// « d’a » and « d’as » (of the, de la) between two words, the one before
+// them of three small letters at least (« capitero d’a ringlera »,
+// « nombre d’as claus »), where Mac OS Roman reads the Spanish and Galician
+// « día » and « días »: those follow an article, a preposition, a number or
+// a word that counts or shows days (« el día », « Buenos días »,
+// « cada día », « tres días »), or a verb (« Mostrar día »), and seldom
+// stand between a noun and another word. A few thousand bytes at most are
+// looked at, each once, so that the work stays linear.
+long contractionsAragonaises(const QByteArray& bytes)
+{
+    static constexpr const char* kAvantDia[] = {
+        "aquel", "aquellos", "algunos", "ambos",  "bos",     "buen",    "buenos",  "cada",   "catorce", "cien",
+        "cinco", "cuantos",  "cuatro",  "del",    "desde",   "dichos",  "dicho",   "diez",   "doce",    "dos",
+        "dous",  "ese",      "esos",    "este",   "estos",   "hasta",   "hoy",     "los",    "mal",     "malos",
+        "medio", "mil",      "mismo",   "mismos", "muchos",  "nueve",   "nuestro", "ocho",   "once",    "otro",
+        "otros", "para",     "pocos",   "por",    "primer",  "quince",  "seis",    "siete",  "sus",     "tal",
+        "tantos", "todo",    "todos",   "trece",  "tres",    "unos",    "varios",  "veinte", "vuestro"};
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto petite = [](unsigned char b) { return b >= 'a' && b <= 'z'; };
+    constexpr long kAuPlus = 1 << 12;
+    long nombre = 0, vus = 0;
+    for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        // « d’a » or « d’as », a space before and after.
+        if (k < 3 || k + 3 >= n || o[k - 1] != 'd' || o[k - 2] != ' ' || o[k + 1] != 'a')
+            continue;
+        ++vus;
+        qsizetype z = k + 2;
+        if (o[z] == 's')
+            ++z;
+        if (z + 3 >= n || o[z] != ' ' || !lettreAscii(o[z + 1]) || !lettreAscii(o[z + 2]) || !lettreAscii(o[z + 3]))
+            continue;
+        // The word before, in small letters, to the space before it.
+        qsizetype a = k - 2;
+        while (a > 0 && a > k - 34 && petite(o[a - 1]))
+            --a;
+        const qsizetype lettres = k - 2 - a;
+        if (lettres < 3 || lettres > 30 || (a > 0 && lettreAscii(o[a - 1])) || (a > 0 && o[a - 1] >= 0x80))
+            continue;
+        char mot[32] = {};
+        for (qsizetype j = a; j < k - 2; ++j)
+            mot[j - a] = static_cast<char>(o[j]);
+        // An infinitive (« Mostrar », « Ver », « Elegir »).
+        const char* f = mot + lettres - 2;
+        if ((f[0] == 'a' || f[0] == 'e' || f[0] == 'i') && f[1] == 'r')
+            continue;
+        if (std::none_of(std::begin(kAvantDia), std::end(kAvantDia),
+                         [&](const char* m) { return std::strcmp(m, mot) == 0; }))
+            ++nombre;
     }
     return nombre;
 }
@@ -1451,7 +1532,8 @@ Lectures peser(const QByteArray& tout)
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
                 poidsDesMots(p, 0) +
                 (n92 > 0 ? kPartModele * kApostropheDuDictionnaire *
-                               static_cast<double>(apostrophesDesDictionnaires(bytes) + apostrophesDeSuffixes(bytes))
+                               static_cast<double>(apostrophesDesDictionnaires(bytes) + apostrophesDeSuffixes(bytes) +
+                                                   contractionsAragonaises(bytes))
                          : 0.0);
     l.mac = total(1, vraisemblance(pese, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);

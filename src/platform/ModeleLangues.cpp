@@ -1465,13 +1465,23 @@ long apostrophesSansSuite(const QByteArray& bytes)
             // « Díscrios »), where d elides before a vowel alone.
             const bool di = avant == "d" && (std::strcmp(paire, "ch") == 0 || std::strcmp(paire, "sh") == 0 ||
                                              std::strcmp(paire, "sc") == 0);
-            static constexpr const char* kTriples[] = {"str", "spr", "spl", "scr", "sch", "shr",
-                                                       "thr", "chr", "phr", "squ", "skr", "scl"};
+            // The three consonants that follow í after a consonant that
+            // begins a word in the dictionaries of the languages that write
+            // it, but r, l or h third (Czech « místnosti », « lístkem »):
+            // before any other, the byte is an apostrophe that elides before
+            // a name of computing (« d’stdin », « l’stdout »).
+            static constexpr const char* kTriplesApresI[] = {
+                "bhf", "bhs", "bht", "brt", "chc", "chk", "chn", "dlm", "dlt", "dsz", "fgj", "fhv", "fld", "flj",
+                "fls", "fsb", "fsd", "fsf", "fsg", "fsk", "fsm", "fsn", "fsp", "fss", "fst", "fsv", "ftj", "gdv",
+                "ghn", "gst", "hls", "kns", "ksm", "kss", "kst", "ksz", "ldf", "lds", "llj", "lsk", "lsn", "lss",
+                "lst", "msk", "mst", "msv", "msz", "nkj", "nkt", "nsc", "nsk", "nsm", "nst", "pcs", "pls", "rkv",
+                "rsk", "rst", "skn", "skt", "sld", "sls", "stc", "stk", "stn", "szd", "szf", "szk", "szm", "szs",
+                "szt", "szv", "tsk", "ttn", "vls", "xlk", "xls", "xlv", "zcs", "zdm", "zdn", "zls", "zsk", "zsz"};
             const char troisieme = apres[2];
             const bool trois = apres.size() >= 4 && !voyelleAscii(o[k + 3]) && troisieme != 'r' && troisieme != 'l' &&
                                troisieme != 'h' &&
-                               std::none_of(std::begin(kTriples), std::end(kTriples),
-                                            [&](const char* c) { return std::strncmp(c, apres.lettres, 3) == 0; });
+                               std::any_of(std::begin(kTriplesApresI), std::end(kTriplesApresI),
+                                           [&](const char* c) { return std::strncmp(c, apres.lettres, 3) == 0; });
             if (di || trois ||
                 std::none_of(std::begin(kAttaques), std::end(kAttaques),
                              [&](const char* c) { return std::strcmp(c, paire) == 0; }))

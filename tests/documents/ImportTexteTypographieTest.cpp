@@ -981,6 +981,43 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"large object\x92ler kaydediliyor", "large object’ler kaydediliyor"},
         {"R\x92" "deki", "R’deki"},
         {"sp\x92nin", "sp’nin"},
+        // The Turkish dative and accusative of one vowel and the locative
+        // -te after two consonants, -le after a word of computing, and the
+        // plural before a possessive.
+        {"short\x92" "a", "short’a"},
+        {"umask\x92" "a", "umask’a"},
+        {"found\x92" "a", "found’a"},
+        {"sarkan nesneleri .git/lost-found\x92" "a yaz", "sarkan nesneleri .git/lost-found’a yaz"},
+        {"list\x92te", "list’te"},
+        {"diff\x92te", "diff’te"},
+        {"pdesc\x92le", "pdesc’le"},
+        {"manpath\x92lerini", "manpath’lerini"},
+        // Guards: Mac OS Roman í before -a and -u after a vowel and a
+        // consonant in the words of Spanish, Asturian and Galician that the
+        // dictionaries miss, after -nd in a long one, and before -te and -la
+        // in Czech and Faroese.
+        {"concejal\x92" "a", "concejalía"},
+        {"Mensaxer\x92" "a", "Mensaxería"},
+        {"Elementu desconoc\x92u", "Elementu desconocíu"},
+        {"Invert\x92u", "Invertíu"},
+        {"merchand\x92" "a", "merchandía"},
+        {"vid\x92te", "vidíte"},
+        {"samansetingarf\x92la", "samansetingarfíla"},
+        // The Aragonese « d’a » and « d’as » between two words; guards: the
+        // Spanish « día » after an article, a number, a preposition or a
+        // verb.
+        {"capitero d\x92" "a ringlera", "capitero d’a ringlera"},
+        {"No forzar as restriccions de nombre d\x92" "as claus", "No forzar as restriccions de nombre d’as claus"},
+        {"Buenos d\x92" "as a todos", "Buenos días a todos"},
+        {"Pasaron varios d\x92" "as sin noticias", "Pasaron varios días sin noticias"},
+        {"La fecha del d\x92" "a siguiente", "La fecha del día siguiente"},
+        {"Mostrar d\x92" "a completo", "Mostrar día completo"},
+        // An elided article before the standard streams; guard: Czech í
+        // before -stn- and -stk-.
+        {"d\x92stdin", "d’stdin"},
+        {"l\x92stdin", "l’stdin"},
+        {"m\x92stnosti", "místnosti"},
+        {"l\x92stkem", "lístkem"},
         // Guards: Mac OS Roman í after a vowel, before Czech and Slovak
         // endings, and the Catalan and Occitan -ís.
         {"Sua\x92li", "Suaíli"},
