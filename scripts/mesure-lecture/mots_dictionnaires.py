@@ -13,7 +13,7 @@ where Mac OS Roman reads í for the apostrophe (« d'fhostaithe »,
 « dífhostaithe »): where Windows-1252 reads the byte as ’ inside such a
 word, the word is evidence for it. It holds as well the words of the
 dictionaries that Mac OS Roman reads with í before one of the Turkish
-endings of TURQUES or, after e, the Polish ones of POLONAISES (Slovak
+endings of TURQUES or VERBE or, after e, the Polish ones of POLONAISES (Slovak
 « pyramída », Icelandic « hvítur », Spanish « poseía »): where
 Windows-1252 reads their byte 0x92 as the ’ before such an ending
 (« Cem’siz », « git’ten », « Morse’a »), they keep it í. Run by hand,
@@ -30,6 +30,7 @@ i / 8; the word's hash is FNV-1a over its UTF-16 code units, xored with
 GRAIN and mixed, as src/platform/ModeleLangues.cpp reads it.
 """
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -61,10 +62,13 @@ AUTRES_I = ["cs_CZ"]
 TURQUES = {
     "a", "ca", "ce", "da", "daki", "dan", "de", "deki", "den", "dir", "dur", "e", "i", "in", "la", "lar", "lara",
     "larda", "lardan", "larla", "le", "ler", "lerde", "lerdeki", "lerden", "lere", "leri", "lerin", "lerinde",
-    "lerine", "lerini", "lerinin", "lerle", "li", "lik", "liler", "lu", "luk", "lular", "nda", "ndan", "nde",
-    "nden", "nin", "nun", "si", "sinde", "sinden", "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda",
-    "sundan", "sunu", "sunun", "suz", "ta", "taki", "tan", "te", "teki", "ten", "tir", "tur", "un", "ya", "ye",
-    "yi", "yla", "yle", "yu"}
+    "lerine", "lerini", "lerinin", "lerle", "li", "lide", "liden", "lik", "liler", "lileri", "lilerin", "linin",
+    "lisi", "liye", "liyi", "lu", "luk", "lular", "nda", "ndan", "nde", "nden", "nin", "nun", "si", "sinde",
+    "sinden", "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda", "sundan", "sunu", "sunun", "suz",
+    "ta", "taki", "tan", "te", "teki", "ten", "tir", "tur", "un", "ya", "ye", "yi", "yla", "yle", "yu"}
+# The verbs that Turkish makes of a noun with -la- and -le- before a
+# consonant, whatever their endings: verbe in apostrophesDeSuffixes.
+VERBE = re.compile(r"l[ae][bcdfghjklmnpqrstvwxz][a-z]{1,10}")
 # The Polish endings after a name in e: the list kPolonaises of
 # src/platform/Encodings.cpp.
 POLONAISES = {"a", "em", "owi", "u"}
@@ -188,8 +192,8 @@ def main():
         motsI |= mots_i(nom, cache)
     for m in motsI:
         avant, _, apres = m.rpartition("í")
-        if (apres in TURQUES or (apres in POLONAISES and avant.endswith("e"))) and avant.isascii() and \
-                avant.isalpha():
+        if (apres in TURQUES or (apres in POLONAISES and avant.endswith("e")) or VERBE.fullmatch(apres)) and \
+                avant.isascii() and avant.isalpha():
             mots.add(m)
     print(f"{len(mots) - avantTurques} mots en í avant une fin turque", file=sys.stderr)
     bits = bytearray(taille // 8)

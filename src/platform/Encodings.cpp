@@ -1313,10 +1313,18 @@ constexpr int kApostropheDuDictionnaire = 3 * kMotConnu;
 //   endings -a, -em, -owi and -u (« Morse’a », « Greenphone’a »), but
 //   where Mac OS Roman reads a word of the dictionaries (Spanish
 //   « Poseía »).
-// - the dative -a, -e, the accusative -i and the locative -te after two
-//   consonants (« short’a », « umask’a », « list’te »), and -le, -la, -li
-//   there after a word in small letters (« pdesc’le »), but after the b, f,
-//   m, p and v of Faroese and Icelandic.
+// - the dative -a, -e and the accusative -i after a consonant, in a word
+//   of three or four letters or after two consonants (« log’a », « quad’a »,
+//   « short’a », « umask’a »), the locative -te after two consonants
+//   (« list’te »), and -le, -la, -li there after a word in small letters
+//   (« pdesc’le »), but after the b, f, m, p and v of Faroese and
+//   Icelandic;
+// - after a consonant, the verbs that Turkish makes of a noun with -la-
+//   and -le- before a consonant, with any ending up to thirteen letters
+//   (« hash’lenemedi », « tail’lanamayan »);
+// - after a name that begins with one of the Turkish capitals that
+//   Windows-1252 writes, Ç, Ö and Ü, the same endings (« Çelik’le »,
+//   « Ömer’in »).
 // Not the English ’s, which Catalan and Occitan names and verbs read as -ís
 // (« Sentís », « Macorís », « Possedís »).
 // A few thousand bytes at most are looked at, each once, so that the work
@@ -1330,16 +1338,20 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
     static constexpr const char* kTurques[] = {
         "a", "ca", "ce", "da", "daki", "dan", "de", "deki", "den", "dir", "dur", "e", "i", "in", "la", "lar", "lara",
         "larda", "lardan", "larla", "le", "ler", "lerde", "lerdeki", "lerden", "lere", "leri", "lerin", "lerinde",
-        "lerine", "lerini", "lerinin", "lerle", "li", "lik", "liler", "lu", "luk", "lular", "nda", "ndan", "nde",
-        "nden", "nin", "nun", "si", "sinde", "sinden", "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda",
-        "sundan", "sunu", "sunun", "suz", "ta", "taki", "tan", "te", "teki", "ten", "tir", "tur", "un", "ya", "ye",
-        "yi", "yla", "yle", "yu"};
+        "lerine", "lerini", "lerinin", "lerle", "li", "lide", "liden", "lik", "liler", "lileri", "lilerin", "linin",
+        "lisi", "liye", "liyi", "lu", "luk", "lular", "nda", "ndan", "nde", "nden", "nin", "nun", "si", "sinde",
+        "sinden", "sine", "sini", "sinin", "siyle", "siz", "su", "suna", "sunda", "sundan", "sunu", "sunun", "suz",
+        "ta", "taki", "tan", "te", "teki", "ten", "tir", "tur", "un", "ya", "ye", "yi", "yla", "yle", "yu"};
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
-    const auto grande = [](unsigned char b) { return b >= 'A' && b <= 'Z'; };
+    // The capitals of the Latin letters and the three of Turkish that
+    // Windows-1252 writes (« Çelik’le », « Ömer’in », « Ünal’a »).
+    const auto turque = [](unsigned char b) { return b == 0xC7 || b == 0xD6 || b == 0xDC; };
+    const auto grande = [&](unsigned char b) { return (b >= 'A' && b <= 'Z') || turque(b); };
     const auto petite = [](unsigned char b) { return b >= 'a' && b <= 'z'; };
     constexpr long kAuPlus = 1 << 12;
-    constexpr qsizetype kFinAuPlus = 7;
+    constexpr qsizetype kFinAuPlus = 7, kVerbeAuPlus = 13;
+    const auto consonne = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) == nullptr; };
     long nombre = 0, vus = 0;
     for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
         const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
@@ -1355,14 +1367,20 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         while (a > 0 && a > k - 64 &&
                (lettreAscii(o[a - 1]) || (o[a - 1] == '-' && a >= 2 && lettreAscii(o[a - 2]) && lettreAscii(o[a]))))
             --a;
+        if (a > 0 && a < k && turque(o[a - 1]) && (a == 1 || !(lettreAscii(o[a - 2]) || o[a - 2] >= 0x80)))
+            --a;
         qsizetype z = k + 1;
-        while (z < n && z <= k + kFinAuPlus + 1 && petite(o[z]))
+        while (z < n && z <= k + kVerbeAuPlus + 1 && petite(o[z]))
             ++z;
         if ((a > 0 && (o[a - 1] >= 0x80 || o[a - 1] == '\'')) ||
             (z < n && (lettreAscii(o[z]) || o[z] >= 0x80 || o[z] == '\'' || o[z] == '-')))
             continue;
         const qsizetype fin = z - k - 1;
-        if (fin > kFinAuPlus)
+        // The verbs that Turkish makes of a noun with -la- and -le- before
+        // a consonant, whatever their endings (« hash’lenemedi »,
+        // « tail’lanamayan », « mmap’lenmesi »).
+        const bool verbe = fin >= 4 && o[k + 1] == 'l' && (o[k + 2] == 'a' || o[k + 2] == 'e') && consonne(o[k + 3]);
+        if (fin > (verbe ? kVerbeAuPlus : kFinAuPlus))
             continue;
         int capitales = 0;
         for (qsizetype j = a; j < k; ++j)
@@ -1378,7 +1396,7 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         }
         if (lettres < 3 && fin < 3)
             continue;
-        char suffixe[kFinAuPlus + 1] = {};
+        char suffixe[kVerbeAuPlus + 1] = {};
         for (qsizetype j = 0; j < fin; ++j)
             suffixe[j] = static_cast<char>(o[k + 1 + j]);
         const auto dansLaListe = [&](const auto& liste) {
@@ -1388,8 +1406,8 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         // (« Morse’a », « Readline’a »).
         static constexpr const char* kPolonaises[] = {"a", "em", "owi", "u"};
         const bool polonaise = capitales == 1 && lettres >= 4 && o[k - 1] == 'e' && dansLaListe(kPolonaises);
-        const bool turque = polonaise || dansLaListe(kTurques);
         const bool voyelle = std::strchr("aeiouy", o[k - 1] | 0x20) != nullptr;
+        const bool finTurque = polonaise || dansLaListe(kTurques) || (verbe && !voyelle && lettres >= 3);
         const bool genitif = std::strcmp(suffixe, "nin") == 0 || std::strcmp(suffixe, "nun") == 0;
         const bool nordique = capitales == 0 && suffixe[0] == 'l' && (suffixe[1] == 'a' || suffixe[1] == 'u') &&
                               std::strchr("bfmpv", o[k - 1]) != nullptr;
@@ -1397,31 +1415,35 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         const bool apresVoyelle = polonaise || suffixe[0] == 'y' || genitif || (fin >= 3 && suffixe[0] != 'n');
         const bool deuxConsonnes = k - a >= 3 && std::strchr("aeiouy", o[k - 1] | 0x20) == nullptr &&
                                    std::strchr("aeiouy", o[k - 2] | 0x20) == nullptr;
-        if (!turque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0 && (nordique || !deuxConsonnes)))
+        if (!finTurque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0 && (nordique || !deuxConsonnes)))
             continue;
         if (std::strcmp(suffixe, "te") == 0 && !deuxConsonnes)
             continue;
-        // The dative -a, -e and the accusative -i after two consonants only
-        // (« short’a », « umask’a », « thumb’a »), as Spanish, Asturian and
-        // Galician write í before -a, -e, -u after a vowel and a consonant in
-        // words that the dictionaries miss (« concejalía », « golosía »,
-        // « Mensaxería », « desconocíu »); after -nd, in a word of five
-        // letters at most (« found’a »), not in the rare longer ones
-        // (« merchandía », « espandía »).
+        // The dative -a, -e and the accusative -i after a consonant, in a
+        // word of three or four letters or after two consonants
+        // (« log’a », « short’a », « umask’a », « thumb’a »): Spanish,
+        // Asturian and Galician write í before -a, -e, -u after a vowel and
+        // a consonant in the longer words that the dictionaries miss
+        // (« concejalía », « golosía », « Mensaxería », « desconocíu »),
+        // the short ones being in every dictionary (« manía », « orgía »);
+        // after -nd, in a word of five letters at most (« found’a »), not
+        // in the rare longer ones (« merchandía », « espandía »).
         if (fin == 1 && !polonaise) {
             qsizetype partie = k;
             while (partie > a && lettreAscii(o[partie - 1]))
                 --partie;
-            const auto consonne = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) == nullptr; };
-            if (k - partie < 3 || !consonne(o[k - 1]) || !consonne(o[k - 2]) ||
+            const bool deux = consonne(o[k - 1]) && consonne(o[k - 2]);
+            if (k - partie < 3 || !consonne(o[k - 1]) || (!deux && k - partie > 4) ||
                 (o[k - 2] == 'n' && o[k - 1] == 'd' && k - partie > 5))
                 continue;
         }
         // Nor where Mac OS Roman reads a word of the dictionaries
         // (« pyramída », « vlastníci », « hvítur », « fungaicíde »).
-        char16_t mac[64 + kFinAuPlus + 1];
+        char16_t mac[64 + kVerbeAuPlus + 1];
         for (qsizetype j = a; j < z; ++j)
-            mac[j - a] = o[j] == 0x92 ? u'í' : static_cast<char16_t>(o[j] | 0x20);
+            // Mac OS Roman reads the Turkish capitals Ç, Ö, Ü as signs
+            // (« ÷ ‹), which make no word.
+            mac[j - a] = o[j] == 0x92 ? u'í' : o[j] >= 0x80 ? u'«' : static_cast<char16_t>(o[j] | 0x20);
         nombre += !motDesDictionnaires(QStringView(mac, z - a));
     }
     return nombre;

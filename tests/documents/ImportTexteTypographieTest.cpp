@@ -992,6 +992,14 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"diff\x92te", "diff’te"},
         {"pdesc\x92le", "pdesc’le"},
         {"manpath\x92lerini", "manpath’lerini"},
+        {"log\x92" "a", "log’a"},
+        {"quad\x92" "a", "quad’a"},
+        {"hash\x92lenemedi", "hash’lenemedi"},
+        {"tail\x92lanamayan", "tail’lanamayan"},
+        {"Tibet\x92lileri", "Tibet’lileri"},
+        // After a name that begins with a Turkish capital.
+        {"\xC7" "elik\x92le", "Çelik’le"},
+        {"\xD6mer\x92in", "Ömer’in"},
         // Guards: Mac OS Roman í before -a and -u after a vowel and a
         // consonant in the words of Spanish, Asturian and Galician that the
         // dictionaries miss, after -nd in a long one, and before -te and -la
@@ -1001,6 +1009,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Elementu desconoc\x92u", "Elementu desconocíu"},
         {"Invert\x92u", "Invertíu"},
         {"merchand\x92" "a", "merchandía"},
+        {"golos\x92" "a", "golosía"},
+        {"s\x92lexs", "sílexs"},
         {"vid\x92te", "vidíte"},
         {"samansetingarf\x92la", "samansetingarfíla"},
         // The Aragonese « d’a » and « d’as » between two words; guards: the
