@@ -752,7 +752,11 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                         const bool apresUnMot = (avant == u' ' || avant == u'\t') &&
                                                 (minuscule(a(i - 2)) || fermante(a(i - 2)));
                         const bool avantFermante = fermante(apres) || (apres == u' ' && fermante(a(i + 2)));
-                        if (finApresSigne || apresUnMot || avantFermante)
+                        // Glued to the comma or the bracket before it, as
+                        // Mac OS Roman … ends a list (« aid,… »,
+                        // « [FLAGGA]… »).
+                        const bool apresSigne = parmi(avant, u",;)]}");
+                        if (finApresSigne || apresUnMot || avantFermante || apresSigne)
                             s -= kSeule + 2;
                     }
                 } else if (seule && !QStringView(u"àèéåøö").contains(c)) {

@@ -368,10 +368,12 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 // Whether the ASCII letters from debut to fin make one of the few short
 // words besides those above that stand as often beside a
 // dash and that Mac OS Roman's ñ and ó make no word with where they stand:
-// before the dash, Finnish « ei », Hungarian « ez », « ja », the Romance
-// « era », « non », « vai », « xa » (« ei—ole », « Vai–indietro »,
-// « Xa–existe »); after it, the Nordic « av », « ut » and Turkish « ve »
-// (« Borttagning—av », « Klipp—ut », « Kaynaklar—ve »), the Scottish
+// on either side, the Danish and Norwegian « og », « af » (« og—stereo »,
+// « Emulering—af »); before the dash, Finnish « ei », Hungarian « az »,
+// « ez », « ja », the Romance « era », « non », « vai », « xa »
+// (« ei—ole », « Vai–indietro », « Xa–existe »); after it, the Finnish
+// « ja », the Nordic « av », « ut » and Turkish « ve » (« palvelimeen—ja »,
+// « Borttagning—av », « Klipp—ut », « Kaynaklar—ve »), the Scottish
 // Gaelic « gu » (« Cuir—gu »), « am », « ud », « us », « uz »; before an em
 // dash only, « ga », « ki », « pa » and the Gaelic « tha », which Mac OS
 // Roman ó follows in no word (ñ does: « gañ », « pañal »). Not the endings
@@ -385,9 +387,9 @@ bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, boo
     char mot[4] = {};
     for (qsizetype k = debut; k < fin; ++k)
         mot[k - debut] = static_cast<char>(o[k] | 0x20);
-    static constexpr const char* kAvant[] = {"ei", "era", "ez", "ja", "non", "vai", "xa"};
+    static constexpr const char* kAvant[] = {"af", "az", "ei", "era", "ez", "ja", "non", "og", "vai", "xa"};
     static constexpr const char* kAvantCadratin[] = {"ga", "ki", "pa", "tha"};
-    static constexpr const char* kApres[] = {"am", "av", "gu", "ud", "us", "ut", "uz", "ve"};
+    static constexpr const char* kApres[] = {"af", "am", "av", "gu", "ja", "og", "ud", "us", "ut", "uz", "ve"};
     const auto dans = [&](const auto& liste) {
         return std::any_of(std::begin(liste), std::end(liste), [&](const char* c) { return std::strcmp(c, mot) == 0; });
     };
@@ -398,7 +400,8 @@ bool voyelleAscii(unsigned char b) { return std::strchr("aeiouy", b | 0x20) != n
 
 // Whether the ASCII letters from debut to fin can begin a word: a vowel or a
 // consonant before a vowel, before r, l or h, s before a consonant, or one of
-// the other pairs of consonants that begin words (« kn », « qu », « sw »...);
+// the other pairs of consonants that begin words (« kn », « qu », « sw »,
+// the Czech « js » of « jsou »...);
 // not Faroese « tsskjal » nor Limburgish « nje ».
 bool debutDeMotPossible(const unsigned char* o, qsizetype debut, qsizetype fin)
 {
@@ -407,7 +410,7 @@ bool debutDeMotPossible(const unsigned char* o, qsizetype debut, qsizetype fin)
     const char a = static_cast<char>(o[debut] | 0x20), b = static_cast<char>(o[debut + 1] | 0x20);
     if (voyelleAscii(o[debut]) || voyelleAscii(o[debut + 1]) || b == 'r' || b == 'l' || b == 'h' || a == 's')
         return true;
-    static constexpr const char* kPaires[] = {"dw", "gn", "kn", "pf", "ps", "qu", "sw", "tw", "wr", "zw"};
+    static constexpr const char* kPaires[] = {"dw", "gn", "js", "kn", "pf", "ps", "qu", "sw", "tw", "wr", "zw"};
     const char paire[3] = {a, b, 0};
     if (std::any_of(std::begin(kPaires), std::end(kPaires), [&](const char* c) { return std::strcmp(c, paire) == 0; }))
         return true;
@@ -523,7 +526,11 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
             const bool apresAO = k - g >= 2 && std::strchr("ao", o[k - 1] | 0x20) != nullptr &&
                                  !voyelleAscii(o[k - 2]) && d - k - 1 <= 2 && d == fin &&
                                  std::strchr("nsku", c) == nullptr;
-            if (finale || entreVoyelles || apresAO) {
+            // Nor after a word of one vowel, which ó follows at the start
+            // of a word of the dictionaries only (« eólico », « aórtico »;
+            // « O—ctwm », « O—ttyrec »).
+            const bool voyelleSeule = k - g == 1 && voyelleAscii(o[g]);
+            if (finale || entreVoyelles || apresAO || voyelleSeule) {
                 siPasDuDictionnaire = true;
                 continue;
             }

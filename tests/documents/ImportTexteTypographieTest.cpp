@@ -267,6 +267,8 @@ TEST(ImportTexteTypographie, TextsThatWentWrongReadAsWritten)
         {"APPID [FILE…]", "MACINTOSH"},
         {"[ARGUMENTY…]", "MACINTOSH"},
         {"[ARGUMENTY…]", "WINDOWS-1252"},
+        {"-U, --uid aid,…", "MACINTOSH"},
+        {"head [FLAGGA]… [FIL]…", "MACINTOSH"},
     };
     for (const Cas& c : cas)
         lireCommeEcrit(c);
@@ -1207,6 +1209,22 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Ya\x96" "a", "Yaña"},
         {"ali\x96" "amento", "aliñamento"},
         {"non\x97" "da", "nonóda"},
+        // The Danish and Norwegian « og », « af », the Hungarian « az » and
+        // the Finnish « ja » beside a dash; the Czech « jsou » after one; a
+        // word of one vowel before an em dash and a name.
+        {"og\x97stereo", "og—stereo"},
+        {"af\x97pakken", "af—pakken"},
+        {"Emulering\x97" "af", "Emulering—af"},
+        {"processer\x97og", "processer—og"},
+        {"Az\x97update", "Az—update"},
+        {"palvelimeen\x97ja", "palvelimeen—ja"},
+        {"Toto\x96jsou", "Toto–jsou"},
+        {"O\x97" "ctwm", "O—ctwm"},
+        {"O\x97ttyrec", "O—ttyrec"},
+        // Guards: the words of the dictionaries that begin with a vowel
+        // and ó.
+        {"e\x97lico", "eólico"},
+        {"a\x97rtico", "aórtico"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
