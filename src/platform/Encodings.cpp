@@ -802,6 +802,19 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             const QChar premier = a(debutMot);
             s = placeSigne(c, a(i - 2), avant, apres, a(i + 2), majuscule(premier) || chiffre(premier),
                            guillemetOuvert);
+            // ¿ opens a Spanish question that ? closes on the same line (a
+            // few hundred characters at most): unclosed, it is no sign of
+            // Spanish (Scottish Gaelic « Àrainn nach eil ann » read as
+            // « ¿rainn »). The catalogues leave a ¡ unclosed (Basque
+            // « ¡autentifikazio errorea »).
+            if (c.unicode() == 0x00BF) {
+                const qsizetype fin = std::min(n, i + 256);
+                qsizetype j = i + 1;
+                while (j < fin && bytes[j] != '?' && bytes[j] != '\n' && bytes[j] != '\r')
+                    ++j;
+                if (j == fin || bytes[j] != '?')
+                    s -= kSeule;
+            }
             // ” that opens a quotation, as Finnish and Swedish set them
             // (”eject”, ”N”): before a word, where another ” closes one
             // further on the line.
@@ -1511,6 +1524,47 @@ long contractionsAragonaises(const QByteArray& bytes)
     return nombre;
 }
 
+// How many bytes 0x92 of a text make, read as Windows-1252 ’, the Scottish
+// Gaelic « a’ » (the article, and the particle before a verbal noun) before
+// a word that only Gaelic writes: one that lenition begins with bh, dh, fh,
+// gh, mh, ph, sh or th, or ch before another h (« a’ ghlas »,
+// « a’ mheadhain », « a’ chumhachd »), or a verbal noun
+// in -dh (« a’ fosgladh », « a’ chruthachaidh »). Mac OS Roman reads the
+// Portuguese « aí » (there), which no such word follows. A few thousand
+// bytes at most are looked at, each once, so that the work stays linear.
+long articlesGaeliques(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    constexpr long kAuPlus = 1 << 12;
+    long nombre = 0, vus = 0;
+    for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        if (k < 1 || k + 3 >= n || (o[k - 1] | 0x20) != 'a' || o[k + 1] != ' ' ||
+            (k >= 2 && (lettreAscii(o[k - 2]) || o[k - 2] >= 0x80 || o[k - 2] == '\'')))
+            continue;
+        ++vus;
+        qsizetype z = k + 2;
+        while (z < n && z < k + 66 && (lettreAscii(o[z]) || o[z] == '-'))
+            ++z;
+        if (z - k - 2 < 3 || (z < n && o[z] >= 0x80))
+            continue;
+        const unsigned char premiere = o[k + 2] | 0x20, deuxieme = o[k + 3] | 0x20;
+        // ch too where another h follows in the word, as in Gaelic
+        // (« a’ chleachdaiche », « a’ chumhachd »), not in the Portuguese
+        // « aí chegou ».
+        const bool autreH = std::find(o + k + 4, o + z, 'h') != o + z;
+        const bool lenition = deuxieme == 'h' && (std::strchr("bdfgmpst", premiere) != nullptr ||
+                                                  (premiere == 'c' && autreH));
+        const bool nomVerbal = (o[z - 2] | 0x20) == 'd' && (o[z - 1] | 0x20) == 'h';
+        nombre += lenition || nomVerbal;
+    }
+    return nombre;
+}
+
 // The weight of the readings: the hand weights of vraisemblance and the
 // learned model's log-likelihood (peserLectures) together, over the bytes up
 // to kHautsPeses bytes above 0x7F.
@@ -1559,7 +1613,7 @@ Lectures peser(const QByteArray& tout)
                 poidsDesMots(p, 0) +
                 (n92 > 0 ? kPartModele * kApostropheDuDictionnaire *
                                static_cast<double>(apostrophesDesDictionnaires(bytes) + apostrophesDeSuffixes(bytes) +
-                                                   contractionsAragonaises(bytes))
+                                                   contractionsAragonaises(bytes) + articlesGaeliques(bytes))
                          : 0.0);
     l.mac = total(1, vraisemblance(pese, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);

@@ -1024,6 +1024,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Pasaron varios d\x92" "as sin noticias", "Pasaron varios días sin noticias"},
         {"La fecha del d\x92" "a siguiente", "La fecha del día siguiente"},
         {"Mostrar d\x92" "a completo", "Mostrar día completo"},
+        // The Scottish Gaelic « a’ » before a lenited word or a verbal
+        // noun; guard: the Portuguese « aí ».
+        {"Mearachd a\x92 fosgladh", "Mearachd a’ fosgladh"},
+        {"Toglaich cluich/stad a\x92 mheadhain", "Toglaich cluich/stad a’ mheadhain"},
+        {"Cuir a\x92 chumhachd dheth", "Cuir a’ chumhachd dheth"},
+        {"Est\x87 a\x92 fora", "Está aí fora"},
         // An elided article before the standard streams; guard: Czech í
         // before -stn- and -stk-.
         {"d\x92stdin", "d’stdin"},
@@ -1225,6 +1231,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // and ó.
         {"e\x97lico", "eólico"},
         {"a\x97rtico", "aórtico"},
+        // A Windows-1252 À that Mac OS Roman reads as a ¿ that no ? closes;
+        // guards: a question, and an unclosed ¡.
+        {"\xC0rainn nach eil ann", "Àrainn nach eil ann"},
+        {"\xC0" "Desea continuar?", "¿Desea continuar?"},
+        {": \xC1" "autentifikazio errorea", ": ¡autentifikazio errorea"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
