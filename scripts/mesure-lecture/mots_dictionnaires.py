@@ -16,7 +16,9 @@ dictionaries that Mac OS Roman reads with í before one of the Turkish
 endings of TURQUES or VERBE or, after e, the Polish ones of POLONAISES (Slovak
 « pyramída », Icelandic « hvítur », Spanish « poseía »): where
 Windows-1252 reads their byte 0x92 as the ’ before such an ending
-(« Cem’siz », « git’ten », « Morse’a »), they keep it í. Run by hand,
+(« Cem’siz », « git’ten », « Morse’a »), they keep it í; and so the words
+in í before -an (Spanish « tenían »), which a name's ’ before -an does not
+take (« Kana’an »). Run by hand,
 with the dictionaries of corpus_noms.py and of AUTRES installed:
 
     scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
@@ -192,8 +194,8 @@ def main():
         motsI |= mots_i(nom, cache)
     for m in motsI:
         avant, _, apres = m.rpartition("í")
-        if (apres in TURQUES or (apres in POLONAISES and avant.endswith("e")) or VERBE.fullmatch(apres)) and \
-                avant.isascii() and avant.isalpha():
+        if (apres in TURQUES or (apres in POLONAISES and avant.endswith("e")) or VERBE.fullmatch(apres) or
+                apres == "an") and avant.isascii() and avant.isalpha():
             mots.add(m)
     print(f"{len(mots) - avantTurques} mots en í avant une fin turque", file=sys.stderr)
     bits = bytearray(taille // 8)

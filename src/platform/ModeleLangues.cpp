@@ -1367,12 +1367,24 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // - -ít after three letters ending in a consonant but n and s
         //   (« entít », « Obejít »; English « don’t », « is’t »).
         static constexpr const char* kFinsEspagnoles[] = {"a", "as", "an", "o", "os"};
+        // Not -an after a capital, the ’ of the names that Arabic and Hebrew
+        // give an ayin or a hamza (« Kana’an », « Qur’an », « Dil’an »),
+        // but where Mac OS Roman reads a word of the dictionaries (the
+        // Spanish verbs in -ían, « Tenían », « Cantarían »).
+        const auto nomEnAn = [&] {
+            if (apres != "an" || o[g] >= 'a' || k - g > 60)
+                return false;
+            char16_t mot[64];
+            for (qsizetype j = g; j < d; ++j)
+                mot[j - g] = o[j] == 0x92 ? u'í' : static_cast<char16_t>(o[j] | 0x20);
+            return !motDesDictionnaires(QStringView(mot, d - g));
+        };
         static constexpr const char* kParticipes[] = {"da", "das", "do", "dos"};
         const bool quAvant = k - g >= 2 && (o[k - 2] | 0x20) == 'q' && (o[k - 1] | 0x20) == 'u';
         const char premiere = static_cast<char>(o[k + 1] | 0x20);
         if (finDuMot && apres.size() <= 3 &&
             (((premiere == 'a' || premiere == 'o') &&
-              ((avant.size() >= 3 && !quAvant && unDe(apres, kFinsEspagnoles)) ||
+              ((avant.size() >= 3 && !quAvant && unDe(apres, kFinsEspagnoles) && !nomEnAn()) ||
                (avant == "d" && (apres == "a" || apres == "as")))) ||
              (premiere == 'd' && avant.size() == 2 && o[g] >= 'a' && voyelleAscii(o[k - 1]) &&
               unDe(apres, kParticipes)) ||

@@ -64,7 +64,10 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // any case; a made-up word is said to be one for about one in 100,000. Also
 // whether a word of ASCII letters with an apostrophe typed ' inside it is an
 // Irish or Catalan word of the dictionaries that Mac OS Roman í for the
-// apostrophe makes no word of (« m'orlaigh », « abakan'l »).
+// apostrophe makes no word of (« m'orlaigh », « abakan'l »); and whether a
+// word of ASCII letters and í before a Turkish ending, a Polish one after
+// e, a Turkish verb's -la- or -le-, or -an is a word of the dictionaries
+// (« pyramída », « poseía », « tenían »).
 bool motDesDictionnaires(QStringView mot);
 
 // How many bytes 0x92 of a text stand inside a word of ASCII letters where no

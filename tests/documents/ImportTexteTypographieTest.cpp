@@ -1024,6 +1024,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Pasaron varios d\x92" "as sin noticias", "Pasaron varios días sin noticias"},
         {"La fecha del d\x92" "a siguiente", "La fecha del día siguiente"},
         {"Mostrar d\x92" "a completo", "Mostrar día completo"},
+        // The ’ of a name before -an (an ayin or a hamza); guards: the
+        // Spanish verbs in -ían.
+        {"Kana\x92" "an", "Kana’an"},
+        {"Dil\x92" "an", "Dil’an"},
+        {"Ten\x92" "an", "Tenían"},
+        {"Cantar\x92" "an", "Cantarían"},
         // The Scottish Gaelic « a’ » before a lenited word or a verbal
         // noun; guard: the Portuguese « aí ».
         {"Mearachd a\x92 fosgladh", "Mearachd a’ fosgladh"},
