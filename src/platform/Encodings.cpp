@@ -1423,15 +1423,14 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         // (« Morse’a », « Readline’a »).
         static constexpr const char* kPolonaises[] = {"a", "em", "owi", "u"};
         const bool polonaise = capitales == 1 && lettres >= 4 && o[k - 1] == 'e' && dansLaListe(kPolonaises);
-        const bool voyelle = std::strchr("aeiouy", o[k - 1] | 0x20) != nullptr;
+        const bool voyelle = !consonne(o[k - 1]);
         const bool finTurque = polonaise || dansLaListe(kTurques) || (verbe && !voyelle && lettres >= 3);
         const bool genitif = std::strcmp(suffixe, "nin") == 0 || std::strcmp(suffixe, "nun") == 0;
         const bool nordique = capitales == 0 && suffixe[0] == 'l' && (suffixe[1] == 'a' || suffixe[1] == 'u') &&
                               std::strchr("bfmpv", o[k - 1]) != nullptr;
         const bool lVoyelle = (fin == 2 && (suffixe[0] == 'l' || suffixe[0] == 'c')) || nordique;
         const bool apresVoyelle = polonaise || suffixe[0] == 'y' || genitif || (fin >= 3 && suffixe[0] != 'n');
-        const bool deuxConsonnes = k - a >= 3 && std::strchr("aeiouy", o[k - 1] | 0x20) == nullptr &&
-                                   std::strchr("aeiouy", o[k - 2] | 0x20) == nullptr;
+        const bool deuxConsonnes = k - a >= 3 && consonne(o[k - 1]) && consonne(o[k - 2]);
         if (!finTurque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0 && (nordique || !deuxConsonnes)))
             continue;
         if (std::strcmp(suffixe, "te") == 0 && !deuxConsonnes)
@@ -1449,8 +1448,7 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
             qsizetype partie = k;
             while (partie > a && lettreAscii(o[partie - 1]))
                 --partie;
-            const bool deux = consonne(o[k - 1]) && consonne(o[k - 2]);
-            if (k - partie < 3 || !consonne(o[k - 1]) || (!deux && k - partie > 4) ||
+            if (k - partie < 3 || !consonne(o[k - 1]) || (!deuxConsonnes && k - partie > 4) ||
                 (o[k - 2] == 'n' && o[k - 1] == 'd' && k - partie > 5))
                 continue;
         }
