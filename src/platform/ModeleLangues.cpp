@@ -370,8 +370,9 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
 // dash and that Mac OS Roman's ñ and ó make no word with where they stand:
 // on either side, the Danish and Norwegian « og », « af » (« og—stereo »,
 // « Emulering—af »); before the dash, Finnish « ei », Hungarian « az »,
-// « ez », « ja », the Romance « era », « non », « vai », « xa »
-// (« ei—ole », « Vai–indietro », « Xa–existe »); after it, the Finnish
+// « ez », « ja », the Slovenian « ni », « za », the Romance « era », « non »,
+// « vai », « xa » (« ei—ole », « Za—stran », « Vai–indietro »,
+// « Xa–existe »); after it, the Finnish
 // « ja », the Nordic « av », « ut » and Turkish « ve » (« palvelimeen—ja »,
 // « Borttagning—av », « Klipp—ut », « Kaynaklar—ve »), the Scottish
 // Gaelic « gu » (« Cuir—gu »), « am », « ud », « us », « uz »; before an em
@@ -387,7 +388,7 @@ bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, boo
     char mot[4] = {};
     for (qsizetype k = debut; k < fin; ++k)
         mot[k - debut] = static_cast<char>(o[k] | 0x20);
-    static constexpr const char* kAvant[] = {"af", "az", "ei", "era", "ez", "ja", "non", "og", "vai", "xa"};
+    static constexpr const char* kAvant[] = {"af", "az", "ei", "era", "ez", "ja", "ni", "non", "og", "vai", "xa", "za"};
     static constexpr const char* kAvantCadratin[] = {"ga", "ki", "pa", "tha"};
     static constexpr const char* kApres[] = {"af", "am", "av", "gu", "ja", "og", "ud", "us", "ut", "uz", "ve"};
     const auto dans = [&](const auto& liste) {
@@ -571,7 +572,14 @@ bool tiretsEntreDeuxMots(const unsigned char* o, qsizetype debut, qsizetype fin,
                    autreApres = !communApres && motCourtDeTiret(o, k + 1, d, false, cadratin);
         siPasDuDictionnaire = siPasDuDictionnaire || autreAvant || autreApres;
         const bool courtAvant = communAvant || autreAvant, courtApres = communApres || autreApres;
-        const bool avant = courtAvant || composeAvant || (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
+        // A name of code in camel case before it, whatever its length
+        // (« CameraRecorder—est », « LayoutMirroring—est »): ó stands
+        // inside no such name.
+        bool camel = false;
+        for (qsizetype j = g + 1; j < k && !camel; ++j)
+            camel = o[j] >= 'A' && o[j] <= 'Z' && o[j - 1] >= 'a' && o[j - 1] <= 'z';
+        const bool avant = courtAvant || composeAvant || camel ||
+                           (k - g >= 3 && (k - g <= 11 || d - k - 1 >= 4 || courtApres));
         // Not « se » after a word of its own where the byte is Mac OS Roman
         // ó, the enclitic that ends a verb (Asturian « Desinstalóse »); ñ
         // ends no verb before it (« Imposta–se »).

@@ -1223,20 +1223,26 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"non\x97" "da", "nonóda"},
         // The Danish and Norwegian « og », « af », the Hungarian « az » and
         // the Finnish « ja » beside a dash; the Czech « jsou » after one; a
-        // word of one vowel before an em dash and a name.
+        // word of one vowel before an em dash and a name; the Slovenian
+        // « za », « ni » before one; a name of code in camel case.
         {"og\x97stereo", "og—stereo"},
         {"af\x97pakken", "af—pakken"},
         {"Emulering\x97" "af", "Emulering—af"},
         {"processer\x97og", "processer—og"},
         {"Az\x97update", "Az—update"},
         {"palvelimeen\x97ja", "palvelimeen—ja"},
+        {"Za\x97stran", "Za—stran"},
+        {"ni\x97" "bilo", "ni—bilo"},
         {"Toto\x96jsou", "Toto–jsou"},
         {"O\x97" "ctwm", "O—ctwm"},
         {"O\x97ttyrec", "O—ttyrec"},
+        {"CameraRecorder\x97" "est", "CameraRecorder—est"},
+        {"LayoutMirroring\x97" "est", "LayoutMirroring—est"},
         // Guards: the words of the dictionaries that begin with a vowel
         // and ó.
         {"e\x97lico", "eólico"},
         {"a\x97rtico", "aórtico"},
+        {"MiCanci\x97n", "MiCanción"},
         // A Windows-1252 À that Mac OS Roman reads as a ¿ that no ? closes;
         // guards: a question, and an unclosed ¡.
         {"\xC0rainn nach eil ann", "Àrainn nach eil ann"},
