@@ -788,8 +788,12 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 }
             }
             if (majuscule(c)) {
+                // Nor between a word of capitals and a word that a capital
+                // begins (« GNUÐGettext », « KÐBig »: Mac OS Roman's dash
+                // between two names).
                 if (minuscule(avant) || (majuscule(avant) && minuscule(apres)) ||
-                    (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2))))
+                    (!lettre(avant) && majuscule(apres) && minuscule(a(i + 2))) ||
+                    (majuscule(avant) && majuscule(apres) && minuscule(a(i + 2))))
                     s -= kCasseRompue;
             } else if (c.unicode() != u'ß' && (majuscule(apres) || (majuscule(avant) && lettre(a(i - 2))))) {
                 s -= kCasseRompue;

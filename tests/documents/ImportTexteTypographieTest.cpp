@@ -1243,6 +1243,13 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"e\x97lico", "eólico"},
         {"a\x97rtico", "aórtico"},
         {"MiCanci\x97n", "MiCanción"},
+        // A Mac OS Roman dash between a word of capitals and a name, where
+        // Windows-1252 reads a capital Ð or Ñ; guard: Ñ inside a word of
+        // capitals.
+        {"GNU\xD0Gettext", "GNU–Gettext"},
+        {"K\xD0" "Big", "K–Big"},
+        {"A\xD0Qt", "A–Qt"},
+        {"ESPA\xD1" "A", "ESPAÑA"},
         // A Windows-1252 À that Mac OS Roman reads as a ¿ that no ? closes;
         // guards: a question, and an unclosed ¡.
         {"\xC0rainn nach eil ann", "Àrainn nach eil ann"},
