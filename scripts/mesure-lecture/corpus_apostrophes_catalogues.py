@@ -21,7 +21,7 @@ import unicodedata
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import corpus_noms  # noqa: E402
 from corpus_ddtp import Corpus  # noqa: E402
-from corpus_mots_catalogues import MOT, NON_TEXTE, traductions  # noqa: E402
+from corpus_mots_catalogues import MOT, NON_TEXTE, mots_et_listes, traductions  # noqa: E402
 
 CODAGES = ("win", "mac", "utf8")
 APOSTROPHE = re.compile(r"(?<=[^\W\d_])'(?=[^\W\d_])")
@@ -50,14 +50,7 @@ def construire(dossier):
         for l in lignes:
             for codage in CODAGES:
                 corpus.ajouter("catalogues, ’, ligne", langue, codage, l)
-        for k, m in enumerate(avec):
-            for codage in CODAGES:
-                corpus.ajouter("catalogues, ’, mot", langue, codage, m)
-            if k % 5 == 0:
-                liste = alea.sample(mots, min(len(mots), alea.randint(4, 19))) + [m]
-                alea.shuffle(liste)
-                for codage in CODAGES:
-                    corpus.ajouter("catalogues, ’, mot, liste", langue, codage, "\n".join(liste))
+        mots_et_listes(corpus, "catalogues, ’, mot", langue, mots, avec, alea)
     corpus.ecrire(dossier)
 
 

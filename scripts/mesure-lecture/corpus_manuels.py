@@ -21,7 +21,7 @@ import unicodedata
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import corpus_noms  # noqa: E402
 from corpus_ddtp import Corpus  # noqa: E402
-from corpus_mots_catalogues import MOT  # noqa: E402
+from corpus_mots_catalogues import MOT, mots_et_listes  # noqa: E402
 
 LANGUES = ["hr", "id", "pl", "pt", "sl", "sr", "sv", "tr"]
 CODAGES = ("win", "mac", "utf8")
@@ -77,14 +77,7 @@ def construire(dossier):
                 corpus.ajouter("manuels, paragraphe", langue, codage, bloc)
         mots = sorted({m.group(0) for l in toutes for m in MOT.finditer(l)})
         avec = [m for m in mots if any(ord(c) > 0x7F for c in m)]
-        for k, m in enumerate(avec):
-            for codage in CODAGES:
-                corpus.ajouter("manuels, mot", langue, codage, m)
-            if k % 5 == 0:
-                liste = alea.sample(mots, min(len(mots), alea.randint(4, 19))) + [m]
-                alea.shuffle(liste)
-                for codage in CODAGES:
-                    corpus.ajouter("manuels, mot, liste", langue, codage, "\n".join(liste))
+        mots_et_listes(corpus, "manuels, mot", langue, mots, avec, alea)
     corpus.ecrire(dossier)
 
 

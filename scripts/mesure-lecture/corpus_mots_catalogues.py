@@ -48,6 +48,20 @@ def mots(langue):
     return vus
 
 
+def mots_et_listes(corpus, famille, langue, mots, avec, alea):
+    """Each word of avec alone, in each encoding, and with every fifth one a
+    list of 5 to 20 words of mots, in an order that alea draws (family
+    « famille, liste »)."""
+    for k, m in enumerate(avec):
+        for codage in CODAGES:
+            corpus.ajouter(famille, langue, codage, m)
+        if k % 5 == 0:
+            liste = alea.sample(mots, min(len(mots), alea.randint(4, 19))) + [m]
+            alea.shuffle(liste)
+            for codage in CODAGES:
+                corpus.ajouter(famille + ", liste", langue, codage, "\n".join(liste))
+
+
 def construire(dossier):
     corpus = Corpus()
     for langue in LANGUES:

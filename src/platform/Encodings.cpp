@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -1078,6 +1079,24 @@ bool iMacSeulEnFinDeMot(const QByteArray& bytes)
     return un;
 }
 
+// Calls regarder(k) for each byte 0x92 of a text, at k, in order:
+// regarder says whether it looked the byte's word over, and may move k on
+// past that word. Past auPlus bytes looked over (a few thousand), the rest
+// of the text is left, so that the work stays linear.
+template <class F> void chaque92(const QByteArray& bytes, long auPlus, F&& regarder)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    long vus = 0;
+    for (qsizetype k = 0; k < n && vus < auPlus; ++k) {
+        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
+        if (suivant == nullptr)
+            break;
+        k = static_cast<const unsigned char*>(suivant) - o;
+        vus += regarder(k);
+    }
+}
+
 // How many bytes 0x92 of a text end words as Mac OS Roman í ends them
 // (finDeMotIMac), also where other bytes 0x92 stand inside words
 // (« odebírají », « píblíne an jabfhreastalaí »).
@@ -1086,13 +1105,10 @@ long iMacEnFinDeMot(const QByteArray& bytes)
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     long nombre = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
-        if (suivant == nullptr)
-            break;
-        k = static_cast<const unsigned char*>(suivant) - o;
+    chaque92(bytes, std::numeric_limits<long>::max(), [&](qsizetype& k) {
         nombre += k > 0 && lettreAscii(o[k - 1]) && finDeMotIMacEn(o, k, n);
-    }
+        return false;
+    });
     return nombre;
 }
 
@@ -1263,14 +1279,10 @@ long apostrophesDesDictionnaires(const QByteArray& bytes)
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     constexpr long kMotsAuPlus = 1 << 12;
-    long mots = 0, vus = 0;
-    for (qsizetype k = 0; k < n && vus < kMotsAuPlus; ++k) {
-        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
-        if (suivant == nullptr)
-            break;
-        k = static_cast<const unsigned char*>(suivant) - o;
+    long mots = 0;
+    chaque92(bytes, kMotsAuPlus, [&](qsizetype& k) {
         if (k == 0 || k + 1 >= n || !lettreAscii(o[k - 1]) || !lettreAscii(o[k + 1]))
-            continue;
+            return false;
         const auto dansLeMot = [&](qsizetype j) {
             return lettreAscii(o[j]) ||
                    ((o[j] == 0x92 || o[j] == '\'') && j > 0 && j + 1 < n && lettreAscii(o[j - 1]) &&
@@ -1281,19 +1293,19 @@ long apostrophesDesDictionnaires(const QByteArray& bytes)
             --a;
         while (z < n && z < k + 64 && dansLeMot(z))
             ++z;
-        ++vus;
         // The word must end where its letters end: another byte above 0x7F
         // glued to it makes another word of it.
         if ((a > 0 && o[a - 1] >= 0x80) || (z < n && o[z] >= 0x80)) {
             k = z;
-            continue;
+            return true;
         }
         char16_t mot[128];
         for (qsizetype j = a; j < z; ++j)
             mot[j - a] = o[j] == 0x92 ? u'\'' : static_cast<char16_t>(o[j] | 0x20);
         mots += motDesDictionnaires(QStringView(mot, z - a));
         k = z;
-    }
+        return true;
+    });
     return mots;
 }
 // How much such a word counts for Windows-1252, in eighths of a natural
@@ -1373,15 +1385,10 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
     constexpr long kAuPlus = 1 << 12;
     constexpr qsizetype kFinAuPlus = 7, kVerbeAuPlus = 13;
     const auto consonne = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) == nullptr; };
-    long nombre = 0, vus = 0;
-    for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
-        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
-        if (suivant == nullptr)
-            break;
-        k = static_cast<const unsigned char*>(suivant) - o;
+    long nombre = 0;
+    chaque92(bytes, kAuPlus, [&](qsizetype& k) {
         if (k == 0 || k + 1 >= n || !lettreAscii(o[k - 1]) || !petite(o[k + 1]))
-            continue;
-        ++vus;
+            return false;
         // The word, over the hyphens between its parts (« POV-Ray »), and
         // the suffixe, to the end of the word.
         qsizetype a = k;
@@ -1395,28 +1402,28 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
             ++z;
         if ((a > 0 && (o[a - 1] >= 0x80 || o[a - 1] == '\'')) ||
             (z < n && (lettreAscii(o[z]) || o[z] >= 0x80 || o[z] == '\'' || o[z] == '-')))
-            continue;
+            return true;
         const qsizetype fin = z - k - 1;
         // The verbs that Turkish makes of a noun with -la- and -le- before
         // a consonant, whatever their endings (« hash’lenemedi »,
         // « tail’lanamayan », « mmap’lenmesi »).
         const bool verbe = fin >= 4 && o[k + 1] == 'l' && (o[k + 2] == 'a' || o[k + 2] == 'e') && consonne(o[k + 3]);
         if (fin > (verbe ? kVerbeAuPlus : kFinAuPlus))
-            continue;
+            return true;
         int capitales = 0;
         for (qsizetype j = a; j < k; ++j)
             capitales += grande(o[j]);
         const qsizetype lettres = k - a;
         if (grande(o[a]) && capitales == lettres - std::count(o + a, o + k, '-') && lettres >= 2) {
             nombre += fin <= 5;
-            continue;
+            return true;
         }
         if (capitales >= 2 || (capitales == 1 && !grande(o[a]))) {
             nombre += fin <= 3 && petite(o[k - 1]);
-            continue;
+            return true;
         }
         if (lettres < 3 && fin < 3)
-            continue;
+            return true;
         char suffixe[kVerbeAuPlus + 1] = {};
         for (qsizetype j = 0; j < fin; ++j)
             suffixe[j] = static_cast<char>(o[k + 1 + j]);
@@ -1436,9 +1443,9 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
         const bool apresVoyelle = polonaise || suffixe[0] == 'y' || genitif || (fin >= 3 && suffixe[0] != 'n');
         const bool deuxConsonnes = k - a >= 3 && consonne(o[k - 1]) && consonne(o[k - 2]);
         if (!finTurque || (voyelle && !apresVoyelle) || (lVoyelle && capitales == 0 && (nordique || !deuxConsonnes)))
-            continue;
+            return true;
         if (std::strcmp(suffixe, "te") == 0 && !deuxConsonnes)
-            continue;
+            return true;
         // The dative -a, -e and the accusative -i after a consonant, in a
         // word of three or four letters or after two consonants
         // (« log’a », « short’a », « umask’a », « thumb’a »): Spanish,
@@ -1454,7 +1461,7 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
                 --partie;
             if (k - partie < 3 || !consonne(o[k - 1]) || (!deuxConsonnes && k - partie > 4) ||
                 (o[k - 2] == 'n' && o[k - 1] == 'd' && k - partie > 5))
-                continue;
+                return true;
         }
         // Nor where Mac OS Roman reads a word of the dictionaries
         // (« pyramída », « vlastníci », « hvítur », « fungaicíde »).
@@ -1464,7 +1471,8 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
             // (« ÷ ‹), which make no word.
             mac[j - a] = o[j] == 0x92 ? u'í' : o[j] >= 0x80 ? u'«' : static_cast<char16_t>(o[j] | 0x20);
         nombre += !motDesDictionnaires(QStringView(mac, z - a));
-    }
+        return true;
+    });
     return nombre;
 }
 
@@ -1490,39 +1498,35 @@ long contractionsAragonaises(const QByteArray& bytes)
     const qsizetype n = bytes.size();
     const auto petite = [](unsigned char b) { return b >= 'a' && b <= 'z'; };
     constexpr long kAuPlus = 1 << 12;
-    long nombre = 0, vus = 0;
-    for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
-        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
-        if (suivant == nullptr)
-            break;
-        k = static_cast<const unsigned char*>(suivant) - o;
+    long nombre = 0;
+    chaque92(bytes, kAuPlus, [&](qsizetype& k) {
         // « d’a » or « d’as », a space before and after.
         if (k < 3 || k + 3 >= n || o[k - 1] != 'd' || o[k - 2] != ' ' || o[k + 1] != 'a')
-            continue;
-        ++vus;
+            return false;
         qsizetype z = k + 2;
         if (o[z] == 's')
             ++z;
         if (z + 3 >= n || o[z] != ' ' || !lettreAscii(o[z + 1]) || !lettreAscii(o[z + 2]) || !lettreAscii(o[z + 3]))
-            continue;
+            return true;
         // The word before, in small letters, to the space before it.
         qsizetype a = k - 2;
         while (a > 0 && a > k - 34 && petite(o[a - 1]))
             --a;
         const qsizetype lettres = k - 2 - a;
         if (lettres < 3 || lettres > 30 || (a > 0 && lettreAscii(o[a - 1])) || (a > 0 && o[a - 1] >= 0x80))
-            continue;
+            return true;
         char mot[32] = {};
         for (qsizetype j = a; j < k - 2; ++j)
             mot[j - a] = static_cast<char>(o[j]);
         // An infinitive (« Mostrar », « Ver », « Elegir »).
         const char* f = mot + lettres - 2;
         if ((f[0] == 'a' || f[0] == 'e' || f[0] == 'i') && f[1] == 'r')
-            continue;
+            return true;
         if (std::none_of(std::begin(kAvantDia), std::end(kAvantDia),
                          [&](const char* m) { return std::strcmp(m, mot) == 0; }))
             ++nombre;
-    }
+        return true;
+    });
     return nombre;
 }
 
@@ -1539,21 +1543,16 @@ long articlesGaeliques(const QByteArray& bytes)
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     constexpr long kAuPlus = 1 << 12;
-    long nombre = 0, vus = 0;
-    for (qsizetype k = 0; k < n && vus < kAuPlus; ++k) {
-        const void* suivant = std::memchr(o + k, 0x92, static_cast<size_t>(n - k));
-        if (suivant == nullptr)
-            break;
-        k = static_cast<const unsigned char*>(suivant) - o;
+    long nombre = 0;
+    chaque92(bytes, kAuPlus, [&](qsizetype& k) {
         if (k < 1 || k + 3 >= n || (o[k - 1] | 0x20) != 'a' || o[k + 1] != ' ' ||
             (k >= 2 && (lettreAscii(o[k - 2]) || o[k - 2] >= 0x80 || o[k - 2] == '\'')))
-            continue;
-        ++vus;
+            return false;
         qsizetype z = k + 2;
         while (z < n && z < k + 66 && (lettreAscii(o[z]) || o[z] == '-'))
             ++z;
         if (z - k - 2 < 3 || (z < n && o[z] >= 0x80))
-            continue;
+            return true;
         const unsigned char premiere = o[k + 2] | 0x20, deuxieme = o[k + 3] | 0x20;
         // ch too where another h follows in the word, as in Gaelic
         // (« a’ chleachdaiche », « a’ chumhachd »), not in the Portuguese
@@ -1563,7 +1562,8 @@ long articlesGaeliques(const QByteArray& bytes)
                                                   (premiere == 'c' && autreH));
         const bool nomVerbal = (o[z - 2] | 0x20) == 'd' && (o[z - 1] | 0x20) == 'h';
         nombre += lenition || nomVerbal;
-    }
+        return true;
+    });
     return nombre;
 }
 
