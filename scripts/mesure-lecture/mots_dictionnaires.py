@@ -41,8 +41,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import corpus_noms  # noqa: E402
 
 ICI = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-BITS_PAR_MOT = 24
-SONDES = 16
+BITS_PAR_MOT = 32
+SONDES = 22
 GRAIN = 0xD1B54A32D192ED03
 MASQUE = (1 << 64) - 1
 APOSTROPHES = ["ga_IE", "ca"]
@@ -55,6 +55,18 @@ AUTRES = ["eu", "fo", "pl_PL", "gd_GB"]
 # sixty million forms of its four hundred entries with ñ): each entry with ñ
 # or ó gives its first forms only, those of the commonest endings.
 PAR_ENTREE = {"eu": 300}
+# Dictionaries whose affixes unmunch cannot expand, which give their entries
+# only (Hungarian: « metódus », not « metódusa », « metódusok »): each entry
+# whose only letter above 0x7F is ó takes each ending of the list (of
+# possession, number and case, those that Windows-1252 and Mac OS Roman
+# write alike), and the forms that hunspell accepts join the filter.
+# Needs « apt-get install hunspell ».
+PAR_HUNSPELL = {"hu_HU": [
+    "a", "e", "ja", "je", "ai", "ei", "jai", "jei", "uk", "juk", "ik", "aik", "eik", "jaik", "jeik", "m", "om",
+    "em", "am", "d", "od", "ed", "ad", "unk", "ink", "tok", "tek", "otok", "etek", "atok", "k", "ok", "ek", "ak",
+    "t", "ot", "et", "at", "ban", "ben", "ba", "be", "ból", "ra", "re", "ról", "nak", "nek", "val", "vel", "kal",
+    "kel", "hoz", "hez", "on", "en", "n", "nal", "nel", "tól", "ig", "kent", "okat", "eket", "akat", "okban",
+    "ekben", "okra", "ekre", "oknak", "eknek", "ait", "eit", "jait", "jeit", "aiban", "eiben"]}
 # Dictionaries whose words in í before a Turkish ending join the filter
 # beside those of the corpus of names: Czech (« Kratochvíla », « Podílu »).
 # Installed with « apt-get install hunspell-cs ».
@@ -104,6 +116,25 @@ def mots_par_entree(nom, cache, formes):
         os.remove(un)
         with open(chemin, "w", encoding="utf-8") as f:
             f.write("\n".join(sorted(mots)))
+    with open(chemin, encoding="utf-8") as f:
+        return {m for m in f.read().split("\n") if m}
+
+
+def formes_hunspell(nom, cache, fins):
+    """The forms of the entries with ó of one dictionary with one of the
+    endings fins that hunspell accepts, cached."""
+    dic, aff = f"/usr/share/hunspell/{nom}.dic", f"/usr/share/hunspell/{nom}.aff"
+    if not (os.path.exists(dic) and os.path.exists(aff)):
+        return set()
+    chemin = os.path.join(cache, nom + "-formes.txt")
+    if not os.path.exists(chemin):
+        entrees = {m for m in corpus_noms.mots_hunspell(nom, cache)
+                   if "ó" in m.lower() and all(c.isascii() and c.isalpha() or c in "óÓ" for c in m)}
+        candidats = sorted({e + f for e in entrees for f in fins})
+        proc = subprocess.run(["hunspell", "-d", f"/usr/share/hunspell/{nom}", "-G"], input="\n".join(candidats),
+                              capture_output=True, text=True, check=True)
+        with open(chemin, "w", encoding="utf-8") as f:
+            f.write(proc.stdout)
     with open(chemin, encoding="utf-8") as f:
         return {m for m in f.read().split("\n") if m}
 
@@ -171,6 +202,10 @@ def main():
             if not m.isascii() and all(c.isascii() and c.isalpha() or c in "ñó'" for c in m) and \
                     not m.startswith("'") and not m.endswith("'"):
                 mots.add(m)
+    for nom, fins in PAR_HUNSPELL.items():
+        formes = formes_hunspell(nom, cache, fins)
+        print(f"{len(formes)} formes de {nom}", file=sys.stderr)
+        mots |= {corpus_noms.nfc(m).lower() for m in formes}
     motsI = set()
     for noms in corpus_noms.HUNSPELL.values():
         for nom in noms:

@@ -1053,8 +1053,9 @@ bool finDeMotIMacEn(const unsigned char* o, qsizetype k, qsizetype n)
     qsizetype g = k;
     while (g > 0 && lettreAscii(o[g - 1]))
         --g;
-    // The single quotes ‘…’ around a word (« ‘eyuan’ »): the byte closes them.
-    if (g > 0 && o[g - 1] == 0x91)
+    // The single quotes ‘…’ around a word (« ‘eyuan’ ») and those that a grave
+    // accent opens (« `until’ »): the byte closes them.
+    if (g > 0 && (o[g - 1] == 0x91 || o[g - 1] == '`'))
         return false;
     return finDeMotIMac(o, g, k);
 }
@@ -1202,14 +1203,19 @@ double avanceLettreMac(const QByteArray& bytes)
         while (mz < n && mz < k + 64 && dansLeMot(mz))
             ++mz;
         // A capital right after the byte breaks the word (« CasanareñO »):
-        // Windows-1252 glues a dash before a word that begins so. Elsewhere
-        // a capital after a small letter stays in the word, as the Irish
+        // Windows-1252 glues a dash before a word that begins so; and so
+        // does the small ñ or ó after two capitals (« UNIója »), after
+        // which Windows-1252 glues a dash to a word of capitals. Elsewhere a
+        // capital after a small letter stays in the word, as the Irish
         // capital after its prefix h or n (« hIónacha »).
+        const auto capitale = [](unsigned char b) { return b >= 'A' && b <= 'Z'; };
         char16_t mac[130];
         bool casse = true;
         for (qsizetype j = ma; j < mz; ++j) {
+            const bool lettreMac = o[j] == 0x96 || o[j] == 0x97;
             mac[j - ma] = o[j] == 0x96 ? u'ñ' : o[j] == 0x97 ? u'ó' : static_cast<char16_t>(o[j]);
-            casse = casse && !(j > ma && o[j] >= 'A' && o[j] <= 'Z' && (o[j - 1] == 0x96 || o[j - 1] == 0x97));
+            casse = casse && !(j > ma && capitale(o[j]) && (o[j - 1] == 0x96 || o[j - 1] == 0x97)) &&
+                    !(lettreMac && j >= ma + 2 && capitale(o[j - 1]) && capitale(o[j - 2]));
         }
         double ici = -1;
         if (casse && motDesDictionnaires(QStringView(mac, mz - ma)))
@@ -1478,22 +1484,25 @@ long apostrophesDeSuffixes(const QByteArray& bytes)
 
 // How many bytes 0x92 of a text make, read as Windows-1252 ’, the Aragonese
 // « d’a » and « d’as » (of the, de la) between two words, the one before
-// them of three small letters at least (« capitero d’a ringlera »,
-// « nombre d’as claus »), where Mac OS Roman reads the Spanish and Galician
-// « día » and « días »: those follow an article, a preposition, a number or
-// a word that counts or shows days (« el día », « Buenos días »,
-// « cada día », « tres días »), or a verb (« Mostrar día »), and seldom
-// stand between a noun and another word. A few thousand bytes at most are
-// looked at, each once, so that the work stays linear.
+// them of three small letters at least, or a capital and small letters
+// (« capitero d’a ringlera », « nombre d’as claus », « Nombres d’a
+// interficie »), where Mac OS Roman reads the Spanish and Galician « día »
+// and « días »: those follow an article, a preposition, a number or a word
+// that counts, shows or praises days (« el día », « Buenos días »,
+// « cada día », « tres días », « Feliz día »), or a verb (« Mostrar día »),
+// and seldom stand between a noun and another word. A few thousand bytes at
+// most are looked at, each once, so that the work stays linear.
 long contractionsAragonaises(const QByteArray& bytes)
 {
     static constexpr const char* kAvantDia[] = {
-        "aquel", "aquellos", "algunos", "ambos",  "bos",     "buen",    "buenos",  "cada",   "catorce", "cien",
-        "cinco", "cuantos",  "cuatro",  "del",    "desde",   "dichos",  "dicho",   "diez",   "doce",    "dos",
-        "dous",  "ese",      "esos",    "este",   "estos",   "hasta",   "hoy",     "los",    "mal",     "malos",
-        "medio", "mil",      "mismo",   "mismos", "muchos",  "nueve",   "nuestro", "ocho",   "once",    "otro",
-        "otros", "para",     "pocos",   "por",    "primer",  "quince",  "seis",    "siete",  "sus",     "tal",
-        "tantos", "todo",    "todos",   "trece",  "tres",    "unos",    "varios",  "veinte", "vuestro"};
+        "anterior", "aquel",   "aquellos", "algunos",  "ambos",   "bonito",  "bos",      "buen",    "buenos",
+        "cada",     "catorce", "cien",     "cinco",    "cualquier", "cuantos", "cuatro", "del",     "desde",
+        "dichos",   "dicho",   "diez",     "doce",     "dos",     "dous",    "ese",      "esos",    "este",
+        "estos",    "excelente", "feliz",  "gran",     "hasta",   "hermoso", "hoy",      "largo",   "lindo",
+        "los",      "mal",     "malos",    "medio",    "mejor",   "mil",     "mismo",    "mismos",  "muchos",
+        "nueve",    "nuestro", "ocho",     "once",     "otro",    "otros",   "para",     "peor",    "pocos",
+        "por",      "primer",  "quince",   "seis",     "siete",   "siguiente", "sus",    "tal",     "tantos",
+        "todo",     "todos",   "trece",    "tres",     "unos",    "varios",  "veinte",   "vuestro"};
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     const auto petite = [](unsigned char b) { return b >= 'a' && b <= 'z'; };
@@ -1508,16 +1517,19 @@ long contractionsAragonaises(const QByteArray& bytes)
             ++z;
         if (z + 3 >= n || o[z] != ' ' || !lettreAscii(o[z + 1]) || !lettreAscii(o[z + 2]) || !lettreAscii(o[z + 3]))
             return true;
-        // The word before, in small letters, to the space before it.
+        // The word before, in small letters but its first, to the space
+        // before it.
         qsizetype a = k - 2;
         while (a > 0 && a > k - 34 && petite(o[a - 1]))
+            --a;
+        if (a > 0 && a < k - 2 && o[a - 1] >= 'A' && o[a - 1] <= 'Z')
             --a;
         const qsizetype lettres = k - 2 - a;
         if (lettres < 3 || lettres > 30 || (a > 0 && lettreAscii(o[a - 1])) || (a > 0 && o[a - 1] >= 0x80))
             return true;
         char mot[32] = {};
         for (qsizetype j = a; j < k - 2; ++j)
-            mot[j - a] = static_cast<char>(o[j]);
+            mot[j - a] = static_cast<char>(o[j] | 0x20);
         // An infinitive (« Mostrar », « Ver », « Elegir »).
         const char* f = mot + lettres - 2;
         if ((f[0] == 'a' || f[0] == 'e' || f[0] == 'i') && f[1] == 'r')
@@ -1562,6 +1574,40 @@ long articlesGaeliques(const QByteArray& bytes)
                                                   (premiere == 'c' && autreH));
         const bool nomVerbal = (o[z - 2] | 0x20) == 'd' && (o[z - 1] | 0x20) == 'h';
         nombre += lenition || nomVerbal;
+        return true;
+    });
+    return nombre;
+}
+
+// How many bytes 0x92 of a text close, read as Windows-1252 ’, a quote
+// that a grave accent or a Windows-1252 ‘ opens before the same word
+// (« `until’ », « `until’loop », « ‘eyuan’ »): the quotes of the GNU
+// catalogues, closed with the apostrophe of a word processor. Mac OS Roman
+// í inside such quotes is closed by the quote typed ' (« `aquí' »,
+// « `todavía' »), which does not count. A few thousand bytes at most are
+// looked at, each once, so that the work stays linear.
+long guillemetsFermes(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto dansLeMot = [&](qsizetype j) {
+        return lettreAscii(o[j]) || (o[j] >= '0' && o[j] <= '9') || o[j] == '_' || o[j] == '-' || o[j] == '.';
+    };
+    constexpr long kAuPlus = 1 << 12;
+    long nombre = 0;
+    chaque92(bytes, kAuPlus, [&](qsizetype& k) {
+        if (k < 3 || !lettreAscii(o[k - 1]))
+            return false;
+        qsizetype a = k;
+        while (a > 0 && a > k - 64 && dansLeMot(a - 1))
+            --a;
+        if (a == 0 || k - a < 2 || (o[a - 1] != '`' && o[a - 1] != 0x91))
+            return true;
+        qsizetype z = k + 1;
+        while (z < n && z < k + 64 && dansLeMot(z))
+            ++z;
+        nombre += z >= n || (o[z] != '\'' && o[z] < 0x80);
+        k = z - 1;
         return true;
     });
     return nombre;
@@ -1615,7 +1661,8 @@ Lectures peser(const QByteArray& tout)
                 poidsDesMots(p, 0) +
                 (n92 > 0 ? kPartModele * kApostropheDuDictionnaire *
                                static_cast<double>(apostrophesDesDictionnaires(bytes) + apostrophesDeSuffixes(bytes) +
-                                                   contractionsAragonaises(bytes) + articlesGaeliques(bytes))
+                                                   contractionsAragonaises(bytes) + articlesGaeliques(bytes) +
+                                                   guillemetsFermes(bytes))
                          : 0.0);
     l.mac = total(1, vraisemblance(pese, kMacRoman, casse)) + kPartModele * kApostropheTapee * static_cast<double>(nD5) +
             poidsDesMots(p, 1);

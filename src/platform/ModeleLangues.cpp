@@ -27,6 +27,11 @@
 // The same words in a second filter (:/encodages/mots-verifies.bin), "QVMV",
 // version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
 // (the first h1 xor 0x9E3779B97F4A7C15), and h2 made from it as above.
+// The words of the Swedish list (:/encodages/mots-suedois.bin), "QVMS",
+// version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
+// (the first h1 xor 0x5851F42D4C957F2D): the two filters above lack its
+// words with å, ä, ö, which their first build lost; a word it knows is known
+// to both.
 #include "platform/ModeleLangues.h"
 #include <QResource>
 #include <QHash>
@@ -261,12 +266,27 @@ bool connu(const Filtre& f, quint64 h1)
     return true;
 }
 
-// Whether the second filter knows the word of first hash h (FNV-1a).
+// Whether the filter of the Swedish words knows the word of first hash h
+// (FNV-1a): it has 32 bits a word, and a made-up word passes for one of them
+// about once in four million.
+constexpr quint64 kGrainSuedois = 0x5851F42D4C957F2DULL;
+bool suedois(quint64 h)
+{
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-suedois.bin"), "QVMS");
+    return f.taille != 0 && connu(f, melange(h ^ kGrainSuedois));
+}
+
+// Whether the first filter, or the Swedish one, knows the word of first
+// hash h.
+bool connuDuMateriel(const Filtre& f, quint64 h) { return connu(f, h) || suedois(h); }
+
+// Whether the second filter, or the Swedish one, knows the word of first
+// hash h (FNV-1a).
 constexpr quint64 kGrainVerifie = 0x9E3779B97F4A7C15ULL;
 bool verifie(quint64 h)
 {
     const Filtre& f = filtreVerifie();
-    return f.taille != 0 && connu(f, melange(h ^ kGrainVerifie));
+    return (f.taille != 0 && connu(f, melange(h ^ kGrainVerifie))) || suedois(h);
 }
 
 // The words of the dictionaries whose only letters above 0x7F are ñ and ó,
@@ -711,7 +731,7 @@ void compterMots(const QByteArray& bytes, const std::array<const char16_t*, 3>& 
                 tiretColle = tiret[r][o[k]] && classe[r][o[k - 1]] == kLettre && classe[r][o[k + 1]] == kLettre;
             Decoupe d;
             const auto mot = [&](quint64 h, int) {
-                const bool c = connu(f, h);
+                const bool c = connuDuMateriel(f, h);
                 if (c && r < 2 && connus[r] < kGardes)
                     gardes[r][connus[r]] = h;
                 ++(c ? connus : inconnus)[r];
@@ -1079,7 +1099,7 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
         return res;
     Decoupe d;
     const auto mot = [&](quint64 h, int longueur) {
-        const bool c = connu(f, h);
+        const bool c = connuDuMateriel(f, h);
         ++(c ? res.connus : res.inconnus);
         res.verifies += c && verifie(h);
         (c ? res.caracteresConnus : res.caracteresInconnus) += longueur;

@@ -901,6 +901,17 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"zwr\x97" "cenie", "zwrócenie"},
         {"wskaz\x97wek", "wskazówek"},
         {"Lista\nLarra\x96" "aga\nsnj\x97uglan\nzam\x97wienia\nslowo", "Lista\nLarrañaga\nsnjóuglan\nzamówienia\nslowo"},
+        // Hungarian forms that the dictionary's entries take (« metódus »);
+        // guard: a word of capitals before a small ó is no word of it, but
+        // a dash glued to a word (Finnish « UNI—ja », not « UNIója »).
+        {"met\x97" "dusa", "metódusa"},
+        {"met\x97" "dusokat", "metódusokat"},
+        {"UNI\x97ja", "UNI—ja"},
+        // Swedish words in Mac OS Roman, whose ö Windows-1252 reads as š.
+        {"gr\x9At", "gröt"},
+        {"avl\x9Anade", "avlönade"},
+        {"Ljuster\x9A", "Ljusterö"},
+        {"Lista\nblomsterkr\x9Ant\ngr\x9At\nord", "Lista\nblomsterkrönt\ngröt\nord"},
         // A word of the dictionaries inside a line, where Mac OS Roman's ñ or
         // ó is the text's only byte above 0x7F.
         {"una ventana dise\x96" "ada para", "una ventana diseñada para"},
@@ -1024,6 +1035,18 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Pasaron varios d\x92" "as sin noticias", "Pasaron varios días sin noticias"},
         {"La fecha del d\x92" "a siguiente", "La fecha del día siguiente"},
         {"Mostrar d\x92" "a completo", "Mostrar día completo"},
+        // After a word with a capital; guards: a Spanish word that praises
+        // the day, and « del » in a name.
+        {"Nombres d\x92" "a interficie y sinyal", "Nombres d’a interficie y sinyal"},
+        {"Feliz d\x92" "a para todos", "Feliz día para todos"},
+        {"Hermoso d\x92" "a de sol", "Hermoso día de sol"},
+        {"Nombres del d\x92" "a", "Nombres del día"},
+        // The ’ that closes a quote opened by a grave accent; guards: Mac OS
+        // Roman í inside such a quote, closed by '.
+        {"atau `until\x92loop", "atau `until’loop"},
+        {"`until\x92 loop", "`until’ loop"},
+        {"Use `todav\x92" "a' aqu\x92", "Use `todavía' aquí"},
+        {"`aqu\x92'", "`aquí'"},
         // The ’ of a name before -an (an ayin or a hamza); guards: the
         // Spanish verbs in -ían.
         {"Kana\x92" "an", "Kana’an"},
