@@ -21,10 +21,11 @@ in í before -an (Spanish « tenían »), which a name's ’ before -an does not
 take (« Kana’an »). Run by hand,
 with the dictionaries of corpus_noms.py and of AUTRES installed:
 
-    scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE]
+    scripts/mesure-lecture/mots_dictionnaires.py CACHE [SORTIE [SUEDOIS]]
 
 CACHE is the folder where corpus_noms.py keeps each dictionary's expanded
-words (DOSSIER/cache of « mesurer noms DOSSIER »).
+words (DOSSIER/cache of « mesurer noms DOSSIER »). SUEDOIS, next to SORTIE
+unless given, gets the filter of the Swedish words (see LISTE_SUEDOISE).
 
 Layout: « QVMD », the version (u16, little-endian), the number of bits (u32),
 the number of probes (u8), then the bits, bit i being bit i % 8 of byte
@@ -139,6 +140,70 @@ def formes_hunspell(nom, cache, fins):
         return {m for m in f.read().split("\n") if m}
 
 
+# The Swedish words, in a filter of their own (resources/encodages/mots-suedois.bin,
+# « QVMS »), that the program counts as words of the material of its model:
+# the words of the Swedish list, an ISO-8859-1 file that the material was
+# first read from as UTF-8, which lost its words with å, ä, ö (« gröt »),
+# and the forms of the Swedish dictionary (« havregrynsgröt »,
+# « jordnötsolja »), those that hold a character above 0x7F of the 8-bit
+# tables. 32 bits a word and 22 probes: a made-up word passes for one of
+# them about once in four million. Installed with
+# « apt-get install wswedish hunspell-sv ».
+LISTE_SUEDOISE = "/usr/share/dict/swedish"
+SUEDOIS = "sv_SE"
+BITS_SUEDOIS = 32
+SONDES_SUEDOIS = 22
+GRAIN_SUEDOIS = 0x5851F42D4C957F2D
+# A word as the program cuts a reading (scripts/modele-langues, MOT), and the
+# characters of the three 8-bit tables.
+MOT_LU = re.compile(r"[^\W\d_](?:[^\W\d_]|’(?=[^\W\d_]))*’?")
+ECRITS = set(chr(i) for i in range(0x80)) | set("\u202f\u2007") | {
+    c for t in ("cp1252", "mac_roman", "iso8859_15") for c in bytes(range(0x80, 0x100)).decode(t, errors="ignore")}
+
+
+def mots_suedois(cache):
+    """The words of the Swedish list and the forms of the Swedish dictionary
+    with a character above 0x7F, in lower case, with ’ for ', cached."""
+    chemin = os.path.join(cache, "sv-suedois.txt")
+    if not os.path.exists(chemin):
+        lignes = []
+        with open(LISTE_SUEDOISE, encoding="latin-1") as f:
+            lignes += [l.strip() for l in f if l.strip()]
+        dic, aff = f"/usr/share/hunspell/{SUEDOIS}.dic", f"/usr/share/hunspell/{SUEDOIS}.aff"
+        proc = subprocess.Popen(["unmunch", dic, aff], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        for ligne in proc.stdout:
+            champs = ligne.decode("utf-8", "replace").split()
+            if champs:
+                lignes.append(corpus_noms.nfc(champs[0].split("/")[0]))
+        proc.wait()
+        mots = set()
+        for ligne in lignes:
+            for m in MOT_LU.findall(ligne.replace("'", "’")):
+                m2 = m.lower()
+                if len(m2) == len(m) and len(m2) >= 2 and any(ord(c) > 0x7F for c in m2) and \
+                        all(c in ECRITS for c in m2):
+                    mots.add(m2)
+        with open(chemin, "w", encoding="utf-8") as f:
+            f.write("\n".join(sorted(mots)))
+    with open(chemin, encoding="utf-8") as f:
+        return {m for m in f.read().split("\n") if m}
+
+
+def ecrire_suedois(cache, sortie):
+    mots = mots_suedois(cache)
+    taille = max(64, (len(mots) * BITS_SUEDOIS + 63) // 64 * 64)
+    bits = bytearray(taille // 8)
+    for mot in sorted(mots):
+        h1 = melange(empreinte(mot) ^ GRAIN_SUEDOIS)
+        h2 = melange(h1) | 1
+        for k in range(SONDES_SUEDOIS):
+            i = ((h1 + k * h2) & MASQUE) % taille
+            bits[i >> 3] |= 1 << (i & 7)
+    with open(sortie, "wb") as f:
+        f.write(b"QVMS" + struct.pack("<H", 1) + struct.pack("<IB", taille, SONDES_SUEDOIS) + bytes(bits))
+    print(f"{len(mots)} mots suédois -> {sortie}", file=sys.stderr)
+
+
 def mots_i(nom, cache):
     """The words of one dictionary expanded by its affixes whose only
     letters above 0x7F are í, ñ and ó, with one í at least, cached."""
@@ -187,12 +252,14 @@ def melange(h):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3, 4):
         print(__doc__, file=sys.stderr)
         sys.exit(2)
     cache = sys.argv[1]
-    sortie = sys.argv[2] if len(sys.argv) == 3 else os.path.join(ICI, "resources", "encodages",
+    sortie = sys.argv[2] if len(sys.argv) >= 3 else os.path.join(ICI, "resources", "encodages",
                                                                   "mots-dictionnaires.bin")
+    ecrire_suedois(cache, sys.argv[3] if len(sys.argv) == 4 else
+                   os.path.join(os.path.dirname(sortie), "mots-suedois.bin"))
     mots = set()
     for nom in [n for noms in corpus_noms.HUNSPELL.values() for n in noms] + AUTRES:
         formes = mots_par_entree(nom, cache, PAR_ENTREE[nom]) if nom in PAR_ENTREE else \

@@ -27,11 +27,12 @@
 // The same words in a second filter (:/encodages/mots-verifies.bin), "QVMV",
 // version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
 // (the first h1 xor 0x9E3779B97F4A7C15), and h2 made from it as above.
-// The words of the Swedish list (:/encodages/mots-suedois.bin), "QVMS",
-// version 1, laid out as the first, whose h1 is SplitMix64's finaliser of
-// (the first h1 xor 0x5851F42D4C957F2D): the two filters above lack its
-// words with å, ä, ö, which their first build lost; a word it knows is known
-// to both.
+// The Swedish words (:/encodages/mots-suedois.bin, from
+// scripts/mesure-lecture/mots_dictionnaires.py), "QVMS", version 1, laid out
+// as the first, whose h1 is SplitMix64's finaliser of (the first h1 xor
+// 0x5851F42D4C957F2D): the words of the Swedish list, which the two filters
+// above lack with å, ä, ö (their first build lost them), and the forms of
+// the Swedish dictionary; a word it knows is known to both.
 #include "platform/ModeleLangues.h"
 #include <QResource>
 #include <QHash>

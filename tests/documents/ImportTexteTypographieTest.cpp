@@ -907,8 +907,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"met\x97" "dusa", "metódusa"},
         {"met\x97" "dusokat", "metódusokat"},
         {"UNI\x97ja", "UNI—ja"},
-        // Swedish words in Mac OS Roman, whose ö Windows-1252 reads as š.
+        // Swedish words in Mac OS Roman, whose ö Windows-1252 reads as š:
+        // of the list, and forms of the dictionary.
         {"gr\x9At", "gröt"},
+        {"havregrynsgr\x9At", "havregrynsgröt"},
+        {"jordn\x9Atsolja", "jordnötsolja"},
         {"avl\x9Anade", "avlönade"},
         {"Ljuster\x9A", "Ljusterö"},
         {"Lista\nblomsterkr\x9Ant\ngr\x9At\nord", "Lista\nblomsterkrönt\ngröt\nord"},
