@@ -820,6 +820,20 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 if (j == fin || bytes[j] != '?')
                     s -= kSeule;
             }
+            // “ that opens a quotation before a word, where no ” nor the “
+            // that closes a German one follows on its line (a few hundred
+            // characters at most): no evidence of a quotation (Scottish
+            // Gaelic « Òirleach », « ìosal » read as « “irleach »,
+            // « “osal »).
+            if (c.unicode() == 0x201C && !lettre(avant) && lettre(apres) && s > 0) {
+                const qsizetype fin = std::min(n, i + 256);
+                qsizetype j = i + 1;
+                while (j < fin && bytes[j] != '\n' && bytes[j] != '\r' && a(j).unicode() != 0x201D &&
+                       a(j).unicode() != 0x201C)
+                    ++j;
+                if (j == fin || !(a(j).unicode() == 0x201D || a(j).unicode() == 0x201C))
+                    s = 0;
+            }
             // ” that opens a quotation, as Finnish and Swedish set them
             // (”eject”, ”N”): before a word, where another ” closes one
             // further on the line.

@@ -907,6 +907,14 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"met\x97" "dusa", "metódusa"},
         {"met\x97" "dusokat", "metódusokat"},
         {"UNI\x97ja", "UNI—ja"},
+        // A Windows-1252 Ò that begins a word, which Mac OS Roman reads as a
+        // “ that nothing closes on its line; guards: quotations closed by
+        // ” and by the German “, and one that goes on to the next line.
+        {"\xD2gmhios", "Ògmhios"},
+        {"\xD2XIDS", "ÒXIDS"},
+        {"Il a dit \x93" "bonjour\x94 \xE0 tous", "Il a dit “bonjour” à tous"},
+        {"Sie sagte \x84Hallo\x93 und ging", "Sie sagte „Hallo“ und ging"},
+        {"de opdracht \x93vi", "de opdracht “vi"},
         // Swedish words in Mac OS Roman, whose ö Windows-1252 reads as š:
         // of the list, and forms of the dictionary.
         {"gr\x9At", "gröt"},
