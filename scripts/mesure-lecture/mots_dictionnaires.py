@@ -8,7 +8,7 @@ reads their bytes as dashes glued inside one word alone on its line
 (« Trevi–o »), a word of a dictionary in Mac OS Roman (« treviño ») is
 evidence for it. The filter also holds the words of ASCII letters with an
 apostrophe inside them of the dictionaries of APOSTROPHES (the Irish
-« m'orlaigh », « d'fhiosaithe »), but those that make a word of a dictionary
+« m'orlaigh », « d'fhiosaithe », the Scottish Gaelic « dh'obadh »), but those that make a word of a dictionary
 where Mac OS Roman reads í for the apostrophe (« d'fhostaithe »,
 « dífhostaithe »): where Windows-1252 reads the byte as ’ inside such a
 word, the word is evidence for it. It holds as well the words of the
@@ -46,7 +46,7 @@ BITS_PAR_MOT = 32
 SONDES = 22
 GRAIN = 0xD1B54A32D192ED03
 MASQUE = (1 << 64) - 1
-APOSTROPHES = ["ga_IE", "ca"]
+APOSTROPHES = ["ga_IE", "ca", "gd_GB"]
 # Dictionaries of languages that write ñ or ó, beside those of the corpus of
 # names: Basque (« Larrañaga », « Añorga »), Faroese (« snjóuglan »), Polish
 # (« góra », « wózka ») and Scottish Gaelic (« Mórag »). Installed with

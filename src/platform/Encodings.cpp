@@ -1290,10 +1290,11 @@ double avanceLettreMac(const QByteArray& bytes)
 // How many words of a text whose only bytes above 0x7F are bytes 0x92
 // between two letters make, read as Windows-1252 ’, a word of the
 // dictionaries that the apostrophe elides or joins (Irish « m’orlaigh »,
-// « d’fhiosaithe »), where Mac OS Roman í makes none of their words of the
-// same bytes (« míorlaigh »; the dictionaries hold « dífhostaithe », so
-// « d’fhostaithe » does not count). A few thousand words at most, each
-// looked through once, so that the work stays linear.
+// « d’fhiosaithe », Scottish Gaelic « dh’obadh »), where Mac OS Roman í
+// makes none of their words of the same bytes (« míorlaigh »; the
+// dictionaries hold « dífhostaithe », so « d’fhostaithe » does not count).
+// A few thousand words at most, each looked through once, so that the work
+// stays linear.
 long apostrophesDesDictionnaires(const QByteArray& bytes)
 {
     const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());

@@ -972,6 +972,13 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"d\x92" "fhiosaithe", "d’fhiosaithe"},
         {"m\x92" "fheabhsuithe", "m’fheabhsuithe"},
         {"fhasc\nd\x92oibreodh\nguairigh\namfaibiacha\nmeasta", "fhasc\nd’oibreodh\nguairigh\namfaibiacha\nmeasta"},
+        // The Scottish Gaelic dh’ of its dictionary's words; guards: the
+        // Irish words in dhí-.
+        {"dh\x92obadh", "dh’obadh"},
+        {"a dh\x92obraicheas", "a dh’obraicheas"},
+        {"dh\x92ollanaich", "dh’ollanaich"},
+        {"dh\x92obh", "dhíobh"},
+        {"N\x92 dh\x92olfaidh s\x8E", "Ní dhíolfaidh sé"},
         // The elided words of Occitan and Breton before a long word, the
         // Breton c’h and the Catalan pronouns joined by a hyphen.
         {"qu\x92" "ambicionariam", "qu’ambicionariam"},
