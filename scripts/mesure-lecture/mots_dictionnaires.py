@@ -189,18 +189,24 @@ def mots_suedois(cache):
         return {m for m in f.read().split("\n") if m}
 
 
-def ecrire_suedois(cache, sortie):
-    mots = mots_suedois(cache)
-    taille = max(64, (len(mots) * BITS_SUEDOIS + 63) // 64 * 64)
+def ecrire_filtre(sortie, magie, mots, taille, sondes, grain):
+    """Writes the Bloom filter of the words: magie, the version, the number
+    of bits, the number of probes, then the bits."""
     bits = bytearray(taille // 8)
     for mot in sorted(mots):
-        h1 = melange(empreinte(mot) ^ GRAIN_SUEDOIS)
+        h1 = melange(empreinte(mot) ^ grain)
         h2 = melange(h1) | 1
-        for k in range(SONDES_SUEDOIS):
+        for k in range(sondes):
             i = ((h1 + k * h2) & MASQUE) % taille
             bits[i >> 3] |= 1 << (i & 7)
     with open(sortie, "wb") as f:
-        f.write(b"QVMS" + struct.pack("<H", 1) + struct.pack("<IB", taille, SONDES_SUEDOIS) + bytes(bits))
+        f.write(magie + struct.pack("<H", 1) + struct.pack("<IB", taille, sondes) + bytes(bits))
+
+
+def ecrire_suedois(cache, sortie):
+    mots = mots_suedois(cache)
+    ecrire_filtre(sortie, b"QVMS", mots, max(64, (len(mots) * BITS_SUEDOIS + 63) // 64 * 64), SONDES_SUEDOIS,
+                  GRAIN_SUEDOIS)
     print(f"{len(mots)} mots suédois -> {sortie}", file=sys.stderr)
 
 
@@ -300,15 +306,7 @@ def main():
                 apres == "an") and avant.isascii() and avant.isalpha():
             mots.add(m)
     print(f"{len(mots) - avantTurques} mots en í avant une fin turque", file=sys.stderr)
-    bits = bytearray(taille // 8)
-    for mot in sorted(mots):
-        h1 = melange(empreinte(mot) ^ GRAIN)
-        h2 = melange(h1) | 1
-        for k in range(SONDES):
-            i = ((h1 + k * h2) & MASQUE) % taille
-            bits[i >> 3] |= 1 << (i & 7)
-    with open(sortie, "wb") as f:
-        f.write(b"QVMD" + struct.pack("<H", 1) + struct.pack("<IB", taille, SONDES) + bytes(bits))
+    ecrire_filtre(sortie, b"QVMD", mots, taille, SONDES, GRAIN)
     print(f"{len(mots)} mots -> {sortie}", file=sys.stderr)
 
 
