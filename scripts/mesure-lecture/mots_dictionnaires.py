@@ -25,13 +25,15 @@ with the dictionaries of corpus_noms.py and of AUTRES installed:
 
 CACHE is the folder where corpus_noms.py keeps each dictionary's expanded
 words (DOSSIER/cache of « mesurer noms DOSSIER »). SUEDOIS, next to SORTIE
-unless given, gets the filter of the Swedish words (see LISTE_SUEDOISE).
+unless given, gets the filter of the Swedish words (see SUEDOIS).
 
 Layout: « QVMD », the version (u16, little-endian), the number of bits (u32),
 the number of probes (u8), then the bits, bit i being bit i % 8 of byte
 i / 8; the word's hash is FNV-1a over its UTF-16 code units, xored with
 GRAIN and mixed, as src/platform/ModeleLangues.cpp reads it.
 """
+import importlib.machinery
+import importlib.util
 import os
 import re
 import struct
@@ -149,16 +151,20 @@ def formes_hunspell(nom, cache, fins):
 # tables. 32 bits a word and 22 probes: a made-up word passes for one of
 # them about once in four million. Installed with
 # « apt-get install wswedish hunspell-sv ».
-LISTE_SUEDOISE = "/usr/share/dict/swedish"
 SUEDOIS = "sv_SE"
 BITS_SUEDOIS = 32
 SONDES_SUEDOIS = 22
 GRAIN_SUEDOIS = 0x5851F42D4C957F2D
-# A word as the program cuts a reading (scripts/modele-langues, MOT), and the
-# characters of the three 8-bit tables.
-MOT_LU = re.compile(r"[^\W\d_](?:[^\W\d_]|’(?=[^\W\d_]))*’?")
-ECRITS = set(chr(i) for i in range(0x80)) | set("\u202f\u2007") | {
-    c for t in ("cp1252", "mac_roman", "iso8859_15") for c in bytes(range(0x80, 0x100)).decode(t, errors="ignore")}
+
+
+def modele_langues():
+    """scripts/modele-langues as a module: the Swedish words are cut and
+    kept as the words of the model's material are (mots, ajouter_mots)."""
+    chemin = os.path.join(ICI, "scripts", "modele-langues")
+    chargeur = importlib.machinery.SourceFileLoader("modele_langues", chemin)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader("modele_langues", chargeur))
+    chargeur.exec_module(module)
+    return module
 
 
 def mots_suedois(cache):
@@ -166,9 +172,8 @@ def mots_suedois(cache):
     with a character above 0x7F, in lower case, with ’ for ', cached."""
     chemin = os.path.join(cache, "sv-suedois.txt")
     if not os.path.exists(chemin):
-        lignes = []
-        with open(LISTE_SUEDOISE, encoding="latin-1") as f:
-            lignes += [l.strip() for l in f if l.strip()]
+        ml = modele_langues()
+        lignes = [m for liste in ml.LISTES["sv"] for m in ml.mots(liste, "sv")]
         dic, aff = f"/usr/share/hunspell/{SUEDOIS}.dic", f"/usr/share/hunspell/{SUEDOIS}.aff"
         proc = subprocess.Popen(["unmunch", dic, aff], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         for ligne in proc.stdout:
@@ -177,12 +182,7 @@ def mots_suedois(cache):
                 lignes.append(corpus_noms.nfc(champs[0].split("/")[0]))
         proc.wait()
         mots = set()
-        for ligne in lignes:
-            for m in MOT_LU.findall(ligne.replace("'", "’")):
-                m2 = m.lower()
-                if len(m2) == len(m) and len(m2) >= 2 and any(ord(c) > 0x7F for c in m2) and \
-                        all(c in ECRITS for c in m2):
-                    mots.add(m2)
+        ml.ajouter_mots(lignes, mots)
         with open(chemin, "w", encoding="utf-8") as f:
             f.write("\n".join(sorted(mots)))
     with open(chemin, encoding="utf-8") as f:
