@@ -77,11 +77,12 @@ const char16_t kLatin9[128] = {
 
 QString decode8(const QByteArray& bytes, const char16_t* high)
 {
-    QString out;
-    out.reserve(bytes.size());
+    // Written in place: one character a byte.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (char c : bytes) {
         auto b = static_cast<unsigned char>(c);
-        out.append(b < 0x80 ? QChar(b) : QChar(high[b - 0x80]));
+        *d++ = b < 0x80 ? char16_t(b) : high[b - 0x80];
     }
     return out;
 }
@@ -1139,12 +1140,10 @@ bool motCourant(const unsigned char* o, qsizetype debut, qsizetype fin)
         "to", "un", "up", "we", "zu", "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der",
         "des", "die", "dos", "een", "ein", "for", "het", "les", "los", "not", "par", "per", "por", "que",
         "sur", "the", "una", "und", "une", "van"};
+    static constexpr auto kCles = motsCourts(kCourants);
     if (fin - debut < 2 || fin - debut > 3)
         return false;
-    char mot[4] = {};
-    for (qsizetype k = debut; k < fin; ++k)
-        mot[k - debut] = static_cast<char>(o[k] | 0x20);
-    return std::any_of(std::begin(kCourants), std::end(kCourants), [&](const char* c) { return std::strcmp(c, mot) == 0; });
+    return parmiLesCourts(motCourtEnMinuscules(o, debut, fin), kCles);
 }
 
 // Whether every byte above 0x7F of a text is a Windows-1252 dash glued

@@ -378,12 +378,10 @@ bool motCourtCommun(const unsigned char* o, qsizetype debut, qsizetype fin)
         "als", "and", "are", "aus", "can", "con", "das", "del", "den", "der", "des", "die", "dos", "een",
         "ein", "for", "het", "les", "los", "not", "par", "per", "por", "que", "sur", "the", "una", "und",
         "une", "van"};
-    if (fin - debut > 3)
+    static constexpr auto kCles = motsCourts(kCourts);
+    if (fin - debut > 3 || fin <= debut)
         return false;
-    char mot[4] = {};
-    for (qsizetype k = debut; k < fin; ++k)
-        mot[k - debut] = static_cast<char>(o[k] | 0x20);
-    return std::any_of(std::begin(kCourts), std::end(kCourts), [&](const char* c) { return std::strcmp(c, mot) == 0; });
+    return parmiLesCourts(motCourtEnMinuscules(o, debut, fin), kCles);
 }
 
 // Whether the ASCII letters from debut to fin make one of the few short
@@ -406,16 +404,15 @@ bool motCourtDeTiret(const unsigned char* o, qsizetype debut, qsizetype fin, boo
 {
     if (fin - debut < 2 || fin - debut > 3)
         return false;
-    char mot[4] = {};
-    for (qsizetype k = debut; k < fin; ++k)
-        mot[k - debut] = static_cast<char>(o[k] | 0x20);
     static constexpr const char* kAvant[] = {"af", "az", "ei", "era", "ez", "ja", "ni", "non", "og", "vai", "xa", "za"};
     static constexpr const char* kAvantCadratin[] = {"ga", "ki", "pa", "tha"};
     static constexpr const char* kApres[] = {"af", "am", "av", "gu", "ja", "og", "ud", "us", "ut", "uz", "ve"};
-    const auto dans = [&](const auto& liste) {
-        return std::any_of(std::begin(liste), std::end(liste), [&](const char* c) { return std::strcmp(c, mot) == 0; });
-    };
-    return avant ? dans(kAvant) || (cadratin && dans(kAvantCadratin)) : dans(kApres);
+    static constexpr auto kClesAvant = motsCourts(kAvant);
+    static constexpr auto kClesAvantCadratin = motsCourts(kAvantCadratin);
+    static constexpr auto kClesApres = motsCourts(kApres);
+    const std::uint32_t mot = motCourtEnMinuscules(o, debut, fin);
+    return avant ? parmiLesCourts(mot, kClesAvant) || (cadratin && parmiLesCourts(mot, kClesAvantCadratin))
+                 : parmiLesCourts(mot, kClesApres);
 }
 
 bool voyelleAscii(unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; }
@@ -859,7 +856,7 @@ namespace {
 // holds them counts in tables of its own.
 struct Comptes {
     std::mutex verrou;
-    std::vector<std::uint32_t> paires, vues, casses;
+    std::vector<std::uint32_t> paires, vues, casses, cassesVues;
 };
 constexpr unsigned kTriplesDeCasses = 27 * 27 * 27;
 
@@ -1032,16 +1029,22 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                 }
             }
         } else {
+            // The triples met are listed as they come, so that a short text
+            // looks through those alone, not through the whole table.
             std::vector<std::uint32_t>& triples = c.casses;
+            std::vector<std::uint32_t>& vus = c.cassesVues;
+            const auto ajouterTriple = [&](unsigned k) {
+                if (triples[k]++ == 0)
+                    vus.push_back(k);
+            };
             unsigned t = 0;   // the joint cases of the two bytes before, then of this one
             for (qsizetype i = 0; i < n; ++i) {
                 t = (t * 27 + t_ensemble[o[i]]) % kTriplesDeCasses;
-                triples[t] += !horsDuModele(o[i]);
+                if (!horsDuModele(o[i]))
+                    ajouterTriple(t);
             }
-            ++triples[(t * 27) % kTriplesDeCasses];
-            for (unsigned k = 0; k < kTriplesDeCasses; ++k) {
-                if (!triples[k])
-                    continue;
+            ajouterTriple((t * 27) % kTriplesDeCasses);
+            for (const std::uint32_t k : vus) {
                 static constexpr int kDiviseur[3] = {9, 3, 1};
                 const int j2 = static_cast<int>(k / 729), j1 = static_cast<int>(k / 27 % 27),
                           j0 = static_cast<int>(k % 27);
@@ -1051,6 +1054,7 @@ PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char
                 }
                 triples[k] = 0;
             }
+            vus.clear();
         }
     }
     // The triples of symbols around the bytes above 0x7F, the first
@@ -1138,8 +1142,11 @@ bool motDesDictionnaires(QStringView mot)
     if (f.taille == 0 || mot.isEmpty())
         return false;
     quint64 h = kFnvDepart;
-    for (QChar c : mot)
-        h = (h ^ c.toLower().unicode()) * kFnvFacteur;
+    for (QChar c : mot) {
+        // ASCII letters are put in small letters here, the rest by Qt.
+        const char16_t u = c.unicode();
+        h = (h ^ (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u | 0x20 : u) : c.toLower().unicode())) * kFnvFacteur;
+    }
     return connu(f, melange(h ^ kGrainDictionnaires));
 }
 

@@ -40,6 +40,40 @@ struct PoidsLectures {
 };
 PoidsLectures peserLectures(const QByteArray& bytes, const std::array<const char16_t*, 3>& tables);
 
+// A word of up to three ASCII letters as one number, a letter a byte, for the
+// lists of short words that the weighing looks each dash's neighbours up in:
+// one comparison a word of the list, not a string compared letter by letter.
+constexpr std::uint32_t motCourt(const char* m)
+{
+    std::uint32_t cle = 0;
+    for (int k = 0; k < 3 && m[k] != '\0'; ++k)
+        cle |= static_cast<std::uint32_t>(static_cast<unsigned char>(m[k])) << (8 * k);
+    return cle;
+}
+template <std::size_t N> constexpr std::array<std::uint32_t, N> motsCourts(const char* const (&mots)[N])
+{
+    std::array<std::uint32_t, N> cles{};
+    for (std::size_t i = 0; i < N; ++i)
+        cles[i] = motCourt(mots[i]);
+    return cles;
+}
+// The letters from debut to fin (three at most) in small letters, as motCourt
+// makes a number of them.
+inline std::uint32_t motCourtEnMinuscules(const unsigned char* o, qsizetype debut, qsizetype fin)
+{
+    std::uint32_t cle = 0;
+    for (qsizetype k = debut; k < fin; ++k)
+        cle |= static_cast<std::uint32_t>(o[k] | 0x20) << (8 * (k - debut));
+    return cle;
+}
+template <std::size_t N> bool parmiLesCourts(std::uint32_t cle, const std::array<std::uint32_t, N>& cles)
+{
+    for (const std::uint32_t c : cles)
+        if (c == cle)
+            return true;
+    return false;
+}
+
 // The bytes with a space for each dash of table glued between two ASCII
 // letters that stands between two words (as tiretsSansMot counts them: in a
 // run of letters whose only bytes above 0x7F are such dashes), so that the
