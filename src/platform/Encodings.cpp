@@ -761,8 +761,10 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                         if (finApresSigne || apresUnMot || avantFermante || apresSigne)
                             s -= kSeule + 2;
                     }
-                } else if (seule && !QStringView(u"àèéåøö").contains(c)) {
-                    s -= 4;   // no other accented letter is a word by itself
+                } else if (seule && !QStringView(u"àèéåøöû").contains(c)) {
+                    // No other accented letter is a word by itself; û is
+                    // the Kurdish « and » (« Saint Kitts û Nevis »).
+                    s -= 4;
                 }
                 // A text in capitals: a small letter after a capital breaks
                 // its word ("DU VOIT 'Dó'"); ß has no capital of its own.
@@ -833,6 +835,20 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                        a(j).unicode() != 0x201C)
                     ++j;
                 if (j == fin || !(a(j).unicode() == 0x201D || a(j).unicode() == 0x201C))
+                    s = 0;
+            }
+            // So does the low ‚ that opens a German single quotation, where
+            // no ‘, ’ nor ' closes it on its line (Manx « Yn Çheer Injil »
+            // read as « Yn ‚heer Injil »).
+            if (c.unicode() == 0x201A && !lettre(avant) && lettre(apres) && s > 0) {
+                const qsizetype fin = std::min(n, i + 256);
+                qsizetype j = i + 1;
+                const auto ferme = [&](qsizetype x) {
+                    return a(x).unicode() == 0x2018 || a(x).unicode() == 0x2019 || bytes[x] == '\'';
+                };
+                while (j < fin && bytes[j] != '\n' && bytes[j] != '\r' && !ferme(j))
+                    ++j;
+                if (j == fin || !ferme(j))
                     s = 0;
             }
             // ” that opens a quotation, as Finnish and Swedish set them

@@ -915,6 +915,15 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Il a dit \x93" "bonjour\x94 \xE0 tous", "Il a dit “bonjour” à tous"},
         {"Sie sagte \x84Hallo\x93 und ging", "Sie sagte „Hallo“ und ging"},
         {"de opdracht \x93vi", "de opdracht “vi"},
+        // A Mac OS Roman Ç that begins a word, which Windows-1252 reads as the
+        // low ‚ of a German quotation that nothing closes on its line;
+        // guard: one closed by ‘.
+        {"Yn Phobblaght \x82heck", "Yn Phobblaght Çheck"},
+        {"Hejmara \x82ipayan", "Hejmara Çipayan"},
+        {"Er sagte \x82ja\x91 und ging", "Er sagte ‚ja‘ und ging"},
+        // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
+        {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
+        {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
         // Swedish words in Mac OS Roman, whose ö Windows-1252 reads as š:
         // of the list, and forms of the dictionary.
         {"gr\x9At", "gröt"},
