@@ -1587,8 +1587,11 @@ long articlesGaeliques(const QByteArray& bytes)
     constexpr long kAuPlus = 1 << 12;
     long nombre = 0;
     chaque92(bytes, kAuPlus, [&](qsizetype& k) {
-        if (k < 1 || k + 3 >= n || (o[k - 1] | 0x20) != 'a' || o[k + 1] != ' ' ||
-            (k >= 2 && (lettreAscii(o[k - 2]) || o[k - 2] >= 0x80 || o[k - 2] == '\'')))
+        // The particle begins its word, or follows a dash glued to the word
+        // before it (« Mearachd—a’ fosgladh »).
+        const bool tiretColle = k >= 3 && (o[k - 2] == 0x96 || o[k - 2] == 0x97) && lettreAscii(o[k - 3]);
+        if (k < 1 || k + 3 >= n || ((o[k - 1] | 0x20) != 'a' && (o[k - 1] | 0x20) != 'b') || o[k + 1] != ' ' ||
+            (k >= 2 && !tiretColle && (lettreAscii(o[k - 2]) || o[k - 2] >= 0x80 || o[k - 2] == '\'')))
             return false;
         qsizetype z = k + 2;
         while (z < n && z < k + 66 && (lettreAscii(o[z]) || o[z] == '-'))
@@ -1603,6 +1606,13 @@ long articlesGaeliques(const QByteArray& bytes)
         const bool lenition = deuxieme == 'h' && (std::strchr("bdfgmpst", premiere) != nullptr ||
                                                   (premiere == 'c' && autreH));
         const bool nomVerbal = (o[z - 2] | 0x20) == 'd' && (o[z - 1] | 0x20) == 'h';
+        // The copula « b’ » before « urrainn » (« cha b’ urrainn dhuinn »:
+        // we could not) or a word that lenition begins.
+        if ((o[k - 1] | 0x20) == 'b') {
+            const bool urrainn = z - k - 2 == 7 && QByteArrayView(o + k + 2, 7).compare("urrainn", Qt::CaseInsensitive) == 0;
+            nombre += lenition || urrainn;
+            return true;
+        }
         nombre += lenition || nomVerbal;
         return true;
     });

@@ -921,6 +921,12 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Yn Phobblaght \x82heck", "Yn Phobblaght Çheck"},
         {"Hejmara \x82ipayan", "Hejmara Çipayan"},
         {"Er sagte \x82ja\x91 und ging", "Er sagte ‚ja‘ und ging"},
+        // The Scottish Gaelic « a’ » and « b’ » after a dash glued to the
+        // word before them; guard: the Irish « bí » in Mac OS Roman.
+        {"Mearachd\x97" "a\x92 fosgladh", "Mearachd—a’ fosgladh"},
+        {"Cha\x96" "b\x92 urrainn dhuinn na luachan a-mach a nasgadh",
+         "Cha–b’ urrainn dhuinn na luachan a-mach a nasgadh"},
+        {"N\x87 b\x92 buartha", "Ná bí buartha"},
         // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
         {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
         {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
