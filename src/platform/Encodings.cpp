@@ -851,6 +851,25 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 if (j == fin || !ferme(j))
                     s = 0;
             }
+            // German sets its quotes the other way round, »…« around the
+            // word (« »$TMPDIR« », « »http« | »ftp« »): a » before a word
+            // where a « closes one further on its line, and a « after a word
+            // where a » opened one before it on its line, a few hundred
+            // characters at most.
+            if ((c.unicode() == 0x00BB && !lettre(avant) && lettre(apres)) ||
+                (c.unicode() == 0x00AB && lettre(avant) && !lettre(apres))) {
+                const bool ouvrant = c.unicode() == 0x00BB;
+                const QChar paire = ouvrant ? QChar(0x00AB) : QChar(0x00BB);
+                bool trouve = false;
+                if (ouvrant)
+                    for (qsizetype j = i + 2; j < std::min(n, i + 256) && bytes[j] != '\n' && bytes[j] != '\r' && !trouve; ++j)
+                        trouve = a(j) == paire && lettre(a(j - 1)) && !lettre(a(j + 1));
+                else
+                    for (qsizetype j = i - 2; j >= 0 && j > i - 256 && bytes[j] != '\n' && bytes[j] != '\r' && !trouve; --j)
+                        trouve = a(j) == paire && !lettre(a(j - 1)) && !blanc(a(j + 1));
+                if (trouve)
+                    s = std::max(s, 1);
+            }
             // ” that opens a quotation, as Finnish and Swedish set them
             // (”eject”, ”N”): before a word, where another ” closes one
             // further on the line.

@@ -927,6 +927,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Cha\x96" "b\x92 urrainn dhuinn na luachan a-mach a nasgadh",
          "Cha–b’ urrainn dhuinn na luachan a-mach a nasgadh"},
         {"N\x87 b\x92 buartha", "Ná bí buartha"},
+        // The German quotes »…« in Mac OS Roman, which Windows-1252 reads as
+        // È and Ç; guard: a Windows-1252 È that begins a word in capitals.
+        {"\xC8$TMPDIR\xC7, \xC8$TEMP\xC7 oder \xC8$TMP\xC7 gesetzt ist.", "»$TMPDIR«, »$TEMP« oder »$TMP« gesetzt ist."},
+        {"RSA-Signaturvarianten sind \xC8ssh-rsa\xC7 (SHA1-Signaturen,", "RSA-Signaturvarianten sind »ssh-rsa« (SHA1-Signaturen,"},
+        {"\xC8IDERS", "ÈIDERS"},
         // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
         {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
         {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
