@@ -828,13 +828,17 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             // characters at most): no evidence of a quotation (Scottish
             // Gaelic « Òirleach », « ìosal » read as « “irleach »,
             // « “osal »).
+            // The German “ closes a quotation after its last word, not
+            // inside a word (« tha ionadair “osal a dh“th »).
             if (c.unicode() == 0x201C && !lettre(avant) && lettre(apres) && s > 0) {
                 const qsizetype fin = std::min(n, i + 256);
+                const auto ferme = [&](qsizetype j) {
+                    return a(j).unicode() == 0x201D || (a(j).unicode() == 0x201C && !lettre(a(j + 1)));
+                };
                 qsizetype j = i + 1;
-                while (j < fin && bytes[j] != '\n' && bytes[j] != '\r' && a(j).unicode() != 0x201D &&
-                       a(j).unicode() != 0x201C)
+                while (j < fin && bytes[j] != '\n' && bytes[j] != '\r' && !ferme(j))
                     ++j;
-                if (j == fin || !(a(j).unicode() == 0x201D || a(j).unicode() == 0x201C))
+                if (j == fin || !ferme(j))
                     s = 0;
             }
             // So does the low ‚ that opens a German single quotation, where

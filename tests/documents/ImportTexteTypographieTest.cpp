@@ -915,6 +915,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Il a dit \x93" "bonjour\x94 \xE0 tous", "Il a dit “bonjour” à tous"},
         {"Sie sagte \x84Hallo\x93 und ging", "Sie sagte „Hallo“ und ging"},
         {"de opdracht \x93vi", "de opdracht “vi"},
+        {"mearachd UTF-16: tha ionadair \x93osal a dh\x93th air an deireadh",
+         "mearachd UTF-16: tha ionadair ìosal a dhìth air an deireadh"},
         // A Mac OS Roman Ç that begins a word, which Windows-1252 reads as the
         // low ‚ of a German quotation that nothing closes on its line;
         // guard: one closed by ‘.
