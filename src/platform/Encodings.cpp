@@ -1152,6 +1152,24 @@ template <class F> void chaque92(const QByteArray& bytes, long auPlus, F&& regar
     }
 }
 
+// How many bytes 0x92 of a text stand alone between two words, a space on
+// either side (« Vista í möppu », « Birta dagsetningu í klukku »): the
+// Icelandic, Faroese and Irish « í », where no apostrophe stands (the
+// quotes ‘ ’ that a catalogue leaves empty follow no letter).
+long iMacEntreDeuxMots(const QByteArray& bytes)
+{
+    const auto* o = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    const auto lettreOuHaut = [](unsigned char b) { return lettreAscii(b) || b >= 0x80; };
+    long nombre = 0;
+    chaque92(bytes, 1L << 12, [&](qsizetype& k) {
+        nombre += k >= 2 && k + 2 < n && o[k - 1] == ' ' && o[k + 1] == ' ' && lettreOuHaut(o[k - 2]) &&
+                  o[k - 2] != 0x91 && o[k - 2] != 0x92 && lettreOuHaut(o[k + 2]);
+        return true;
+    });
+    return nombre;
+}
+
 // How many bytes 0x92 of a text end words as Mac OS Roman í ends them
 // (finDeMotIMac), also where other bytes 0x92 stand inside words
 // (« odebírají », « píblíne an jabfhreastalaí »).
@@ -1719,7 +1737,8 @@ Lectures peser(const QByteArray& tout)
     // stands where no apostrophe stands (« as’ncronos », « f’se »): there the
     // readings weigh it as they weigh any other byte, or it counts against
     // the apostrophe, as it does twice where it ends a word as í ends it.
-    const long apostrophes = n92 > 0 ? n92 - apostrophesSansSuite(bytes) - 2 * iMacEnFinDeMot(bytes) : 0;
+    const long apostrophes =
+        n92 > 0 ? n92 - apostrophesSansSuite(bytes) - 2 * iMacEnFinDeMot(bytes) - iMacEntreDeuxMots(bytes) : 0;
     l.windows = total(0, mainWindows) + kPartModele * kApostropheTapee * static_cast<double>(apostrophes) +
                 poidsDesMots(p, 0) +
                 (n92 > 0 ? kPartModele * kApostropheDuDictionnaire *

@@ -934,6 +934,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"\xC8$TMPDIR\xC7, \xC8$TEMP\xC7 oder \xC8$TMP\xC7 gesetzt ist.", "»$TMPDIR«, »$TEMP« oder »$TMP« gesetzt ist."},
         {"RSA-Signaturvarianten sind \xC8ssh-rsa\xC7 (SHA1-Signaturen,", "RSA-Signaturvarianten sind »ssh-rsa« (SHA1-Signaturen,"},
         {"\xC8IDERS", "ÈIDERS"},
+        // The Icelandic « í » alone between two words, in Mac OS Roman; guard:
+        // the quotes ‘ ’ that a catalogue leaves empty.
+        {"Vista \x92 m\x9Appu:", "Vista í möppu:"},
+        {"server \x91 \x92 is older than us", "server ‘ ’ is older than us"},
         // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
         {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
         {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
