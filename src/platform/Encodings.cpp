@@ -874,6 +874,16 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
                 if (trouve)
                     s = std::max(s, 1);
             }
+            // A « glued to the word after it where no » closes a quotation
+            // on its line: no evidence of one (Manx « Yn Çhimbabwe » read as
+            // « Yn «himbabwe »).
+            if (c.unicode() == 0x00AB && !lettre(avant) && lettre(apres) && s > 0) {
+                bool ferme = false;
+                for (qsizetype j = i + 2; j < std::min(n, i + 256) && bytes[j] != '\n' && bytes[j] != '\r' && !ferme; ++j)
+                    ferme = a(j).unicode() == 0x00BB;
+                if (!ferme)
+                    s = 0;
+            }
             // ” that opens a quotation, as Finnish and Swedish set them
             // (”eject”, ”N”): before a word, where another ” closes one
             // further on the line.

@@ -938,6 +938,11 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         // the quotes ‘ ’ that a catalogue leaves empty.
         {"Vista \x92 m\x9Appu:", "Vista í möppu:"},
         {"server \x91 \x92 is older than us", "server ‘ ’ is older than us"},
+        // A Windows-1252 Ç that begins a word, which Mac OS Roman reads as a
+        // « that no » closes on its line; guard: a quotation closed by ».
+        {"Hejmara \xC7ipayan", "Hejmara Çipayan"},
+        {"\xC7ykar", "Çykar"},
+        {"Il dit \xC7" "bonjour\xC8 \x88 tous", "Il dit «bonjour» à tous"},
         // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
         {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
         {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
