@@ -436,7 +436,8 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
     case 0x201E: case 0x201A:   // „ ‚ open a quotation
         return !lettre(avant) && lettre(apres) ? 2 : contre;
     case 0x201C:   // “ opens a quotation, or closes one in German
-        if (!lettre(avant) && (lettre(apres) || blanc(apres)))
+        // A quoted number opens as a quoted word does (« enter “0” »).
+        if (!lettre(avant) && (lettre(apres) || blanc(apres) || (chiffre(apres) && !chiffre(avant))))
             return 3;
         if ((lettre(avant) || ponctuation(avant)) && !lettre(apres))
             return guillemetOuvert ? 1 : 0;
@@ -444,7 +445,9 @@ int placeSigne(QChar c, QChar avant2, QChar avant, QChar apres, QChar apres2, bo
     case 0x201D:   // ” closes a quotation opened before it
         if (lettre(apres))
             return contre;
-        return lettre(avant) || blanc(avant) || ponctuation(avant) ? (guillemetOuvert ? 3 : 0) : contre;
+        return lettre(avant) || blanc(avant) || ponctuation(avant) || (chiffre(avant) && !chiffre(apres))
+                   ? (guillemetOuvert ? 3 : 0)
+                   : contre;
     case 0x2018: return !lettre(avant) && lettre(apres) ? 1 : (lettre(avant) && !lettre(apres) ? 0 : contre);
     case 0x2019:   // ’ after a letter; eliding a word of one letter (l’, d’, qu’) or in ’s, ’t
         if (lettre(avant))

@@ -943,6 +943,8 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Hejmara \xC7ipayan", "Hejmara Çipayan"},
         {"\xC7ykar", "Çykar"},
         {"Il dit \xC7" "bonjour\xC8 \x88 tous", "Il dit «bonjour» à tous"},
+        // A number in quotes “…”, which Mac OS Roman reads as ì and î.
+        {"If you don't know what to answer, enter \x93" "0\x94.", "If you don't know what to answer, enter “0”."},
         // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
         {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
         {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
