@@ -651,6 +651,15 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             ++j;
         return !lettre(a(j));
     };
+    // Whether vu(j) holds for a character of i's line after it (pas 1) or
+    // before it (pas -1), a few hundred characters at most.
+    const auto surLaLigne = [&](qsizetype i, int pas, const auto& vu) {
+        for (qsizetype j = i + pas, d = 1; d < 256 && j >= 0 && j < n && bytes[j] != '\n' && bytes[j] != '\r';
+             j += pas, ++d)
+            if (vu(j))
+                return true;
+        return false;
+    };
     // Whether a ” closes a word after the character at i, on its line (a
     // few hundred characters at most), a word of two letters at least or a
     // capital.
@@ -818,74 +827,36 @@ long vraisemblance(const QByteArray& bytes, const char16_t* high, const CasseDes
             // Spanish (Scottish Gaelic « Àrainn nach eil ann » read as
             // « ¿rainn »). The catalogues leave a ¡ unclosed (Basque
             // « ¡autentifikazio errorea »).
-            if (c.unicode() == 0x00BF) {
-                const qsizetype fin = std::min(n, i + 256);
-                qsizetype j = i + 1;
-                while (j < fin && bytes[j] != '?' && bytes[j] != '\n' && bytes[j] != '\r')
-                    ++j;
-                if (j == fin || bytes[j] != '?')
-                    s -= kSeule;
-            }
-            // “ that opens a quotation before a word, where no ” nor the “
-            // that closes a German one follows on its line (a few hundred
-            // characters at most): no evidence of a quotation (Scottish
-            // Gaelic « Òirleach », « ìosal » read as « “irleach »,
-            // « “osal »).
-            // The German “ closes a quotation after its last word, not
-            // inside a word (« tha ionadair “osal a dh“th »).
-            if (c.unicode() == 0x201C && !lettre(avant) && lettre(apres) && s > 0) {
-                const qsizetype fin = std::min(n, i + 256);
-                const auto ferme = [&](qsizetype j) {
-                    return a(j).unicode() == 0x201D || (a(j).unicode() == 0x201C && !lettre(a(j + 1)));
-                };
-                qsizetype j = i + 1;
-                while (j < fin && bytes[j] != '\n' && bytes[j] != '\r' && !ferme(j))
-                    ++j;
-                if (j == fin || !ferme(j))
-                    s = 0;
-            }
-            // So does the low ‚ that opens a German single quotation, where
-            // no ‘, ’ nor ' closes it on its line (Manx « Yn Çheer Injil »
-            // read as « Yn ‚heer Injil »).
-            if (c.unicode() == 0x201A && !lettre(avant) && lettre(apres) && s > 0) {
-                const qsizetype fin = std::min(n, i + 256);
-                qsizetype j = i + 1;
-                const auto ferme = [&](qsizetype x) {
-                    return a(x).unicode() == 0x2018 || a(x).unicode() == 0x2019 || bytes[x] == '\'';
-                };
-                while (j < fin && bytes[j] != '\n' && bytes[j] != '\r' && !ferme(j))
-                    ++j;
-                if (j == fin || !ferme(j))
-                    s = 0;
-            }
+            if (c.unicode() == 0x00BF && !surLaLigne(i, 1, [&](qsizetype j) { return bytes[j] == '?'; }))
+                s -= kSeule;
+            // A quote that opens a quotation before a word where nothing
+            // closes it on its line is no evidence of one: “ where no ” nor
+            // the “ that closes a German one follows (after its last word,
+            // not inside a word: « tha ionadair “osal a dh“th »), the low ‚
+            // of a German single one where no ‘, ’ nor ' follows, « where
+            // no » follows (Scottish Gaelic « Òirleach », « ìosal », Manx
+            // « Yn Çheer Injil », « Yn Çhimbabwe » read as « “irleach »,
+            // « “osal », « Yn ‚heer Injil », « Yn «himbabwe »).
+            const char16_t u = c.unicode();
+            if ((u == 0x201C || u == 0x201A || u == 0x00AB) && !lettre(avant) && lettre(apres) && s > 0 &&
+                !surLaLigne(i, 1, [&](qsizetype j) {
+                    const char16_t x = a(j).unicode();
+                    return u == 0x201C   ? x == 0x201D || (x == 0x201C && !lettre(a(j + 1)))
+                           : u == 0x201A ? x == 0x2018 || x == 0x2019 || bytes[j] == '\''
+                                         : x == 0x00BB;
+                }))
+                s = 0;
             // German sets its quotes the other way round, »…« around the
             // word (« »$TMPDIR« », « »http« | »ftp« »): a » before a word
             // where a « closes one further on its line, and a « after a word
-            // where a » opened one before it on its line, a few hundred
-            // characters at most.
-            if ((c.unicode() == 0x00BB && !lettre(avant) && lettre(apres)) ||
-                (c.unicode() == 0x00AB && lettre(avant) && !lettre(apres))) {
-                const bool ouvrant = c.unicode() == 0x00BB;
-                const QChar paire = ouvrant ? QChar(0x00AB) : QChar(0x00BB);
-                bool trouve = false;
-                if (ouvrant)
-                    for (qsizetype j = i + 2; j < std::min(n, i + 256) && bytes[j] != '\n' && bytes[j] != '\r' && !trouve; ++j)
-                        trouve = a(j) == paire && lettre(a(j - 1)) && !lettre(a(j + 1));
-                else
-                    for (qsizetype j = i - 2; j >= 0 && j > i - 256 && bytes[j] != '\n' && bytes[j] != '\r' && !trouve; --j)
-                        trouve = a(j) == paire && !lettre(a(j - 1)) && !blanc(a(j + 1));
-                if (trouve)
+            // where a » opened one before it on its line.
+            if ((u == 0x00BB && !lettre(avant) && lettre(apres)) || (u == 0x00AB && lettre(avant) && !lettre(apres))) {
+                const bool ouvrant = u == 0x00BB;
+                if (surLaLigne(i, ouvrant ? 1 : -1, [&](qsizetype j) {
+                        return ouvrant ? a(j).unicode() == 0x00AB && lettre(a(j - 1)) && !lettre(a(j + 1))
+                                       : a(j).unicode() == 0x00BB && !lettre(a(j - 1)) && !blanc(a(j + 1));
+                    }))
                     s = std::max(s, 1);
-            }
-            // A « glued to the word after it where no » closes a quotation
-            // on its line: no evidence of one (Manx « Yn Çhimbabwe » read as
-            // « Yn «himbabwe »).
-            if (c.unicode() == 0x00AB && !lettre(avant) && lettre(apres) && s > 0) {
-                bool ferme = false;
-                for (qsizetype j = i + 2; j < std::min(n, i + 256) && bytes[j] != '\n' && bytes[j] != '\r' && !ferme; ++j)
-                    ferme = a(j).unicode() == 0x00BB;
-                if (!ferme)
-                    s = 0;
             }
             // ” that opens a quotation, as Finnish and Swedish set them
             // (”eject”, ”N”): before a word, where another ” closes one
