@@ -945,6 +945,10 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"Il dit \xC7" "bonjour\xC8 \x88 tous", "Il dit «bonjour» à tous"},
         // A number in quotes “…”, which Mac OS Roman reads as ì and î.
         {"If you don't know what to answer, enter \x93" "0\x94.", "If you don't know what to answer, enter “0”."},
+        // Guards: a number in the other quotes, and in Mac OS Roman's.
+        {"enter \x91" "0\x92", "enter ‘0’"},
+        {"entrez \xC7" "0\xC8", "entrez «0»"},
+        {"entrez \xD2" "0\xD3", "entrez “0”"},
         // The Kurdish « û » (and) alone between two words, in Mac OS Roman.
         {"Saint Kitts \x9E Nevis", "Saint Kitts û Nevis"},
         {"Bonaire, Sint Eustatius \x9E Saba", "Bonaire, Sint Eustatius û Saba"},
