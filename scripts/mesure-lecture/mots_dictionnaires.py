@@ -25,7 +25,9 @@ with the dictionaries of corpus_noms.py and of AUTRES installed:
 
 CACHE is the folder where corpus_noms.py keeps each dictionary's expanded
 words (DOSSIER/cache of « mesurer noms DOSSIER »). SUEDOIS, next to SORTIE
-unless given, gets the filter of the Swedish words (see SUEDOIS).
+unless given, gets the filter of the Swedish words (see SUEDOIS), and
+mots-en-i.bin, next to SORTIE, the filter of the words in í where Russian
+in Latin letters sets its soft sign (see BITS_EN_I).
 
 Layout: « QVMD », the version (u16, little-endian), the number of bits (u32),
 the number of probes (u8), then the bits, bit i being bit i % 8 of byte
@@ -74,6 +76,46 @@ PAR_HUNSPELL = {"hu_HU": [
 # beside those of the corpus of names: Czech (« Kratochvíla », « Podílu »).
 # Installed with « apt-get install hunspell-cs ».
 AUTRES_I = ["cs_CZ"]
+# Faroese, whose words in í join the filter of the words in í where the
+# soft sign of Russian in Latin letters may stand (EN_I) beside those of the
+# corpus of names and of AUTRES_I (« fíla », « hvítur »). Installed with
+# « apt-get install myspell-fo ».
+AUTRES_EN_I = ["fo"]
+# The letters that the soft sign of Russian written in Latin letters stands
+# between, « $ » for the end of a word: the list kPaires of
+# src/platform/ModeleLangues.cpp, counted by corpus_russe.py (paires).
+PAIRES_RUSSES = set("""
+    b$ be bi bj bt by d$ db de di dj dk dm do ds dt dy f$ fe fi fj fo ft fy h$ he hi hj hs ht hy kj ky l$ lb lc ld le
+    lf lg lh li lj lk lm ln lo lp ls lt lv ly lz m$ me mi mj mt my n$ nc nd ne ng ni nj nk nl nm nn no ns nt ny nz p$
+    pe pj pt py r$ rb rc re rg ri rj rk rm rs rt ry s$ sb se si sj sk sm so st sy t$ tb te tf ti tj tk tm ts tt tv ty
+    v$ ve vi vj vt vy z$ zb ze zj zk zm zt zy""".split())
+# The filter of the words of the dictionaries in í
+# (resources/encodages/mots-en-i.bin, « QVMI »), those where an í stands
+# after two ASCII letters as the soft sign of Russian stands between them
+# (Czech « skrytí », Portuguese « multimídia », Catalan « sacrílega »):
+# where Windows-1252 reads the byte 0x92 there as ’ (« Kazan’ »,
+# « kal’tsiya »), the rules that count such a byte against the apostrophe
+# count it only where Mac OS Roman reads a word of this filter. 24 bits a
+# word and 17 probes: a made-up word passes for one of them about once in a
+# hundred thousand.
+BITS_EN_I = 24
+SONDES_EN_I = 17
+GRAIN_EN_I = 0xA0761D6478BD642F
+
+
+def en_i(m):
+    """Whether an í of the word stands after two ASCII letters, between the
+    letters of one of PAIRES_RUSSES."""
+    for i, c in enumerate(m):
+        if c != "í" or i < 2 or not (m[i - 1].isascii() and m[i - 1].isalpha() and m[i - 2].isascii() and
+                                     m[i - 2].isalpha()):
+            continue
+        suivante = m[i + 1] if i + 1 < len(m) and m[i + 1].isascii() and m[i + 1].isalpha() else "$"
+        if m[i - 1] + suivante in PAIRES_RUSSES:
+            return True
+    return False
+
+
 # The endings that Turkish sets apart after a name or a word of computing
 # with an apostrophe: the list kTurques of src/platform/Encodings.cpp.
 TURQUES = {
@@ -306,6 +348,10 @@ def main():
                 apres == "an") and avant.isascii() and avant.isalpha():
             mots.add(m)
     print(f"{len(mots) - avantTurques} mots en í avant une fin turque", file=sys.stderr)
+    enI = {m for m in motsI | {m for nom in AUTRES_EN_I for m in mots_i(nom, cache)} if en_i(m)}
+    sortieI = os.path.join(os.path.dirname(sortie), "mots-en-i.bin")
+    ecrire_filtre(sortieI, b"QVMI", enI, max(64, (len(enI) * BITS_EN_I + 63) // 64 * 64), SONDES_EN_I, GRAIN_EN_I)
+    print(f"{len(enI)} mots en í -> {sortieI}", file=sys.stderr)
     ecrire_filtre(sortie, b"QVMD", mots, taille, SONDES, GRAIN)
     print(f"{len(mots)} mots -> {sortie}", file=sys.stderr)
 

@@ -1083,7 +1083,9 @@ bool iMacSeul(const QByteArray& bytes)
 }
 
 // Whether the byte 0x92 at k ends a word as Mac OS Roman í ends it
-// (finDeMotIMac).
+// (finDeMotIMac), but where it stands as the soft sign of Russian in Latin
+// letters in a word that no dictionary holds in Mac OS Roman (« Tjumen’ »,
+// « proshtampovat’ », not « skrytí »: iMacSansPreuve).
 bool finDeMotIMacEn(const unsigned char* o, qsizetype k, qsizetype n)
 {
     if (k + 1 < n && (lettreAscii(o[k + 1]) || o[k + 1] >= 0x80 || o[k + 1] == '\''))
@@ -1095,7 +1097,7 @@ bool finDeMotIMacEn(const unsigned char* o, qsizetype k, qsizetype n)
     // accent opens (« `until’ »): the byte closes them.
     if (g > 0 && (o[g - 1] == 0x91 || o[g - 1] == '`'))
         return false;
-    return finDeMotIMac(o, g, k);
+    return finDeMotIMac(o, g, k) && !iMacSansPreuve(o, n, k);
 }
 
 // Whether the only bytes above 0x7F of a text are 0x92 that end words, each

@@ -34,6 +34,7 @@
 // above lack with å, ä, ö (their first build lost them), and the forms of
 // the Swedish dictionary; a word it knows is known to both.
 #include "platform/ModeleLangues.h"
+#include "platform/Encodings.h"
 #include <QResource>
 #include <QHash>
 #include <algorithm>
@@ -1136,18 +1137,95 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus)
     return res;
 }
 
+namespace {
+// The hash of a word in small letters (FNV-1a over its UTF-16 code units),
+// as the dictionaries' filters are built: ASCII letters are put in small
+// letters here, the rest by Qt.
+quint64 empreinteEnMinuscules(QStringView mot)
+{
+    quint64 h = kFnvDepart;
+    for (QChar c : mot) {
+        const char16_t u = c.unicode();
+        h = (h ^ (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u | 0x20 : u) : c.toLower().unicode())) * kFnvFacteur;
+    }
+    return h;
+}
+
+// The words of the dictionaries in í where an í stands after two ASCII
+// letters, between the letters that the soft sign of Russian stands between
+// (resources/encodages/mots-en-i.bin, built by
+// scripts/mesure-lecture/mots_dictionnaires.py: Czech « skrytí »,
+// Portuguese « multimídia », Irish « fhilíocht »), in a filter of its own.
+constexpr quint64 kGrainEnI = 0xA0761D6478BD642FULL;
+const Filtre& filtreEnI()
+{
+    static const Filtre f = chargerFiltre(QStringLiteral(":/encodages/mots-en-i.bin"), "QVMI");
+    return f;
+}
+} // namespace
+
 bool motDesDictionnaires(QStringView mot)
 {
     const Filtre& f = filtreDictionnaires();
     if (f.taille == 0 || mot.isEmpty())
         return false;
-    quint64 h = kFnvDepart;
-    for (QChar c : mot) {
-        // ASCII letters are put in small letters here, the rest by Qt.
-        const char16_t u = c.unicode();
-        h = (h ^ (u < 0x80 ? (u >= 'A' && u <= 'Z' ? u | 0x20 : u) : c.toLower().unicode())) * kFnvFacteur;
-    }
-    return connu(f, melange(h ^ kGrainDictionnaires));
+    return connu(f, melange(empreinteEnMinuscules(mot) ^ kGrainDictionnaires));
+}
+
+bool iMacSansPreuve(const unsigned char* o, qsizetype n, qsizetype k)
+{
+    static const std::array<char16_t, 128> mac = [] {
+        std::array<char16_t, 128> t{};
+        for (int c = 0; c < 128; ++c)
+            t[static_cast<size_t>(c)] = Encodings::fromMacRoman(QByteArray(1, char(0x80 + c)))[0].unicode();
+        return t;
+    }();
+    // The letters that the soft sign stands between in Russian written in
+    // Latin letters, in the atlases' transliteration and in the scholars'
+    // (« Tjumen’ », « Tver’ », « Gor’kij », « Tat’yana », « pisat’sya »):
+    // the pairs that five forms at least of the Russian dictionary hold,
+    // « $ » for the end of a word.
+    static constexpr const char kPaires[] =
+        "b$ be bi bj bt by d$ db de di dj dk dm do ds dt dy f$ fe fi fj fo ft fy h$ he hi hj hs ht hy kj ky l$ lb lc "
+        "ld le lf lg lh li lj lk lm ln lo lp ls lt lv ly lz m$ me mi mj mt my n$ nc nd ne ng ni nj nk nl nm nn no ns "
+        "nt ny nz p$ pe pj pt py r$ rb rc re rg ri rj rk rm rs rt ry s$ sb se si sj sk sm so st sy t$ tb te tf ti tj "
+        "tk tm ts tt tv ty v$ ve vi vj vt vy z$ zb ze zj zk zm zt zy";
+    const Filtre& f = filtreEnI();
+    if (f.taille == 0 || k < 2 || k >= n || !lettreAscii(o[k - 1]) || !lettreAscii(o[k - 2]))
+        return false;
+    const char paire[3] = {static_cast<char>(o[k - 1] | 0x20),
+                           k + 1 < n && lettreAscii(o[k + 1]) ? static_cast<char>(o[k + 1] | 0x20) : '$', '\0'};
+    if (std::strstr(kPaires, paire) == nullptr)
+        return false;
+    // The h of ch, sh and zh only: Russian sets no soft sign after kh
+    // (Hindi « Gurmukhí »). Nor after a vowel and i, the Irish way of marking
+    // a consonant (« Afgainí »), which Russian in Latin letters seldom
+    // writes; nor at the end of a word of four letters in d, where the words
+    // of four letters in -dí stand (Slovak « pradí ») and Russian ones
+    // seldom (« loshad’ », « ploshchad’ » are longer).
+    const auto voyelle = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; };
+    if ((paire[0] == 'h' && std::strchr("csz", o[k - 2] | 0x20) == nullptr) ||
+        ((o[k - 2] | 0x20) == 'i' && k >= 3 && voyelle(o[k - 3])))
+        return false;
+    if (paire[0] == 'd' && paire[1] == '$' && (k < 5 || !lettreAscii(o[k - 3]) || !lettreAscii(o[k - 4]) ||
+                                               !lettreAscii(o[k - 5])))
+        return false;
+    // The word around the byte, in Mac OS Roman, over the apostrophe typed '
+    // between two of its letters (Catalan « s'alordídas »).
+    const auto lettre = [&](qsizetype j) {
+        return lettreAscii(o[j]) || (o[j] >= 0x80 && QChar(mac[o[j] - 0x80]).isLetter()) ||
+               (o[j] == '\'' && j > 0 && j + 1 < n && lettreAscii(o[j - 1]) && lettreAscii(o[j + 1]));
+    };
+    constexpr qsizetype kAuPlus = 64;
+    qsizetype a = k, z = k + 1;
+    while (a > 0 && k - a < kAuPlus / 2 && lettre(a - 1))
+        --a;
+    while (z < n && z - a < kAuPlus && lettre(z))
+        ++z;
+    char16_t mot[kAuPlus];
+    for (qsizetype j = a; j < z; ++j)
+        mot[j - a] = o[j] < 0x80 ? char16_t(o[j]) : mac[o[j] - 0x80];
+    return !connu(f, melange(empreinteEnMinuscules(QStringView(mot, z - a)) ^ kGrainEnI));
 }
 
 namespace {
@@ -1285,9 +1363,20 @@ long apostrophesSansSuite(const QByteArray& bytes)
         while (d < n && lettreAscii(o[d]))
             ++d;
         const Mot avant = minuscules(g, k), apres = minuscules(k + 1, d);
+        // Where the byte stands as the soft sign of Russian in Latin letters
+        // stands and Mac OS Roman makes of its word none of the dictionaries'
+        // (« kal’tsiya », « Leopol’dovich »), the rules below that count it
+        // against the apostrophe do not: looked up once, and only where one
+        // of them would count it.
+        int preuve = -1;
+        const auto sansPreuve = [&] {
+            if (preuve < 0)
+                preuve = iMacSansPreuve(o, n, k) ? 1 : 0;
+            return preuve == 1;
+        };
         // Breton « c’h » is a letter of its own (« alc’hwez »).
         const bool sansDebut = apres.size() >= 3 && !debutDeMotPossible(o, k + 1, d) && apres[0] != 'h' &&
-                               !unDe(apres, kFins);
+                               !unDe(apres, kFins) && !sansPreuve();
         // No language elides a word f before a word (Faroese « fíla », Irish
         // « físe »; English « f’r » is « for » cut short, not elided);
         // Irish verbs and nouns end in -íonn and -íocht (« rialaíonn »,
@@ -1310,10 +1399,11 @@ long apostrophesSansSuite(const QByteArray& bytes)
                           (apres.vue().endsWith("acht") || apres.vue().endsWith("each") ||
                            apres.vue().endsWith("ithe"));
         const bool finDuMot = d == n || o[d] < 0x80;
-        const bool tcheque = (avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
-                                                    (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')))) ||
-                             (avant.size() == 2 && o[g] >= 'a' && !voyelleAscii(o[k - 1]) && apres == "te" &&
-                              finDuMot);
+        const bool tcheque = ((avant.size() >= 3 && ((apres == "ho" && avant.endsWith('n')) ||
+                                                     (apres == "te" && (avant.endsWith('m') || o[g] >= 'a')))) ||
+                              (avant.size() == 2 && o[g] >= 'a' && !voyelleAscii(o[k - 1]) && apres == "te" &&
+                               finDuMot)) &&
+                             !sansPreuve();
         // The letter f named in Danish and Dutch takes their endings
         // (« f’erne », « f’je »).
         static constexpr const char* kFinsDuNom[] = {"er", "erne", "ernes", "ers", "et",
@@ -1388,7 +1478,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
             nombre += 2;
         else if (f || deuxConsonnes)
             ++nombre;
-        else if (avant.size() >= 3 && !suiteDApostrophe() && !apostropheDeNom())
+        else if (avant.size() >= 3 && !suiteDApostrophe() && !apostropheDeNom() && !sansPreuve())
             nombre += 2;
         // Endings that no apostrophe sets apart, where Mac OS Roman í ends
         // words:
@@ -1426,7 +1516,8 @@ long apostrophesSansSuite(const QByteArray& bytes)
               unDe(apres, kParticipes)) ||
              (apres.size() == 1 && premiere == 'm' && avant.size() >= 4 && !voyelleAscii(o[k - 1])) ||
              (apres.size() == 1 && premiere == 't' && avant.size() >= 3 && !voyelleAscii(o[k - 1]) &&
-              !avant.endsWith('n') && !avant.endsWith('s'))))
+              !avant.endsWith('n') && !avant.endsWith('s'))) &&
+            !sansPreuve())
             nombre += 2;
         // A word in small letters after f (Irish « físe »), and the Irish
         // lenited ph and mh (« phíopa », « mhír »), where no language elides.
@@ -1435,7 +1526,7 @@ long apostrophesSansSuite(const QByteArray& bytes)
         // Irish nouns in -ín after a consonant (« Straithín », « fleiscín »):
         // the ’n of English and of the Scandinavian languages follows a vowel
         // or a short word (« ta’n », « tar’n », « rock’n »).
-        if (apres == "n" && avant.size() >= 5 && !voyelleAscii(o[k - 1]))
+        if (apres == "n" && avant.size() >= 5 && !voyelleAscii(o[k - 1]) && !sansPreuve())
             nombre += 2;
         // A word of one consonant before one letter, or two consonants, and
         // another byte 0x92 (Irish « líníocht », « píblíne »): « ’n’ » of

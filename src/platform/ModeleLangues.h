@@ -104,6 +104,16 @@ MotsDuTexte compterMotsDuTexte(QStringView texte, long auPlus);
 // (« pyramída », « poseía », « tenían »).
 bool motDesDictionnaires(QStringView mot);
 
+// Whether the byte 0x92 at k of the n bytes o stands where the soft sign of
+// Russian written in Latin letters stands, after two ASCII letters and
+// between letters that it stands between (« Tjumen’ », « kal’tsiya »,
+// « Tat’jana »), in a word that Mac OS Roman, reading it í, makes none of
+// the dictionaries' of: the shape of a word, which the Czech, Slovak,
+// Spanish and Portuguese words in í share with Russian ones (« skrytí »,
+// « skryt’ »), is then no evidence for í. False where the filter of the
+// words in í is missing.
+bool iMacSansPreuve(const unsigned char* o, qsizetype n, qsizetype k);
+
 // How many bytes 0x92 of a text stand inside a word of ASCII letters where no
 // apostrophe stands: each before three letters at least that can begin no
 // word and make no ending that an apostrophe sets apart, or before an Irish

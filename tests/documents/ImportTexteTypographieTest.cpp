@@ -1333,6 +1333,41 @@ TEST(ImportTexteTypographie, SignsAndLettersThatOneEncodingReadsAsTheOthers)
         {"\xC0rainn nach eil ann", "Àrainn nach eil ann"},
         {"\xC0" "Desea continuar?", "¿Desea continuar?"},
         {": \xC1" "autentifikazio errorea", ": ¡autentifikazio errorea"},
+        // The soft sign of Russian written in Latin letters, as the atlases
+        // and the scholars write it, in Windows-1252: at the end of a word,
+        // before a consonant and before a vowel, alone, in a list and in a
+        // line (once read as Mac OS Roman « Tjumení », « kalítsiya »,
+        // « Tatíjana »).
+        {"Tjumen\x92", "Tjumen’"},
+        {"Sevastopol\x92", "Sevastopol’"},
+        {"Zabajkal\x92", "Zabajkal’"},
+        {"Igor\x92", "Igor’"},
+        {"loshad\x92", "loshad’"},
+        {"proshtampovat\x92", "proshtampovat’"},
+        {"kal\x92tsiya", "kal’tsiya"},
+        {"Leopol\x92" "dovich", "Leopol’dovich"},
+        {"Gor\x92kij", "Gor’kij"},
+        {"Tat\x92jana", "Tat’jana"},
+        {"Natal\x92ya", "Natal’ya"},
+        {"zapolnyat\x92sya", "zapolnyat’sya"},
+        {"Astrahan\x92\nTjumen\x92\nGomel\x92\nMoskva", "Astrahan’\nTjumen’\nGomel’\nMoskva"},
+        {"proshtampovat\x92 zavorachivat\x92 isklyuchitel\x92nee kal\x92tsiya elektropayal\x92nikov",
+         "proshtampovat’ zavorachivat’ isklyuchitel’nee kal’tsiya elektropayal’nikov"},
+        // Guards: the same shapes in Mac OS Roman, words of the dictionaries
+        // (Czech « skrytí », « reaktivností », Slovak « sporí », Portuguese
+        // « multimídia », Catalan « sacrílegament » after r, before l, where
+        // the soft sign does not stand), Irish and Faroese words in í after a
+        // vowel or f (« neamhbhaií », « postkassafíla »), and the same
+        // Russian words written on a Mac.
+        {"skryt\x92", "skrytí"},
+        {"reaktivnost\x92", "reaktivností"},
+        {"spor\x92", "sporí"},
+        {"Multim\x92" "dia", "Multimídia"},
+        {"sacr\x92legament", "sacrílegament"},
+        {"neamhbhai\x92", "neamhbhaií"},
+        {"postkassaf\x92la", "postkassafíla"},
+        {"Tjumen\xD5", "Tjumen’"},
+        {"kal\xD5tsiya", "kal’tsiya"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Documents::TexteDepuisOctets(QByteArray(c.octets)).toStdString(), c.texte);
