@@ -1191,7 +1191,11 @@ bool iMacSansPreuve(const unsigned char* o, qsizetype n, qsizetype k)
         "nt ny nz p$ pe pj pt py r$ rb rc re rg ri rj rk rm rs rt ry s$ sb se si sj sk sm so st sy t$ tb te tf ti tj "
         "tk tm ts tt tv ty v$ ve vi vj vt vy z$ zb ze zj zk zm zt zy";
     const Filtre& f = filtreEnI();
-    if (f.taille == 0 || k < 2 || k >= n || !lettreAscii(o[k - 1]) || !lettreAscii(o[k - 2]))
+    // The letters right before the byte, counted up to five.
+    qsizetype avant = 0;
+    while (avant < 5 && avant < k && lettreAscii(o[k - avant - 1]))
+        ++avant;
+    if (f.taille == 0 || avant < 2 || k >= n)
         return false;
     const char paire[3] = {static_cast<char>(o[k - 1] | 0x20),
                            k + 1 < n && lettreAscii(o[k + 1]) ? static_cast<char>(o[k + 1] | 0x20) : '$', '\0'};
@@ -1203,12 +1207,9 @@ bool iMacSansPreuve(const unsigned char* o, qsizetype n, qsizetype k)
     // writes; nor at the end of a word of four letters in d, where the words
     // of four letters in -dí stand (Slovak « pradí ») and Russian ones
     // seldom (« loshad’ », « ploshchad’ » are longer).
-    const auto voyelle = [](unsigned char b) { return std::strchr("aeiouy", b | 0x20) != nullptr; };
     if ((paire[0] == 'h' && std::strchr("csz", o[k - 2] | 0x20) == nullptr) ||
-        ((o[k - 2] | 0x20) == 'i' && k >= 3 && voyelle(o[k - 3])))
-        return false;
-    if (paire[0] == 'd' && paire[1] == '$' && (k < 5 || !lettreAscii(o[k - 3]) || !lettreAscii(o[k - 4]) ||
-                                               !lettreAscii(o[k - 5])))
+        ((o[k - 2] | 0x20) == 'i' && avant >= 3 && voyelleAscii(o[k - 3])) ||
+        (paire[0] == 'd' && paire[1] == '$' && avant < 5))
         return false;
     // The word around the byte, in Mac OS Roman, over the apostrophe typed '
     // between two of its letters (Catalan « s'alordídas »).
